@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/date_time.h"
+#include "engine/platform/input.h"
+
+#include <filesystem>
+
+/// Where the on-screen joystick is, in pixels, so that keys can be a finger on it.
+struct StickArea {
+    Vec2 center;
+    float radius;
+};
+
+/// All that comes from outside the game: time, chance, touches, the screen and the folders.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    /// Waits until the next frame is due, and says what has happened since the last.
+    virtual FrameInput NextFrame() = 0;
+    virtual DateTime UtcNow() const = 0;
+    virtual uint64_t Seed() const = 0;
+    /// It exists, unless the disk refuses.
+    virtual std::filesystem::path SaveFolder() const = 0;
+    /// Holds `tables/` and `text/`.
+    virtual std::filesystem::path AssetFolder() const;
+
+    /// In pixels.
+    virtual IVec2 ScreenSize() const = 0;
+    /// The part of the screen that no notch or rounded corner hides.
+    virtual Rect SafeArea() const { return {{0, 0}, ScreenSize()}; }
+    /// False for a platform with no window and no sound device.
+    virtual bool IsInteractive() const = 0;
+
+    virtual void SetTargetFrameRate(int framesPerSecond) = 0;
+    virtual void KeepScreenAwake(bool awake) = 0;
+    /// `strength` is in 0..1. Nothing happens on a device that cannot.
+    virtual void Vibrate(float strength, float seconds) = 0;
+    /// Shows a web address in the system's browser.
+    virtual void OpenUrl(const std::string& url) = 0;
+
+    /// Set by the joystick while it is on the screen.
+    std::optional<StickArea> stick;
+};
+
+/// The current engine's platform.
+Platform& GetPlatform();

@@ -1,0 +1,1 @@
+#include "game/core/game_manager_contract.h"
