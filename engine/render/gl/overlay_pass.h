@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/render/gl/texture_cache.h"
+#include "engine/render/screenshot.h"
+#include "engine/render/view.h"
+
+#include <functional>
+
+namespace gl {
+
+/// What every pass is given. The target is plain RGBA8 holding sRGB values, with a depth and a
+/// stencil buffer; it is bound, and the viewport is set.
+struct Frame {
+    const View& view;  ///< Without a camera only its size means anything.
+    TextureCache& textures;
+    RenderStats& stats;
+};
+
+/// Something see-through in the world, drawn in its turn among the others: by order, then far to
+/// near.
+struct BlendedDraw {
+    Vec3 position;
+    int sortingOrder = 0;
+    std::function<void()> draw;
+};
+
+/// Draws what is not a Renderer: the UI. Whenever it draws, blending is on, culling and depth
+/// writing are off, and the depth test is on in the world and off on the screen. It sets its own
+/// blend function, and leaves the scissor and stencil tests off.
+class OverlayPass {
+public:
+    virtual ~OverlayPass() = default;
+
+    /// World canvases and 3D text. Not called without a camera.
+    virtual void QueueInWorld(Frame& frame, std::vector<BlendedDraw>& queue) = 0;
+    /// The last step of a frame.
+    virtual void DrawOnScreen(Frame& frame) = 0;
+};
+
+}  // namespace gl

@@ -1,0 +1,225 @@
+#include "engine/render/gl/shader_sources.h"
+
+namespace gl::shaders {
+
+// Faces are flat, so lighting the vertices is exact and leaves the pixels only the shadow and the
+// haze.
+const std::string_view kSurfaceVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+layout(location = 4) in float aGlow;
+layout(location = 5) in vec4 aRow0;
+layout(location = 6) in vec4 aRow1;
+layout(location = 7) in vec4 aRow2;
+
+uniform mat4 uViewProjection, uToShadow;
+uniform vec4 uColor, uUvTransform, uLightMapTransform;
+uniform vec3 uToSun, uSunLight, uSkyLight, uBounceLight, uLampLight, uEmission;
+uniform vec3 uLiquid;  // Width, upper end, lower end.
+uniform vec2 uHazeRange;  // Scale and offset from depth to the share of haze.
+uniform vec2 uGlow;  // Of the vertices that glow, and of all.
+uniform float uShadowOffset;
+#ifdef ROOMS
+uniform vec4 uRooms[ROOMS * 4];  // Three rows from the world to a box of -1..1, then the light.
+#endif
+
+out vec4 vShade;  // Colour without the sun, and opacity.
+out vec4 vSun;    // What the sun adds, and the share of haze.
+#ifdef SHADOWED
+out vec3 vShadow;
+#endif
+#if defined(TEXTURED) || defined(LIGHT_MAPPED)
+out vec4 vUv;
+#endif
+#ifdef LIGHT_MAPPED
+out vec3 vLamp;
+#endif
+#ifdef FILLED
+out float vHeight;
+#endif
+
+vec3 IndoorLight(vec3 world, vec3 normal) {
+    vec3 light = vec3(0.0);
+#ifdef ROOMS
+    // Stepping off the surface tells the inside of a wall from its outside.
+    vec4 probe = vec4(world + normal * 0.15, 1.0);
+    for (int i = 0; i < ROOMS * 4; i += 4) {
+        vec3 box = abs(vec3(dot(uRooms[i], probe), dot(uRooms[i + 1], probe), dot(uRooms[i + 2], probe)));
+        light = max(light, uRooms[i + 3].rgb * clamp((1.06 - max(box.x, max(box.y, box.z))) * 16.0, 0.0, 1.0));
+    }
+#endif
+    return light * (0.76 + dot(normal, vec3(0.09, 0.24, -0.05)));
+}
+
+void main() {
+    vec4 local = vec4(aPosition, 1.0);
+#ifdef LIQUID
+    local.xyz = vec3(local.x * uLiquid.x, clamp(local.y, uLiquid.z, uLiquid.y), local.z * uLiquid.x);
+#endif
+#ifdef FILLED
+    vHeight = local.y;
+#endif
+    vec3 world = vec3(dot(aRow0, local), dot(aRow1, local), dot(aRow2, local));
+    gl_Position = uViewProjection * vec4(world, 1.0);
+
+    vec4 color = aColor * uColor;
+    vec3 albedo = color.rgb * color.rgb;
+    float haze = gl_Position.w * uHazeRange.x + uHazeRange.y;
+#ifdef LIT
+    // The rows of the cofactor matrix keep normals true under uneven scale.
+    vec3 across = cross(aRow1.xyz, aRow2.xyz);
+    vec3 normal = vec3(dot(across, aNormal), dot(cross(aRow2.xyz, aRow0.xyz), aNormal),
+                       dot(cross(aRow0.xyz, aRow1.xyz), aNormal));
+    normal *= sign(dot(across, aRow0.xyz)) * inversesqrt(max(dot(normal, normal), 1e-30));
+
+    // The sideways term keeps two walls apart that are both in the shade.
+    vec3 ambient = mix(uBounceLight, uSkyLight, normal.y * 0.5 + 0.5) * (1.0 + dot(normal.xz, vec2(0.12, -0.06)));
+    vec3 shade = max(ambient, IndoorLight(world, normal));
+    float facing = max(dot(normal, uToSun), 0.0);
+    vec3 sunlit = max(shade, ambient + uSunLight * facing * (1.6 - 0.6 * facing));
+    float glow = max(aGlow * uGlow.x, uGlow.y);
+    vShade = vec4(albedo * mix(shade, vec3(1.2), glow) + uEmission, color.a);
+    vSun = vec4(albedo * (sunlit - shade) * (1.0 - glow), haze);
+#ifdef SHADOWED
+    vShadow = (uToShadow * vec4(world + normal * uShadowOffset, 1.0)).xyz;
+#endif
+#else
+    vShade = vec4(albedo, color.a);
+    vSun = vec4(0.0, 0.0, 0.0, haze);
+#endif
+
+#ifdef LIGHT_MAPPED
+    vLamp = albedo * uLampLight;
+#endif
+#if defined(TEXTURED) || defined(LIGHT_MAPPED)
+    vUv = vec4(aUv * uUvTransform.xy + uUvTransform.zw, aUv * uLightMapTransform.xy + uLightMapTransform.zw);
+#endif
+}
+)";
+
+const std::string_view kSurfaceFragment = R"(
+uniform sampler2D uBaseMap, uLightMap;
+uniform sampler2DShadow uShadowMap;
+uniform vec3 uHazeColor;
+uniform float uShadowTexel, uFillHeight;
+
+in vec4 vShade, vSun;
+#ifdef SHADOWED
+in vec3 vShadow;
+#endif
+#if defined(TEXTURED) || defined(LIGHT_MAPPED)
+in vec4 vUv;
+#endif
+#ifdef LIGHT_MAPPED
+in vec3 vLamp;
+#endif
+#ifdef FILLED
+in float vHeight;
+#endif
+out vec4 oColor;
+
+float Sunshine() {
+#ifdef SHADOWED
+    vec3 a = vec3(0.9, 0.4, 0.0) * uShadowTexel;
+    vec3 b = vec3(-0.4, 0.9, 0.0) * uShadowTexel;
+    float open = 0.25 * (texture(uShadowMap, vShadow + a) + texture(uShadowMap, vShadow - a) +
+                         texture(uShadowMap, vShadow + b) + texture(uShadowMap, vShadow - b));
+    vec3 fromCentre = abs(vShadow - 0.5);
+    return max(open, clamp(max(fromCentre.x, max(fromCentre.y, fromCentre.z)) * 20.0 - 9.0, 0.0, 1.0));
+#else
+    return 1.0;
+#endif
+}
+
+void main() {
+#ifdef FILLED
+    if (vHeight >= uFillHeight)
+        discard;
+#endif
+    vec4 color = vec4(vShade.rgb + vSun.rgb * Sunshine(), vShade.a);
+#ifdef LIGHT_MAPPED
+    vec4 baked = texture(uLightMap, vUv.zw);
+    color.rgb = (color.rgb + vLamp * (1.0 - baked.a)) * baked.rgb * baked.rgb;
+#endif
+#ifdef TEXTURED
+    vec4 texel = texture(uBaseMap, vUv.xy);
+    color *= vec4(texel.rgb * texel.rgb, texel.a);
+#endif
+    float haze = clamp(vSun.a, 0.0, 1.0);
+#ifdef ADDITIVE
+    color.a *= 1.0 - haze;
+#else
+    color.rgb = mix(color.rgb, uHazeColor, haze * haze * (2.0 - haze));
+#endif
+    oColor = vec4(sqrt(max(color.rgb, 0.0)), color.a);
+}
+)";
+
+const std::string_view kFlatVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 5) in vec4 aRow0;
+layout(location = 6) in vec4 aRow1;
+layout(location = 7) in vec4 aRow2;
+
+uniform mat4 uViewProjection;
+uniform vec2 uWidth;  // Of the outline, in clip space.
+
+void main() {
+    vec4 local = vec4(aPosition, 1.0);
+    gl_Position = uViewProjection * vec4(dot(aRow0, local), dot(aRow1, local), dot(aRow2, local), 1.0);
+#ifdef EXTRUDED
+    vec4 along = uViewProjection * vec4(dot(aRow0.xyz, aNormal), dot(aRow1.xyz, aNormal), dot(aRow2.xyz, aNormal), 0.0);
+    vec2 outward = (along.xy * gl_Position.w - gl_Position.xy * along.w) / max(uWidth, 1e-6);
+    gl_Position.xy += outward * inversesqrt(max(dot(outward, outward), 1e-12)) * uWidth * gl_Position.w;
+#endif
+}
+)";
+
+const std::string_view kFlatFragment = R"(
+uniform vec4 uColor;
+out vec4 oColor;
+
+void main() {
+    oColor = uColor;
+}
+)";
+
+const std::string_view kSkyVertex = R"(
+uniform mat4 uToDirection;
+out vec3 vDirection;
+
+void main() {
+    vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 4.0 - 1.0;
+    vDirection = (uToDirection * vec4(corner, 1.0, 1.0)).xyz;
+    gl_Position = vec4(corner, 1.0, 1.0);
+}
+)";
+
+const std::string_view kSkyFragment = R"(
+uniform sampler2D uClouds;  // Red: 0.5 at a cloud's edge, more inside. Green: how much the sun reaches it.
+uniform vec3 uZenith, uHorizon, uCloudLight, uCloudShade, uToSun, uSunGlow;
+in vec3 vDirection;
+out vec4 oColor;
+
+void main() {
+    vec3 direction = normalize(vDirection);
+    float low = 1.0 - max(direction.y, 0.0);
+    low *= low;
+    low *= low;
+    vec3 color = mix(uZenith, uHorizon, low);
+
+    float nearSun = max(dot(direction, uToSun), 0.0);
+    nearSun *= nearSun * nearSun;
+    color += uSunGlow * nearSun * nearSun * nearSun;
+
+    vec2 cloud = textureLod(uClouds, vec2(atan(direction.x, direction.z) * 0.159155, direction.y * 1.27324), 0.0).rg;
+    float cover = smoothstep(0.47, 0.53, cloud.r) * step(0.0, direction.y) * step(direction.y, 0.78);
+    color = mix(color, mix(uCloudShade, uCloudLight, cloud.g), cover * (1.0 - low * low));
+    oColor = vec4(sqrt(color), 1.0);
+}
+)";
+
+}  // namespace gl::shaders
