@@ -1,0 +1,19 @@
+#include "game/catalog/pool_id.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+std::string_view FolderOf(PoolId id) {
+    if (id < PoolId::ElementBegin || id > PoolId::TutorialEnd)
+        return "";
+    if (id <= PoolId::ElementEnd)
+        return "Element/";
+    if (id <= PoolId::EffectEnd)
+        return "Effect/";
+    return id <= PoolId::UIEnd ? "UI/" : "Tutorial/";
+}
+
+}  // namespace
+
+std::string PathOf(PoolId id) { return fmt::format("Prefabs/{}{}", FolderOf(id), EnumName(id)); }
