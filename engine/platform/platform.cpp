@@ -9,3 +9,5 @@ std::filesystem::path Platform::AssetFolder() const {
 }
 
 Platform& GetPlatform() { return Engine::Current().GetPlatform(); }
+
+std::string Platform::AppVersion() const { return APP_VERSION; }

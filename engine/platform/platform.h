@@ -24,6 +24,8 @@ public:
     virtual std::filesystem::path SaveFolder() const = 0;
     /// Holds `tables/` and `text/`.
     virtual std::filesystem::path AssetFolder() const;
+    /// Such as "1.0.0".
+    std::string AppVersion() const;
 
     /// In pixels.
     virtual IVec2 ScreenSize() const = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/core/event_bus.h"
 #include "engine/core/random.h"
+#include "engine/platform/files.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/resources.h"
@@ -32,6 +33,7 @@ Engine::Engine(Platform& platform) : _platform(platform), _services(std::make_un
     GetResources();
     PerEngine<Scheduler>();
     GetScenes();
+    onFlush.Add(Owner::Forever(), [&platform] { files::SyncFolder(platform.SaveFolder()); });
 }
 
 Engine::~Engine() {

@@ -9,6 +9,6 @@ class IGameManager {
 public:
     virtual ~IGameManager() = default;
 
-    virtual ManagerStatus Status() const = 0;
+    virtual ManagerStatus status() const = 0;
     virtual void Initialize() = 0;
 };

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Whole files as strings of bytes. Nothing here throws or logs.
+namespace files {
+
+/// Nothing for a file that is missing, unreadable, no regular file, or larger than 64 MiB.
+std::optional<std::string> Read(const std::filesystem::path& path);
+
+/// Writes a temporary file beside `path` and renames it, so that a kill or a full disk leaves
+/// either the old contents or the new. False when the old ones stay. Does not wait for the disk.
+bool Write(const std::filesystem::path& path, std::string_view contents);
+
+/// Waits until the folder's files and their names are on the disk. Slow: for pausing and quitting.
+bool SyncFolder(const std::filesystem::path& folder);
+
+enum class WriteStep : int32_t { Create, Fill, Close, Rename };
+
+/// For tests: while it lives, that step of every Write fails. `Fill` fails halfway through.
+class FailingWrites {
+public:
+    explicit FailingWrites(WriteStep step);
+    ~FailingWrites();
+    FailingWrites(const FailingWrites&) = delete;
+    FailingWrites& operator=(const FailingWrites&) = delete;
+};
+
+}  // namespace files

@@ -1,0 +1,83 @@
+#pragma once
+
+class ArchiveStream;
+
+/// A save record: one small file of a signature, a version, a body and a tail of reserved zeros.
+///
+/// What is in memory is the truth; the file is read once, at start-up. A mutator that takes
+/// `updateArchive` rewrites the file at once when the flag is set, unless it refuses. Whoever
+/// changes a plain field calls `Save` himself.
+///
+/// Pointers and references into a record are good until its next change: keep the key and look it
+/// up again.
+class FileArchiveBase {
+public:
+    FileArchiveBase(const FileArchiveBase&) = delete;
+    FileArchiveBase& operator=(const FileArchiveBase&) = delete;
+    virtual ~FileArchiveBase() = default;
+
+    /// Each resets the record to its defaults, without saving.
+    void Cleanup() { _OnClear(); }
+    void Initialize() { _OnClear(); }
+    void Uninitialize() { _OnClear(); }
+
+    /// Remembers the path, clears the record and reads it. False for a missing, foreign or damaged
+    /// file; what was read before the damage stays.
+    bool Load(const std::string& strPath);
+
+    /// False, with the old file left whole, when writing fails or `Load` never gave the record a
+    /// path.
+    bool Save();
+
+    /// The same on a stream. A failed load clears the record.
+    bool Load(ArchiveStream& reader);
+    void Save(ArchiveStream& writer) { _OnSave(writer); }
+
+protected:
+    explicit FileArchiveBase(int32_t signature, int tailWords = 5)
+        : _signature(signature), _tailWords(tailWords) {}
+
+    virtual void _OnClear() = 0;
+
+    /// Reads or writes the body, whichever the stream does.
+    virtual void _Transfer(ArchiveStream& io) = 0;
+
+    void _SaveIf(bool updateArchive) {
+        if (updateArchive)
+            Save();
+    }
+
+    /// Ends a mutator: saves a change when asked, and hands back whether there was one.
+    bool _Commit(bool changed, bool updateArchive) {
+        _SaveIf(changed && updateArchive);
+        return changed;
+    }
+
+private:
+    bool _OnLoad(ArchiveStream& reader);
+    void _OnSave(ArchiveStream& writer);
+
+    int32_t _signature;
+    int _tailWords;
+    std::string _filePath;
+};
+
+/// Records that belong together and whose files share a base name.
+class FileArchiveGroup {
+public:
+    /// Loads each member from `strPath` plus its suffix, and saves at once each one that fails.
+    /// True when all loaded.
+    bool Load(const std::string& strPath);
+
+    /// Tries every member; true when all were written.
+    bool Save();
+
+protected:
+    struct Member {
+        FileArchiveBase& record;
+        std::string_view suffix;
+    };
+
+    ~FileArchiveGroup() = default;
+    virtual std::vector<Member> _Members() = 0;
+};
