@@ -1,0 +1,165 @@
+#include "content/models/palette.h"
+#include "content/models/store/trimmings.h"
+#include "content/models/store/truck_looks.h"
+#include "engine/mesh/light_baker.h"
+
+namespace models {
+namespace {
+
+using namespace palette;
+using namespace shapes;
+using namespace truck_plan;
+
+constexpr float kHoodBottom = 2.1f;
+
+/// The floors lie side by side in the light map, this far apart.
+constexpr float kMapStride = 4;
+constexpr Rect kMapArea{{-kMapStride / 2, -5}, {kMapStride * kLevelCount, 8.5f}};
+
+Vec3 PlaceInMap(int level) { return {kMapStride * float(level - 1), 0, 0}; }
+
+/// Tiles in a wall's own space: centred in x, from y = 0 up.
+Shape TiledWall(float length, Color trim) {
+    constexpr int kRows = 4;
+    constexpr float kTile = 0.3f;
+    const int columns = RoundToInt(length / kTile);
+    const float width = length / float(columns);
+    Shape wall = Panel(length, kSill, kSteel).At(0, kSill / 2, 0);
+    for (int i = 0; i < kRows * columns; ++i) {
+        const int row = i / columns;
+        const int column = i % columns;
+        const bool odd = (row + column) % 2 != 0;
+        const Color color = row == kRows - 1 && odd ? trim
+                            : odd                   ? Lerp(kWhite, trim, 0.1f)
+                                                    : kWhite;
+        wall += Panel(width, kTile, color)
+                    .At(width * (float(column) + 0.5f) - length / 2,
+                        kSill + kTile * (float(row) + 0.5f), 0);
+    }
+    return wall;
+}
+
+Shape Hood(float rear) {
+    const float length = kAisleFront - rear;
+    const Outline section{{0, 0},
+                          {0.62f, 0.06f},
+                          {0.62f, 0.2f},
+                          {0.4f, kCeiling - kHoodBottom},
+                          {0, kCeiling - kHoodBottom}};
+    Shape hood = Extrude(section, length, kSteel);
+    const int count = FloorToInt(length / 0.9f);
+    const Vec3 step{0, 0, length / float(count)};
+    hood +=
+        Box({0.3f, 0.02f, 0.56f}, kDarkSteel).TurnedZ(5.5f).At(0.24f, 0.02f, 0).Row(count, step);
+    hood += Box({0.07f, 0.02f, 0.4f}, kLamplight).Glowing().At(0.52f, 0.045f, 0).Row(count, step);
+    return hood.At(-kInnerHalfWidth, kHoodBottom, rear + length / 2);
+}
+
+/// In a facility's space.
+Shape Sink(Color trim) {
+    Shape sink = Block({0.94f, 0.1f, 0.56f}, kIron).At(0, 0, 0.05f);
+    sink += Block({0.98f, 0.66f, 0.66f}, kSteel, 0.02f).At(0, 0.1f, 0.02f);
+    sink += (Box({0.44f, 0.56f, 0.03f}, trim, 0.012f) +
+             Box({0.03f, 0.16f, 0.04f}, kChrome).At(-0.16f, 0.12f, -0.02f))
+                .At(0.235f, 0.43f, -0.32f)
+                .PairX();
+    sink += Tub({1.0f, 0.14f, 0.7f}, 0.07f, kChrome).At(0, 0.76f, 0);
+    sink += Patch(Rectangle(0.86f, 0.56f), kSkyBlue).At(0, 0.86f, 0);
+    sink +=
+        Tube(Spline({{0, 0.9f, 0.31f}, {0, 1.16f, 0.29f}, {0, 1.22f, 0.16f}, {0, 1.1f, 0.07f}}, 2),
+             0.022f, kDarkSteel);
+    sink += Cylinder(0.035f, 0.06f, kRed, 6).At(-0.13f, 0.9f, 0.31f) +
+            Cylinder(0.035f, 0.06f, kBlue, 6).At(0.13f, 0.9f, 0.31f);
+    for (int i = 0; i < 4; ++i)
+        sink += Lump(0.07f + 0.02f * Scatter(i), kWhite)
+                    .Smoothed()
+                    .At(0.24f + 0.1f * Scatter(i, 1), 0.87f, 0.16f * Scatter(i, 2));
+    return sink + Lathe({{0.04f, 0}, {0.04f, 0.13f}, {0.012f, 0.17f}, {0, 0.22f}}, kLime, 6)
+                      .At(-0.4f, 0.9f, 0.31f);
+}
+
+/// The cupboards on both sides of the storage, and the wall behind it.
+Shape Bulkhead(Color trim) {
+    const float storageTop = kFloor + kStorage.size.y;
+    Shape wall = Panel(2 * kInnerHalfWidth, kCeiling, kSteel)
+                     .At(0, kCeiling / 2, kAisleFront + kStorage.size.z);
+    wall += Span({kAisleLeft, storageTop, kAisleFront}, {kAisleRight, kCeiling, kCabBack}, trim);
+    wall += Lettering("Pantry", 0.19f, trim == kYellow ? kNavy : kWhite)
+                .At(kAisleMiddle, (storageTop + kCeiling) / 2, kAisleFront - 0.005f);
+    for (const auto& [from, to] :
+         {std::pair{-kInnerHalfWidth, kAisleLeft}, std::pair{kAisleRight, kInnerHalfWidth}}) {
+        wall += Span({from, 0, kAisleFront}, {to, kCeiling, kCabBack}, kCream);
+    }
+    const Shape clock = Decal(Circle(0.2f, 14), trim) +
+                        Decal(Circle(0.165f, 14), kWhite).At(0, 0, -0.004f) +
+                        Panel(0.02f, 0.13f, kBlack, 0.008f).At(0, 0.055f, 0) +
+                        Panel(0.025f, 0.1f, kBlack, 0.008f).At(0, 0.04f, 0).TurnedZ(-120);
+    return wall + clock.At((kAisleRight + kInnerHalfWidth) / 2, 1.95f, kAisleFront - 0.005f);
+}
+
+}  // namespace
+
+Shape TruckLining(const TruckLook& look, int level) {
+    const float rear = RearWall(level);
+    Shape lining = FacingRight(TiledWall(kAisleFront - rear, look.stripe),
+                               {-kInnerHalfWidth, 0, (kAisleFront + rear) / 2});
+    lining += Hood(rear) + Bulkhead(look.stripe);
+    lining += FacingLeft(Panel(kAisleFront - rear, kSill, kSteel),
+                         {kInnerHalfWidth, kSill / 2, (kAisleFront + rear) / 2});
+    for (const Place& sink : SinkPlaces(level))
+        lining += Sink(look.stripe).Placed(sink.GetPose());
+    return lining;
+}
+
+Shape TruckCeiling(int level) {
+    const float rear = RearWall(level);
+    const float length = kAisleFront - rear;
+    Shape ceiling = Patch(Rectangle(2 * kInnerHalfWidth, length), kWhite).InsideOut();
+    const Shape lamp = Box({0.36f, 0.05f, 0.8f}, kChrome) +
+                       Box({0.28f, 0.04f, 0.72f}, kLamplight).Glowing().At(0, -0.025f, 0);
+    ceiling += lamp.Without(axis::kUp)
+                   .At(kAisleMiddle, -0.025f, 0)
+                   .Row(level + 2, {0, 0, length / float(level + 2)});
+    return ceiling.At(0, kCeiling - 0.01f, rear + length / 2);
+}
+
+Shape TruckFloor(const TruckLook& look, int level) {
+    constexpr int kColumns = 8;
+    const Bounds slab = FloorSlab(level);
+    const int rows = RoundToInt(slab.Size().z / slab.Size().x * kColumns);
+    const Vec2 tile{slab.Size().x / kColumns, slab.Size().z / float(rows)};
+    Shape floor;
+    for (int i = 0; i < rows * kColumns; ++i) {
+        const int row = i / kColumns;
+        const int column = i % kColumns;
+        floor += Patch(Rectangle(tile.x, tile.y),
+                       (row + column) % 2 ? Lerp(kSlate, look.skirt, 0.3f) : kPaper)
+                     .At(slab.min.x + tile.x * (float(column) + 0.5f), kFloor,
+                         slab.min.z + tile.y * (float(row) + 0.5f));
+    }
+    return floor.At(PlaceInMap(level)).MappedFromAbove(kMapArea).At(-PlaceInMap(level));
+}
+
+const TexturePtr& TruckFloorLight() {
+    static const BakeSettings settings{.area = kMapArea,
+                                       .texelsPerMetre = 16,
+                                       .contactReach = 0.3f,
+                                       .contactStrength = 0.4f,
+                                       .coverStrength = 0};
+    static const TexturePtr light = Texture::MakeLazy(settings.MapSize(), [] {
+        Shape things;
+        for (int level = 1; level <= kLevelCount; ++level) {
+            std::vector<Bounds> boxes = Colliders(level);
+            // Only what every truck has, since the other facilities may not have been bought.
+            for (const Place& place :
+                 {kCounterPlace, kServeTablePlace, kStoragePlace, kMainStationPlaces[0]})
+                boxes.push_back(place.GetBounds());
+            for (const Bounds& box : boxes)
+                things += Span(box.min, box.max, kWhite).At(PlaceInMap(level));
+        }
+        return BakeGroundLight(things, settings);
+    });
+    return light;
+}
+
+}  // namespace models
