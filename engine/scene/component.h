@@ -23,6 +23,8 @@ public:
     bool IsActiveAndEnabled() const { return _running; }
     /// True from the start of its creation hook.
     bool IsCreated() const { return _created; }
+    /// True from the start of its last disable hook and its destruction hook.
+    bool HasEnded() const { return _ended; }
     /// Takes this component off its node at the end of the frame.
     void DestroyComponent();
 

@@ -1,0 +1,58 @@
+#include "engine/scene/resources.h"
+#include "game/core/asset_managers.h"
+#include "game/core/managers.h"
+#include "game/core/object_pool.h"
+
+namespace {
+
+MaterialManager& AddMaterials(Node& root) {
+    const auto ghost = [](uint32_t rgb) {
+        return Material::Make(Shading::Lit, Color::Hex(rgb, 0.7f), Blending::Alpha);
+    };
+    auto& materials = root.Add<MaterialManager>();
+    materials.SkyboxMap1 = Material::Make(Shading::Sky);
+    materials.OverlayMaterial = Material::Make(Shading::Unlit, Color::White(), Blending::Alpha);
+    materials.OverlayMaterial->SetFloat(property::kZTest, float(DepthTest::Always));
+    materials.FurnitureInstallable1 = {ghost(0x7dff8a)};
+    materials.FurnitureNotInstallable1 = {ghost(0xff5a4d)};
+    return materials;
+}
+
+ColorManager& AddColors(Node& root) {
+    auto& colors = root.Add<ColorManager>();
+    colors._menuFrameInMenuItemHotDog = Color::Hex(0xe5483c);
+    colors._menuFrameInMenuItemTaco = Color::Hex(0x1fa99c);
+    colors._menuFrameInMenuItemBurger = Color::Hex(0x2f4b8f);
+    colors._colorFinishStep = {Color::Hex(0xe5483c), Color::Hex(0xf59a23), Color::Hex(0xffd23f),
+                               Color::Hex(0x5cc24a), Color::Hex(0x3a9be8)};
+    return colors;
+}
+
+AnimationCurveManager& AddCurves(Node& root) {
+    auto& curves = root.Add<AnimationCurveManager>();
+    curves._placePatternCommon = Curve::Arc(0.12f);
+    curves._placeStockInPrepTray = Curve::Arc(0.2f);
+    curves._placeStockInGrill = Curve::Arc(0.16f);
+    curves._placeStockInPizzaOven = Curve::Arc(0.08f);
+    curves._placeMenuOrBagOnTray = Curve::Arc(0.25f);
+    return curves;
+}
+
+// The managers start in this order: the sound options come from the archive.
+void BuildHub(Node& root) {
+    auto& hub = root.Add<Managers>();
+
+    hub.Materials = AddMaterials(root);
+    hub.Sprites = root.Add<SpriteManager>();
+    hub.Colors = AddColors(root);
+    hub.Prefabs = root.Add<PrefabManager>();
+    hub.AnimCurves = AddCurves(root);
+
+    hub.ObjectPool = root.Add<ObjectPoolManager>();
+}
+
+const ContentModule kHub([](Resources& resources) {
+    resources.AddTemplate("Startup/30_Managers", BuildHub);
+});
+
+}  // namespace
