@@ -21,6 +21,8 @@ endif()
 set(CMAKE_CXX_FLAGS_RELEASE "")
 set(CMAKE_CXX_FLAGS_DEBUG "")
 add_compile_options(${code_flags} -Wall -Wextra -Werror -Wno-missing-field-initializers)
+# libstdc++ 12 builds std::stable_sort on a function that it has itself deprecated.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-pthread)
 include_directories(${CMAKE_SOURCE_DIR})
 

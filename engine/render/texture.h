@@ -10,6 +10,8 @@ struct Sampling {
     bool smooth = true;    ///< False shows square texels.
     bool repeats = false;  ///< False stretches the edge beyond 0..1.
     bool mipmaps = false;  ///< For one that is drawn much smaller than it is.
+    /// Alpha holds the distance to an edge, which the UI draws sharp at any size.
+    bool distanceField = false;
 };
 
 class Texture;

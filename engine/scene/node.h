@@ -108,8 +108,9 @@ public:
     Vec3 InverseTransformPoint(Vec3 world) const;
     /// Changes whenever the world pose may have: a cheap test for "has it moved since".
     uint32_t PoseVersion() const;
-    /// Makes the local pose the world pose, as a screen canvas needs under a 3D parent.
-    void SetIgnoresParentPose(bool ignores);
+    /// Gives the node this world pose for good, as a screen canvas needs: from then on neither a
+    /// parent nor a setter moves it, only another call of this.
+    void PinWorldPose(const Pose& pose);
 
     /// On a node that is active, the component's creation and enable hooks run inside this call.
     template <class T, class... Args>
@@ -180,7 +181,7 @@ private:
     void _RefreshActive();
     void _SpreadActive(bool parentActive, std::vector<Component*>& affected);
     void _NotifyChildrenChanged();
-    const Node* _PoseParent() const { return _ignoresParentPose ? nullptr : Parent(); }
+    const Node* _PoseParent() const { return _pinned ? nullptr : Parent(); }
     void _MarkMoved();
     void _UpdateWorld() const;
 
@@ -191,7 +192,7 @@ private:
     bool _building = false;
     bool _doomed = false;
     bool _isScene = false;
-    bool _ignoresParentPose = false;
+    bool _pinned = false;
     bool _watched = false;
     mutable Quat _worldRotation;
     mutable Mat4 _world;

@@ -6,22 +6,24 @@ constexpr float kNoScale = 1e-12f;
 }
 
 void Node::SetLocalPose(const Pose& pose) {
+    if (_pinned)
+        return;
     _local = pose;
     _MarkMoved();
 }
 
 void Node::SetLocalPosition(Vec3 position) {
-    if (std::exchange(_local.position, position) != position)
+    if (!_pinned && std::exchange(_local.position, position) != position)
         _MarkMoved();
 }
 
 void Node::SetLocalRotation(Quat rotation) {
-    if (std::exchange(_local.rotation, rotation) != rotation)
+    if (!_pinned && std::exchange(_local.rotation, rotation) != rotation)
         _MarkMoved();
 }
 
 void Node::SetLocalScale(Vec3 scale) {
-    if (std::exchange(_local.scale, scale) != scale)
+    if (!_pinned && std::exchange(_local.scale, scale) != scale)
         _MarkMoved();
 }
 
@@ -57,8 +59,10 @@ Vec3 Node::InverseTransformPoint(Vec3 world) const {
     return point;
 }
 
-void Node::SetIgnoresParentPose(bool ignores) {
-    _ignoresParentPose = ignores;
+void Node::PinWorldPose(const Pose& pose) {
+    if (std::exchange(_pinned, true) && pose.Matrix() == _local.Matrix())
+        return;
+    _local = pose;
     _MarkMoved();
 }
 
@@ -67,7 +71,7 @@ void Node::_MarkMoved() {
     if (std::exchange(_worldStale, true))
         return;
     for (Node* child : _children)
-        if (!child->_ignoresParentPose)
+        if (!child->_pinned)
             child->_MarkMoved();
     if (_watched)
         for (const auto& component : _components)

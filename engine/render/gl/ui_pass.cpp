@@ -1,0 +1,171 @@
+#include "engine/render/gl/ui_pass.h"
+
+#include "engine/ui/ui_system.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace gl {
+namespace {
+
+constexpr std::string_view kVertexShader = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aUvAndLocal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aMode;
+layout(location = 4) in vec4 aBox;
+layout(location = 5) in vec4 aEdge;
+uniform mat4 uToClip;
+out vec4 vUvAndLocal;
+out vec4 vColor;
+flat out vec4 vMode;
+flat out vec4 vBox;
+flat out vec4 vEdge;
+
+void main() {
+    gl_Position = uToClip * vec4(aPosition, 1.0);
+    vUvAndLocal = aUvAndLocal;
+    vColor = vec4(aColor.rgb * aColor.a, aColor.a);
+    vMode = aMode;
+    vBox = aBox;
+    vEdge = aEdge;
+}
+)";
+
+constexpr std::string_view kFragmentShader = R"(
+uniform sampler2D uSheet;
+in vec4 vUvAndLocal;
+in vec4 vColor;
+flat in vec4 vMode;  // picture, field, gray, inverted
+flat in vec4 vBox;   // half size, top radius, bottom radius
+flat in vec4 vEdge;  // softness, growth, stroke, field span
+out vec4 oColor;
+
+void main() {
+    vec2 local = vUvAndLocal.zw;
+    // A distance field loses its thin strokes in the smaller levels.
+    vec4 texel = texture(uSheet, vUvAndLocal.xy, -0.4 - 8.0 * vMode.y);
+
+    float radius = local.y > 0.0 ? vBox.z : vBox.w;
+    vec2 beyond = abs(local) - vBox.xy + radius;
+    float toBox = length(max(beyond, 0.0)) + min(max(beyond.x, beyond.y), 0.0) - radius;
+    float outside = (vMode.y > 0.5 ? (0.5 - texel.a) * vEdge.w : toBox) - vEdge.y;
+    outside = max(outside, -outside - vEdge.z);
+
+    float pixel = length(vec4(dFdx(local), dFdy(local)));
+    float coverage = smoothstep(0.0, 1.0, 0.5 - outside / (pixel + vEdge.x));
+    vec4 shape = (vMode.x > 0.5 ? texel : vec4(1.0)) * coverage;
+    vec4 color = (vMode.w > 0.5 ? vec4(1.0 - shape.a) : shape) * vColor;
+    oColor = vec4(mix(color.rgb, vec3(dot(color.rgb, vec3(0.3, 0.59, 0.11))), vMode.z), color.a);
+}
+)";
+
+constexpr Attribute kAttributes[] = {
+    {.location = 0, .components = 3, .offset = offsetof(UiVertex, position)},
+    {.location = 1, .offset = offsetof(UiVertex, uv)},
+    {.location = 2, .type = GL_UNSIGNED_BYTE, .offset = offsetof(UiVertex, color)},
+    {.location = 3, .type = GL_UNSIGNED_BYTE, .offset = offsetof(UiVertex, mode)},
+    {.location = 4, .offset = offsetof(UiVertex, box)},
+    {.location = 5, .offset = offsetof(UiVertex, edge)},
+};
+
+/// A plain average, which is right for premultiplied colours.
+Bitmap Halved(const Bitmap& large) {
+    Bitmap small(large.size / 2);
+    for (int y = 0; y < small.size.y; ++y) {
+        for (int x = 0; x < small.size.x; ++x) {
+            const auto at = [&](int dx, int dy) {
+                return Unpack(large.At(2 * x + dx, 2 * y + dy));
+            };
+            small.At(x, y) = Pack((at(0, 0) + at(1, 0) + at(0, 1) + at(1, 1)) * 0.25f);
+        }
+    }
+    return small;
+}
+
+bool IsInView(const Canvas& canvas, const Frustum& frustum) {
+    // With room for what overflows the canvas's rectangle.
+    constexpr float kMargin = 2;
+    const Vec3 center = canvas.GetRect().WorldCenter();
+    const float reach = Distance(center, canvas.GetRect().WorldCorners()[0]) + kMargin;
+    return frustum.Sees(Bounds::FromCenter(center, Vec3{2 * reach}));
+}
+
+}  // namespace
+
+UiPass::UiPass()
+    : _program(kVertexShader, kFragmentShader),
+      _sheet(IVec2{UiAtlas::kSide}, GL_RGBA8, UiAtlas::kMipLevels) {
+    _sheet.SetSampling(GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR, GL_CLAMP_TO_EDGE);
+    _layout.Attach(_vertices, sizeof(UiVertex), kAttributes);
+}
+
+void UiPass::QueueInWorld(Frame& frame, std::vector<BlendedDraw>& queue) {
+    std::vector<Canvas*> canvases = GetUi().Canvases(Canvas::Space::World);
+    std::erase_if(canvases,
+                  [&](const Canvas* canvas) { return !IsInView(*canvas, frame.view.frustum); });
+    const std::vector<size_t> starts = _Prepare(canvases);
+    for (size_t i = 0; i < canvases.size(); ++i)
+        queue.push_back({canvases[i]->GetNode().Position(), canvases[i]->SortOrder(),
+                         [this, &frame, from = starts[i], to = starts[i + 1]] {
+                             _Draw(from, to, frame.view.viewProjection, frame.stats);
+                         }});
+}
+
+void UiPass::DrawOnScreen(Frame& frame) {
+    const size_t end = _Prepare(GetUi().Canvases(Canvas::Space::Screen)).back();
+    const Vec2 size = frame.view.size;
+    _Draw(0, end, glm::ortho(0.0f, size.x, 0.0f, size.y), frame.stats);
+}
+
+std::vector<size_t> UiPass::_Prepare(const std::vector<Canvas*>& canvases) {
+    std::vector<size_t> starts = _Paint(canvases);
+    if (_atlas.IsFull()) {
+        _atlas.Clear();
+        starts = _Paint(canvases);
+    }
+    for (const UiAtlas::Cell& cell : _atlas.TakeChanges())
+        _Upload(cell);
+    _layout.Bind();
+    _vertices.Upload(_list.vertices);
+    _indices.Upload(_list.indices);
+    return starts;
+}
+
+std::vector<size_t> UiPass::_Paint(const std::vector<Canvas*>& canvases) {
+    _list.vertices.clear();
+    _list.indices.clear();
+    UiPainter painter(_atlas, _list);
+    std::vector<size_t> starts{0};
+    for (const Canvas* canvas : canvases) {
+        DrawCanvas(*canvas, painter);
+        starts.push_back(_list.indices.size());
+    }
+    return starts;
+}
+
+void UiPass::_Upload(const UiAtlas::Cell& cell) const {
+    _sheet.Bind(0);
+    Bitmap bitmap = cell.Pixels();
+    for (int level = 0; level < UiAtlas::kMipLevels; ++level) {
+        glTexSubImage2D(GL_TEXTURE_2D, level, cell.origin.x >> level, cell.origin.y >> level,
+                        bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                        bitmap.pixels.data());
+        bitmap = Halved(bitmap);
+    }
+}
+
+void UiPass::_Draw(size_t from, size_t to, const Mat4& toClip, RenderStats& stats) const {
+    if (from == to)
+        return;
+    _program.Use();
+    SetUniform(_program.Uniform("uToClip"), toClip);
+    _sheet.Bind(0);
+    _layout.Bind();
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const auto count = static_cast<GLsizei>(to - from);
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(from * sizeof(uint32_t)));
+    stats.AddDraw(count / 3);
+}
+
+}  // namespace gl

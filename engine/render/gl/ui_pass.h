@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/gl/objects.h"
+#include "engine/render/gl/overlay_pass.h"
+#include "engine/ui/draw/ui_painter.h"
+
+class Canvas;
+
+namespace gl {
+
+/// Draws the canvases: one draw for each that is seen in the world, and one for the whole screen.
+class UiPass final : public OverlayPass {
+public:
+    UiPass();
+
+    void QueueInWorld(Frame& frame, std::vector<BlendedDraw>& queue) override;
+    void DrawOnScreen(Frame& frame) override;
+
+private:
+    /// Fills the buffers and the atlas. Returns where each canvas's indices start, and their end.
+    std::vector<size_t> _Prepare(const std::vector<Canvas*>& canvases);
+    std::vector<size_t> _Paint(const std::vector<Canvas*>& canvases);
+    void _Upload(const UiAtlas::Cell& cell) const;
+    void _Draw(size_t from, size_t to, const Mat4& toClip, RenderStats& stats) const;
+
+    UiAtlas _atlas;
+    UiDrawList _list;
+    Program _program;
+    Texture2D _sheet;
+    VertexArray _layout;
+    Buffer _vertices{GL_ARRAY_BUFFER};
+    Buffer _indices{GL_ELEMENT_ARRAY_BUFFER};
+};
+
+}  // namespace gl

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/ui/controls/control.h"
+
+class Graphic;
+
+class Button : public Control {
+public:
+    // Set by the template.
+    Ref<Node> _pressedPart;  ///< Optional; shrinks a little while a finger is on the button.
+
+    Signal<> onClick;
+
+protected:
+    void OnDisable() override { _ShowPressed(false); }
+    void OnPointerDown(const Touch&) override { _ShowPressed(true); }
+    void OnPointerUp(const Touch&) override { _ShowPressed(false); }
+    void OnPointerClick() override { onClick.Emit(); }
+
+private:
+    void _ShowPressed(bool pressed);
+
+    bool _pressed = false;
+};
+
+/// A button that a click switches on and off.
+class Toggle : public Button {
+public:
+    // Set by the template.
+    Ref<Graphic> _graphic;  ///< Optional; its alpha is 1 while on and 0 while off.
+
+    /// On every change, also from code, and after the graphic has followed.
+    Signal<bool> onValueChanged;
+
+    bool IsOn() const { return _on; }
+    void SetOn(bool on);
+
+protected:
+    void OnStart() override { _ShowValue(); }
+    void OnPointerClick() override;
+
+private:
+    void _ShowValue();
+
+    bool _on = false;
+};

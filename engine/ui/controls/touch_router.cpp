@@ -1,0 +1,90 @@
+#include "engine/ui/controls/touch_router.h"
+
+#include "engine/ui/ui_system.h"
+
+namespace {
+
+constexpr float kDragThreshold = 16;  // Canvas units.
+
+/// The nearest control at or above `node`, within its canvas, that `accepts`.
+Control* FindControl(const Node* node, auto accepts) {
+    for (; node; node = node->Get<Canvas>() ? nullptr : node->Parent())
+        if (auto* control = node->Get<Control>(); control && control->IsEnabled())
+            if (accepts(*control))
+                return control;
+    return nullptr;
+}
+
+Control* ControlAt(Vec2 point) {
+    return FindControl(GetUi().Raycast(point), [](const Control&) { return true; });
+}
+
+bool IsUsable(const Control* control) { return control && control->IsActiveAndEnabled(); }
+
+}  // namespace
+
+void TouchRouter::Route() {
+    const Input& input = GetInput();
+    for (const Touch& touch : input.Touches()) {
+        if (touch.phase == TouchPhase::Began)
+            _Press(touch);
+        if (const auto grip = _grips.find(touch.finger); grip != _grips.end())
+            _Follow(touch, grip->second);
+    }
+    std::erase_if(_grips, [&](const auto& entry) {
+        const Touch* touch = input.FindTouch(entry.first);
+        return !touch || touch->IsOver() || !IsUsable(entry.second.control);
+    });
+    if (input.Wheel() != 0)
+        FindControl(GetUi().Raycast(input.PointerPosition()), [&](Control& control) {
+            return control.IsInteractable() && control.OnWheel(input.Wheel());
+        });
+}
+
+void TouchRouter::_Press(const Touch& touch) {
+    Control* control = ControlAt(touch.position);
+    if (!control || _IsHeld(*control))
+        return;
+    _grips[touch.finger] = {.control = control};
+    if (control->IsInteractable())
+        control->OnPointerDown(touch);
+}
+
+void TouchRouter::_Follow(const Touch& touch, Grip& grip) {
+    if (IsUsable(grip.control) && !grip.dragging)
+        _HandOverToDrag(touch, grip);
+    if (IsUsable(grip.control) && grip.control->IsInteractable())
+        grip.control->OnPointerHeld(touch);
+    if (IsUsable(grip.control) && touch.IsOver())
+        _Release(touch, grip);
+}
+
+void TouchRouter::_HandOverToDrag(const Touch& touch, Grip& grip) {
+    const Vec2 travel = touch.position - touch.startPosition;
+    if (Length(travel) < kDragThreshold * Canvas::ScaleFactor())
+        return;
+    Control* taker = FindControl(&grip.control->GetNode(), [&](const Control& control) {
+        return control.IsInteractable() && control.TakesDrag(travel);
+    });
+    if (!taker || (taker != grip.control && _IsHeld(*taker)))
+        return;
+    const Lease<Control> pressed = grip.control;
+    grip = {.control = taker, .dragging = true};
+    if (taker != pressed) {
+        pressed->OnPointerUp(touch);
+        taker->OnPointerDown(touch);
+    }
+}
+
+void TouchRouter::_Release(const Touch& touch, const Grip& grip) {
+    grip.control->OnPointerUp(touch);
+    const bool tapped = touch.phase == TouchPhase::Ended && !grip.dragging;
+    if (tapped && IsUsable(grip.control) && grip.control->IsInteractable() &&
+        ControlAt(touch.position) == grip.control)
+        grip.control->OnPointerClick();
+}
+
+bool TouchRouter::_IsHeld(const Control& control) const {
+    return std::ranges::any_of(_grips,
+                               [&](const auto& entry) { return entry.second.control == &control; });
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/ui/controls/control.h"
+
+#include <map>
+
+/// Follows each finger from the control that it went down on to its click or its drag.
+class TouchRouter {
+public:
+    /// Takes this frame's touches and mouse wheel.
+    void Route();
+
+private:
+    struct Grip {
+        Lease<Control> control;
+        bool dragging = false;
+    };
+
+    void _Press(const Touch& touch);
+    void _Follow(const Touch& touch, Grip& grip);
+    void _HandOverToDrag(const Touch& touch, Grip& grip);
+    void _Release(const Touch& touch, const Grip& grip);
+    bool _IsHeld(const Control& control) const;
+
+    std::map<int, Grip> _grips;  ///< By finger.
+};

@@ -1,0 +1,166 @@
+#include "engine/ui/draw/ui_painter.h"
+
+#include "engine/ui/draw/distance_field.h"
+
+namespace {
+
+constexpr uint8_t kOn = 255;
+/// As half a size or a stroke: an edge that is never reached.
+constexpr float kEndless = 1e6f;
+
+Rect Grown(const Rect& rect, Vec2 by) { return {rect.min - by, rect.size + 2.0f * by}; }
+
+UiVertex Mix(const UiVertex& a, const UiVertex& b, float t) {
+    UiVertex mixed = a;
+    mixed.position = Lerp(a.position, b.position, t);
+    mixed.uv = Lerp(a.uv, b.uv, t);
+    mixed.local = Lerp(a.local, b.local, t);
+    mixed.color = Pack(Lerp(Unpack(a.color), Unpack(b.color), t));
+    return mixed;
+}
+
+/// A vertex whose quad is covered out to its corners.
+UiVertex Unshaped() { return {.box = {kEndless, kEndless, 0, 0}, .edge = {0, 0, 2 * kEndless, 0}}; }
+
+}  // namespace
+
+void UiPainter::SetTransform(const Mat4& toWorld) {
+    const Vec3 kept{1, 1, _onScreen ? 0 : 1};
+    _right = Vec3(toWorld[0]) * kept;
+    _up = Vec3(toWorld[1]) * kept;
+    _origin = Vec3(toWorld[3]) * kept;
+    const float area = Length(glm::cross(_right, _up));
+    _flattened = !(area > 1e-12f) || !std::isfinite(area + LengthSquared(_origin));
+}
+
+void UiPainter::ClipTo(const Rect& rect) {
+    ClipToSide(rect.min, {1, 0});
+    ClipToSide(rect.min, {0, 1});
+    ClipToSide(rect.Max(), {-1, 0});
+    ClipToSide(rect.Max(), {0, -1});
+}
+
+void UiPainter::ClipToSide(Vec2 point, Vec2 normal) {
+    const Vec3 along = _right * -normal.y + _up * normal.x;
+    const Vec3 inwards = glm::cross(along, glm::cross(_right, _up));
+    _clips.emplace_back(inwards, -glm::dot(inwards, _ToWorld(point)));
+}
+
+void UiPainter::DrawBox(const Rect& rect, const Box& box, const Paint& paint) {
+    if (!_CanShow(rect, paint))
+        return;
+    UiVertex common = Unshaped();
+    // Plain rectangles get no smoothed edge, so that two of them meet without a seam.
+    if (box.radius + box.bottomRadius + box.stroke + paint.softness <= 0) {
+        _AddQuad(Grown(rect, Vec2{paint.grow}), {}, paint, common);
+        return;
+    }
+    const Vec2 half = rect.size / 2.0f;
+    common.box = {half, glm::min(Vec2{box.radius, box.bottomRadius}, std::min(half.x, half.y))};
+    if (box.stroke > 0)
+        common.edge.z = box.stroke + 2 * paint.grow;
+    const float pixel = _onScreen ? 1 / std::min(Length(_right), Length(_up)) : 0;
+    const float margin = paint.inverted ? 0 : paint.grow + paint.softness / 2 + pixel;
+    _AddQuad(Grown(rect, Vec2{margin}), {}, paint, common);
+}
+
+void UiPainter::DrawPicture(const Rect& rect, const TexturePtr& texture, const Rect& uv,
+                            const Paint& paint) {
+    if (!texture || texture->Size().x * texture->Size().y == 0 || !_CanShow(rect, paint))
+        return;
+    UiVertex common = Unshaped();
+    common.mode.picture = kOn;
+    if (const auto cell = _atlas.Place(texture))
+        _AddQuad(rect, {cell->min + uv.min * cell->size, uv.size * cell->size}, paint, common);
+}
+
+void UiPainter::DrawSprite(const Rect& rect, const Sprite& sprite, const Paint& paint) {
+    if (!sprite.texture || !_CanShow(rect, paint))
+        return;
+    if (sprite.texture->GetSampling().distanceField)
+        _DrawField(rect, sprite.texture, paint);
+    else if (sprite.border != Vec4{0})
+        _DrawSliced(rect, sprite, paint);
+    else
+        DrawPicture(rect, sprite.texture, sprite.uv, paint);
+}
+
+void UiPainter::_DrawField(const Rect& rect, const TexturePtr& texture, const Paint& paint) {
+    const auto cell = _atlas.Place(texture);
+    if (!cell)
+        return;
+    const Vec2 texel = rect.size / Vec2(texture->Size() - 2 * kFieldSpread);
+    const Vec2 spread = texel * float(kFieldSpread);
+    UiVertex common = Unshaped();
+    common.mode.field = kOn;
+    common.edge.w = spread.x + spread.y;
+
+    // Only as much of the spread is drawn as the edge can reach.
+    const float pixel = _onScreen ? 1 / Length(_right) : 3 * texel.x;
+    const float reach = paint.inverted ? 0 : paint.grow + paint.softness / 2 + pixel;
+    const Vec2 margin = glm::min(spread, reach);
+    const Vec2 trimmed = (spread - margin) / (rect.size + 2.0f * spread) * cell->size;
+    _AddQuad(Grown(rect, margin), Grown(*cell, -trimmed), paint, common);
+}
+
+void UiPainter::_DrawSliced(const Rect& rect, const Sprite& sprite, const Paint& paint) {
+    const Vec2 low{sprite.border.x, sprite.border.y};
+    const Vec2 high{sprite.border.z, sprite.border.w};
+    const Vec2 room = rect.size / glm::max(low + high, 1.0f);
+    const float scale = std::min({1.0f, room.x, room.y});
+    const Vec2 texel = 1.0f / Vec2(sprite.texture->Size());
+    const Vec2 at[] = {rect.min, rect.min + low * scale, rect.Max() - high * scale, rect.Max()};
+    const Vec2 uv[] = {sprite.uv.min, sprite.uv.min + low * texel, sprite.uv.Max() - high * texel,
+                       sprite.uv.Max()};
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x)
+            DrawPicture(Rect::FromCorners({at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}),
+                        sprite.texture,
+                        Rect::FromCorners({uv[x].x, uv[y].y}, {uv[x + 1].x, uv[y + 1].y}), paint);
+}
+
+void UiPainter::_AddQuad(const Rect& rect, const Rect& uv, const Paint& paint, UiVertex common) {
+    common.mode.gray = paint.gray ? kOn : 0;
+    common.mode.inverted = paint.inverted ? kOn : 0;
+    common.edge.x = paint.softness;
+    common.edge.y = paint.grow;
+    _polygon.clear();
+    for (const Vec2& corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
+        const Color color = corner.y > 0 ? paint.color : paint.bottomColor;
+        common.position = _ToWorld(rect.min + rect.size * corner);
+        common.uv = uv.min + uv.size * corner;
+        common.local = rect.size * (corner - 0.5f);
+        common.color = Pack(color.WithAlpha(color.a * _alpha));
+        _polygon.push_back(common);
+    }
+    for (const Vec4& plane : _clips)
+        _ClipPolygon(plane);
+
+    const auto first = static_cast<uint32_t>(_list.vertices.size());
+    _list.vertices.insert(_list.vertices.end(), _polygon.begin(), _polygon.end());
+    for (uint32_t i = 2; i < _polygon.size(); ++i)
+        _list.indices.insert(_list.indices.end(), {first, first + i - 1, first + i});
+}
+
+void UiPainter::_ClipPolygon(Vec4 plane) {
+    const auto side = [&](const UiVertex& vertex) {
+        return glm::dot(plane, Vec4(vertex.position, 1));
+    };
+    if (std::ranges::all_of(_polygon, [&](const UiVertex& vertex) { return side(vertex) > 0; }))
+        return;
+    std::swap(_polygon, _unclipped);
+    _polygon.clear();
+    for (size_t i = 0; i < _unclipped.size(); ++i) {
+        const UiVertex& from = _unclipped[i];
+        const UiVertex& to = _unclipped[(i + 1) % _unclipped.size()];
+        if (side(from) > 0)
+            _polygon.push_back(from);
+        if ((side(from) > 0) != (side(to) > 0))
+            _polygon.push_back(Mix(from, to, InverseLerp(side(from), side(to), 0)));
+    }
+}
+
+bool UiPainter::_CanShow(const Rect& rect, const Paint& paint) const {
+    const float alpha = _alpha * std::max(paint.color.a, paint.bottomColor.a);
+    return !_flattened && alpha > 0 && rect.size.x > 0 && rect.size.y > 0;
+}
