@@ -47,7 +47,7 @@ public:
     /// How bright the ambient light is; it multiplies the two tints.
     Color ambientSkyColor{0.74f, 0.74f, 0.74f};
     Color tintFromAbove{0.95f, 0.99f, 1.10f};
-    Color tintFromBelow{1.00f, 0.92f, 0.84f};
+    Color tintFromBelow{0.94f, 0.85f, 0.76f};
     Color lampColor = Color::Hex(0xffdca0);  ///< Of the light maps' lamp light.
     /// Metres from the camera at which the haze begins, and at which it hides everything.
     float hazeStart = 15;

@@ -40,6 +40,15 @@ void ReleaseTexture(GLuint id);
 void ReleaseRenderbuffer(GLuint id);
 void ReleaseFramebuffer(GLuint id);
 
+/// Sets a uniform of the program in use.
+void SetUniform(GLint location, int value);
+void SetUniform(GLint location, float value);
+void SetUniform(GLint location, const glm::vec2& value);
+void SetUniform(GLint location, const glm::vec3& value);
+void SetUniform(GLint location, const glm::vec4& value);
+void SetUniform(GLint location, const glm::mat4& value);
+void SetUniform(GLint location, std::span<const glm::vec4> values);
+
 /// A linked pair of shaders.
 class Program {
 public:
@@ -53,18 +62,15 @@ public:
     /// -1, which `SetUniform` ignores, for a uniform that the shaders lack.
     GLint Uniform(const char* name) const { return glGetUniformLocation(_name, name); }
 
+    /// The program must be in use.
+    template <class T>
+    void Set(const char* name, const T& value) const {
+        SetUniform(Uniform(name), value);
+    }
+
 private:
     Name<ReleaseProgram> _name;
 };
-
-/// Sets a uniform of the program in use.
-void SetUniform(GLint location, int value);
-void SetUniform(GLint location, float value);
-void SetUniform(GLint location, const glm::vec2& value);
-void SetUniform(GLint location, const glm::vec3& value);
-void SetUniform(GLint location, const glm::vec4& value);
-void SetUniform(GLint location, const glm::mat4& value);
-void SetUniform(GLint location, std::span<const glm::vec4> values);
 
 /// Vertex (GL_ARRAY_BUFFER) or index (GL_ELEMENT_ARRAY_BUFFER) storage.
 class Buffer {

@@ -22,7 +22,7 @@ uniform vec2 uHazeRange;  // Scale and offset from depth to the share of haze.
 uniform vec2 uGlow;  // Of the vertices that glow, and of all.
 uniform float uShadowOffset;
 #ifdef ROOMS
-uniform vec4 uRooms[ROOMS * 4];  // Three rows from the world to a box of -1..1, then the light.
+uniform vec4 uRooms[ROOM_COUNT * 4];  // Three rows from the world to a box of -1..1, then the light.
 #endif
 
 out vec4 vShade;  // Colour without the sun, and opacity.
@@ -45,7 +45,7 @@ vec3 IndoorLight(vec3 world, vec3 normal) {
 #ifdef ROOMS
     // Stepping off the surface tells the inside of a wall from its outside.
     vec4 probe = vec4(world + normal * 0.15, 1.0);
-    for (int i = 0; i < ROOMS * 4; i += 4) {
+    for (int i = 0; i < ROOM_COUNT * 4; i += 4) {
         vec3 box = abs(vec3(dot(uRooms[i], probe), dot(uRooms[i + 1], probe), dot(uRooms[i + 2], probe)));
         light = max(light, uRooms[i + 3].rgb * clamp((1.06 - max(box.x, max(box.y, box.z))) * 16.0, 0.0, 1.0));
     }

@@ -1,0 +1,180 @@
+#include "engine/render/gl/frame_renderer.h"
+
+#include "engine/platform/platform.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl/shader_sources.h"
+#include "engine/render/quality.h"
+
+namespace gl {
+namespace {
+
+constexpr float kDefaultOutlineWidth = 5;
+constexpr float kReferenceHeight = 1080;
+
+IVec2 ScreenSize() { return glm::max(GetPlatform().ScreenSize(), 1); }
+
+GLuint Ensure(std::optional<RenderTarget>& target, int samples) {
+    if (!target || target->Size() != ScreenSize())
+        target.emplace(ScreenSize(), samples);
+    return target->Id();
+}
+
+void UseOpaqueState() {
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+}
+
+void UseBlendedState(bool depthTest) {
+    glEnable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    (depthTest ? glEnable : glDisable)(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+}
+
+void BeginTarget(GLuint framebuffer, Color background) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, ScreenSize().x, ScreenSize().y);
+    glClearColor(background.r, background.g, background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+}  // namespace
+
+FrameRenderer::FrameRenderer()
+    : _outlineProgram(shaders::kFlatVertex, shaders::kFlatFragment, "#define EXTRUDED") {}
+
+void FrameRenderer::Draw(GLuint framebuffer) {
+    const Camera* camera = Camera::Main();
+    const View view = camera ? camera->GetView() : View{.size = ScreenSize()};
+    _stats = {};
+    Frame frame{view, _textures, _stats};
+
+    UseOpaqueState();
+    if (!camera) {
+        BeginTarget(framebuffer, Color::Black());
+    } else if (Quality::EdgeSamples() > 0) {
+        _DrawWorld(*camera, frame, Ensure(_multisampled, Quality::EdgeSamples()));
+        _Resolve(framebuffer);
+    } else {
+        _multisampled.reset();
+        _DrawWorld(*camera, frame, framebuffer);
+    }
+
+    UseBlendedState(false);
+    if (_overlay)
+        _overlay->DrawOnScreen(frame);
+    _textures.Sweep();
+    _drawer.Sweep();
+}
+
+void FrameRenderer::DrawOffscreen() { Draw(Ensure(_offscreen, 0)); }
+
+void FrameRenderer::_DrawWorld(const Camera& camera, Frame& frame, GLuint framebuffer) {
+    std::optional<Shadows> shadows;
+    if (const Sun* sun = Sun::Main(); sun && sun->castsShadows && sun->intensity > 0)
+        shadows = _shadows.Draw(*sun, frame.view, _drawer, _stats);
+
+    BeginTarget(framebuffer, camera.background);
+    const Daylight light = Daylight::Now(frame.view);
+    _surfaces.BeginFrame(light, shadows);
+    _plan.Make(frame.view);
+
+    _DrawSurfaces(_plan.Opaque(), frame);
+    UseBlendedState(true);
+    if (Environment::Current().sky)
+        _sky.Draw(light, frame);
+    _DrawBlended(frame);
+    _DrawOutlines(frame);
+}
+
+void FrameRenderer::_DrawSurfaces(const BatchList& batches, Frame& frame) {
+    const Look* applied = nullptr;
+    for (const Batch* batch : batches.Batches()) {
+        if (!applied || *applied != batch->look)
+            _surfaces.Apply(batch->look, frame);
+        applied = &batch->look;
+        _drawer.Draw(*batch, _stats);
+    }
+}
+
+void FrameRenderer::_DrawBlended(Frame& frame) {
+    // Neighbours in the order that look alike are gathered into one run.
+    const auto flush = [&] {
+        _DrawSurfaces(_blendedRun, frame);
+        _blendedRun.Clear();
+    };
+    std::vector<BlendedDraw> queue;
+    for (const FramePlan::Blended& item : _plan.BlendedItems()) {
+        queue.push_back({item.position, item.renderer->sortingOrder, [&] {
+                             const auto run = _blendedRun.Batches();
+                             if (!run.empty() && run.front()->look != item.look)
+                                 flush();
+                             _blendedRun.Add(*item.renderer, item.look, frame.view);
+                         }});
+    }
+    const size_t firstOfOverlay = queue.size();
+    if (_overlay)
+        _overlay->QueueInWorld(frame, queue);
+
+    std::vector<std::tuple<int, float, size_t>> order;
+    for (size_t i = 0; i < queue.size(); ++i)
+        order.emplace_back(queue[i].sortingOrder, -Distance(frame.view.eye, queue[i].position), i);
+    std::ranges::sort(order);
+
+    for (const auto& [sortingOrder, nearness, index] : order) {
+        if (index >= firstOfOverlay) {
+            flush();
+            UseBlendedState(true);
+        }
+        queue[index].draw();
+    }
+    flush();
+}
+
+void FrameRenderer::_DrawOutlines(Frame& frame) {
+    if (_plan.OutlineFills().Batches().empty())
+        return;
+    UseBlendedState(true);
+    glEnable(GL_STENCIL_TEST);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    _outlineProgram.Use();
+    _outlineProgram.Set("uViewProjection", frame.view.viewProjection);
+
+    glStencilFunc(GL_ALWAYS, 1, 1);
+    glBlendFunc(GL_ZERO, GL_ONE);
+    _outlineProgram.Set("uWidth", Vec2{0});
+    for (const Batch* mask : _plan.OutlineMasks().Batches()) {
+        ApplyDepthTest(*mask->look.material);
+        _drawer.Draw(*mask, _stats);
+    }
+
+    // A fill marks its own pixels too, so that a see-through rim is blended only once.
+    glStencilFunc(GL_NOTEQUAL, 1, 1);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    const Vec2 size = frame.view.size;
+    for (const Batch* fill : _plan.OutlineFills().Batches()) {
+        const Material& material = *fill->look.material;
+        const Color color = material.GetColor(property::kOutlineColor);
+        const float width = material.GetFloat(property::kOutlineWidth, kDefaultOutlineWidth);
+        _outlineProgram.Set("uColor", Vec4{color.r, color.g, color.b, color.a});
+        _outlineProgram.Set("uWidth", 2 * width / kReferenceHeight * size.y / size);
+        ApplyDepthTest(material);
+        _drawer.Draw(*fill, _stats);
+    }
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glDisable(GL_STENCIL_TEST);
+}
+
+void FrameRenderer::_Resolve(GLuint framebuffer) {
+    // Samples can be resolved only into their own format, which a window's need not be.
+    _multisampled->CopyTo(Ensure(_offscreen, 0));
+    if (framebuffer != _offscreen->Id())
+        _offscreen->CopyTo(framebuffer);
+    glClear(GL_STENCIL_BUFFER_BIT);
+}
+
+}  // namespace gl

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/render/gl/overlay_pass.h"
+#include "engine/render/gl/shadow_pass.h"
+#include "engine/render/plan/daylight.h"
+
+#include <map>
+
+namespace gl {
+
+/// Sets the depth test that a material asks for.
+void ApplyDepthTest(const Material& material);
+
+/// Turns looks into programs, uniforms and states. Each variant is compiled on first use.
+class SurfaceShader {
+public:
+    void BeginFrame(const Daylight& light, const std::optional<Shadows>& shadows);
+    /// Sets all that differs between looks but whether blending and depth writing are on.
+    void Apply(const Look& look, Frame& frame);
+
+private:
+    struct Variant {
+        Program program;
+        bool knowsThisFrame = false;
+    };
+
+    uint32_t _FeaturesOf(const Material& material, bool textured, bool lightMapped) const;
+    const Program& _Use(uint32_t features, const View& view);
+    void _SetFrameUniforms(const Program& program, const View& view) const;
+    void _SetMaterialUniforms(const Program& program, const Material& material) const;
+
+    Daylight _light;
+    std::optional<Shadows> _shadows;
+    std::map<uint32_t, Variant> _variants;
+};
+
+}  // namespace gl

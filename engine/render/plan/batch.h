@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/render/renderer.h"
+
+#include <deque>
+#include <unordered_map>
+
+/// A hash of a rigid renderer's mesh and of where it stands.
+size_t FingerprintOf(const Renderer& renderer);
+
+/// All that must agree for two things to be drawn at once.
+struct Look {
+    const Material* material = nullptr;
+    TexturePtr texture;  ///< Takes the place of the material's.
+    int lightMapIndex = -1;
+    Vec4 lightMapScaleOffset{0};
+
+    static Look Of(const Renderer& renderer, const Material& material);
+    bool operator==(const Look&) const = default;
+};
+
+/// The upper three rows of a world matrix.
+using Instance = glm::mat3x4;
+
+/// One draw.
+struct Batch {
+    Look look;
+    /// Lasts from frame to frame. Without it the triangles are `loose`.
+    MeshPtr mesh;
+    Mesh loose;
+    /// When not empty, the indices to draw in place of the mesh's own.
+    std::vector<uint32_t> subset;
+    std::vector<Instance> instances;
+    bool mirrored = false;  ///< The instances turn the triangles inside out.
+    float distance = 0;     ///< From the eye to the nearest thing in it.
+};
+
+/// Gathers renderers into as few draws as it can. It keeps its memory from frame to frame.
+class BatchList {
+public:
+    void Add(const Renderer& renderer, const Look& look, const View& view, float distance = 0);
+    /// A batch of its own, with one instance that moves nothing.
+    Batch& AddInWorldSpace(const Look& look);
+    void Clear();
+
+    /// Near things first, so that what they hide need not be shaded.
+    void SortByDistance();
+    std::span<Batch* const> Batches() const { return _used; }
+
+private:
+    struct Key {
+        Look look;
+        const Mesh* mesh;
+        bool mirrored;
+
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& key) const;
+    };
+
+    Batch& _Begin(const Look& look);
+
+    std::deque<Batch> _storage;
+    std::vector<Batch*> _used;
+    std::unordered_map<Key, Batch*, KeyHash> _byKey;
+};

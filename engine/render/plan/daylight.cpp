@@ -1,0 +1,110 @@
+#include "engine/render/plan/daylight.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace {
+
+/// With the default ambient light, this brings ground in full sun to about its own colour.
+constexpr float kSunStrength = 0.62f;
+/// How far the evening is along when the sky is at its reddest.
+constexpr float kSunset = 0.6f;
+
+struct SkyPalette {
+    Color zenith;
+    Color horizon;
+    Color cloudLight;
+    Color cloudShade;
+    Color sunTint;
+    Color ambientTint;
+};
+
+constexpr SkyPalette kDay{
+    .zenith = Color::Hex(0x3f9cf2),
+    .horizon = Color::Hex(0xd2ecfc),
+    .cloudLight = Color::Hex(0xffffff),
+    .cloudShade = Color::Hex(0xd0e2f8),
+};
+constexpr SkyPalette kAtSunset{
+    .zenith = Color::Hex(0x4f72c4),
+    .horizon = Color::Hex(0xffc48e),
+    .cloudLight = Color::Hex(0xffe2c4),
+    .cloudShade = Color::Hex(0xe59aa6),
+    .sunTint = {1.25f, 1.05f, 0.8f},
+    .ambientTint = {1.1f, 1.03f, 1.08f},
+};
+constexpr SkyPalette kDusk{
+    .zenith = Color::Hex(0x1c2660),
+    .horizon = Color::Hex(0x96669c),
+    .cloudLight = Color::Hex(0x6e62a6),
+    .cloudShade = Color::Hex(0xa86c9c),
+    .sunTint = {1.25f, 0.95f, 0.75f},
+    .ambientTint = {1.2f, 1.2f, 1.5f},
+};
+
+Vec3 AtHour(const SkyPalette& day, Color SkyPalette::* part, float evening) {
+    if (evening < kSunset)
+        return Linear(Lerp(day.*part, kAtSunset.*part, evening / kSunset));
+    return Linear(Lerp(kAtSunset.*part, kDusk.*part, InverseLerp(kSunset, 1, evening)));
+}
+
+void PaintSky(Daylight& light, const Environment& environment) {
+    const Material& sky = *environment.sky;
+    SkyPalette day = kDay;
+    day.zenith = sky.GetColor(property::kZenithColor, day.zenith);
+    day.horizon = sky.GetColor(property::kHorizonColor, day.horizon);
+
+    const float exposure = std::max(sky.GetFloat(property::kExposure, 1), 0.0f);
+    light.zenith = AtHour(day, &SkyPalette::zenith, light.evening) * exposure;
+    light.horizon = AtHour(day, &SkyPalette::horizon, light.evening) * exposure;
+    light.cloudLight = AtHour(day, &SkyPalette::cloudLight, light.evening) * exposure;
+    light.cloudShade = AtHour(day, &SkyPalette::cloudShade, light.evening) * exposure;
+    light.hazeRange = Vec2{1, -environment.hazeStart} /
+                      std::max(environment.hazeEnd - environment.hazeStart, 0.01f);
+}
+
+Mat4 BoxOf(const RoomLight& light) {
+    return glm::scale(glm::translate(light.GetNode().WorldMatrix(), light.room.Center()),
+                      light.room.Extents());
+}
+
+std::vector<Vec4> NearestRooms(const View& view) {
+    std::vector<const RoomLight*> lights;
+    std::ranges::copy_if(RoomLight::AllActive(), std::back_inserter(lights),
+                         [](auto* light) { return glm::determinant(BoxOf(*light)) != 0; });
+    std::ranges::sort(lights, {}, [&](const RoomLight* light) {
+        return Distance(view.eye, Vec3(BoxOf(*light)[3]));
+    });
+
+    std::vector<Vec4> rooms;
+    for (const RoomLight* light : lights) {
+        const Mat4 rows = glm::transpose(glm::inverse(BoxOf(*light)));
+        rooms.insert(rooms.end(), {rows[0], rows[1], rows[2], Vec4(Linear(light->color), 0)});
+    }
+    if (!rooms.empty())
+        rooms.resize(size_t{Daylight::kMaxRooms} * 4);
+    return rooms;
+}
+
+}  // namespace
+
+Daylight Daylight::Now(const View& view) {
+    Daylight light;
+    if (const Sun* sun = Sun::Main()) {
+        light.evening = 1 - Clamp01(sun->intensity);
+        light.toSun = -sun->GetNode().Forward();
+        light.sun = Linear(sun->color) * AtHour(kDay, &SkyPalette::sunTint, light.evening) *
+                    (std::max(sun->intensity, 0.0f) * kSunStrength);
+    }
+    light.glow = glm::smoothstep(0.25f, 0.7f, light.evening);
+
+    const Environment& environment = Environment::Current();
+    const Vec3 ambient =
+        Linear(environment.ambientSkyColor) * AtHour(kDay, &SkyPalette::ambientTint, light.evening);
+    light.fromAbove = ambient * Linear(environment.tintFromAbove);
+    light.fromBelow = ambient * Linear(environment.tintFromBelow);
+    light.lamps = Linear(environment.lampColor) * light.glow;
+    if (environment.sky)
+        PaintSky(light, environment);
+    light.rooms = NearestRooms(view);
+    return light;
+}

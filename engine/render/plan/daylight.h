@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/lighting.h"
+#include "engine/render/view.h"
+
+/// The light of one frame, worked out from the sun, the environment and the room lights. Colours
+/// are linear.
+struct Daylight {
+    static constexpr int kMaxRooms = 4;
+
+    Vec3 toSun{0, 1, 0};
+    Vec3 sun{0};
+    Vec3 fromAbove{0};
+    Vec3 fromBelow{0};
+    Vec3 lamps{0};
+    float evening = 0;  ///< 0 by day, 1 once the sun is gone.
+    float glow = 0;     ///< How far what can glow has lit up.
+
+    Vec3 zenith{0};
+    Vec3 horizon{0};  ///< The haze has this colour too.
+    Vec3 cloudLight{0};
+    Vec3 cloudShade{0};
+    /// Scale and offset from depth to the share of haze; zero without a sky.
+    Vec2 hazeRange{0};
+
+    /// Empty, or for each of kMaxRooms three rows from the world to a box of -1..1 and its light.
+    std::vector<Vec4> rooms;
+
+    static Daylight Now(const View& view);
+};
+
+/// From sRGB, with the gamma of 2 that the shaders use.
+inline Vec3 Linear(Color color) {
+    return {color.r * color.r, color.g * color.g, color.b * color.b};
+}

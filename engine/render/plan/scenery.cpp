@@ -1,0 +1,119 @@
+#include "engine/render/plan/scenery.h"
+
+#include <map>
+
+namespace {
+
+constexpr float kPatchSide = 5;
+
+/// A column of space, and whether it is for the triangles that are too large to stay inside one.
+using PatchKey = std::tuple<int, int, bool>;
+
+std::array<Vec3, 3> CornersOf(const Mesh& mesh, size_t triangle) {
+    const uint32_t* index = &mesh.indices[triangle * 3];
+    return {mesh.vertices[index[0]].position, mesh.vertices[index[1]].position,
+            mesh.vertices[index[2]].position};
+}
+
+Bounds BoundsOf(const std::array<Vec3, 3>& corners) {
+    const auto& [a, b, c] = corners;
+    return {glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
+}
+
+std::map<PatchKey, std::vector<uint32_t>> TrianglesByPatch(const Mesh& mesh) {
+    std::map<PatchKey, std::vector<uint32_t>> patches;
+    auto last = patches.end();
+    for (int triangle = 0; triangle < mesh.TriangleCount(); ++triangle) {
+        const Bounds box = BoundsOf(CornersOf(mesh, triangle));
+        const Vec3 cell = box.Center() / kPatchSide;
+        const PatchKey key{FloorToInt(cell.x), FloorToInt(cell.z),
+                           Length(Flat(box.Size())) > kPatchSide};
+        if (last == patches.end() || last->first != key)
+            last = patches.try_emplace(key).first;
+        last->second.push_back(triangle);
+    }
+    return patches;
+}
+
+}  // namespace
+
+MergedMesh::MergedMesh(std::span<const Renderer* const> renderers) {
+    Mesh mesh;
+    for (const Renderer* renderer : renderers)
+        renderer->AppendTriangles({}, mesh);
+
+    std::vector<uint32_t> ordered;
+    ordered.reserve(mesh.indices.size());
+    _planes.reserve(mesh.TriangleCount());
+    for (const auto& [key, triangles] : TrianglesByPatch(mesh)) {
+        Patch patch{.firstTriangle = uint32_t(_planes.size())};
+        for (const uint32_t triangle : triangles) {
+            const auto corners = CornersOf(mesh, triangle);
+            const Vec3 normal = glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
+            _planes.emplace_back(normal, -glm::dot(normal, corners[0]));
+            patch.bounds.Encapsulate(BoundsOf(corners));
+            std::copy_n(&mesh.indices[size_t(triangle) * 3], 3, std::back_inserter(ordered));
+        }
+        patch.endTriangle = uint32_t(_planes.size());
+        _patches.push_back(patch);
+    }
+    mesh.indices = std::move(ordered);
+    _mesh = std::make_shared<Mesh>(std::move(mesh));
+}
+
+void MergedMesh::Select(const View& view, bool doubleSided, std::vector<uint32_t>& indices) const {
+    // By their far sides, which puts the ground after what stands on it.
+    std::vector<std::pair<float, const Patch*>> seen;
+    for (const Patch& patch : _patches) {
+        if (view.frustum.Sees(patch.bounds))
+            seen.emplace_back(
+                Distance(view.eye, patch.bounds.Center()) + Length(patch.bounds.Extents()), &patch);
+    }
+    std::ranges::sort(seen);
+
+    const Vec4 eye = view.IsOrthographic() ? Vec4(-view.Forward(), 0) : Vec4(view.eye, 1);
+    for (const auto& [distance, patch] : seen) {
+        size_t count = indices.size();
+        indices.resize(count + size_t(patch->endTriangle - patch->firstTriangle) * 3);
+        for (size_t triangle = patch->firstTriangle; triangle < patch->endTriangle; ++triangle) {
+            // Always written and sometimes kept: a branch here would be guessed wrong too often.
+            std::copy_n(&_mesh->indices[triangle * 3], 3, &indices[count]);
+            count += doubleSided || glm::dot(_planes[triangle], eye) > 0 ? 3 : 0;
+        }
+        indices.resize(count);
+    }
+}
+
+void Scenery::Note(const Renderer& renderer, const Look& look) {
+    const auto found = std::ranges::find(_groups, look, &Group::look);
+    Group& group = found != _groups.end() ? *found : _groups.emplace_back(Group{.look = look});
+    group.members.push_back(&renderer);
+    // Summed, so that hiding and showing one within a frame, which reorders them, changes nothing.
+    group.fingerprint += FingerprintOf(renderer);
+}
+
+void Scenery::AddDraws(const View& view, BatchList& draws) {
+    std::erase_if(_groups, [](const Group& group) { return group.members.empty(); });
+    for (Group& group : _groups) {
+        if (group.fingerprint != group.mergedFingerprint)
+            _Merge(group);
+        group.members.clear();
+        group.fingerprint = 0;
+
+        Batch& batch = draws.AddInWorldSpace(group.look);
+        group.merged.Select(view, group.look.material->doubleSided, batch.subset);
+        if (!batch.subset.empty())
+            batch.mesh = group.merged.GetMesh();
+        // Light maps lie on the ground, which everything else may hide.
+        if (group.look.lightMapIndex < 0)
+            batch.distance = std::numeric_limits<float>::max();
+    }
+}
+
+void Scenery::_Merge(Group& group) {
+    group.merged = MergedMesh(group.members);
+    group.mergedFingerprint = group.fingerprint;
+    group.sources.clear();
+    for (const Renderer* member : group.members)
+        group.sources.push_back(*member->RigidMesh());
+}
