@@ -42,6 +42,7 @@ constexpr Name kEmissionColor = "_EmissionColor";  ///< Light added at all hours
 constexpr Name kGlow =
     "_Glow";  ///< 1 lets vertices with `glow` shine by day, not only by night; 0.
 constexpr Name kNightGlow = "_NightGlow";  ///< 1 lets all of it shine as evening falls; 0.
+constexpr Name kNightOnly = "_NightOnly";  ///< 1 fades a blended one in as evening falls; 0.
 constexpr Name kZTest = "_ZTest";          ///< A DepthTest; LessOrEqual.
 
 constexpr Name kLiquidColor = "_LiquidColor";  ///< White.

@@ -128,6 +128,7 @@ void SurfaceShader::_SetMaterialUniforms(const Program& program, const Material&
     if (material.shading == Shading::Filled)
         program.Set("uFillHeight", material.GetFloat(property::kFillAmount));
 
+    color.a *= Lerp(1.0f, _light.glow, material.GetFloat(property::kNightOnly));
     program.Set("uColor", Vec4{color.r, color.g, color.b, color.a});
     program.Set("uEmission", Linear(material.GetColor(property::kEmissionColor, Color::Black())));
     program.Set("uGlow", Vec2{std::max(_light.glow, material.GetFloat(property::kGlow)),
