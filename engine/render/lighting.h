@@ -8,7 +8,7 @@
 /// The one directional light. It shines along its node's +z.
 class Sun : public ActiveComponent<Sun> {
 public:
-    Color color = Color::Hex(0xfff0d2);
+    Color color = Color::Hex(0xffeec6);
     /// 1 is full day. As it falls to 0 the sky turns to dusk and all that can glow lights up.
     float intensity = 1;
     bool castsShadows = true;
@@ -46,7 +46,7 @@ public:
     MaterialPtr sky = Material::Make(Shading::Sky);
     /// How bright the ambient light is; it multiplies the two tints.
     Color ambientSkyColor{0.74f, 0.74f, 0.74f};
-    Color tintFromAbove{0.95f, 0.99f, 1.10f};
+    Color tintFromAbove{0.95f, 1.00f, 1.14f};
     Color tintFromBelow{0.94f, 0.85f, 0.76f};
     Color lampColor = Color::Hex(0xffdca0);  ///< Of the light maps' lamp light.
     /// Metres from the camera at which the haze begins, and at which it hides everything.

@@ -67,6 +67,7 @@ bool ContactSheets::Save(const std::filesystem::path& folder) const {
 }
 
 std::string FileNameOf(std::string name) {
-    std::ranges::replace_if(name, [](unsigned char c) { return !std::isalnum(c) && c != '-'; }, '_');
+    std::ranges::replace_if(
+        name, [](unsigned char c) { return !std::isalnum(c) && c != '-'; }, '_');
     return name;
 }

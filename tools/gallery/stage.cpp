@@ -61,7 +61,8 @@ Sun& AddSun(float yaw) {
 void AddFloor(Vec3 center, float reach) {
     auto mesh = std::make_shared<Mesh>();
     for (const Vec3& corner : {Vec3{-1, 0, -1}, Vec3{-1, 0, 1}, Vec3{1, 0, 1}, Vec3{1, 0, -1}})
-        mesh->vertices.push_back({.position = center + corner * reach, .color = Pack(kStudioFloor)});
+        mesh->vertices.push_back(
+            {.position = center + corner * reach, .color = Pack(kStudioFloor)});
     mesh->indices = {0, 1, 2, 0, 2, 3};
     mesh->RecalculateBounds();
     CreateNode("Gallery Floor").Add<MeshRenderer>(mesh).castsShadow = false;

@@ -22,7 +22,7 @@ uniform vec2 uHazeRange;  // Scale and offset from depth to the share of haze.
 uniform vec2 uGlow;  // Of the vertices that glow, and of all.
 uniform float uShadowOffset;
 #ifdef ROOMS
-uniform vec4 uRooms[ROOM_COUNT * 4];  // Three rows from the world to a box of -1..1, then the light.
+uniform vec4 uRooms[ROOM_COUNT * 5];  // Three rows from the world to the room, half its size, its light.
 #endif
 
 out vec4 vShade;  // Colour without the sun, and opacity.
@@ -40,17 +40,25 @@ out vec3 vLamp;
 out float vHeight;
 #endif
 
+float Largest(vec3 v) {
+    return max(v.x, max(v.y, v.z));
+}
+
 vec3 IndoorLight(vec3 world, vec3 normal) {
     vec3 light = vec3(0.0);
 #ifdef ROOMS
-    // Stepping off the surface tells the inside of a wall from its outside.
-    vec4 probe = vec4(world + normal * 0.15, 1.0);
-    for (int i = 0; i < ROOM_COUNT * 4; i += 4) {
-        vec3 box = abs(vec3(dot(uRooms[i], probe), dot(uRooms[i + 1], probe), dot(uRooms[i + 2], probe)));
-        light = max(light, uRooms[i + 3].rgb * clamp((1.06 - max(box.x, max(box.y, box.z))) * 16.0, 0.0, 1.0));
+    for (int i = 0; i < ROOM_COUNT * 5; i += 5) {
+        mat3x4 toRoom = mat3x4(uRooms[i], uRooms[i + 1], uRooms[i + 2]);
+        vec3 local = vec4(world, 1.0) * toRoom;
+        vec3 beyond = abs(local) - uRooms[i + 3].xyz;
+        // The corners of a wall's inner face lie a little beyond the room, and must count; its
+        // outer face is told apart by looking away.
+        vec3 away = step(-0.01, beyond) * sign(local) * (vec4(normal, 0.0) * toRoom);
+        float inside = min(3.0 - Largest(beyond) * 7.0, 1.5 - Largest(away) * 3.0);
+        light = max(light, uRooms[i + 4].rgb * clamp(inside, 0.0, 1.0));
     }
 #endif
-    return light * (0.76 + dot(normal, vec3(0.09, 0.24, -0.05)));
+    return light * (0.8 + dot(normal, vec3(0.1, 0.25, -0.05)));
 }
 
 void main() {

@@ -67,8 +67,9 @@ SkyPass::SkyPass() : _program(shaders::kSkyVertex, shaders::kSkyFragment) {}
 void SkyPass::Draw(const Daylight& light, Frame& frame) const {
     static const TexturePtr clouds = Texture::Make(PaintClouds(), {.repeats = true});
     const View& view = frame.view;
-    const Vec2 slope =
-        view.IsOrthographic() ? Vec2{0.5f} : 1.0f / Vec2{view.projection[0][0], view.projection[1][1]};
+    const Vec2 slope = view.IsOrthographic()
+                           ? Vec2{0.5f}
+                           : 1.0f / Vec2{view.projection[0][0], view.projection[1][1]};
 
     _program.Use();
     _program.Set("uToDirection", Pose{.rotation = view.rotation, .scale = {slope, 1}}.Matrix());

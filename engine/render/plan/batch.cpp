@@ -79,7 +79,8 @@ size_t BatchList::KeyHash::operator()(const Key& key) const {
 }
 
 Batch& BatchList::_Begin(const Look& look) {
-    Batch& batch = _used.size() < _storage.size() ? _storage[_used.size()] : _storage.emplace_back();
+    Batch& batch =
+        _used.size() < _storage.size() ? _storage[_used.size()] : _storage.emplace_back();
     batch.look = look;
     batch.mirrored = false;
     batch.distance = kInfinity;

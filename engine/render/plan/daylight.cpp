@@ -1,7 +1,5 @@
 #include "engine/render/plan/daylight.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 namespace {
 
 /// With the default ambient light, this brings ground in full sun to about its own colour.
@@ -30,7 +28,7 @@ constexpr SkyPalette kAtSunset{
     .cloudLight = Color::Hex(0xffe2c4),
     .cloudShade = Color::Hex(0xe59aa6),
     .sunTint = {1.25f, 1.05f, 0.8f},
-    .ambientTint = {1.1f, 1.03f, 1.08f},
+    .ambientTint = {1.16f, 1.08f, 1.1f},
 };
 constexpr SkyPalette kDusk{
     .zenith = Color::Hex(0x1c2660),
@@ -38,7 +36,7 @@ constexpr SkyPalette kDusk{
     .cloudLight = Color::Hex(0x6e62a6),
     .cloudShade = Color::Hex(0xa86c9c),
     .sunTint = {1.25f, 0.95f, 0.75f},
-    .ambientTint = {1.2f, 1.2f, 1.5f},
+    .ambientTint = {1.36f, 1.36f, 1.66f},
 };
 
 Vec3 AtHour(const SkyPalette& day, Color SkyPalette::* part, float evening) {
@@ -62,26 +60,25 @@ void PaintSky(Daylight& light, const Environment& environment) {
                       std::max(environment.hazeEnd - environment.hazeStart, 0.01f);
 }
 
-Mat4 BoxOf(const RoomLight& light) {
-    return glm::scale(glm::translate(light.GetNode().WorldMatrix(), light.room.Center()),
-                      light.room.Extents());
+Vec3 CenterOf(const RoomLight& light) {
+    return light.GetNode().TransformPoint(light.room.Center());
 }
 
 std::vector<Vec4> NearestRooms(const View& view) {
-    std::vector<const RoomLight*> lights;
-    std::ranges::copy_if(RoomLight::AllActive(), std::back_inserter(lights),
-                         [](auto* light) { return glm::determinant(BoxOf(*light)) != 0; });
-    std::ranges::sort(lights, {}, [&](const RoomLight* light) {
-        return Distance(view.eye, Vec3(BoxOf(*light)[3]));
-    });
+    std::vector lights(RoomLight::AllActive().begin(), RoomLight::AllActive().end());
+    std::ranges::sort(lights, {},
+                      [&](auto* light) { return Distance(view.eye, CenterOf(*light)); });
 
     std::vector<Vec4> rooms;
     for (const RoomLight* light : lights) {
-        const Mat4 rows = glm::transpose(glm::inverse(BoxOf(*light)));
-        rooms.insert(rooms.end(), {rows[0], rows[1], rows[2], Vec4(Linear(light->color), 0)});
+        const Node& node = light->GetNode();
+        for (const Vec3& side : {node.Right(), node.Up(), node.Forward()})
+            rooms.emplace_back(side, -glm::dot(side, CenterOf(*light)));
+        rooms.emplace_back(light->room.Extents() * glm::abs(node.WorldScale()), 0);
+        rooms.emplace_back(Linear(light->color), 0);
     }
     if (!rooms.empty())
-        rooms.resize(size_t{Daylight::kMaxRooms} * 4);
+        rooms.resize(Daylight::kMaxRooms * Daylight::kVectorsPerRoom);
     return rooms;
 }
 

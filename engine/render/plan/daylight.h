@@ -6,7 +6,8 @@
 /// The light of one frame, worked out from the sun, the environment and the room lights. Colours
 /// are linear.
 struct Daylight {
-    static constexpr int kMaxRooms = 4;
+    static constexpr size_t kMaxRooms = 4;
+    static constexpr size_t kVectorsPerRoom = 5;
 
     Vec3 toSun{0, 1, 0};
     Vec3 sun{0};
@@ -23,7 +24,7 @@ struct Daylight {
     /// Scale and offset from depth to the share of haze; zero without a sky.
     Vec2 hazeRange{0};
 
-    /// Empty, or for each of kMaxRooms three rows from the world to a box of -1..1 and its light.
+    /// Empty, or for each of kMaxRooms: three rows from the world to it, half its size, its light.
     std::vector<Vec4> rooms;
 
     static Daylight Now(const View& view);

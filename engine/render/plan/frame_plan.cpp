@@ -1,6 +1,6 @@
 #include "engine/render/plan/frame_plan.h"
 
-#include "engine/render/outline.h"
+#include "engine/render/object_outline.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ void FramePlan::_Add(const Renderer& renderer, const View& view) {
 }
 
 void FramePlan::_AddOutlines(const View& view) {
-    for (const Outline* outline : Outline::AllActive()) {
+    for (const ObjectOutline* outline : ObjectOutline::AllActive()) {
         for (const Renderer* renderer : outline->GetNode().GetAllInChildren<Renderer>()) {
             const MaterialPtr own = renderer->SharedMaterial();
             if (!renderer->IsActiveAndEnabled() || !own || own->blending != Blending::Opaque ||

@@ -1,9 +1,9 @@
-#include "engine/render/outline.h"
+#include "engine/render/object_outline.h"
 
 #include <numeric>
 #include <tuple>
 
-MaterialPtr Outline::_MakeMaterial(Shading shading) {
+MaterialPtr ObjectOutline::_MakeMaterial(Shading shading) {
     MaterialPtr material = Material::Make(shading);
     material->SetFloat(property::kZTest, float(DepthTest::Always));
     return material;

@@ -6,7 +6,7 @@
 
 /// While it is enabled, draws a rim around the opaque renderers at and under its node. Adding an
 /// OutlineMask and an OutlineFill material to a renderer does the same for that renderer.
-class Outline : public ActiveComponent<Outline> {
+class ObjectOutline : public ActiveComponent<ObjectOutline> {
 public:
     void SetColor(Color color) { _fill->SetColor(property::kOutlineColor, color); }
     Color GetColor() const { return _fill->GetColor(property::kOutlineColor); }
