@@ -1,0 +1,59 @@
+#include "engine/navigation/avoidance.h"
+
+namespace {
+
+constexpr float kSight = 4;        // Metres.
+constexpr float kForesight = 1;    // Seconds.
+constexpr float kSoonest = 0.12f;  // Seconds.
+constexpr float kMaxSwerve = 55;
+constexpr float kFollowingPace = 0.6f;
+/// One who is dead ahead counts as being to the left, so that both parties keep right.
+constexpr float kDeadAhead = 0.02f;
+constexpr float kElbowRoom = 0.05f;
+
+/// How much of the giving way falls to `self`. The shares add up to more than all of it, in case
+/// the other is hemmed in.
+float ShareOf(const Pedestrian& self, const Pedestrian& other) {
+    if (other.velocity == Vec3{0} || self.priority > other.priority)
+        return 1;
+    return self.priority == other.priority ? 0.8f : 0.6f;
+}
+
+}  // namespace
+
+Evasion Evade(const Pedestrian& self, Vec3 wish, Vec3 goal, std::span<const Pedestrian> crowd) {
+    Evasion evasion;
+    const float speed = Length(wish);
+    if (speed == 0)
+        return evasion;
+    const Vec3 ahead = wish / speed;
+    const Vec3 right = glm::cross(axis::kUp, ahead);
+    const float timeToGoal = Length(Flat(goal - self.position)) / speed;
+
+    float sideways = 0;
+    for (const Pedestrian& other : crowd) {
+        const Vec3 offset = Flat(other.position - self.position);
+        if (LengthSquared(offset) > kSight * kSight || &other == &self)
+            continue;
+        const float clearance = self.radius + other.radius + kElbowRoom;
+        const float lead = glm::dot(offset, ahead);
+        const bool standsAtGoal =
+            other.velocity == Vec3{0} && Length(Flat(other.position - goal)) < clearance;
+        if (lead < -self.radius || standsAtGoal)
+            continue;
+
+        const Vec3 closing = wish - other.velocity;
+        const float nearestIn = glm::dot(offset, closing) / std::max(LengthSquared(closing), 1e-4f);
+        const float time = Clamp(nearestIn, 0, std::min(kForesight, timeToGoal));
+        const Vec3 miss = offset - closing * time;
+        const float shortfall = clearance - Length(miss);
+        if (shortfall <= 0)
+            continue;
+        const float away = glm::dot(miss, right) < kDeadAhead ? 1 : -1;
+        sideways += away * ShareOf(self, other) * shortfall / std::max(time, kSoonest);
+        if (lead > 0 && Length(offset) < clearance && glm::dot(other.velocity, ahead) > 0)
+            evasion.pace = kFollowingPace;
+    }
+    evasion.swerve = Clamp(std::atan2(sideways, speed) * kRadToDeg, -kMaxSwerve, kMaxSwerve);
+    return evasion;
+}

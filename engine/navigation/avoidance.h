@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+#include <span>
+
+/// Somebody on foot, as the others see them.
+struct Pedestrian {
+    Vec3 position;
+    Vec3 velocity;  ///< Level; zero for one who stands.
+    float radius;
+    int priority;
+};
+
+struct Evasion {
+    float swerve = 0;  ///< Degrees clockwise.
+    float pace = 1;    ///< Share of the speed.
+};
+
+/// How to get round the others on the way to `goal`. Nobody is ever asked to stop or to turn back,
+/// so there can be no jam: where there is no room, people brush through each other.
+/// `self` is one of `crowd`, and `wish` is the velocity that it would have if it were alone.
+Evasion Evade(const Pedestrian& self, Vec3 wish, Vec3 goal, std::span<const Pedestrian> crowd);

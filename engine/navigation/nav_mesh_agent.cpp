@@ -1,0 +1,144 @@
+#include "engine/navigation/nav_mesh_agent.h"
+
+#include "engine/core/services.h"
+#include "engine/navigation/navigation_world.h"
+#include "engine/scene/engine.h"
+
+namespace {
+
+constexpr float kCreepSpeed = 0.4f;
+constexpr float kSwerveRate = 400;  // Degrees a second.
+/// A step that gains less than this share of its length has been steered into a corner.
+constexpr float kLeastProgress = 0.2f;
+constexpr float kHeadlongTime = 0.3f;
+constexpr float kMovedByOthers = 0.001f;
+
+NavigationWorld& World() { return PerEngine<NavigationWorld>(); }
+
+}  // namespace
+
+/// Moves the agents, each seeing the others as they were before any had moved.
+class Crowd : public Object {
+public:
+    Crowd() { Engine::Current().On(Phase::Agents).Add(this, &Crowd::_Step); }
+
+    void Add(NavMeshAgent& agent) {
+        std::erase_if(_agents, [](const Ref<NavMeshAgent>& known) { return !known; });
+        _agents.emplace_back(agent);
+    }
+    void Wake() { _isAnyoneWalking = true; }
+
+private:
+    void _Step() {
+        if (!std::exchange(_isAnyoneWalking, false))
+            return;
+        _present.clear();
+        _pedestrians.clear();
+        for (NavMeshAgent* agent : _agents) {
+            if (!agent || !agent->GetNode().IsActiveInHierarchy())
+                continue;
+            _present.push_back(agent);
+            _pedestrians.push_back({agent->GetNode().Position(), agent->Velocity(), agent->radius,
+                                    agent->avoidancePriority});
+        }
+        for (size_t i = 0; i < _present.size(); ++i) {
+            if (!_present[i]->HasPath())
+                continue;
+            _present[i]->_Step(_pedestrians[i], _pedestrians);
+            Wake();
+        }
+    }
+
+    std::vector<Ref<NavMeshAgent>> _agents;
+    std::vector<NavMeshAgent*> _present;
+    std::vector<Pedestrian> _pedestrians;
+    bool _isAnyoneWalking = false;
+};
+
+void NavMeshAgent::OnCreate() { PerEngine<Crowd>().Add(*this); }
+
+bool NavMeshAgent::SetDestination(Vec3 destination) {
+    if (!IsActiveAndEnabled() || !World().Nearest(GetNode().Position(), Navigation::kPathReach) ||
+        !World().Nearest(destination, Navigation::kPathReach))
+        return false;
+    if (_destination != destination)
+        _isPending = true;
+    _destination = destination;
+    PerEngine<Crowd>().Wake();
+    return true;
+}
+
+float NavMeshAgent::RemainingDistance() const {
+    return _isPending ? kInfinity : _follower.Remaining();
+}
+
+void NavMeshAgent::ResetPath() {
+    _destination.reset();
+    _isPending = false;
+    _follower = {};
+    _velocity = Vec3{0};
+    _currentSpeed = _swerve = _headlongFor = 0;
+}
+
+void NavMeshAgent::Warp(Vec3 position) {
+    ResetPath();
+    GetNode().SetPosition(position);
+}
+
+bool NavMeshAgent::IsOnNavMesh() const {
+    return IsActiveAndEnabled() &&
+           (_follower.IsOffMesh() || World().Nearest(GetNode().Position(), radius));
+}
+
+void NavMeshAgent::_Step(const Pedestrian& self, std::span<const Pedestrian> crowd) {
+    if (_isPending || _plannedVersion != World().Version() ||
+        Length(Flat(self.position - _follower.Position())) > kMovedByOthers)
+        _Plan();
+    const float delta = Time::Delta();
+    if (_isPending || delta == 0)
+        return;
+
+    _currentSpeed = std::min(_currentSpeed + acceleration * delta, _WishedSpeed());
+    _headlongFor -= delta;
+    Evasion evasion;
+    if (_headlongFor > 0) {
+        _swerve = 0;
+    } else {
+        evasion = Evade(self, _follower.Heading() * _currentSpeed, _follower.End(), crowd);
+        _swerve = MoveTowards(_swerve, evasion.swerve, kSwerveRate * delta);
+    }
+    _Walk(_currentSpeed * evasion.pace * delta);
+
+    Node& node = GetNode();
+    _velocity = Flat(_follower.Position() - self.position) / delta;
+    node.SetPosition(_follower.Position());
+    if (Normalized(_velocity) != Vec3{0})
+        node.SetRotation(
+            RotateTowards(node.Rotation(), Yaw(YawOf(_velocity)), angularSpeed * delta));
+    if (_follower.HasArrived())
+        ResetPath();
+}
+
+/// With no mesh in reach the path stays pending, so that nobody takes that for an arrival.
+void NavMeshAgent::_Plan() {
+    const Vec3 position = GetNode().Position();
+    Route route = World().FindRoute(position, *_destination);
+    _isPending = route.empty();
+    _follower = RouteFollower(position, std::move(route));
+    _plannedVersion = World().Version();
+    _velocity = Vec3{0};
+}
+
+float NavMeshAgent::_WishedSpeed() const {
+    const float brakingRoom = std::max(_follower.Remaining() - stoppingDistance, 0.0f);
+    return Clamp(std::max(std::sqrt(2 * acceleration * brakingRoom), kCreepSpeed), 0, speed);
+}
+
+void NavMeshAgent::_Walk(float distance) {
+    if (_swerve == 0 && !_follower.TryToRejoin())
+        _Plan();
+    const float before = _follower.Remaining();
+    _follower.Advance(distance, _swerve);
+    if (_swerve != 0 && before - _follower.Remaining() < distance * kLeastProgress)
+        _headlongFor = kHeadlongTime;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/navigation/avoidance.h"
+#include "engine/navigation/route_follower.h"
+#include "engine/scene/component.h"
+
+/// Walks its node to a destination, facing the way it goes. It steps round other agents, disabled
+/// ones included, but is never held up by them. Without a path it leaves its node alone, and it may
+/// start from a spot off the mesh, such as a chair. Disabling it drops its path.
+class NavMeshAgent : public Component {
+public:
+    float speed = 3.5f;
+    float acceleration = 8;    ///< Also how hard it brakes.
+    float angularSpeed = 540;  ///< Degrees a second; 0 leaves the rotation alone.
+    /// It brakes for this distance from the end, and creeps the rest unless its path is reset.
+    float stoppingDistance = 0.05f;
+    float radius = 0.25f;        ///< The room that it takes among the others.
+    int avoidancePriority = 50;  ///< Of two who meet, the higher number gives way more.
+
+    /// False, with nothing changed, while it is disabled, or when it or the point is farther than
+    /// Navigation::kPathReach from any mesh. It goes as near as it can to a point that is cut off,
+    /// and finds a new way whenever the mesh changes.
+    bool SetDestination(Vec3 destination);
+    /// From an accepted destination until the agents' turn in that frame, or else the next.
+    bool IsPathPending() const { return _isPending; }
+    /// From an accepted destination until it stands at the end of the way.
+    bool HasPath() const { return _destination.has_value(); }
+    /// Along the way; infinite while the path is pending, and 0 without one.
+    float RemainingDistance() const;
+    Vec3 Velocity() const { return _velocity; }
+
+    /// Drops the path, and so stands still at once until the next destination.
+    void ResetPath();
+    /// Puts the node there and drops the path; works while it is disabled too.
+    void Warp(Vec3 position);
+    /// Enabled, and within its own radius of a mesh.
+    bool IsOnNavMesh() const;
+
+protected:
+    void OnCreate() override;
+    void OnDisable() override { ResetPath(); }
+
+private:
+    friend class Crowd;
+
+    void _Step(const Pedestrian& self, std::span<const Pedestrian> crowd);
+    void _Plan();
+    float _WishedSpeed() const;
+    void _Walk(float distance);
+
+    std::optional<Vec3> _destination;
+    bool _isPending = false;
+    RouteFollower _follower;
+    uint32_t _plannedVersion = 0;
+    Vec3 _velocity{0};
+    float _currentSpeed = 0;
+    float _swerve = 0;
+    float _headlongFor = 0;  ///< Seconds for which it gives way to nobody.
+};

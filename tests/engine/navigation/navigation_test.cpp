@@ -1,0 +1,248 @@
+#include "engine/navigation/navigation.h"
+
+#include "engine/core/random.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/navigation/nav_mesh_components.h"
+#include "tests/support/engine_test.h"
+
+namespace {
+
+constexpr float kFloor = 0.1f;
+
+/// 30 by 30 metres, with a planter south of the middle.
+NavMeshData Lot() {
+    static const NavMeshData data = [] {
+        NavMeshSource source;
+        source.AddFloor({}, {30, 30});
+        source.AddBlock({0, 0.4f, -5}, {6, 0.8f, 1});
+        return NavMeshData(source);
+    }();
+    return data;
+}
+
+/// An aisle 1.2 wide and 6 long, along z.
+NavMeshData Aisle() {
+    NavMeshSource source{.cellSize = 0.05f, .agentRadius = 0.25f};
+    source.AddFloor({0, kFloor, 0}, {1.2f, 6});
+    return NavMeshData(source);
+}
+
+float LengthOf(const std::vector<Vec3>& corners) {
+    float length = 0;
+    for (size_t i = 1; i < corners.size(); ++i)
+        length += Distance(corners[i - 1], corners[i]);
+    return length;
+}
+
+class NavigationTest : public EngineTest {
+protected:
+    /// Its door is at the back, and it is built at the origin before it drives to its site.
+    static Node& Truck(Vec3 site, float yaw) {
+        Node& truck = CreateNode("Truck");
+        auto& surface = truck.Add<NavMeshSurface>();
+        surface._data = Aisle();
+        surface.AddData();
+        truck.Add<NavMeshObstacle>(Vec3{2.6f, 2, 6.2f}, Vec3{0, 1, 0})._sparesOwnSurface = true;
+        auto& link = truck.Add<NavMeshLink>();
+        link.SetStartPoint({0, kFloor, -2.6f});
+        link.SetEndPoint({0, 0, -3.6f});
+        EXPECT_TRUE(Navigation::SamplePosition({0, kFloor, 0}, 0.01f));
+        truck.SetPositionAndRotation(site, Yaw(yaw));
+        return truck;
+    }
+
+    NavMeshAgent& Agent(Vec3 at) {
+        auto& agent = CreateNode("Agent").Add<NavMeshAgent>();
+        agent.avoidancePriority = 50 + int(agents.size());
+        agent.Warp(at);
+        agents.push_back(&agent);
+        return agent;
+    }
+
+    /// Notes how near any two came on the way.
+    bool RunUntilAllArrive(float seconds) {
+        return RunUntil(
+            [this] {
+                for (size_t i = 0; i < agents.size(); ++i)
+                    for (size_t j = 0; j < i; ++j)
+                        nearestPass =
+                            std::min(nearestPass, Distance(At(*agents[i]), At(*agents[j])));
+                return std::ranges::none_of(agents, &NavMeshAgent::HasPath);
+            },
+            seconds);
+    }
+
+    static Vec3 At(const NavMeshAgent& agent) { return agent.GetNode().Position(); }
+
+    NavMeshHandle lot = Navigation::AddData(Lot());
+    std::vector<NavMeshAgent*> agents;
+    float nearestPass = kInfinity;
+};
+
+TEST_F(NavigationTest, SamplingFollowsDataSetsAndObstaclesAtOnce) {
+    EXPECT_TRUE(IsNear(*Navigation::SamplePosition({3, 0.05f, 3}, 0.1f), {3, 0, 3}));
+    EXPECT_FALSE(Navigation::SamplePosition({0, 0, -5}, 0.5f));
+    EXPECT_FALSE(Navigation::AddData({}));
+
+    auto& table = CreateNode("Table").Add<NavMeshObstacle>(Vec3{1}, Vec3{0, 0.5f, 0});
+    EXPECT_FALSE(Navigation::SamplePosition({}, 0.6f));
+    table.GetNode().SetPosition({5, 0, 5});
+    EXPECT_TRUE(Navigation::SamplePosition({}, 0.1f));
+    EXPECT_FALSE(Navigation::SamplePosition({5, 0, 5}, 0.6f));
+    table.SetEnabled(false);
+    EXPECT_TRUE(Navigation::SamplePosition({5, 0, 5}, 0.1f));
+
+    const NavMeshHandle second = Navigation::AddData(Lot(), {100, 0, 0});
+    Navigation::RemoveData(lot);
+    Navigation::RemoveData(lot);
+    EXPECT_FALSE(Navigation::SamplePosition({}, 1));
+    EXPECT_TRUE(Navigation::SamplePosition({100, 0, 0}, 0.1f));
+    Navigation::RemoveAllData();
+    EXPECT_FALSE(second);
+}
+
+TEST_F(NavigationTest, PathsAreStraightInTheOpenAndTautRoundBlocks) {
+    EXPECT_EQ(Navigation::FindPath({-13, 0, -2}, {12, 0, 13}).size(), 2u);
+    const auto around = Navigation::FindPath({1, 0, -12}, {1, 0, 12});
+    EXPECT_GT(around.size(), 2u);
+    EXPECT_LT(LengthOf(around), 25.2f);
+    EXPECT_TRUE(Navigation::FindPath({}, {40, 0, 0}).empty());
+
+    CreateNode("Thin fence").Add<NavMeshObstacle>(Vec3{40, 2, 0.02f}, Vec3{0, 1, 8});
+    EXPECT_TRUE(IsNear(Navigation::FindPath({}, {0, 0, 12}).back(), {0, 0, 7.6f}, 0.2f));
+}
+
+TEST_F(NavigationTest, DestinationIsPendingOrMeasuredAndRefusalsChangeNothing) {
+    NavMeshAgent& agent = Agent({});
+    EXPECT_FALSE(agent.SetDestination({40, 0, 0}));
+    EXPECT_EQ(agent.RemainingDistance(), 0);
+    ASSERT_TRUE(agent.SetDestination({8, 0, 0}));
+    EXPECT_TRUE(agent.IsPathPending());
+    RunFrames();
+    EXPECT_FALSE(agent.IsPathPending());
+    EXPECT_NEAR(agent.RemainingDistance(), 8, 0.05f);
+    RunFor(1);
+    EXPECT_NEAR(Length(agent.Velocity()), agent.speed, 0.01f);
+    EXPECT_TRUE(IsNear(agent.GetNode().Forward(), axis::kRight));
+
+    agent.SetEnabled(false);
+    const Vec3 halted = At(agent);
+    EXPECT_FALSE(agent.SetDestination({}));
+    RunFor(0.5f);
+    agent.SetEnabled(true);
+    RunFor(0.5f);
+    EXPECT_EQ(At(agent), halted);
+}
+
+TEST_F(NavigationTest, AgentWalksOffAChairAndRoundATablePutInItsWay) {
+    CreateNode("Chair").Add<NavMeshObstacle>();
+    NavMeshAgent& agent = Agent({0.2f, 0, 0});
+    ASSERT_TRUE(agent.SetDestination({10, 0, 0}));
+    RunFrames(2);
+    EXPECT_LT(At(agent).x, 0.3f);
+    RunFor(0.5f);
+    CreateNode("Table").Add<NavMeshObstacle>(Vec3{2}, Vec3{6, 0, 0});
+    ASSERT_TRUE(RunUntil([&] { return At(agent).x > 6; }));
+    EXPECT_GT(std::abs(At(agent).z), 1.1f);
+    ASSERT_TRUE(RunUntilAllArrive(5));
+    EXPECT_TRUE(IsNear(At(agent), {10, 0, 0}));
+}
+
+TEST_F(NavigationTest, ThirtyAgentsGoRoundABlockAndOverALinkIntoAMovedSurface) {
+    const auto play = [this] {
+        const Node& truck = Truck({4, 0, 7}, 70);
+        const auto goal = [&](int i) {
+            return truck.TransformPoint({i % 2 ? 0.3f : -0.3f, kFloor, 2.5f - 0.16f * float(i)});
+        };
+        for (int i = 0; i < 30; ++i)
+            EXPECT_TRUE(
+                Agent({float(i % 6) - 2.5f, 0, -8.0f - float(i / 6)}).SetDestination(goal(i)));
+        RunFor(4);
+        const Vec3 underWay = At(*agents[17]);
+        EXPECT_TRUE(RunUntilAllArrive(12));
+        for (int i = 0; i < 30; ++i)
+            EXPECT_TRUE(IsNear(At(*agents[i]), goal(i), 0.01f)) << i;
+        return underWay;
+    };
+    const Vec3 first = play();
+    ReplaceEngine();
+    agents.clear();
+    Navigation::AddData(Lot());
+    EXPECT_EQ(play(), first);
+}
+
+TEST_F(NavigationTest, CrewsSwapTrucksPastEachOtherAndAWorkerInTheAisle) {
+    const Node* trucks[] = {&Truck({-6, 0, 6}, 0), &Truck({6, 0, 6}, 200)};
+    for (const Node* truck : trucks)
+        Agent(truck->TransformPoint({0, kFloor, -1.5f})).SetEnabled(false);
+    std::vector<Vec3> goals;
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 station{0, kFloor, 0.7f * float(i / 2)};
+        goals.push_back(trucks[1 - i % 2]->TransformPoint(station));
+        ASSERT_TRUE(Agent(trucks[i % 2]->TransformPoint(station)).SetDestination(goals.back()));
+    }
+    ASSERT_TRUE(RunUntilAllArrive(15));
+    for (int i = 0; i < 8; ++i)
+        EXPECT_TRUE(IsNear(At(*agents[i + 2]), goals[i], 0.01f)) << i;
+}
+
+TEST_F(NavigationTest, ClosedDoorStopsAnAgentOutsideTheHull) {
+    Truck({0, 0, 6}, 0).Get<NavMeshLink>()->SetEnabled(false);
+    ASSERT_TRUE(Agent({8, 0, 6}).SetDestination({0.2f, kFloor, 6}));
+    ASSERT_TRUE(RunUntilAllArrive(10));
+    EXPECT_TRUE(IsNear(At(*agents[0]), {1.6f, 0, 6}, 0.15f));
+}
+
+TEST_F(NavigationTest, WalkersKeepClearOfEachOtherAndOfAQueue) {
+    for (int i = 0; i < 4; ++i)
+        Agent({0, 0, 6 + 0.8f * float(i)}).SetEnabled(false);
+    ASSERT_TRUE(Agent({0, 0, 13}).SetDestination({0, 0, 4}));
+    ASSERT_TRUE(Agent({-6, 0, 0}).SetDestination({6, 0, 0}));
+    ASSERT_TRUE(Agent({6, 0, 0}).SetDestination({-6, 0, 0}));
+    ASSERT_TRUE(Agent({5, 0, -10}).SetDestination({13, 0, -10}));
+    ASSERT_TRUE(Agent({9, 0, -14}).SetDestination({9, 0, -6}));
+    ASSERT_TRUE(RunUntilAllArrive(5));
+    EXPECT_GT(nearestPass, 0.4f);
+    EXPECT_EQ(At(*agents[0]), Vec3(0, 0, 6));
+}
+
+TEST_F(NavigationTest, NobodyOfABusyCrowdIsLateOrLeavesTheMesh) {
+    Random random(7);
+    const Node& truck = Truck({-7, 0, 5}, 25);
+    for (int i = 0; i < 12; ++i) {
+        Node& table = CreateNode("Table");
+        table.SetPositionAndRotation({1.0f + 3 * float(i % 4), 0, 3 * float(i / 4)},
+                                     Yaw(30 * float(i)));
+        table.Add<NavMeshObstacle>(Vec3{1.4f});
+    }
+    const auto somewhere = [&] {
+        const Vec2 spot = random.InsideUnitCircle() * 13.0f;
+        const Vec3 inside = truck.TransformPoint({0, kFloor, random.Range(-2.5f, 2.5f)});
+        return *Navigation::SamplePosition(random.Chance(0.2f) ? inside : Vec3{spot.x, 0, spot.y},
+                                           3);
+    };
+    for (int i = 0; i < 60; ++i)
+        Agent(somewhere()).acceleration = 4;
+
+    std::vector<Vec3> goals(agents.size());
+    std::vector<double> deadlines(agents.size());
+    for (int frame = 0; frame < 1800; ++frame) {
+        platform.step = frame % 200 < 20 ? 0.1f : 1.0f / 60;
+        for (size_t i = 0; i < agents.size(); ++i) {
+            NavMeshAgent& agent = *agents[i];
+            ASSERT_TRUE(agent.IsOnNavMesh());
+            if (agent.HasPath()) {
+                ASSERT_LT(Time::Now(), deadlines[i]) << "agent " << i;
+                continue;
+            }
+            ASSERT_TRUE(frame == 0 || IsNear(At(agent), goals[i], 0.02f)) << "agent " << i;
+            goals[i] = somewhere();
+            const float length = LengthOf(Navigation::FindPath(At(agent), goals[i]));
+            deadlines[i] = Time::Now() + 2 * length / agent.speed + 2;
+            ASSERT_TRUE(agent.SetDestination(goals[i]));
+        }
+        RunFrames();
+    }
+}
+
+}  // namespace
