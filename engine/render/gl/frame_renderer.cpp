@@ -65,8 +65,7 @@ void FrameRenderer::Draw(GLuint framebuffer) {
     }
 
     UseBlendedState(false);
-    if (_overlay)
-        _overlay->DrawOnScreen(frame);
+    _overlay.DrawOnScreen(frame);
     _textures.Sweep();
     _drawer.Sweep();
 }
@@ -117,8 +116,7 @@ void FrameRenderer::_DrawBlended(Frame& frame) {
                          }});
     }
     const size_t firstOfOverlay = queue.size();
-    if (_overlay)
-        _overlay->QueueInWorld(frame, queue);
+    _overlay.QueueInWorld(frame, queue);
 
     std::vector<std::tuple<int, float, size_t>> order;
     for (size_t i = 0; i < queue.size(); ++i)

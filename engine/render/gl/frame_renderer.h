@@ -2,6 +2,7 @@
 
 #include "engine/render/gl/sky_pass.h"
 #include "engine/render/gl/surface_shader.h"
+#include "engine/render/gl/ui_pass.h"
 #include "engine/render/plan/frame_plan.h"
 
 class Camera;
@@ -38,7 +39,7 @@ private:
     SurfaceShader _surfaces;
     SkyPass _sky;
     Program _outlineProgram;
-    std::unique_ptr<OverlayPass> _overlay;
+    UiPass _overlay;
 
     std::optional<RenderTarget> _multisampled;
     std::optional<RenderTarget> _offscreen;
