@@ -38,6 +38,14 @@ Bitmap Bitmap::Shrunk(IVec2 newSize) const {
     return result;
 }
 
+Bitmap Bitmap::Flipped() const {
+    Bitmap result(size);
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x)
+            result.At(x, size.y - 1 - y) = At(x, y);
+    return result;
+}
+
 void Bitmap::Paste(const Bitmap& other, IVec2 at) {
     const IVec2 from = glm::max(at, 0);
     const IVec2 to = glm::min(at + other.size, size);
@@ -51,9 +59,5 @@ bool Bitmap::SavePng(const std::filesystem::path& file) const {
         return false;
     std::error_code ignored;  // Writing the file fails next.
     std::filesystem::create_directories(file.parent_path(), ignored);
-
-    Bitmap topFirst(size);
-    for (int y = 0; y < size.y; ++y)
-        std::copy_n(&pixels[size_t(y) * size.x], size.x, &topFirst.At(0, size.y - 1 - y));
-    return stbi_write_png(file.c_str(), size.x, size.y, 4, topFirst.pixels.data(), 0) != 0;
+    return stbi_write_png(file.c_str(), size.x, size.y, 4, Flipped().pixels.data(), 0) != 0;
 }

@@ -30,6 +30,8 @@ struct Bitmap {
 
     /// Each new pixel is the average of those that it covers, weighted by their alpha.
     Bitmap Shrunk(IVec2 newSize) const;
+    /// Upside down, for those who want the top row first.
+    Bitmap Flipped() const;
     /// Copies `other` with its lower left corner at `at`; what falls outside is dropped.
     void Paste(const Bitmap& other, IVec2 at);
     /// Makes the folder if need be. False when the file cannot be written.

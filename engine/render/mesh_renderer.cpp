@@ -5,8 +5,8 @@ namespace {
 constexpr float kFullWeight = 100;
 
 /// A matrix with what it does to normals.
-struct Placement {
-    explicit Placement(const Mat4& matrix) : points(matrix) {
+struct Transform {
+    explicit Transform(const Mat4& matrix) : points(matrix) {
         const Vec3 x = matrix[0], y = matrix[1], z = matrix[2];
         normals = {glm::cross(y, z), glm::cross(z, x), glm::cross(x, y)};
         mirrors = glm::dot(normals[0], x) < 0;
@@ -53,9 +53,9 @@ Bounds MeshRenderer::WorldBounds() const {
 void MeshRenderer::AppendTriangles(const View&, Mesh& out) const {
     if (!mesh)
         return;
-    const Placement placement(GetNode().WorldMatrix());
-    for (Vertex& vertex : AppendCopy(*mesh, placement.mirrors, out))
-        placement.Apply(vertex);
+    const Transform transform(GetNode().WorldMatrix());
+    for (Vertex& vertex : AppendCopy(*mesh, transform.mirrors, out))
+        transform.Apply(vertex);
 }
 
 void SkinnedMeshRenderer::SetBones(std::vector<Ref<Node>> bones) {
@@ -88,18 +88,18 @@ void SkinnedMeshRenderer::AppendTriangles(const View& view, Mesh& out) const {
     if (!mesh)
         return;
     onPose();
-    const Placement own(GetNode().WorldMatrix());
-    std::vector<Placement> placements;
-    placements.reserve(_bones.size());
+    const Transform own(GetNode().WorldMatrix());
+    std::vector<Transform> transforms;
+    transforms.reserve(_bones.size());
     for (const Bone& bone : _bones)
-        placements.push_back(bone.node ? Placement(bone.node->WorldMatrix() * bone.fromMesh) : own);
+        transforms.push_back(bone.node ? Transform(bone.node->WorldMatrix() * bone.fromMesh) : own);
 
     const bool far = farMesh && Distance(view.eye, GetNode().Position()) > farDistance;
     const Mesh& source = far ? *farMesh : *mesh;
     const std::span<Vertex> vertices = AppendCopy(source, own.mirrors, out);
     _ApplyBlendShapes(source, vertices);
     for (Vertex& vertex : vertices)
-        (vertex.bone < placements.size() ? placements[vertex.bone] : own).Apply(vertex);
+        (vertex.bone < transforms.size() ? transforms[vertex.bone] : own).Apply(vertex);
 }
 
 void SkinnedMeshRenderer::_ApplyBlendShapes(const Mesh& source, std::span<Vertex> vertices) const {

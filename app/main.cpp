@@ -1,0 +1,34 @@
+#include "content/launch.h"
+#include "engine/platform/sdl_platform.h"
+#include "engine/render/screenshot.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/resources.h"
+#include "engine/ui/text/font.h"
+
+namespace {
+
+void Play() {
+    SdlPlatform platform(
+        {.title = "Curbside", .saveFolderName = "curbside", .paint = DrawToWindow});
+    Engine engine(platform);
+    fonts::Load();
+    engine.On(Phase::Draw).Add(Owner::Forever(), [&platform] { platform.Present(); });
+
+    LaunchGame();
+    if (const SpritePtr* icon = GetResources().Find<SpritePtr>("AppIcon"))
+        platform.SetIcon((*icon)->texture->Pixels());
+    engine.Run();
+}
+
+}  // namespace
+
+int main() {
+    try {
+        Play();
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "Curbside cannot run: {}\n", error.what());
+        return 1;
+    }
+}

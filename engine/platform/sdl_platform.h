@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/platform/sdl_input.h"
+#include "engine/render/bitmap.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+/// A resizable window with a current OpenGL ES 3.0 context. Losing the focus or being minimised
+/// puts the app in the background; closing the window, SIGTERM and SIGINT ask it to quit.
+class SdlPlatform : public Platform {
+public:
+    struct Settings {
+        std::string title;
+        std::string saveFolderName;  ///< Under $XDG_DATA_HOME.
+        /// Draws the picture into the window's framebuffer.
+        std::function<void()> paint;
+    };
+
+    /// Throws std::runtime_error, with a line fit for the player, when there is no display or no
+    /// usable OpenGL.
+    explicit SdlPlatform(Settings settings);
+    ~SdlPlatform() override;
+
+    /// Paints the picture and shows it.
+    void Present();
+    void SetIcon(const Bitmap& icon);
+
+    FrameInput NextFrame() override;
+    DateTime UtcNow() const override;
+    uint64_t Seed() const override { return _seed; }
+    std::filesystem::path SaveFolder() const override { return _saveFolder; }
+    IVec2 ScreenSize() const override { return _screenSize; }
+    bool IsInteractive() const override { return true; }
+    /// 0 or less means 60.
+    void SetTargetFrameRate(int framesPerSecond) override { _frameRate = framesPerSecond; }
+    void KeepScreenAwake(bool awake) override;
+    void Vibrate(float strength, float seconds) override;
+    void OpenUrl(const std::string& url) override;
+
+private:
+    using WallClock = std::chrono::steady_clock;
+    struct Handles;
+
+    void _WaitForFrame();
+    void _MeasureWindow();
+    void _TakeAppEvent(const SDL_Event& event, FrameInput& frame);
+
+    Settings _settings;
+    std::unique_ptr<Handles> _handles;
+    std::filesystem::path _saveFolder;
+    uint64_t _seed;
+    SdlInput _input;
+    IVec2 _windowSize{0, 0};
+    IVec2 _screenSize{0, 0};
+    int _frameRate = 0;
+    WallClock::time_point _lastFrame = WallClock::now();
+    WallClock::time_point _due = _lastFrame;
+    bool _focused = true;
+    bool _minimised = false;
+    bool _exposed = false;
+};
