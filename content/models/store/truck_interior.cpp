@@ -1,5 +1,5 @@
 #include "content/models/palette.h"
-#include "content/models/store/trimmings.h"
+#include "content/models/town/trimmings.h"
 #include "content/models/store/truck_looks.h"
 #include "engine/mesh/light_baker.h"
 

@@ -1,7 +1,7 @@
 #include "content/models/store/truck_looks.h"
 
 #include "content/models/palette.h"
-#include "content/models/store/trimmings.h"
+#include "content/models/town/trimmings.h"
 
 namespace models {
 namespace {

@@ -1,7 +1,7 @@
 #include "content/models/store/trucks.h"
 
 #include "content/models/palette.h"
-#include "content/models/store/trimmings.h"
+#include "content/models/town/trimmings.h"
 #include "content/models/store/truck_looks.h"
 
 namespace models {

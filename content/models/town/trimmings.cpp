@@ -1,4 +1,4 @@
-#include "content/models/store/trimmings.h"
+#include "content/models/town/trimmings.h"
 
 #include "content/models/palette.h"
 

@@ -1,0 +1,228 @@
+#include "content/models/store/square.h"
+
+#include "content/models/palette.h"
+#include "content/models/town/street_furniture.h"
+#include "content/models/town/trimmings.h"
+
+namespace models {
+
+using namespace branch_plan;
+using namespace palette;
+using namespace shapes;
+
+namespace {
+
+constexpr Rect kLightMapArea{{-32, -28}, {64, 60}};
+/// The line of trees and lamps between the square and the lanes along the shops.
+constexpr float kTreeLine = 14.4f;
+constexpr float kNorthTreeLine = 12.2f;
+constexpr float kRoadLevel = -0.12f;
+constexpr float kFarKerb = kKerb - 7.5f;
+constexpr float kFarFronts = kFarKerb - 2.5f;
+constexpr float kStreetHalfLength = 51;
+/// Paint lies this far above the paving, so that the two never flicker.
+constexpr float kPaint = 0.008f;
+/// Obstacles are measured up to this height: people pass under what is above it.
+constexpr float kHeadroom = 1.9f;
+
+/// Dashes around a rectangle.
+Shape DashedOutline(Vec2 size, Color color) {
+    const auto side = [&](float length, float offset) {
+        const int count = RoundToInt(length / 0.9f);
+        return Patch(Rectangle(0.55f, 0.1f), color).Row(count, {length / float(count), 0, 0}).At(0, kPaint, offset).PairZ();
+    };
+    return side(size.x, size.y / 2) + side(size.y, size.x / 2).TurnedY(90);
+}
+
+Shape GroundLettering(std::string_view text, float height, Color color) {
+    return Lettering(text, height, color).TurnedX(90).At(0, kPaint, 0);
+}
+
+Shape CompassRose(Color inlay, Color paving) {
+    const Color pale = Lerp(paving, kWhite, 0.6f);
+    Shape rose = Lathe({{3.1f, 0}, {2.75f, 0}}, inlay, 32) + Lathe({{2.75f, 0}, {0, 0}}, pale, 32);
+    const auto point = [&](float length, Color color) {
+        return (Patch({{0, 0}, {0.45f, 0.45f}, {0, length}}, color) + Patch({{0, 0}, {-0.45f, 0.45f}, {0, length}}, color.Shaded(0.85f))).Ring(4);
+    };
+    return (rose + point(1.8f, kMustard).TurnedY(45).At(0, kPaint / 2, 0) + point(2.6f, inlay).At(0, kPaint, 0)).At(0, kPaint, 0);
+}
+
+}  // namespace
+
+Shape Ground(Vec2 from, Vec2 to, float y, Color color) {
+    return Patch({from, {to.x, from.y}, to, {from.x, to.y}}, color).At(0, y, 0);
+}
+
+Shape Paving(Vec2 from, Vec2 to, Vec2 tile, Color color) {
+    const IVec2 count = glm::max(IVec2(glm::round((to - from) / tile)), 1);
+    const Vec2 size = (to - from) / Vec2(count);
+    Shape paving;
+    for (int row = 0; row < count.y; ++row) {
+        for (int column = 0; column < count.x; ++column) {
+            const float shade = 0.965f + ((row + column) % 2 ? 0.018f : -0.018f) + 0.017f * Scatter(column, row);
+            paving += Ground(from + size * Vec2(column, row), from + size * Vec2(column + 1, row + 1), 0, color.Shaded(shade));
+        }
+    }
+    return paving;
+}
+
+Square::Square(const SquareLook& look) : _look(look) {
+    constexpr int kShopsPerSide = 4;
+    constexpr float kSideLength = kSquareNorth - kSquareSouth;
+    for (const float side : {-1.0f, 1.0f})
+        AddShops({{side * kHalfWidth, 0, kSquareSouth + kSideLength / 2}, 90 * side}, kShopsPerSide, kSideLength / kShopsPerSide);
+    _Pave();
+    _PaintMarkings();
+    _BuildStreet();
+    _Plant();
+    _Furnish();
+    _Light();
+}
+
+void Square::AddObstacle(const Shape& shape, const Spot& spot) {
+    const Shape placed = shape.Placed(spot.GetPose());
+    _obstacles.push_back(placed.Clipped({0, kHeadroom, 0}, -axis::kUp).GetBounds());
+    _near += placed;
+}
+
+void Square::AddLampLight(Vec3 centre, float radius, float strength) {
+    _lamps.push_back({centre, radius, strength});
+}
+
+void Square::AddShops(const Spot& middle, int count, float width) {
+    for (int i = 0; i < count; ++i) {
+        const Pose pose = middle.GetPose() * Pose{.position = {width * (float(i) - float(count - 1) / 2), 0, 0}};
+        const ShopLook& look = _NextShop();
+        _near += Shop(look, width, _buildings, i == 0 || i == count - 1).Placed(pose);
+        _obstacles.push_back(Bounds{{-width / 2, 0, -0.15f}, {width / 2, 4, kBuildingDepth}}.Transformed(pose.Matrix()));
+        AddLampLight(pose.position, 3.8f, 0.6f);
+    }
+}
+
+void Square::AddFarHouses(const Spot& middle, int count, float width) {
+    for (int i = 0; i < count; ++i) {
+        const ShopLook& look = _NextShop();
+        _distant += FarHouse(look, width, _buildings).At(width * (float(i) - float(count - 1) / 2), 0, 0).Placed(middle.GetPose());
+    }
+}
+
+Branch Square::Finish() const {
+    Model model(_near);
+    model.AddPiece("Ground", _ground.MappedFromAbove(kLightMapArea), {.castsShadow = false});
+    model.AddPiece("Distance", _distant, {.castsShadow = false});
+    const BakeSettings settings{.area = kLightMapArea, .lamps = _lamps};
+    const auto bake = [things = _near, settings] { return BakeGroundLight(things, settings); };
+    return {std::move(model), _obstacles, Texture::MakeLazy(settings.MapSize(), bake)};
+}
+
+const ShopLook& Square::_NextShop() {
+    return _look.shops[size_t(_buildings++) % _look.shops.size()];
+}
+
+void Square::_Pave() {
+    constexpr float kEdge = kTreeLine - 1;
+    constexpr float kNorthEdge = kNorthTreeLine - 1;
+    constexpr Vec2 kLaneTile{1.4f, 1.4f};
+    _ground += Paving({-kEdge, kSquareSouth}, {kEdge, kNorthEdge}, _look.tile, _look.paving);
+    _ground += Paving({kEdge, kSquareSouth}, {kHalfWidth, kNorthEdge}, kLaneTile, _look.border).PairX();
+    _ground += Paving({-kHalfWidth, kNorthEdge}, {kHalfWidth, kSquareNorth}, kLaneTile, _look.border);
+    _ground += Paving({-kHalfWidth, kKerb}, {kHalfWidth, kSquareSouth}, {1.75f, 1.75f}, kPavement);
+    _ground += Paving({kHalfWidth, kKerb}, {kStreetHalfLength, kSquareSouth}, {3.5f, 3.5f}, kPavement).PairX();
+    // Under the joints, where a crack between two tiles would show the sky.
+    _distant += Ground({-kStreetHalfLength, kKerb}, {kStreetHalfLength, kPromenadeEdge}, -0.1f, _look.paving.Shaded(0.8f));
+}
+
+void Square::_PaintMarkings() {
+    const Color paint = Lerp(_look.paving, kWhite, 0.8f);
+    const float rear = truck_plan::RearWall(truck_plan::kLevelCount) - 0.4f;
+    const float nose = truck_plan::kNose + 0.4f;
+    for (size_t i = 0; i < kSites.size(); ++i) {
+        const Shape bay = DashedOutline({4.2f, nose - rear}, paint).At(0, 0, (nose + rear) / 2) +
+                          GroundLettering(std::to_string(i + 1), 1.4f, paint).TurnedY(-90);
+        _ground += bay.Placed(kSites[i].GetPose());
+    }
+    const Vec2 bay{2 * kDeliveryHalfSize.x + 0.9f, 2 * kDeliveryHalfSize.z + 0.9f};
+    _ground += (DashedOutline(bay, kMustard) + GroundLettering("Delivery", 0.34f, kMustard).At(0, 0, -bay.y / 2 - 0.4f)).At(Flat(kDelivery.position));
+    _ground += CompassRose(_look.inlay, _look.paving).At(0, 0, -1.6f);
+    for (const Section& section : Sections()) {
+        const Rect& floor = section.tableFloor;
+        _ground += Paving(floor.min, floor.Max(), {floor.size.x, 0.3f}, kLightWood).At(0, kPaint, 0);
+        _ground += Ground(floor.min - 0.12f, floor.Max() + 0.12f, kPaint / 2, kWood);
+    }
+}
+
+void Square::_BuildStreet() {
+    constexpr float kEnd = kStreetHalfLength;
+    constexpr float kMiddle = (kKerb + kFarKerb) / 2;
+    _ground += Ground({-kEnd, kFarKerb}, {kEnd, kKerb}, kRoadLevel, kAsphalt);
+    _ground += Paving({-kEnd, kFarFronts}, {kEnd, kFarKerb}, {2.5f, 2.5f}, kPavement);
+    _ground += Span({-kEnd, kRoadLevel, -0.12f}, {kEnd, 0.02f, 0.12f}, kLightGrey).Row(2, {0, 0, kKerb - kFarKerb}).At(0, 0, kMiddle);
+    Shape paint = Patch(Rectangle(2, 0.16f), kButter).Row(11, {4, 0, 0}).At(26, 0, 0).PairX();
+    paint += Patch(Rectangle(3.6f, 0.5f), kWhite).Row(7, {0, 0, 1});
+    _ground += paint.At(0, kRoadLevel + 2 * kPaint, kMiddle);
+
+    AddShops({{0, 0, kFarFronts}, 180}, 6, 7);
+    for (const float side : {-1.0f, 1.0f}) {
+        AddFarHouses({{side * 36, 0, kFarFronts}, 180}, 4, 7.5f);
+        AddFarHouses({{side * 39, 0, kSquareSouth}, 0}, 3, 8);
+        AddFarHouses({{side * kEnd, 0, kMiddle + 0.5f}, 90 * side}, 2, 7.5f);
+    }
+    const struct { float x; float z; float yaw; Color paint; } cars[] = {
+        {-13, kKerb - 1.2f, 270, kCoral}, {-7.4f, kKerb - 1.2f, 270, kSkyBlue}, {10, kKerb - 1.2f, 270, kYellow},
+        {6, kFarKerb + 1.2f, 90, kMint}, {-19, kFarKerb + 1.2f, 90, kLilac}};
+    for (const auto& car : cars)
+        _near += Car(car.paint).TurnedY(car.yaw).At(car.x, kRoadLevel, car.z);
+}
+
+void Square::_Plant() {
+    int seed = 0;
+    for (const float side : {-1.0f, 1.0f}) {
+        for (const Vec2& place : {Vec2(kTreeLine, -10.4f), Vec2(kTreeLine, -1), Vec2(kTreeLine, 8.4f), Vec2(9.4f, kNorthTreeLine)}) {
+            const Spot spot{{side * place.x, 0, place.y}};
+            AddObstacle(TreeBed(Lerp(_look.border, kWhite, 0.4f), ++seed), spot);
+            _near += _look.tree(seed).At(spot.position);
+        }
+        for (const float x : {4.2f, 7.4f})
+            AddObstacle(Planter(2.8f, _look.planter, ++seed), {{side * x, 0, kSquareSouth - 0.1f}});
+        AddObstacle(Planter(2.8f, _look.planter, ++seed), {{side * 1.6f, 0, kNorthTreeLine}});
+        AddObstacle(Planter(2.2f, _look.planter, ++seed), {{side * kTreeLine, 0, 1.6f}, 90});
+    }
+}
+
+void Square::_Furnish() {
+    const Shape bench = Bench(kWood, _look.ironwork);
+    for (const float side : {-1.0f, 1.0f}) {
+        for (const float z : {-8.2f, 6.2f})
+            AddObstacle(bench, {{side * kTreeLine, 0, z}, 90 * side});
+        AddObstacle(bench, {{side * 11.6f, 0, kNorthTreeLine}});
+        for (const float x : {2.4f, 4.6f, 16.0f})
+            AddObstacle(Bollard(_look.ironwork), {{side * x, 0, kKerb + 0.35f}});
+    }
+    AddObstacle(Hydrant(), {{-10.2f, 0, kKerb + 0.45f}});
+    AddObstacle(PostBox(), {{13.4f, 0, kKerb + 0.55f}, 180});
+    AddObstacle(Signboard(_look.name, _look.ironwork), {{-7.6f, 0, kPromenadeEdge - 0.3f}});
+}
+
+void Square::_Light() {
+    // Around the square, clockwise from the south-west.
+    const Path posts{{-9.4f, 0, kSquareSouth - 0.1f}, {-kTreeLine, 0, -5.4f}, {-kTreeLine, 0, 4},
+                     {-6.8f, 0, kNorthTreeLine}, {5.2f, 0, kNorthTreeLine}, {kTreeLine, 0, 4},
+                     {kTreeLine, 0, -5.4f}, {9.4f, 0, kSquareSouth - 0.1f}, {2.2f, 0, kSquareSouth - 0.1f},
+                     {-2.2f, 0, kSquareSouth - 0.1f}};
+    for (const Vec3& post : posts) {
+        AddObstacle(LampPost(_look.ironwork), {post});
+        AddLampLight(post, 5, 0.8f);
+    }
+    const auto top = [&](int post) { return posts[post] + Vec3(0, kLampPostHeight - 0.1f, 0); };
+    // Strings keep clear of the sites, where the dishes on the trucks' roofs are as high as they.
+    for (const auto& [from, to] : {std::pair{0, 9}, {8, 7}, {0, 1}, {6, 7}, {2, 3}, {4, 5}, {1, 9}, {6, 8}}) {
+        _distant += StringOfBulbs(top(from), top(to), 0.6f);
+        AddLampLight((posts[from] + posts[to]) / 2.0f, 5, 0.55f);
+    }
+    for (const auto& [from, to] : {std::pair{1, 2}, {5, 6}, {3, 4}, {8, 9}})
+        _distant += Bunting(top(from), top(to), 0.6f, _look.bunting);
+    for (const Spot& site : kSites)
+        AddLampLight(site.GetPose().TransformPoint({3.2f, 0, 0.6f}), 5.5f, 0.7f);
+}
+
+}  // namespace models
