@@ -16,6 +16,8 @@ struct Vertex {
     uint8_t bone = 0;
     /// How much it shines by itself when its material glows: windows, lamps, embers.
     uint8_t glow = 0;
+    /// How much of that glow is the lamps' colour and not its own: glass with a lit room behind it.
+    uint8_t backlight = 0;
 };
 
 /// Another form of a mesh, as offsets with one entry for each vertex.

@@ -31,6 +31,7 @@ Shape::Corner Between(const Shape::Corner& a, const Shape::Corner& b, float t) {
             Lerp(a.color, b.color, t),
             glm::mix(a.uv, b.uv, t),
             a.glow,
+            a.backlit,
             a.bone};
 }
 
@@ -131,6 +132,13 @@ Shape Shape::Glowing(float amount) const {
     for (Corner& corner : glowing.corners)
         corner.glow = amount;
     return glowing;
+}
+
+Shape Shape::Backlit() const {
+    Shape lit = Glowing();
+    for (Corner& corner : lit.corners)
+        corner.backlit = true;
+    return lit;
 }
 
 Shape Shape::MappedFromAbove(const Rect& area) const {

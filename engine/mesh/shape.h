@@ -23,6 +23,7 @@ public:
         Color color;
         Vec2 uv{0};
         float glow = 0;
+        bool backlit = false;
         int bone = 0;
     };
 
@@ -75,6 +76,8 @@ public:
     Shape Shaded(float strength = 0.35f, float reach = 0) const;
     /// Makes it shine in its own colour as evening falls, by `amount` (0..1): windows, bulbs.
     Shape Glowing(float amount = 1) const;
+    /// Makes it shine in the lamps' colour instead, like a window of a lit room.
+    Shape Backlit() const;
     /// Texture coordinates that run 0..1 over an area of x and z, as a light map needs.
     Shape MappedFromAbove(const Rect& area) const;
 

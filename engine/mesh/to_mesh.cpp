@@ -24,7 +24,8 @@ Vertex ToVertex(const Shape::Corner& corner) {
             .uv = corner.uv,
             .color = Pack(corner.color),
             .bone = static_cast<uint8_t>(corner.bone),
-            .glow = static_cast<uint8_t>(Clamp01(corner.glow) * 255)};
+            .glow = static_cast<uint8_t>(Clamp01(corner.glow) * 255),
+            .backlight = static_cast<uint8_t>(corner.backlit ? 255 : 0)};
 }
 
 /// Equal for vertices that nobody could tell apart.
@@ -41,7 +42,7 @@ VertexKey KeyOf(const Vertex& vertex) {
             uv.x,
             uv.y,
             std::bit_cast<int32_t>(vertex.color),
-            vertex.bone << 8 | vertex.glow};
+            vertex.backlight << 16 | vertex.bone << 8 | vertex.glow};
 }
 
 BlendShape ToBlendShape(const Shape& base, const ShapeTarget& target) {

@@ -6,14 +6,13 @@ namespace {
 /// How far round the corners people come and go.
 constexpr float kStreetEnd = 27;
 
-Spot At(float x, float z, float yaw) {
-    return {{x, 0, z}, yaw};
-}
+Spot At(float x, float z, float yaw) { return {{x, 0, z}, yaw}; }
 
 /// Ten spots in a loose crowd off the pick-up window of the truck at this site, all facing it.
 std::vector<Spot> WaitingSpotsAt(const Spot& site) {
-    constexpr Vec2 kBesideTruck[] = {{3.6f, -1.7f}, {4.6f, -0.7f}, {3.3f, -2.9f}, {4.7f, -2.2f}, {5.7f, -1.3f},
-                                     {4.3f, -3.5f}, {5.7f, -2.8f}, {6.5f, -0.3f}, {3.2f, -4.2f}, {6.7f, -2.0f}};
+    constexpr Vec2 kBesideTruck[] = {{3.6f, -1.7f}, {4.6f, -0.7f}, {3.3f, -2.9f}, {4.7f, -2.2f},
+                                     {5.7f, -1.3f}, {4.3f, -3.5f}, {5.7f, -2.8f}, {6.5f, -0.3f},
+                                     {3.2f, -4.2f}, {6.7f, -2.0f}};
     const Vec3 window = (site.GetPose() * truck_plan::kServeTablePlace.GetPose()).position;
     std::vector<Spot> spots;
     for (const Vec2& place : kBesideTruck) {
@@ -61,16 +60,13 @@ std::vector<Route> Routes() {
     return routes;
 }
 
-VisitorPlan Promoter() {
-    return {At(-16.5f, 6, 90), {At(-6.6f, 2.9f, 120), At(-4.6f, 2.6f, 150)}};
-}
+VisitorPlan Promoter() { return {At(-16.5f, 6, 90), {At(-6.6f, 2.9f, 120), At(-4.6f, 2.6f, 150)}}; }
 
-VisitorPlan Investor() {
-    return {At(16.5f, 6, 270), {At(4.6f, 3.6f, 230), At(6.2f, 4.4f, 230)}};
-}
+VisitorPlan Investor() { return {At(16.5f, 6, 270), {At(4.6f, 3.6f, 230), At(6.2f, 4.4f, 230)}}; }
 
 std::vector<Spot> PromoterRound() {
-    return {At(0, -12.8f, 180), At(-12, -13, 200), At(-16.5f, -4, 270), At(0, -4.6f, 180), At(16.5f, -4, 90), At(12, -13, 160)};
+    return {At(0, -12.8f, 180), At(-12, -13, 200), At(-16.5f, -4, 270),
+            At(0, -4.6f, 180),  At(16.5f, -4, 90), At(12, -13, 160)};
 }
 
 std::vector<Bounds> WalkableGround() {
@@ -86,8 +82,10 @@ std::vector<Bounds> PlayerFences() {
     constexpr float kEast = kHalfWidth - 0.2f;
     const Vec3 min{-kEast - 1, -1, kKerb - 1};
     const Vec3 max{kEast + 1, kHeight, kPromenadeEdge + 1};
-    return {{min, {-kEast, kHeight, max.z}}, {{kEast, -1, min.z}, max},
-            {min, {max.x, kHeight, kKerb}}, {{min.x, -1, kPromenadeEdge - 0.2f}, max}};
+    return {{min, {-kEast, kHeight, max.z}},
+            {{kEast, -1, min.z}, max},
+            {min, {max.x, kHeight, kKerb}},
+            {{min.x, -1, kPromenadeEdge - 0.2f}, max}};
 }
 
 }  // namespace branch_plan

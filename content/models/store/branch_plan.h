@@ -20,7 +20,8 @@ inline constexpr float kPromenadeEdge = 17;
 inline constexpr Vec3 kSunAngles{48, 28, 0};
 
 /// The pose of a truck at each site.
-inline constexpr std::array<Spot, 3> kSites{{{{0, 0, 8}, 90}, {{-10.5f, 0, -1}, 0}, {{10.5f, 0, -1}, 180}}};
+inline constexpr std::array<Spot, 3> kSites{
+    {{{0, 0, 8}, 90}, {{-10.5f, 0, -1}, 0}, {{10.5f, 0, -1}, 180}}};
 
 /// The first truck's windows and the way to its door are both in view.
 inline constexpr Spot kPlayerStart{{-3.6f, 0, -0.6f}, 22};
@@ -30,8 +31,10 @@ inline constexpr Vec3 kDeliveryHalfSize{0.9f, 0, 0.9f};
 inline constexpr Spot kAdvertisedBox{{-6.2f, 0, 4.6f}, 200};
 inline constexpr Spot kStaffSpawn{{-5.5f, 0, 11}, 180};
 /// Each faces the way that it is used from; the first is by the first truck's door.
-inline constexpr std::array<Spot, 4> kTrashCans{
-    {{{-5.6f, 0, 10.0f}, 180}, {{-10.3f, 0, -10.6f}, 90}, {{10.3f, 0, -10.6f}, 270}, {{6.6f, 0, 10.6f}, 180}}};
+inline constexpr std::array<Spot, 4> kTrashCans{{{{-5.6f, 0, 10.0f}, 180},
+                                                 {{-10.3f, 0, -10.6f}, 90},
+                                                 {{10.3f, 0, -10.6f}, 270},
+                                                 {{6.6f, 0, 10.6f}, 180}}};
 
 /// The part of the square that belongs to one site.
 struct Section {

@@ -29,7 +29,10 @@ constexpr float kHeadroom = 1.9f;
 Shape DashedOutline(Vec2 size, Color color) {
     const auto side = [&](float length, float offset) {
         const int count = RoundToInt(length / 0.9f);
-        return Patch(Rectangle(0.55f, 0.1f), color).Row(count, {length / float(count), 0, 0}).At(0, kPaint, offset).PairZ();
+        return Patch(Rectangle(0.55f, 0.1f), color)
+            .Row(count, {length / float(count), 0, 0})
+            .At(0, kPaint, offset)
+            .PairZ();
     };
     return side(size.x, size.y / 2) + side(size.y, size.x / 2).TurnedY(90);
 }
@@ -42,9 +45,13 @@ Shape CompassRose(Color inlay, Color paving) {
     const Color pale = Lerp(paving, kWhite, 0.6f);
     Shape rose = Lathe({{3.1f, 0}, {2.75f, 0}}, inlay, 32) + Lathe({{2.75f, 0}, {0, 0}}, pale, 32);
     const auto point = [&](float length, Color color) {
-        return (Patch({{0, 0}, {0.45f, 0.45f}, {0, length}}, color) + Patch({{0, 0}, {-0.45f, 0.45f}, {0, length}}, color.Shaded(0.85f))).Ring(4);
+        return (Patch({{0, 0}, {0.45f, 0.45f}, {0, length}}, color) +
+                Patch({{0, 0}, {-0.45f, 0.45f}, {0, length}}, color.Shaded(0.85f)))
+            .Ring(4);
     };
-    return (rose + point(1.8f, kMustard).TurnedY(45).At(0, kPaint / 2, 0) + point(2.6f, inlay).At(0, kPaint, 0)).At(0, kPaint, 0);
+    return (rose + point(1.8f, kMustard).TurnedY(45).At(0, kPaint / 2, 0) +
+            point(2.6f, inlay).At(0, kPaint, 0))
+        .At(0, kPaint, 0);
 }
 
 }  // namespace
@@ -59,8 +66,10 @@ Shape Paving(Vec2 from, Vec2 to, Vec2 tile, Color color) {
     Shape paving;
     for (int row = 0; row < count.y; ++row) {
         for (int column = 0; column < count.x; ++column) {
-            const float shade = 0.965f + ((row + column) % 2 ? 0.018f : -0.018f) + 0.017f * Scatter(column, row);
-            paving += Ground(from + size * Vec2(column, row), from + size * Vec2(column + 1, row + 1), 0, color.Shaded(shade));
+            const float shade =
+                0.965f + ((row + column) % 2 ? 0.018f : -0.018f) + 0.017f * Scatter(column, row);
+            paving += Ground(from + size * Vec2(column, row),
+                             from + size * Vec2(column + 1, row + 1), 0, color.Shaded(shade));
         }
     }
     return paving;
@@ -70,7 +79,8 @@ Square::Square(const SquareLook& look) : _look(look) {
     constexpr int kShopsPerSide = 4;
     constexpr float kSideLength = kSquareNorth - kSquareSouth;
     for (const float side : {-1.0f, 1.0f})
-        AddShops({{side * kHalfWidth, 0, kSquareSouth + kSideLength / 2}, 90 * side}, kShopsPerSide, kSideLength / kShopsPerSide);
+        AddShops({{side * kHalfWidth, 0, kSquareSouth + kSideLength / 2}, 90 * side}, kShopsPerSide,
+                 kSideLength / kShopsPerSide);
     _Pave();
     _PaintMarkings();
     _BuildStreet();
@@ -91,10 +101,13 @@ void Square::AddLampLight(Vec3 centre, float radius, float strength) {
 
 void Square::AddShops(const Spot& middle, int count, float width) {
     for (int i = 0; i < count; ++i) {
-        const Pose pose = middle.GetPose() * Pose{.position = {width * (float(i) - float(count - 1) / 2), 0, 0}};
+        const Pose pose =
+            middle.GetPose() * Pose{.position = {width * (float(i) - float(count - 1) / 2), 0, 0}};
         const ShopLook& look = _NextShop();
         _near += Shop(look, width, _buildings, i == 0 || i == count - 1).Placed(pose);
-        _obstacles.push_back(Bounds{{-width / 2, 0, -0.15f}, {width / 2, 4, kBuildingDepth}}.Transformed(pose.Matrix()));
+        _obstacles.push_back(
+            Bounds{{-width / 2, 0, -0.15f}, {width / 2, 4, kBuildingDepth}}.Transformed(
+                pose.Matrix()));
         AddLampLight(pose.position, 3.8f, 0.6f);
     }
 }
@@ -102,7 +115,9 @@ void Square::AddShops(const Spot& middle, int count, float width) {
 void Square::AddFarHouses(const Spot& middle, int count, float width) {
     for (int i = 0; i < count; ++i) {
         const ShopLook& look = _NextShop();
-        _distant += FarHouse(look, width, _buildings).At(width * (float(i) - float(count - 1) / 2), 0, 0).Placed(middle.GetPose());
+        _distant += FarHouse(look, width, _buildings)
+                        .At(width * (float(i) - float(count - 1) / 2), 0, 0)
+                        .Placed(middle.GetPose());
     }
 }
 
@@ -124,12 +139,17 @@ void Square::_Pave() {
     constexpr float kNorthEdge = kNorthTreeLine - 1;
     constexpr Vec2 kLaneTile{1.4f, 1.4f};
     _ground += Paving({-kEdge, kSquareSouth}, {kEdge, kNorthEdge}, _look.tile, _look.paving);
-    _ground += Paving({kEdge, kSquareSouth}, {kHalfWidth, kNorthEdge}, kLaneTile, _look.border).PairX();
-    _ground += Paving({-kHalfWidth, kNorthEdge}, {kHalfWidth, kSquareNorth}, kLaneTile, _look.border);
+    _ground +=
+        Paving({kEdge, kSquareSouth}, {kHalfWidth, kNorthEdge}, kLaneTile, _look.border).PairX();
+    _ground +=
+        Paving({-kHalfWidth, kNorthEdge}, {kHalfWidth, kSquareNorth}, kLaneTile, _look.border);
     _ground += Paving({-kHalfWidth, kKerb}, {kHalfWidth, kSquareSouth}, {1.75f, 1.75f}, kPavement);
-    _ground += Paving({kHalfWidth, kKerb}, {kStreetHalfLength, kSquareSouth}, {3.5f, 3.5f}, kPavement).PairX();
+    _ground +=
+        Paving({kHalfWidth, kKerb}, {kStreetHalfLength, kSquareSouth}, {3.5f, 3.5f}, kPavement)
+            .PairX();
     // Under the joints, where a crack between two tiles would show the sky.
-    _distant += Ground({-kStreetHalfLength, kKerb}, {kStreetHalfLength, kPromenadeEdge}, -0.1f, _look.paving.Shaded(0.8f));
+    _distant += Ground({-kStreetHalfLength, kKerb}, {kStreetHalfLength, kPromenadeEdge}, -0.1f,
+                       _look.paving.Shaded(0.8f));
 }
 
 void Square::_PaintMarkings() {
@@ -142,11 +162,14 @@ void Square::_PaintMarkings() {
         _ground += bay.Placed(kSites[i].GetPose());
     }
     const Vec2 bay{2 * kDeliveryHalfSize.x + 0.9f, 2 * kDeliveryHalfSize.z + 0.9f};
-    _ground += (DashedOutline(bay, kMustard) + GroundLettering("Delivery", 0.34f, kMustard).At(0, 0, -bay.y / 2 - 0.4f)).At(Flat(kDelivery.position));
+    _ground += (DashedOutline(bay, kMustard) +
+                GroundLettering("Delivery", 0.34f, kMustard).At(0, 0, -bay.y / 2 - 0.4f))
+                   .At(Flat(kDelivery.position));
     _ground += CompassRose(_look.inlay, _look.paving).At(0, 0, -1.6f);
     for (const Section& section : Sections()) {
         const Rect& floor = section.tableFloor;
-        _ground += Paving(floor.min, floor.Max(), {floor.size.x, 0.3f}, kLightWood).At(0, kPaint, 0);
+        _ground +=
+            Paving(floor.min, floor.Max(), {floor.size.x, 0.3f}, kLightWood).At(0, kPaint, 0);
         _ground += Ground(floor.min - 0.12f, floor.Max() + 0.12f, kPaint / 2, kWood);
     }
 }
@@ -156,7 +179,9 @@ void Square::_BuildStreet() {
     constexpr float kMiddle = (kKerb + kFarKerb) / 2;
     _ground += Ground({-kEnd, kFarKerb}, {kEnd, kKerb}, kRoadLevel, kAsphalt);
     _ground += Paving({-kEnd, kFarFronts}, {kEnd, kFarKerb}, {2.5f, 2.5f}, kPavement);
-    _ground += Span({-kEnd, kRoadLevel, -0.12f}, {kEnd, 0.02f, 0.12f}, kLightGrey).Row(2, {0, 0, kKerb - kFarKerb}).At(0, 0, kMiddle);
+    _ground += Span({-kEnd, kRoadLevel, -0.12f}, {kEnd, 0.02f, 0.12f}, kLightGrey)
+                   .Row(2, {0, 0, kKerb - kFarKerb})
+                   .At(0, 0, kMiddle);
     Shape paint = Patch(Rectangle(2, 0.16f), kButter).Row(11, {4, 0, 0}).At(26, 0, 0).PairX();
     paint += Patch(Rectangle(3.6f, 0.5f), kWhite).Row(7, {0, 0, 1});
     _ground += paint.At(0, kRoadLevel + 2 * kPaint, kMiddle);
@@ -167,9 +192,16 @@ void Square::_BuildStreet() {
         AddFarHouses({{side * 39, 0, kSquareSouth}, 0}, 3, 8);
         AddFarHouses({{side * kEnd, 0, kMiddle + 0.5f}, 90 * side}, 2, 7.5f);
     }
-    const struct { float x; float z; float yaw; Color paint; } cars[] = {
-        {-13, kKerb - 1.2f, 270, kCoral}, {-7.4f, kKerb - 1.2f, 270, kSkyBlue}, {10, kKerb - 1.2f, 270, kYellow},
-        {6, kFarKerb + 1.2f, 90, kMint}, {-19, kFarKerb + 1.2f, 90, kLilac}};
+    const struct {
+        float x;
+        float z;
+        float yaw;
+        Color paint;
+    } cars[] = {{-13, kKerb - 1.2f, 270, kCoral},
+                {-7.4f, kKerb - 1.2f, 270, kSkyBlue},
+                {10, kKerb - 1.2f, 270, kYellow},
+                {6, kFarKerb + 1.2f, 90, kMint},
+                {-19, kFarKerb + 1.2f, 90, kLilac}};
     for (const auto& car : cars)
         _near += Car(car.paint).TurnedY(car.yaw).At(car.x, kRoadLevel, car.z);
 }
@@ -177,7 +209,8 @@ void Square::_BuildStreet() {
 void Square::_Plant() {
     int seed = 0;
     for (const float side : {-1.0f, 1.0f}) {
-        for (const Vec2& place : {Vec2(kTreeLine, -10.4f), Vec2(kTreeLine, -1), Vec2(kTreeLine, 8.4f), Vec2(9.4f, kNorthTreeLine)}) {
+        for (const Vec2& place : {Vec2(kTreeLine, -10.4f), Vec2(kTreeLine, -1),
+                                  Vec2(kTreeLine, 8.4f), Vec2(9.4f, kNorthTreeLine)}) {
             const Spot spot{{side * place.x, 0, place.y}};
             AddObstacle(TreeBed(Lerp(_look.border, kWhite, 0.4f), ++seed), spot);
             _near += _look.tree(seed).At(spot.position);
@@ -205,9 +238,15 @@ void Square::_Furnish() {
 
 void Square::_Light() {
     // Around the square, clockwise from the south-west.
-    const Path posts{{-9.4f, 0, kSquareSouth - 0.1f}, {-kTreeLine, 0, -5.4f}, {-kTreeLine, 0, 4},
-                     {-6.8f, 0, kNorthTreeLine}, {5.2f, 0, kNorthTreeLine}, {kTreeLine, 0, 4},
-                     {kTreeLine, 0, -5.4f}, {9.4f, 0, kSquareSouth - 0.1f}, {2.2f, 0, kSquareSouth - 0.1f},
+    const Path posts{{-9.4f, 0, kSquareSouth - 0.1f},
+                     {-kTreeLine, 0, -5.4f},
+                     {-kTreeLine, 0, 4},
+                     {-6.8f, 0, kNorthTreeLine},
+                     {5.2f, 0, kNorthTreeLine},
+                     {kTreeLine, 0, 4},
+                     {kTreeLine, 0, -5.4f},
+                     {9.4f, 0, kSquareSouth - 0.1f},
+                     {2.2f, 0, kSquareSouth - 0.1f},
                      {-2.2f, 0, kSquareSouth - 0.1f}};
     for (const Vec3& post : posts) {
         AddObstacle(LampPost(_look.ironwork), {post});
@@ -215,7 +254,8 @@ void Square::_Light() {
     }
     const auto top = [&](int post) { return posts[post] + Vec3(0, kLampPostHeight - 0.1f, 0); };
     // Strings keep clear of the sites, where the dishes on the trucks' roofs are as high as they.
-    for (const auto& [from, to] : {std::pair{0, 9}, {8, 7}, {0, 1}, {6, 7}, {2, 3}, {4, 5}, {1, 9}, {6, 8}}) {
+    for (const auto& [from, to] :
+         {std::pair{0, 9}, {8, 7}, {0, 1}, {6, 7}, {2, 3}, {4, 5}, {1, 9}, {6, 8}}) {
         _distant += StringOfBulbs(top(from), top(to), 0.6f);
         AddLampLight((posts[from] + posts[to]) / 2.0f, 5, 0.55f);
     }

@@ -1,6 +1,6 @@
 #include "content/models/palette.h"
-#include "content/models/town/trimmings.h"
 #include "content/models/store/truck_looks.h"
+#include "content/models/town/trimmings.h"
 #include "engine/mesh/light_baker.h"
 
 namespace models {

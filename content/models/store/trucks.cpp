@@ -1,8 +1,8 @@
 #include "content/models/store/trucks.h"
 
 #include "content/models/palette.h"
-#include "content/models/town/trimmings.h"
 #include "content/models/store/truck_looks.h"
+#include "content/models/town/trimmings.h"
 
 namespace models {
 namespace {

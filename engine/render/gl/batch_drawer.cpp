@@ -6,7 +6,7 @@ namespace {
 constexpr Attribute kVertexLayout[] = {
     {0, 3, GL_FLOAT, offsetof(Vertex, position)},      {1, 3, GL_FLOAT, offsetof(Vertex, normal)},
     {2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)}, {3, 2, GL_FLOAT, offsetof(Vertex, uv)},
-    {4, 1, GL_UNSIGNED_BYTE, offsetof(Vertex, glow)},
+    {4, 2, GL_UNSIGNED_BYTE, offsetof(Vertex, glow)},
 };
 
 constexpr Attribute kInstanceLayout[] = {

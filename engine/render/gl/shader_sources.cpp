@@ -9,7 +9,7 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aUv;
-layout(location = 4) in float aGlow;
+layout(location = 4) in vec2 aGlow;  // How much, and how much of it in the lamps' colour.
 layout(location = 5) in vec4 aRow0;
 layout(location = 6) in vec4 aRow1;
 layout(location = 7) in vec4 aRow2;
@@ -87,8 +87,9 @@ void main() {
     vec3 shade = max(ambient, IndoorLight(world, normal));
     float facing = max(dot(normal, uToSun), 0.0);
     vec3 sunlit = max(shade, ambient + uSunLight * facing * (1.6 - 0.6 * facing));
-    float glow = max(aGlow * uGlow.x, uGlow.y);
-    vShade = vec4(albedo * mix(shade, vec3(1.2), glow) + uEmission, color.a);
+    float glow = max(aGlow.x * uGlow.x, uGlow.y);
+    vec3 glowing = mix(albedo * 1.2, uLampLight * (1.25 - 0.7 * albedo.g * vec3(0.2, 0.9, 1.8)), aGlow.y);
+    vShade = vec4(mix(albedo * shade, glowing, glow) + uEmission, color.a);
     vSun = vec4(albedo * (sunlit - shade) * (1.0 - glow), haze);
 #ifdef SHADOWED
     vShadow = (uToShadow * vec4(world + normal * uShadowOffset, 1.0)).xyz;
