@@ -1,0 +1,248 @@
+#include "engine/mesh/shapes.h"
+#include "engine/render/camera.h"
+#include "engine/render/icon.h"
+#include "engine/render/lighting.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/object_outline.h"
+#include "engine/render/quality.h"
+#include "engine/render/screenshot.h"
+#include "engine/render/sprite_renderer.h"
+#include "tests/support/engine_test.h"
+
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+constexpr Color kBlue{0, 0, 1};
+
+/// A white ground seen from straight above, 8 m across, with +z up on the screen. The sun stands
+/// at 45 degrees, so a thing's shadow lies as far to its right as it is high.
+class PictureTest : public EngineTest {
+protected:
+    void SetUp() override {
+        platform.screenSize = {320, 320};
+        Node& eye = CreateNode("Camera");
+        eye.SetLocalPose({{0, 10, 0}, Euler(90, 0, 0)});
+        eye.Add<Camera>().orthographic = true;
+        Camera::Main()->orthographicSize = 4;
+
+        Node& light = CreateNode("Sun");
+        light.SetEulerAngles({45, 90, 0});
+        light.Add<Sun>();
+        const Shape slab = shapes::Block({8, 1, 8}, Color::White()).At(0, -1, 0);
+        ground = Place(slab.MappedFromAbove({{-4, -4}, {8, 8}}), {0, 0, 0});
+    }
+
+    template <class Kind = MeshRenderer>
+    static Kind& Place(const Shape& shape, Vec3 at, MaterialPtr material = nullptr) {
+        Node& node = CreateNode("Thing");
+        node.SetPosition(at);
+        return node.Add<Kind>(ToMesh(shape), std::move(material));
+    }
+    static Shape Cube(Color color) { return shapes::Box({1, 1, 1}, color); }
+    static MaterialPtr Unlit() { return Material::Make(Shading::Unlit); }
+
+    static Color32 PixelAt(float x, float z) {
+        const IVec2 pixel = Camera::Main()->WorldToScreenPoint({x, 0, z});
+        return TakeScreenshot().At(pixel.x, pixel.y);
+    }
+    static bool IsShaded(float x, float z) { return PixelAt(x, z).r < 210; }
+
+    Ref<MeshRenderer> ground;
+};
+
+TEST_F(PictureTest, AShadowFallsAwayFromTheSunAtEveryQuality) {
+    Place(Cube(kRed), {0, 2, 0});
+    for (const int level : {0, 1, 2, 0}) {
+        Quality::SetLevel(level);
+        EXPECT_TRUE(IsShaded(2, 0)) << level;
+        EXPECT_FALSE(IsShaded(-2, 0)) << level;
+        EXPECT_FALSE(IsShaded(2, 2)) << level;
+    }
+}
+
+TEST_F(PictureTest, KeptShadowsAndMergedMeshesFollowEveryChange) {
+    platform.screenSize = {64, 64};
+    for (const bool isStatic : {true, false}) {
+        MeshRenderer& cube = Place(Cube(kRed), {0, 2, 0}, nullptr);
+        cube.isStatic = isStatic;
+        const auto comeToRest = [] {
+            for (int i = 0; i < 100; ++i)
+                DrawOffscreen();
+            EXPECT_EQ(LastRenderStats().draws, 2) << "the shadows are not drawn again";
+        };
+
+        comeToRest();
+        cube.GetNode().SetPosition({0, 2, 2});
+        EXPECT_TRUE(IsShaded(2, 2));
+        EXPECT_FALSE(IsShaded(2, 0));
+        EXPECT_EQ(PixelAt(0, 2).g, 0);
+
+        comeToRest();
+        cube.SetEnabled(false);
+        EXPECT_FALSE(IsShaded(2, 2));
+        EXPECT_GT(PixelAt(0, 2).g, 200);
+    }
+}
+
+TEST_F(PictureTest, LikeThingsShareADrawAndUnseenOnesCostNone) {
+    Sun::Main()->castsShadows = false;
+    const MeshPtr shared = ToMesh(Cube(kRed));
+    for (int i = 0; i < 50; ++i) {
+        Place(Cube(kBlue), {0, 1, 0}).isStatic = true;
+        Place(Cube(kBlue), {0, 1, 50}).isStatic = true;
+        Place(Cube(kBlue), {0, 1, 50});
+        Place<SkinnedMeshRenderer>(Cube(kGreen), {0, 1, 0});
+        CreateNode("Copy").Add<MeshRenderer>(shared);
+    }
+    DrawOffscreen();
+    EXPECT_EQ(LastRenderStats().draws, 4);
+    EXPECT_LT(LastRenderStats().triangles, 12 + 3 * 50 * 12);
+}
+
+TEST_F(PictureTest, AMirroredMeshShowsItsOutside) {
+    for (const bool isStatic : {false, true}) {
+        const Shape cube =
+            Cube(kRed).PaintedFaces([](Vec3 at) { return at.y > 0.4f ? kGreen : kRed; });
+        MeshRenderer& renderer = Place(cube, {isStatic ? 2 : -2, 1, 0}, Unlit());
+        renderer.isStatic = isStatic;
+        renderer.GetNode().SetLocalScale({-1, 1, 1});
+        EXPECT_EQ(PixelAt(isStatic ? 2 : -2, 0), Pack(kGreen));
+    }
+}
+
+TEST_F(PictureTest, AnOutlineRimsTheObjectAndLeavesItsFace) {
+    MeshRenderer& cube = Place(Cube(kRed), {0, 1, 0}, Unlit());
+    ObjectOutline& outline = cube.GetNode().Add<ObjectOutline>();
+    outline.SetColor(kGreen);
+    outline.SetWidth(40);
+    EXPECT_EQ(PixelAt(-0.6f, 0), Pack(kGreen));
+    EXPECT_EQ(PixelAt(0, 0), Pack(kRed));
+
+    outline.SetEnabled(false);
+    EXPECT_FALSE(IsShaded(-0.6f, 0));
+
+    const MaterialPtr fill = Material::Make(Shading::OutlineFill);
+    fill->SetColor(property::kOutlineColor, kBlue);
+    fill->SetFloat(property::kOutlineWidth, 40);
+    cube.materials.insert(cube.materials.end(), {Material::Make(Shading::OutlineMask), fill});
+    EXPECT_EQ(PixelAt(-0.6f, 0), Pack(kBlue));
+    EXPECT_EQ(PixelAt(0, 0), Pack(kRed));
+}
+
+TEST_F(PictureTest, ALightMapIsReadByIndexAndScaleOffset) {
+    const auto darkLeft = [](Vec2 uv) { return uv.x < 0.5f ? Color::Black() : Color::White(); };
+    Environment::Current().lightMaps = {{}, {Texture::Make(Bitmap::Paint({16, 16}, darkLeft))}};
+    ground->lightMapIndex = 1;
+    EXPECT_TRUE(IsShaded(-2, 0));
+    EXPECT_FALSE(IsShaded(2, 0));
+
+    ground->lightMapScaleOffset = {0.25f, 1, 0.7f, 0};
+    EXPECT_FALSE(IsShaded(-2, 0));
+    ground->lightMapScaleOffset = {1, 1, 0, 0};
+    ground->lightMapIndex = 7;
+    EXPECT_FALSE(IsShaded(-2, 0));
+}
+
+TEST_F(PictureTest, InTheEveningOnlyRoomsAndWhatGlowsStayBright) {
+    Place(Cube(Color::White()).Glowing(), {-2, 1, 0});
+    Place(Cube(Color::White()), {0, 1, 0});
+    Place(Cube(Color::White()), {2, 1, 0}).GetNode().Add<RoomLight>().room =
+        Bounds::FromCenter({0, 0, 0}, {2, 2, 2});
+    Sun::Main()->intensity = 0;
+    Environment::Current().ambientSkyColor = {0.3f, 0.3f, 0.3f};
+
+    EXPECT_FALSE(IsShaded(-2, 0));
+    EXPECT_TRUE(IsShaded(0, 0));
+    EXPECT_FALSE(IsShaded(2, 0));
+}
+
+TEST_F(PictureTest, BlendedThingsGoByOrderThenFarToNearAndShowEdits) {
+    const auto addSprite = [](Color color, float height) -> SpriteRenderer& {
+        auto& renderer = CreateNode("Sprite").Add<SpriteRenderer>();
+        renderer.GetNode().SetPosition({0, height, 0});
+        renderer.sprite = Sprite::Make(Texture::Make(Bitmap({1, 1}, color)));
+        renderer.facesCamera = true;
+        return renderer;
+    };
+    addSprite(kRed, 2);
+    SpriteRenderer& far = addSprite(kBlue, 1);
+    EXPECT_EQ(PixelAt(0, 0), Pack(kRed));
+    far.sortingOrder = 1;
+    EXPECT_EQ(PixelAt(0, 0), Pack(kBlue));
+    far.sprite->texture->Edit().At(0, 0) = Pack(kGreen);
+    EXPECT_EQ(PixelAt(0, 0), Pack(kGreen));
+}
+
+TEST_F(PictureTest, ALinesTextureFlowsWithItsOffset) {
+    auto& line = CreateNode("Line").Add<LineRenderer>();
+    line.points = {{-3, 0.1f, 0}, {-3, 0.1f, 0}, {2, 0.1f, 0}};
+    line.textureLength = 2;
+    const auto halves = [](Vec2 uv) { return uv.x < 0.5f ? kRed : kBlue; };
+    line.OwnMaterial().SetTexture(Texture::Make(Bitmap::Paint({16, 1}, halves), {.repeats = true}));
+    EXPECT_EQ(PixelAt(0.5f, 0), Pack(kRed));
+
+    line.OwnMaterial().SetTextureOffset(property::kBaseMap, {-0.5f, 0});
+    EXPECT_EQ(PixelAt(0.5f, 0), Pack(kBlue));
+    EXPECT_FALSE(CreateNode("Other").Add<LineRenderer>().SharedMaterial()->GetTexture());
+}
+
+TEST_F(PictureTest, BonesBlendShapesAndDistanceShapeASkinnedMesh) {
+    auto& figure = Place<SkinnedMeshRenderer>({}, {-1, 1, 0}, Unlit());
+    const Shape cube = Cube(kRed).OnBone(1);
+    figure.mesh = ToMesh(cube, {{"Shifted", cube.At(0, 0, 2)}});
+    Node& bone = figure.GetNode().AddChild("Bone", {{0, 5, 1}});
+    figure.SetBones({nullptr, bone});
+    EXPECT_EQ(PixelAt(-1, 0), Pack(kRed));
+
+    figure.onPose = {bone, [&] { bone.SetLocalPosition({2, 5, 1}); }};
+    figure.SetBlendShapeWeight(0, 100);
+    EXPECT_EQ(PixelAt(1, 2), Pack(kRed));
+
+    figure.farMesh = ToMesh(cube.Painted(kBlue));
+    figure.farDistance = 5;
+    EXPECT_EQ(PixelAt(1, 0), Pack(kBlue));
+}
+
+TEST_F(PictureTest, FillAndLiquidMaterialsFollowTheirProperties) {
+    Material& jar = Place(Cube(kRed), {-2, 1, 0}, Material::Make(Shading::Filled)).OwnMaterial();
+    Material& tap =
+        Place(Cube(kRed).At(0, -0.5f, 0), {2, 2, 0}, Material::Make(Shading::Liquid)).OwnMaterial();
+    EXPECT_EQ(PixelAt(-2, 0).g, 0);
+    EXPECT_EQ(PixelAt(2, 0).g, 0);
+
+    jar.SetFloat(property::kFillAmount, -0.51f);
+    tap.SetFloat(property::kLiquidState, 1);
+    EXPECT_GT(PixelAt(-2, 0).g, 0);
+    EXPECT_GT(PixelAt(2, 0).g, 0);
+}
+
+TEST_F(PictureTest, ANewEngineDrawsTheSamePicture) {
+    const Bitmap first = TakeScreenshot();
+    ReplaceEngine();
+    EXPECT_EQ(TakeScreenshot().At(0, 0), Pack(Color::Black())) << "no camera";
+    SetUp();
+    EXPECT_TRUE(TakeScreenshot().pixels == first.pixels);
+}
+
+TEST(IconTest, IsMadeOnlyWhenReadAndShowsTheModelsFront) {
+    int builds = 0;
+    const auto model = [&] {
+        ++builds;
+        return ToMesh(
+            shapes::Sphere(3, kRed).PaintedFaces([](Vec3 at) { return at.z > 0 ? kRed : kBlue; }));
+    };
+    const SpritePtr icon = MakeIcon(model, {.size = 64});
+    EXPECT_EQ(icon->Size(), Vec2(64, 64));
+    EXPECT_EQ(builds, 0);
+
+    const Bitmap& pixels = icon->texture->Pixels();
+    EXPECT_GT(pixels.At(32, 32).r, 150);
+    EXPECT_EQ(pixels.At(32, 32).b, 0);
+    EXPECT_EQ(pixels.At(32, 56).a, 255);
+    EXPECT_EQ(pixels.At(2, 2).a, 0);
+    EXPECT_EQ(MakeIcon([] { return MeshPtr{}; })->texture->Pixels().At(96, 96).a, 0);
+}
+
+}  // namespace

@@ -1,0 +1,4 @@
+# Builds and draws every exhibit, template and scene, and fails on any content fault.
+add_test(NAME gallery_draws_everything
+    COMMAND gallery --out ${CMAKE_BINARY_DIR}/gallery_pictures --size 640x360)
+set_tests_properties(gallery_draws_everything PROPERTIES LABELS slow TIMEOUT 1200)
