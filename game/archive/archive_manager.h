@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/component.h"
 #include "game/archive/branch/branch_wrapper.h"
 #include "game/archive/global/achievements.h"
 #include "game/archive/global/daily_report.h"
@@ -18,17 +17,12 @@
 #include "game/archive/global/work_speed.h"
 #include "game/archive/store_clock.h"
 #include "game/archive/truck/truck_wrapper.h"
-#include "game/core/game_manager_contract.h"
+#include "game/core/component_manager.h"
 
 /// Owns every save record, loads them all at start-up and answers the questions that span several.
 /// By itself it saves only the play time; see FileArchiveBase for who saves the rest.
-class ArchiveManager : public Component, public IGameManager {
+class ArchiveManager : public ComponentManager {
 public:
-    /// The hub's archive; null before the hub has started it.
-    static ArchiveManager* Find();
-
-    ManagerStatus status() const override { return _status; }
-
     /// Loads every record. One that is missing or damaged gets the values of a fresh installation
     /// on top of what could be read, and is saved.
     void Initialize() override;
@@ -116,7 +110,6 @@ protected:
 private:
     void _LoadGlobalRecords();
     void _LoadGroups();
-    void _LoadIDs();
     void _ProvideFirstTruck();
     Routine _CoroutineAchievement_SaveDefaultValue();
     void _UpdateForTotalPlaytimeSinceInstall(float deltaTime);
@@ -125,7 +118,6 @@ private:
         KQCityType branchType);
     std::vector<ArchiveFoodTruckWrapper*> _GroupsOf(const ArchiveGlobalItems::Assignments& trucks);
 
-    ManagerStatus _status = ManagerStatus::Shutdown;
     Ref<IStoreClock> _storeClock;
     float _elapsedFromLastAppInfoSaving = 0;
 
@@ -154,3 +146,6 @@ private:
     std::map<KQCityType, ArchiveBranchWrapper> _archiveTerritoryData;
     std::map<KQFoodTruckType, ArchiveFoodTruckWrapper> _archiveFoodTruckData;
 };
+
+/// The hub's archive.
+ArchiveManager& Archives();

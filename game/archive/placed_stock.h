@@ -4,7 +4,7 @@
 #include "game/archive/format/file_archive.h"
 
 /// Objects that stand somewhere, by id. An unknown id gives false and changes nothing.
-template <class Object>
+template <class Placed>
 class ArchivePlacedObjects : public FileArchiveBase {
 public:
     bool SetTransformValue(uint64_t stockID, const KQTransformValue& tv, bool updateArchive);
@@ -21,7 +21,15 @@ public:
 protected:
     using FileArchiveBase::FileArchiveBase;
 
-    OrderedMap<uint64_t, Object> _objects;
+    template <class Field, class Value>
+    bool _Set(uint64_t id, Field field, const Value& value, bool updateArchive) {
+        Placed* object = _objects.Find(id);
+        if (object)
+            object->*field = value;
+        return _Commit(object != nullptr, updateArchive);
+    }
+
+    OrderedMap<uint64_t, Placed> _objects;
 };
 
 /// The container boxes of a branch.

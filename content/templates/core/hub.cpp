@@ -1,9 +1,26 @@
 #include "engine/scene/resources.h"
+#include "game/archive/archive_manager.h"
 #include "game/core/asset_managers.h"
+#include "game/core/define.h"
 #include "game/core/managers.h"
 #include "game/core/object_pool.h"
+#include "game/flow/levels/level_data_asset_manager.h"
+#include "game/flow/levels/level_manager.h"
 
 namespace {
+
+LevelManager& AddLevels(Node& root) {
+    auto& levels = root.Add<LevelManager>();
+    levels.InitializeFileName(LevelManager::Type::MainPlay,
+                              {
+                                  .ArchiveNameOrder = Define::FileNameArchiveVirtualLevelOrder,
+                                  .ArchiveNameStatus = Define::FileNameArchiveVirtualLevelStatus,
+                                  .LevelFolderName = Define::LevelFileFolderName,
+                                  .LevelBonusFolderName = Define::LevelBonusFolderName,
+                                  .LevelFileNamePrefix = Define::LevelFileFileName,
+                              });
+    return levels;
+}
 
 MaterialManager& AddMaterials(Node& root) {
     const auto ghost = [](uint32_t rgb) {
@@ -42,6 +59,10 @@ AnimationCurveManager& AddCurves(Node& root) {
 void BuildHub(Node& root) {
     auto& hub = root.Add<Managers>();
 
+    hub.Level = AddLevels(root);
+    hub.LevelDataAsset = root.Add<LevelDataAssetManager>();
+    hub.Archive = root.Add<ArchiveManager>();
+
     hub.Materials = AddMaterials(root);
     hub.Sprites = root.Add<SpriteManager>();
     hub.Colors = AddColors(root);
@@ -53,6 +74,8 @@ void BuildHub(Node& root) {
 
 const ContentModule kHub([](Resources& resources) {
     resources.AddTemplate("Startup/30_Managers", BuildHub);
+    resources.Add<std::string>("LevelAssetData/LevelAsset_1",
+                               [] { return R"({"LevelDifficulty": 2})"; });
 });
 
 }  // namespace

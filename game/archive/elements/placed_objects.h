@@ -5,6 +5,13 @@
 
 class ArchiveStream;
 
+/// Copies the pose of a placed object. For null it writes all zeros and gives false.
+template <class Placed>
+bool CopyTransformOf(const Placed* object, KQTransformValue& tv) {
+    tv = object ? object->TransformValue : KQTransformValue{Vec3(0), Quat(0, 0, 0, 0), Vec3(0)};
+    return object != nullptr;
+}
+
 /// What container boxes and machines save about themselves as objects in the world.
 struct KQArchiveTypeObjectDataBase {
     uint64_t ID = 0;
@@ -47,6 +54,8 @@ struct KQArchiveTypeContainerBox : KQArchiveTypeObjectDataBase {
 
 /// A placed piece of furniture, rack or storage, with the stock in it.
 struct KQDataTypeInteractableInfo {
+    struct Storage;
+
     uint64_t ItemID = 0;
     KQType SelfType = KQType::None;
     KQType StockInStorage = KQType::None;
@@ -57,8 +66,7 @@ struct KQDataTypeInteractableInfo {
     KQRotationType RotationType = KQRotationType::None;
     KQTransformValue TransformValue;
     bool IsPlacedOnExtensionWall = false;
-    std::vector<std::pair<int, KQDataTypeInteractableInfo>>
-        Storages;  ///< The parts of a rack, by storage index.
+    std::vector<Storage> Storages;
     std::array<int, 3> _reserved{};
 
     int childCount() const { return static_cast<int>(ChildIDs.size()); }
@@ -71,7 +79,7 @@ struct KQDataTypeInteractableInfo {
     uint64_t PopupChildID();
 
     // An index without a storage gives null, None or 0 and changes nothing.
-    int GetStorageCount() const { return static_cast<int>(Storages.size()); }
+    int GetStorageCount() const;
     KQDataTypeInteractableInfo* GetStorageData(int storageIndex);
     const KQDataTypeInteractableInfo* GetStorageData(int storageIndex) const;
     KQType GetStorageSelfType(int storageIndex) const;
@@ -84,6 +92,14 @@ struct KQDataTypeInteractableInfo {
 
     /// False when the index is taken.
     bool AddNewStorageItemInfo(int index, KQDataTypeInteractableInfo info);
+
+    void Transfer(ArchiveStream& io);
+};
+
+/// One part of a rack.
+struct KQDataTypeInteractableInfo::Storage {
+    int index = 0;
+    KQDataTypeInteractableInfo info;
 
     void Transfer(ArchiveStream& io);
 };

@@ -23,7 +23,7 @@ public:
 
     /// Remembers the path, clears the record and reads it. False for a missing, foreign or damaged
     /// file; what was read before the damage stays.
-    bool Load(const std::string& strPath);
+    bool Load(const std::filesystem::path& strPath);
 
     /// False, with the old file left whole, when writing fails or `Load` never gave the record a
     /// path.
@@ -59,7 +59,7 @@ private:
 
     int32_t _signature;
     int _tailWords;
-    std::string _filePath;
+    std::filesystem::path _filePath;
 };
 
 /// Records that belong together and whose files share a base name.
@@ -67,7 +67,7 @@ class FileArchiveGroup {
 public:
     /// Loads each member from `strPath` plus its suffix, and saves at once each one that fails.
     /// True when all loaded.
-    bool Load(const std::string& strPath);
+    bool Load(const std::filesystem::path& strPath);
 
     /// Tries every member; true when all were written.
     bool Save();

@@ -1,15 +1,13 @@
 #pragma once
 
 #include "engine/core/ordered.h"
-#include "engine/scene/component.h"
-#include "game/core/game_manager_contract.h"
+#include "game/core/component_manager.h"
 #include "game/flow/levels/level_data.h"
 
 /// Finds each level's settings: the `std::string` resources "LevelAssetData/LevelAsset_1" and up.
 /// Only the game mode `Normal` has any.
-class LevelDataAssetManager : public Component, public IGameManager {
+class LevelDataAssetManager : public ComponentManager {
 public:
-    ManagerStatus status() const override { return _status; }
     void Initialize() override;
 
     int GetTotalLevelAssetCount(KQGameMode gameMode) const {
@@ -26,6 +24,5 @@ public:
                                                                      int realLevelIndex) const;
 
 private:
-    ManagerStatus _status = ManagerStatus::Shutdown;
     OrderedMap<KQGameMode, int> _totalAssetCount;
 };

@@ -1,17 +1,14 @@
 #pragma once
 
-#include "engine/scene/component.h"
-#include "game/core/game_manager_contract.h"
+#include "game/core/component_manager.h"
 #include "game/flow/levels/virtual_levels.h"
 
 /// The hub's sequence of level maps. See VirtualLevels for the operations; there is only one
 /// sequence, so the level type may be left out.
-class LevelManager : public Component, public IGameManager {
+class LevelManager : public ComponentManager {
 public:
     enum class KQVirtualLevelType : int32_t { MainPlay };
     using Type = KQVirtualLevelType;
-
-    ManagerStatus status() const override { return _status; }
 
     /// Call it before Initialize.
     void InitializeFileName(Type type, VirtualLevels::KQVirtualLevelFileNameInfo fileNameInfo) {
@@ -63,6 +60,5 @@ public:
 private:
     Node* _InstantiateCurrentLevel(Node* parent) const;
 
-    ManagerStatus _status = ManagerStatus::Shutdown;
     VirtualLevels _levels;
 };

@@ -34,7 +34,8 @@ public:
     }
 
     /// Counts the maps and loads the two files. Makes a new order when there is none, when it is
-    /// used up, or when maps have come or gone and some were never cleared.
+    /// used up or stands at a missing map, or when maps have come or gone and some were never
+    /// cleared.
     void Initialize();
 
     /// Clears and saves the order.
@@ -91,6 +92,9 @@ private:
 
         ArchiveVirtualLevelStatus() : FileArchiveBase(0x329DE4F1, 0) {}
 
+        /// False when a damaged file gave indices that cannot be counted on from.
+        bool IsSound() const;
+
     private:
         void _OnClear() override;
         void _Transfer(ArchiveStream& io) override;
@@ -98,7 +102,7 @@ private:
         std::array<int, 3> _reserved{};
     };
 
-    std::string _PathOf(const std::string& folderName, int realIndex) const;
+    std::string _PathOf(const std::string& folderName, int level) const;
     int _CalculateMaxLevelInFolder(const std::string& folderName) const;
     bool _IsLevelExistInFolder(int level, const std::string& folderName) const;
     void _RebuildRealLevelIndexOrder(int totalRealLevelCount);
@@ -111,5 +115,6 @@ private:
     int currentPlayingVirtualLevelIndex = 0;
     LevelType _currentPlayingLevelType = LevelType::LevelNormal;
     int _currentBonusRealLevelIndex = -1;
+    int _totalLevelCount = 0;
     int _totalBonusLevelCount = 0;
 };

@@ -1,0 +1,136 @@
+#include "game/archive/archive_manager.h"
+
+#include "engine/platform/platform.h"
+#include "engine/scene/engine.h"
+#include "game/archive/stored_ids.h"
+#include "game/core/afx_global.h"
+#include "game/core/define.h"
+#include "game/core/managers.h"
+
+namespace {
+
+constexpr float kAppInfoSavingPeriod = 5;
+
+std::filesystem::path PathOf(std::string_view fileName) {
+    return AfxGlobal::GetArchivePathForSavingFile(fileName);
+}
+
+/// `repair` gives a record that failed to load the values of a fresh installation.
+void LoadOrRepair(FileArchiveBase& record, std::string_view fileName,
+                  const std::function<void()>& repair = {}) {
+    if (record.Load(PathOf(fileName)))
+        return;
+    if (repair)
+        repair();
+    record.Save();
+}
+
+void LoadGroup(FileArchiveGroup& group, std::string_view prefix, int number) {
+    group.Load(PathOf(fmt::format("{}_{}", prefix, number)));
+}
+
+void GiveStartingCurrencies(ArchiveItems& items) {
+    items.SetMoney(Define::DefaultMoneyAtGameInstall);
+    items.SetEnergy(Define::DefaultEnergyAtGameInstall);
+    items.SetGem(Define::DefaultGemAtGameInstall);
+    items.SetItemSpeedUpCount(1);
+}
+
+void GiveFirstBranchAndTruck(ArchiveGlobalItems& owned) {
+    owned.AddRetainedBranch(Define::DefaultBranch, false);
+    owned.SetCurrentBranch(Define::DefaultBranch, false);
+    owned.AddRetainedFoodTruckType(Define::DefaultFoodTruckType, false);
+    owned.AssignFoodTruck(Define::DefaultBranch, 0, Define::DefaultFoodTruckType, false);
+}
+
+}  // namespace
+
+ArchiveManager& Archives() { return *Hub().Archive; }
+
+void ArchiveManager::Initialize() {
+    _LoadGlobalRecords();
+    _LoadGroups();
+    // Last, because lost counters are rebuilt from the ids in all the other records.
+    LoadOrRepair(_archiveID, Define::FileNameArchiveID, [this] { SkipStoredIDs(*this); });
+    _ProvideFirstTruck();
+    Engine::Current().onQuit.Add(this, &ArchiveManager::_TryToSaveArchiveAppInfo);
+    IGameManager::Initialize();
+}
+
+void ArchiveManager::_LoadGlobalRecords() {
+    using namespace Define;
+    LoadOrRepair(_archiveAppInfo, FileNameArchiveAppInfo, [this] {
+        _archiveAppInfo.InstallDate = Time::UtcNow();
+        _archiveAppInfo.AppVersion = GetPlatform().AppVersion();
+    });
+    LoadOrRepair(_archiveItems, FileNameArchiveItems,
+                 [this] { GiveStartingCurrencies(_archiveItems); });
+    LoadOrRepair(_archiveGlobalItems, FileNameArchiveGlobalItems,
+                 [this] { GiveFirstBranchAndTruck(_archiveGlobalItems); });
+    LoadOrRepair(_archiveDayAndNight, FileNameArchiveDayAndNight);
+    LoadOrRepair(_archiveFoodTruckMenuPrice, FileNameArchiveFoodTruckMenuPrice, [this] {
+        _archiveFoodTruckMenuPrice.AcquireMenu(KQMenuType::HotDog_Classic, false);
+    });
+    LoadOrRepair(_archiveWorkSpeed, FileNameArchiveWorkSpeed);
+    LoadOrRepair(_archiveStaff, FileNameArchiveStaff);
+    LoadOrRepair(_archiveLevelClearStatus, FileNameArchiveLevelClearStatus);
+    LoadOrRepair(_archiveLifeHeart, FileNameArchiveLifeHeart, [this] {
+        _archiveLifeHeart.AddRemainedHeart(ArchiveLifeHeart::MAX_HEART_COUNT, true);
+    });
+    LoadOrRepair(_archiveCharacters, FileNameArchiveCharacters, [this] {
+        _archiveCharacters.AddCharacter(KQCharacterType::PlayerCharacter1, 1);
+        _archiveCharacters.CurrentPlayerCharacterType = KQCharacterType::PlayerCharacter1;
+    });
+    LoadOrRepair(_archiveBoosterStatus, FileNameArchiveBoosterStatus);
+    LoadOrRepair(_archiveOption, FileNameArchiveOption);
+    LoadOrRepair(_archiveStatus, FileNameArchiveStatus);
+    LoadOrRepair(_archivePlayerTask, FileNameArchivePlayerTask);
+    LoadOrRepair(_archiveRVStatus, FileNameArchiveRVStatus);
+    LoadOrRepair(_archiveUnlockStatus, FileNameArchiveUnlockStatus);
+    LoadOrRepair(_archiveDailyReport, FileNameArchiveDailyReport);
+    LoadOrRepair(_archiveAchievement, FileNameArchiveAchievements,
+                 [this] { StartRoutine(_CoroutineAchievement_SaveDefaultValue()); });
+    LoadOrRepair(_archiveTutorial, FileNameArchiveTutorial);
+    LoadOrRepair(_archiveLevelLog, FileNameArchiveLevelLog);
+    LoadOrRepair(_archiveNotification, FileNameArchiveNotification);
+}
+
+void ArchiveManager::_LoadGroups() {
+    for (const KQCityType city : DescriptorElement::GetAllCityTypes())
+        LoadGroup(_archiveTerritoryData[city], Define::FileNameArchiveTerritoryData, int(city));
+    for (const KQFoodTruckType type : KQInteractableType::GetAllFoodTruckTypes()) {
+        ArchiveFoodTruckWrapper& truck = _archiveFoodTruckData[type];
+        truck.MyFoodTruckType = type;
+        LoadGroup(truck, Define::FileNameArchiveFoodTruck, int(type));
+    }
+}
+
+void ArchiveManager::_ProvideFirstTruck() {
+    const int count = Define::IngredientCountForInitialProviding;
+    ArchiveFoodTruckWrapper& truck = _archiveFoodTruckData.at(Define::DefaultFoodTruckType);
+    truck.Util_TryToProvideInitialMachineAndStorage(true);
+    truck.Util_TryToOpenDefaultFacility(true);
+    truck.Util_TryToProvideDefaultIngredientsInFoodTruck(count, count, true);
+}
+
+Routine ArchiveManager::_CoroutineAchievement_SaveDefaultValue() {
+    // The tables may be made after the hub.
+    co_await NextFrame();
+    _archiveAchievement.TryToUpdateValue(KQWorkedBy::ByPlayer, KQAchievementType::FranchiseLevel,
+                                         true, 1, {}, false, true);
+}
+
+void ArchiveManager::OnStart() { _archiveFoodTruckMenuPrice.UtilTryUnlockAllDefaultMenu(true); }
+
+void ArchiveManager::OnUpdate() { _UpdateForTotalPlaytimeSinceInstall(Time::Delta()); }
+
+void ArchiveManager::_UpdateForTotalPlaytimeSinceInstall(float deltaTime) {
+    if (status() != ManagerStatus::Started)
+        return;
+    _archiveAppInfo.TotalSecondsSinceAppInstall += deltaTime;
+    _elapsedFromLastAppInfoSaving += deltaTime;
+    if (_elapsedFromLastAppInfoSaving >= kAppInfoSavingPeriod) {
+        _TryToSaveArchiveAppInfo();
+        _elapsedFromLastAppInfoSaving = 0;
+    }
+}

@@ -1,0 +1,15 @@
+#include "game/archive/elements/ingredient_type.h"
+
+#include "game/archive/format/archive_stream.h"
+
+void KQDataTypeIngredientType::Reset() {
+    IngredientType = KQType::None;
+    MenuType = KQMenuType::None;
+    CookingStatus = KQCookingStatus::Raw;
+    IngredientCount = 1;
+    CookingStartTime = Time::UtcNow();
+}
+
+void KQDataTypeIngredientType::Transfer(ArchiveStream& io) {
+    io(IngredientType, MenuType, CookingStatus, IngredientCount, CookingStartTime, _reserved);
+}

@@ -1,0 +1,59 @@
+#include "game/archive/global/installation.h"
+
+#include "game/archive/format/archive_stream.h"
+#include "game/core/define.h"
+
+void ArchiveID::_OnClear() { _nextID.Clear(); }
+
+void ArchiveID::_Transfer(ArchiveStream& io) { io(_nextID); }
+
+uint64_t ArchiveID::_GetNextID(_KQIDType type, bool saveArchive) {
+    const uint64_t id = _nextID.ValueOr(type, MaxDefaultID + 1);
+    _nextID[type] = id + 1;
+    _SaveIf(saveArchive);
+    return id;
+}
+
+void ArchiveID::SkipPast(_KQIDType type, uint64_t usedID) {
+    if (usedID + 1 > _nextID.ValueOr(type, MaxDefaultID + 1))
+        _nextID[type] = usedID + 1;
+}
+
+void ArchiveAppInfo::_OnClear() {
+    InstallDate = Time::UtcNow();
+    TotalSecondsSinceAppInstall = 0;
+    AppVersion = "0.0.0";
+    IsDefaultDataProvided = false;
+    _rateMyAppUIShownCount = 0;
+}
+
+void ArchiveAppInfo::_Transfer(ArchiveStream& io) {
+    io(InstallDate, TotalSecondsSinceAppInstall, AppVersion, IsDefaultDataProvided,
+       _rateMyAppUIShownCount);
+}
+
+void ArchiveAppInfo::RateMyApp_IncreaseShownCount(bool updateArchive) {
+    ++_rateMyAppUIShownCount;
+    _SaveIf(updateArchive);
+}
+
+void ArchiveOption::_OnClear() {
+    _sfx = _music = _vibration = true;
+    _sensitivity = kDefaultSensitivity;
+    _qualityLevel = Define::QualityLevelLow;
+    _qualityLevelOverriden = false;
+    _fillAllTruckAtOnce = true;
+}
+
+void ArchiveOption::_Transfer(ArchiveStream& io) {
+    io(_sfx, _music, _vibration, _sensitivity, _qualityLevel, _firstInstallationDate,
+       _showHandTrailOnPlaying, _qualityLevelOverriden, _fillAllTruckAtOnce);
+}
+
+void ArchiveOption::SetSensitivity(float sensitivity) {
+    _sensitivity = std::clamp(sensitivity, 0.0f, 1.0f);
+}
+
+void ArchiveOption::SetQualityLevelIndex(int level) {
+    _qualityLevel = std::clamp(level, Define::QualityLevelLow, Define::QualityLevelHigh);
+}

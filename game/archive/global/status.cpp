@@ -1,0 +1,103 @@
+#include "game/archive/global/status.h"
+
+#include "game/archive/archive_manager.h"
+#include "game/archive/format/archive_stream.h"
+#include "game/core/economy.h"
+
+namespace {
+/// Out of reach in play; it ends the climb when a damaged file holds an absurd experience.
+constexpr int kHighestBusinessLevel = 100'000;
+}  // namespace
+
+void ArchiveGlobalDayAndNight::_OnClear() {
+    _currentDay = 1;
+    _elapsedSecond = 0;
+    _playerClickedCloseCafe = false;
+}
+
+void ArchiveGlobalDayAndNight::_Transfer(ArchiveStream& io) {
+    io(_currentDay, _elapsedSecond, _playerClickedCloseCafe);
+}
+
+void ArchiveGlobalDayAndNight::SetCurrentDay(int day, bool updateArchive) {
+    _currentDay = day;
+    _SaveIf(updateArchive);
+}
+
+void ArchiveGlobalDayAndNight::SetElapsedSeconds(float seconds, bool updateArchive) {
+    _elapsedSecond = seconds;
+    _SaveIf(updateArchive);
+}
+
+void ArchiveGlobalDayAndNight::SetPlayerClickedCloseCafe(bool closeCafe, bool updateArchive) {
+    _playerClickedCloseCafe = closeCafe;
+    _SaveIf(updateArchive);
+}
+
+void ArchiveStatus::_OnClear() {
+    _levelFailCount.Clear();
+    _currentBusinessLevel = 1;
+    _currentExpForBusinessLevel = 0;
+    TotalCheckoutCount = 0;
+}
+
+void ArchiveStatus::_Transfer(ArchiveStream& io) {
+    io(_levelFailCount, _currentBusinessLevel, _currentExpForBusinessLevel, TotalCheckoutCount);
+}
+
+int ArchiveStatus::GetLevelFailCount(int virtualLevelIndex) const {
+    return _levelFailCount.ValueOr(virtualLevelIndex);
+}
+
+int ArchiveStatus::AddLevelFailCount(int virtualLevelIndex, bool updateArchive) {
+    const int count = ++_levelFailCount[virtualLevelIndex];
+    _SaveIf(updateArchive);
+    return count;
+}
+
+void ArchiveStatus::BusinessLevel_SetCurrentLevel(int level, bool updateArchive) {
+    _currentBusinessLevel = std::max(level, 1);
+    _ReportLevel(KQWorkedBy::ByPlayer);
+    _SaveIf(updateArchive);
+}
+
+void ArchiveStatus::BusinessLevel_SetCurrentExp(float exp, bool updateArchive) {
+    _currentExpForBusinessLevel = exp;
+    _SaveIf(updateArchive);
+}
+
+bool ArchiveStatus::BusinessLevel_AddAndTryToUpgrade(KQWorkedBy workedBy, float exp,
+                                                     bool updateArchive, int& businessLevel) {
+    const int oldLevel = std::max(_currentBusinessLevel, 1);
+    _currentExpForBusinessLevel += exp;
+    for (businessLevel = oldLevel; businessLevel < kHighestBusinessLevel; ++businessLevel) {
+        const float need = AfxNumberBalancing::StoreLevel_GetExpToStoreUpgrade(businessLevel + 1);
+        if (!(_currentExpForBusinessLevel >= need))
+            break;
+        _currentExpForBusinessLevel -= need;
+    }
+    _currentBusinessLevel = businessLevel;
+    _SaveIf(updateArchive);
+    if (businessLevel == oldLevel)
+        return false;
+    _ReportLevel(workedBy);
+    return true;
+}
+
+void ArchiveStatus::_ReportLevel(KQWorkedBy workedBy) const {
+    Archives().Achievements().TryToUpdateValue(workedBy, KQAchievementType::FranchiseLevel, true,
+                                               float(_currentBusinessLevel), {}, false, true);
+}
+
+void ArchiveRVStatus::_OnClear() {
+    NextRewardGoldInShop = NextRewardCoinInShop = _resetDateForDay = Time::UtcNow();
+}
+
+void ArchiveRVStatus::_Transfer(ArchiveStream& io) {
+    io(NextRewardGoldInShop, NextRewardCoinInShop, _resetDateForDay, DayToApplyXPBoost);
+}
+
+void ArchiveRVStatus::_RecalculateDatePerDay() {
+    if (const DateTime now = Time::UtcNow(); now.Date() != _resetDateForDay.Date())
+        _resetDateForDay = now;
+}
