@@ -43,10 +43,14 @@ void ExpectLevelsFromOne(const std::vector<Row>& rows, int Row::* level) {
 TEST_F(ShippedTables, LevelsStartAtOneAndComeOnceEach) {
     using Trucks = KQStaticDataFoodTruck;
     using Speed = KQStaticDataWorkSpeed::KQStaticWorkSpeedUpgradeInfoData;
-    ExpectLevelsFromOne(tables.Branch._allBranchUpgradeInfos, &KQStaticDataBranch::_KQBranchUpgradeInfo::BranchLevel);
-    ExpectLevelsFromOne(tables.StoreSection._storeSections, &KQStaticDataStoreSection::_KQStoreSectionInfo::SectionLevel);
-    ExpectLevelsFromOne(tables.FoodTruck._foodTruckUpgradeInfos, &Trucks::_KQFoodTruckUpgradeInfo::FoodTruckUpgradeLevel);
-    ExpectLevelsFromOne(tables.FoodTruck._ingredientStorageUpgradeInfo, &Trucks::_KQIngredientStorageUpgradeInfo::UpgradeLevel);
+    ExpectLevelsFromOne(tables.Branch._allBranchUpgradeInfos,
+                        &KQStaticDataBranch::_KQBranchUpgradeInfo::BranchLevel);
+    ExpectLevelsFromOne(tables.StoreSection._storeSections,
+                        &KQStaticDataStoreSection::_KQStoreSectionInfo::SectionLevel);
+    ExpectLevelsFromOne(tables.FoodTruck._foodTruckUpgradeInfos,
+                        &Trucks::_KQFoodTruckUpgradeInfo::FoodTruckUpgradeLevel);
+    ExpectLevelsFromOne(tables.FoodTruck._ingredientStorageUpgradeInfo,
+                        &Trucks::_KQIngredientStorageUpgradeInfo::UpgradeLevel);
     ExpectLevelsFromOne(tables.WorkingSpeed._globalWorkSpeedUpgradeInfoArray, &Speed::UpgradeLevel);
     for (const auto& kind : tables.WorkingSpeed._workSpeedInfoArray)
         if (!kind.WorkSpeedUpgradeInfoArray.empty())
@@ -66,7 +70,8 @@ TEST_F(ShippedTables, EveryRecipeCanBeStockedCookedAndPaidForInCents) {
             EXPECT_GT(item->BoxPrice(), 0);
             EXPECT_EQ(item->UnitPrice, AfxGlobal::RoundMoney(item->UnitPrice));
             for (KQType machine : GetAllInteractableMachineTypes())
-                EXPECT_EQ(item->IsAcceptableMachine(machine), IsMenuTypeCanBeCookedInMachine(machine, menu));
+                EXPECT_EQ(item->IsAcceptableMachine(machine),
+                          IsMenuTypeCanBeCookedInMachine(machine, menu));
         }
     }
     for (KQType ingredient : GetAllInventoryTypeIngredient())
@@ -90,9 +95,11 @@ TEST_F(ShippedTables, EveryRecipeCanBeAssembledAndToldFromTheOthers) {
         if (IsMenuTypeHotDog(menu)) {
             EXPECT_EQ(recipe.front(), KQType::Ingredient_HotDog_Bun);
             EXPECT_EQ(std::ranges::count(recipe, recipe.front()), 1);
-            EXPECT_TRUE(std::none_of(recipe.begin(), recipe.end() - 1, IsInteractableKindIngredientSauce));
+            EXPECT_TRUE(
+                std::none_of(recipe.begin(), recipe.end() - 1, IsInteractableKindIngredientSauce));
         } else {
-            EXPECT_EQ(recipe.front(), IsMenuTypeTaco(menu) ? KQType::Ingredient_Taco_Tortilla : KQType::Ingredient_Burger_BunBottom);
+            EXPECT_EQ(recipe.front(), IsMenuTypeTaco(menu) ? KQType::Ingredient_Taco_Tortilla
+                                                           : KQType::Ingredient_Burger_BunBottom);
         }
     }
     EXPECT_TRUE(items.ShouldBeCooked(KQType::Ingredient_Taco_Tortilla));
@@ -100,11 +107,16 @@ TEST_F(ShippedTables, EveryRecipeCanBeAssembledAndToldFromTheOthers) {
 
 TEST_F(ShippedTables, TheStartingStockFitsAndMakesTheFirstMenu) {
     const std::vector<KQType> recipe = RecipeOf(KQMenuType::HotDog_Classic);
-    EXPECT_THAT(recipe, ElementsAre(KQType::Ingredient_HotDog_Bun, KQType::Ingredient_HotDog_Sausage, KQType::Ingredient_HotDog_Ketchup));
+    EXPECT_THAT(recipe,
+                ElementsAre(KQType::Ingredient_HotDog_Bun, KQType::Ingredient_HotDog_Sausage,
+                            KQType::Ingredient_HotDog_Ketchup));
     for (KQType ingredient : recipe) {
-        EXPECT_EQ(items.ShouldBeCooked(ingredient), ingredient == KQType::Ingredient_HotDog_Sausage);
-        EXPECT_GE(items.Util_GetMaxSpaceCountInPrepTray(ingredient), Define::IngredientCountForInitialProviding);
-        EXPECT_GE(tables.FoodTruck.IngredientStorage_GetMaxSpaceCountFor(1, ingredient), Define::IngredientCountForInitialProviding);
+        EXPECT_EQ(items.ShouldBeCooked(ingredient),
+                  ingredient == KQType::Ingredient_HotDog_Sausage);
+        EXPECT_GE(items.Util_GetMaxSpaceCountInPrepTray(ingredient),
+                  Define::IngredientCountForInitialProviding);
+        EXPECT_GE(tables.FoodTruck.IngredientStorage_GetMaxSpaceCountFor(1, ingredient),
+                  Define::IngredientCountForInitialProviding);
     }
 }
 
@@ -115,7 +127,8 @@ TEST_F(ShippedTables, EveryLevelOfATruckOrBranchAddsRoom) {
         EXPECT_EQ(trucks.PriceOf(truck) == 0, truck == Define::DefaultFoodTruckType);
         for (int level = 1; level <= trucks.GetMaxFoodTruckUpgradeLevel(); ++level) {
             EXPECT_GT(trucks.GetMaxFacilityCountForLevel(truck, level), 0);
-            EXPECT_LE(trucks.GetMaxFacilityCountForLevel(truck, level), trucks.GetMaxCrewCountFor(truck, level));
+            EXPECT_LE(trucks.GetMaxFacilityCountForLevel(truck, level),
+                      trucks.GetMaxCrewCountFor(truck, level));
         }
         // The garage shows a facility only if it has an item.
         for (KQType facility : trucks.GetAllFoodTruckFacilities(truck))
@@ -151,7 +164,9 @@ TEST_F(ShippedTables, AchievementsOfEveryTypeClimbAndPay) {
             EXPECT_GT(step.TargetGoalValue, std::exchange(goal, step.TargetGoalValue));
             EXPECT_GT(step.RewardEnergy, 0);
         }
-        EXPECT_THAT(KQLocaleHandler::GetAchievementDescription(info.AchievementType, 7, info.TargetMenuType), testing::HasSubstr("7"));
+        EXPECT_THAT(KQLocaleHandler::GetAchievementDescription(info.AchievementType, 7,
+                                                               info.TargetMenuType),
+                    testing::HasSubstr("7"));
     }
 }
 
@@ -169,11 +184,17 @@ TEST_F(ShippedTables, TheStoresTasksTeachTheFirstDayInOrderAndCanAllBeDone) {
     using enum KQTask;
     const KQStaticDataTaskInfo& chain = tables.TaskInfo;
     int previous = -1;
-    for (KQTask kind : {Task_TutorialRotate, Task_TutorialMove, Task_CheckoutCustomer, Task_CookMenu, Task_ServeCustomer, Task_Ingredient_PickUp, Task_Ingredient_PlaceOnMachine, Task_GrillIngredient, Task_CompleteBusinessDay, Task_OrderInventory, Task_PickUpContainerBox, Task_PlaceBranchFurniture, Task_CleanTable, Task_UpgradeStoreLevel})
-        EXPECT_GT(chain.FindFirstTask(kind), std::exchange(previous, chain.FindFirstTask(kind))) << EnumName(kind);
+    for (KQTask kind : {Task_TutorialRotate, Task_TutorialMove, Task_CheckoutCustomer,
+                        Task_CookMenu, Task_ServeCustomer, Task_Ingredient_PickUp,
+                        Task_Ingredient_PlaceOnMachine, Task_GrillIngredient,
+                        Task_CompleteBusinessDay, Task_OrderInventory, Task_PickUpContainerBox,
+                        Task_PlaceBranchFurniture, Task_CleanTable, Task_UpgradeStoreLevel})
+        EXPECT_GT(chain.FindFirstTask(kind), std::exchange(previous, chain.FindFirstTask(kind)))
+            << EnumName(kind);
 
     // Nothing in the store reports these, or they are always met.
-    for (KQTask kind : {Task_TutorialTaskGoal, Task_SetPriceOfMenuInStore, Task_PreparePizza, Task_HireStaff, Task_AcquireLicence, Task_ExpandStore})
+    for (KQTask kind : {Task_TutorialTaskGoal, Task_SetPriceOfMenuInStore, Task_PreparePizza,
+                        Task_HireStaff, Task_AcquireLicence, Task_ExpandStore})
         EXPECT_EQ(chain.FindFirstTask(kind), -1) << EnumName(kind);
 }
 
@@ -187,18 +208,33 @@ public:
         const KQStaticDataFoodTruck& trucks = Tables().FoodTruck;
         using enum KQTask;
         switch (task.TaskType) {
-        case GarageTask_BuyNewFoodTruck: return _truckLevels.Count() < _Sites() && _truckLevels.Add(truck, 1);
+        case GarageTask_BuyNewFoodTruck:
+            return _truckLevels.Count() < _Sites() && _truckLevels.Add(truck, 1);
         case GarageTask_BuyNewBranch: return _branchLevels.Add(city, 1);
-        case GarageTask_AssignTruckToBranch: return _truckLevels.Contains(truck) && ++_parked[city] <= _branchLevels.ValueOr(city);
-        case GarageTask_UpgradeBranch: return _Raise(_branchLevels.Find(city), task, Tables().Branch.GetMaxBranchUpgradeLevel());
-        case GarageTask_UpgradeFoodTruck: return _Raise(_truckLevels.Find(truck), task, trucks.GetMaxFoodTruckUpgradeLevel());
+        case GarageTask_AssignTruckToBranch:
+            return _truckLevels.Contains(truck) && ++_parked[city] <= _branchLevels.ValueOr(city);
+        case GarageTask_UpgradeBranch:
+            return _Raise(_branchLevels.Find(city), task,
+                          Tables().Branch.GetMaxBranchUpgradeLevel());
+        case GarageTask_UpgradeFoodTruck:
+            return _Raise(_truckLevels.Find(truck), task, trucks.GetMaxFoodTruckUpgradeLevel());
         case GarageTask_UpgradeIngredientStorage:
-            return _truckLevels.Contains(truck) && task.TargetInteractableType == KQType::IngredientsStorage && task.TargetInt <= trucks.IngredientStorage_GetMaxUpgradeLevel();
+            return _truckLevels.Contains(truck) &&
+                   task.TargetInteractableType == KQType::IngredientsStorage &&
+                   task.TargetInt <= trucks.IngredientStorage_GetMaxUpgradeLevel();
         case GarageTask_InstallFacilityInTruck:
-            return task.TargetInt == 0 && Contains(trucks.GetAllFoodTruckFacilities(truck), task.TargetInteractableType) && trucks.Facility_AvailableFoodTruckLevel(truck, task.TargetInteractableType) <= _truckLevels.ValueOr(truck);
-        case GarageTask_UpgradeWorkSpeed: return task.TargetInt <= Tables().WorkingSpeed.GetMaxUpgradeLevelOf(task.TargetWorkSpeedType);
+            return task.TargetInt == 0 &&
+                   Contains(trucks.GetAllFoodTruckFacilities(truck), task.TargetInteractableType) &&
+                   trucks.Facility_AvailableFoodTruckLevel(truck, task.TargetInteractableType) <=
+                       _truckLevels.ValueOr(truck);
+        case GarageTask_UpgradeWorkSpeed:
+            return task.TargetInt <=
+                   Tables().WorkingSpeed.GetMaxUpgradeLevelOf(task.TargetWorkSpeedType);
         case Task_HireStaff: return _HireNext(task.TargetStaffType);
-        default: return Contains(std::array{GarageTask_FillIngredient, GarageTask_StartSelling, Task_SetPriceOfMenuInApp}, task.TaskType);
+        default:
+            return Contains(std::array{GarageTask_FillIngredient, GarageTask_StartSelling,
+                                       Task_SetPriceOfMenuInApp},
+                            task.TaskType);
         }
     }
 
@@ -213,11 +249,13 @@ private:
         return std::reduce(levels.begin(), levels.end());
     }
     static bool _Raise(int* level, const KQStaticTaskInfoData& task, int highest) {
-        return level && std::exchange(*level, task.TargetInt) < task.TargetInt && task.TargetInt <= highest;
+        return level && std::exchange(*level, task.TargetInt) < task.TargetInt &&
+               task.TargetInt <= highest;
     }
     /// Candidates are offered in the catalogue's order.
     bool _HireNext(KQStaffType type) {
-        const auto& offered = Staff_IsTypeBusser(type) ? Staff_GetAllBusserTypes() : Staff_GetAllFoodTruckCrewTypes();
+        const auto& offered =
+            Staff_IsTypeBusser(type) ? Staff_GetAllBusserTypes() : Staff_GetAllFoodTruckCrewTypes();
         return IndexOf(offered, type) == _hired[StaffKindOf(type)]++;
     }
 

@@ -58,15 +58,22 @@ TEST(Catalog, ListsHoldTheNamedMembersInOrder) {
     EXPECT_EQ(GetAllInteractableActions().size(), 25u);
     EXPECT_EQ(GetAllMenuTypes().size(), 23u);
     EXPECT_EQ(GetAllStaffTypes().size(), 13u);
-    EXPECT_THAT(Numbers(GetAllInteractableMachineTypes()), ElementsAre(5301, 5302, 5311, 5312, 5401, 5402, 5411, 5412, 5501, 5502, 5511, 5512));
-    EXPECT_THAT(Numbers(GetAllMenuTypesFor(KQFoodTruckKind::FoodTruck_Taco)), ElementsAre(20001, 20002, 20003, 20004, 20005, 25001, 25002));
-    EXPECT_THAT(Numbers(GetAllCashTypes()), ElementsAre(205, 204, 203, 202, 201, 105, 104, 103, 102, 101));
+    EXPECT_THAT(
+        Numbers(GetAllInteractableMachineTypes()),
+        ElementsAre(5301, 5302, 5311, 5312, 5401, 5402, 5411, 5412, 5501, 5502, 5511, 5512));
+    EXPECT_THAT(Numbers(GetAllMenuTypesFor(KQFoodTruckKind::FoodTruck_Taco)),
+                ElementsAre(20001, 20002, 20003, 20004, 20005, 25001, 25002));
+    EXPECT_THAT(Numbers(GetAllCashTypes()),
+                ElementsAre(205, 204, 203, 202, 201, 105, 104, 103, 102, 101));
     EXPECT_THAT(Numbers(GetAllCityTypes()), ElementsAre(101, 201, 301));
     EXPECT_THAT(GetAllMachineTypeOf(KQInteractableKind::InventoryMachineDrink), IsEmpty());
 }
 
 TEST(Catalog, AKindGoesByRangeButOnlyNamedMachinesCook) {
-    const std::pair<int, int> kinds[] = {{12, 101},    {41500, 101}, {5201, 4901},  {5303, 801}, {9001, 6102}, {9002, 6101}, {9003, 0},    {32101, 303},  {40111, 401}, {40200, 0}, {70201, 5102}, {70311, 5112}, {80001, 0}};
+    const std::pair<int, int> kinds[] = {{12, 101},    {41500, 101}, {5201, 4901},  {5303, 801},
+                                         {9001, 6102}, {9002, 6101}, {9003, 0},     {32101, 303},
+                                         {40111, 401}, {40200, 0},   {70201, 5102}, {70311, 5112},
+                                         {80001, 0}};
     for (const auto& [type, kind] : kinds)
         EXPECT_EQ(ToInt(InteractableKindOf(KQType(type))), kind) << type;
 
@@ -74,7 +81,8 @@ TEST(Catalog, AKindGoesByRangeButOnlyNamedMachinesCook) {
     EXPECT_EQ(MenuKindOf(KQMenuType(14999)), KQMenuKind::None);
     EXPECT_EQ(StaffKindOf(KQStaffType(700)), KQStaffKind::ADStaff);
 
-    const std::vector menus{KQMenuType::HotDog_Cheese, KQMenuType::None, KQMenuType::DrinkCola, KQMenuType::HotDog_Cheese};
+    const std::vector menus{KQMenuType::HotDog_Cheese, KQMenuType::None, KQMenuType::DrinkCola,
+                            KQMenuType::HotDog_Cheese};
     EXPECT_THAT(Numbers(GetPossibleMenusInMachine(KQType(5302), menus)), ElementsAre(10002, 10002));
     EXPECT_THAT(GetPossibleMenusInMachine(KQType(5303), menus), IsEmpty());
     EXPECT_THAT(MenuListToDictionary(menus).Values(), ElementsAre(2, 1));

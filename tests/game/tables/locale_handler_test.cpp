@@ -39,7 +39,8 @@ TEST_F(LocaleHandlerTest, EveryValueThatHasANameHasItInEnglish) {
     EXPECT_EQ(CountNamed(Locale::CanStartReason_GetShortReason), 2);
     EXPECT_EQ(CountNamed(Locale::CanStartReason_GetReason), 2);
     EXPECT_EQ(CountNamed(Locale::StaffNameOf), 11);
-    EXPECT_EQ(CountNamed(Locale::StaffRoleOf), 11 + 1) << "the unnamed value is in the crew's range";
+    EXPECT_EQ(CountNamed(Locale::StaffRoleOf), 11 + 1)
+        << "the unnamed value is in the crew's range";
     EXPECT_EQ(CountNamed(Locale::StaffDescriptionOf), 11 + 1);
     EXPECT_EQ(CountNamed(Locale::NameOfWorkSpeedType), 6);
     EXPECT_EQ(CountNamed(Locale::DescriptionOfWorkSpeedType), 6);
@@ -51,13 +52,19 @@ TEST_F(LocaleHandlerTest, EveryValueThatHasANameHasItInEnglish) {
 
 TEST_F(LocaleHandlerTest, EveryCommonTermIsInEnglishWithThePlaceholdersThatItsCallersFill) {
     const std::map<std::string_view, int> several{
-        {terms::MessageInvalidTargetPrepTrayFormat2, 2}, {terms::MessageObtainedMoneyAndEnergyFormat, 2},
-        {terms::MessageRVPRStaffDescFormat, 2}, {terms::TextCloseBranchCondition, 2}, {terms::TextLoanMessage, 3},
+        {terms::MessageInvalidTargetPrepTrayFormat2, 2},
+        {terms::MessageObtainedMoneyAndEnergyFormat, 2},
+        {terms::MessageRVPRStaffDescFormat, 2},
+        {terms::TextCloseBranchCondition, 2},
+        {terms::TextLoanMessage, 3},
     };
-    const std::set withOne{terms::TextUnlockAt, terms::TextRVXPBoostDesc, terms::TextCloseBranchPendingOrderDlgDesc1, terms::TextCloseBranchPendingOrderDlgDesc2};
+    const std::set withOne{terms::TextUnlockAt, terms::TextRVXPBoostDesc,
+                           terms::TextCloseBranchPendingOrderDlgDesc1,
+                           terms::TextCloseBranchPendingOrderDlgDesc2};
 #define LIST_TERM(name) terms::name,
     for (std::string_view key : {COMMON_TERMS(LIST_TERM)}) {
-        const int count = several.contains(key) ? several.at(key) : key.ends_with("Format") || withOne.contains(key);
+        const int count = several.contains(key) ? several.at(key)
+                                                : key.ends_with("Format") || withOne.contains(key);
         EXPECT_TRUE(HasPlaceholders(Localized(key), count)) << key;
     }
 }
@@ -92,7 +99,9 @@ TEST_F(LocaleHandlerTest, EachStarCountHasFiveReviews) {
 
 TEST_F(LocaleHandlerTest, AnAchievementShowsItsGoalAsMoneyOrAsACount) {
     using enum KQAchievementType;
-    const auto describe = [](KQAchievementType type) { return Locale::GetAchievementDescription(type, 1500.5f, KQMenuType::TacoSide_Nachos); };
+    const auto describe = [](KQAchievementType type) {
+        return Locale::GetAchievementDescription(type, 1500.5f, KQMenuType::TacoSide_Nachos);
+    };
     EXPECT_THAT(describe(EarnMoney), testing::HasSubstr("$1,500.5"));
     EXPECT_THAT(describe(ServeCustomers), testing::HasSubstr(" 1500 "));
     EXPECT_THAT(describe(SellMenuItems), testing::ContainsRegex("Nachos.*1500$"));
@@ -114,7 +123,13 @@ TEST_F(LocaleHandlerTest, ATasksPlaceholdersAreFilledByItsKind) {
         {GarageTask_AssignTruckToBranch, "Two", "Downtown|Taco Loco"},
     };
     for (const auto& [kind, term, text] : cases) {
-        const KQStaticTaskInfoData task{.TaskType = kind, .TargetInt = 3, .TargetBranchType = KQCityType::City3, .TargetFoodTruckType = KQFoodTruckType::FoodTruck_Taco1, .TargetInteractableType = KQType::TacoMachine_TacoMachine_1, .TargetRecipeType = KQMenuType::TacoSide_Nachos, .OverrideDescription = term};
+        const KQStaticTaskInfoData task{.TaskType = kind,
+                                        .TargetInt = 3,
+                                        .TargetBranchType = KQCityType::City3,
+                                        .TargetFoodTruckType = KQFoodTruckType::FoodTruck_Taco1,
+                                        .TargetInteractableType = KQType::TacoMachine_TacoMachine_1,
+                                        .TargetRecipeType = KQMenuType::TacoSide_Nachos,
+                                        .OverrideDescription = term};
         EXPECT_EQ(KQTaskType::DescriptionOfTask(&task), text);
     }
 }

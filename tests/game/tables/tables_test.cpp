@@ -48,7 +48,8 @@ TEST_F(TablesTest, ABrokenFileStopsTheStartWithItsNameAndThePlace) {
     std::filesystem::copy(platform.AssetFolder() / "tables", folder);
     std::ofstream(folder / "staff.json") << R"({"Staff": [{"StaffType": "Busser9"}]})";
     EXPECT_THAT([&] { MakeHub([&](KQStaticData& hub) { hub.LoadTables(folder); }); },
-                testing::ThrowsMessage<DataError>(testing::HasSubstr("staff.json: Staff[0].StaffType: unknown name \"Busser9\"")));
+                testing::ThrowsMessage<DataError>(testing::HasSubstr(
+                    "staff.json: Staff[0].StaffType: unknown name \"Busser9\"")));
 }
 
 TEST_F(TablesTest, ALaterItemReplacesAnEarlierOneButInheritsItsMachines) {
@@ -81,7 +82,8 @@ TEST_F(TablesTest, AnIconFallsBackToTheMainOneAndAMissingOneIsAFault) {
 
 TEST_F(TablesTest, RecipesExpandIntoUnitsThatAreCountedAndPriced) {
     MakeHub([](KQStaticData& hub) {
-        hub._inventoryFood._inventoryItems = {{.Inventory = kBun, .UnitPrice = 0.5f}, {.Inventory = kSausage, .UnitPrice = 1.25f}};
+        hub._inventoryFood._inventoryItems = {{.Inventory = kBun, .UnitPrice = 0.5f},
+                                              {.Inventory = kSausage, .UnitPrice = 1.25f}};
         hub.MenuInfo = Parsed<KQStaticDataMenuInfo>(R"({"Menus": [
             {"MenuType": "HotDog_Classic", "MenuAdditionalIngredientPrice": 0.25, "Ingredients": [
                 {"IngredientType": "Ingredient_HotDog_Bun", "IngredientCount": 2},
@@ -96,13 +98,16 @@ TEST_F(TablesTest, RecipesExpandIntoUnitsThatAreCountedAndPriced) {
     });
     using enum KQMenuType;
     const auto& menus = Tables().MenuInfo;
-    EXPECT_EQ(menus.Util_GetIngredientsFor(HotDog_Classic).at(2).CookingStatus, KQCookingStatus::Cooked);
-    EXPECT_THAT(menus.Util_GetIngredientCountFor({HotDog_Classic, DrinkCola}).Values(), ElementsAre(3, 1));
+    EXPECT_EQ(menus.Util_GetIngredientsFor(HotDog_Classic).at(2).CookingStatus,
+              KQCookingStatus::Cooked);
+    EXPECT_THAT(menus.Util_GetIngredientCountFor({HotDog_Classic, DrinkCola}).Values(),
+                ElementsAre(3, 1));
     EXPECT_EQ(menus.Util_AllIngredientPriceFor(HotDog_Classic), 2.5f);
     EXPECT_EQ(menus.Util_AllIngredientPriceFor(HotDog_Cheese), 0) << "cheese has no item";
     EXPECT_EQ(menus.MenuInfoOf(Taco_Classic), nullptr);
     EXPECT_EQ(menus.MenuFromIngredient(kBun), DrinkCola);
-    EXPECT_THAT(menus.Util_GetAllRecipesUsingIngredient(KQType::Ingredient_HotDog_Onion), IsEmpty());
+    EXPECT_THAT(menus.Util_GetAllRecipesUsingIngredient(KQType::Ingredient_HotDog_Onion),
+                IsEmpty());
 
     OrderedMap<KQType, int> stock;
     stock[kBun] = stock[kSausage] = 1;
@@ -113,7 +118,9 @@ TEST_F(TablesTest, RecipesExpandIntoUnitsThatAreCountedAndPriced) {
 
 TEST(Tables, TheStoreIsOpenFromTheOpeningInstantUntilTheClosingOne) {
     KQStaticDataStoreOption option;
-    const auto isOpen = [&](int seconds) { return option.IsTimeInStoreOpeningTime(TimeSpan::FromSeconds(seconds)); };
+    const auto isOpen = [&](int seconds) {
+        return option.IsTimeInStoreOpeningTime(TimeSpan::FromSeconds(seconds));
+    };
     EXPECT_TRUE(isOpen(8 * 3600));
     EXPECT_FALSE(isOpen(8 * 3600 - 1) || isOpen(21 * 3600));
     EXPECT_EQ(option.Util_GetCustomerToVisitPerHour(1), 6);
@@ -140,7 +147,8 @@ TEST(Tables, AWorkSpeedFallsBackOnTheGlobalLevels) {
 
 TEST(Tables, PricesRoundToCentsAndEnergyRoundsUp) {
     using enum KQMenuType;
-    const auto prices = Parsed<KQStaticDataMenuPriceOption>(R"({"MenuPriceData": [{"RecipeType": "Taco_Classic", "MarketPriceMultiplier": 3}]})");
+    const auto prices = Parsed<KQStaticDataMenuPriceOption>(
+        R"({"MenuPriceData": [{"RecipeType": "Taco_Classic", "MarketPriceMultiplier": 3}]})");
     EXPECT_EQ(prices.MaxPriceOf(HotDog_Classic, 2.5f), 20);
     EXPECT_EQ(prices.MarketPriceOf(Taco_Classic, 0.333f), 1);
     EXPECT_EQ(prices.MaxPriceOf(Taco_Classic, 2.5f), 0);
@@ -157,7 +165,8 @@ TEST(Tables, PricesRoundToCentsAndEnergyRoundsUp) {
 }
 
 TEST(Tables, BranchLevelsAddUpAcrossAGap) {
-    const auto branch = Parsed<KQStaticDataBranch>(R"({"Upgrades": [{"BranchLevel": 3, "AdditionalSiteCount": 2}, {}, {"AdditionalSiteCount": 9}]})");
+    const auto branch = Parsed<KQStaticDataBranch>(
+        R"({"Upgrades": [{"BranchLevel": 3, "AdditionalSiteCount": 2}, {}, {"AdditionalSiteCount": 9}]})");
     EXPECT_EQ(branch.GetMaxBranchUpgradeLevel(), 3);
     EXPECT_EQ(branch.GetMaxSiteCountInBranch(1), 1);
     EXPECT_EQ(branch.GetMaxSiteCountInBranch(2), 0);
@@ -174,7 +183,8 @@ TEST(Tables, ATruckCountsItsFacilitiesOnlyAtLevelsThatUnlockOne) {
     const KQType rack = KQType::StorageRackMain_Taco;
     for (const auto& [level, count] : {std::pair{1, 2}, {2, 0}, {3, 3}})
         EXPECT_EQ(trucks.GetMaxFacilityCountForLevel(kTruck, level), count);
-    EXPECT_THAT(trucks.GetAllFoodTruckFacilities(kTruck), ElementsAre(KQType::IngredientsStorage, rack, KQType::StorageRackSide_Taco));
+    EXPECT_THAT(trucks.GetAllFoodTruckFacilities(kTruck),
+                ElementsAre(KQType::IngredientsStorage, rack, KQType::StorageRackSide_Taco));
     EXPECT_EQ(trucks.Facility_PriceOf(kTruck, rack), 5);
     EXPECT_EQ(trucks.Facility_PriceOf(kTruck, KQType::TipBox), 0);
     EXPECT_EQ(trucks.Facility_PriceOf(KQFoodTruckType::FoodTruck_Taco2, rack), 1);
@@ -191,7 +201,8 @@ TEST(Tables, StorageGrowsByAnIngredientsOwnCountsOnlyIfBothAreSet) {
 }
 
 TEST(Tables, SectionsAreSortedAndAnUnknownOneIsUnaffordable) {
-    const auto sections = Parsed<KQStaticDataStoreSection>(R"({"StoreSections": [{"SectionLevel": 3}, {}, {"PurchasePrice": 8}]})");
+    const auto sections = Parsed<KQStaticDataStoreSection>(
+        R"({"StoreSections": [{"SectionLevel": 3}, {}, {"PurchasePrice": 8}]})");
     EXPECT_THAT(sections.GetAllStoreSections(), ElementsAre(1, 1, 3));
     EXPECT_EQ(sections.GetCount(), 2);
     EXPECT_EQ(sections.GetUnlockPrice(1), 8);
@@ -217,14 +228,16 @@ TEST(Tables, ARepeatedAchievementIdIsLeftOut) {
 
 TEST_F(TablesTest, ARandomTalkIsDrawnFromItsOwnList) {
     using enum KQCustomerTalkType;
-    const auto talk = Parsed<KQStaticDataCustomerTalk>(R"({"TalksForNoStock": [{"TalkType": "NoIngredient2"}]})");
+    const auto talk =
+        Parsed<KQStaticDataCustomerTalk>(R"({"TalksForNoStock": [{"TalkType": "NoIngredient2"}]})");
     EXPECT_EQ(talk.GetConvertedTalkType(NoIngredient_Random), NoIngredient2);
     EXPECT_EQ(talk.GetConvertedTalkType(NoAvailableCounter_Random), None);
     EXPECT_EQ(talk.GetEmojiShowPossibilityOf(NoIngredient2), 0);
 }
 
 TEST(Tables, BoxesAreAimedAtFirstAndARepeatedTypeTakesItsLaterRank) {
-    const auto aim = Parsed<KQStaticDataRaycastPriority>(R"({"PriorityOrders": ["TipBox", "None", "FoodWrapper", "TipBox"]})");
+    const auto aim = Parsed<KQStaticDataRaycastPriority>(
+        R"({"PriorityOrders": ["TipBox", "None", "FoodWrapper", "TipBox"]})");
     EXPECT_EQ(aim.GetPriorityOf(KQType::ContainerBox_Cola), 1);
     EXPECT_EQ(aim.GetPriorityOf(KQType::FoodWrapper), 3);
     EXPECT_EQ(aim.GetPriorityOf(KQType::TipBox), 4);
