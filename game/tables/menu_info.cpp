@@ -1,6 +1,8 @@
 #include "game/tables/menu_info.h"
 
 #include "engine/core/json_reader.h"
+#include "game/archive/archive_manager.h"
+#include "game/core/managers.h"
 #include "game/tables/locale_handler.h"
 #include "game/tables/rows.h"
 #include "game/tables/static_data.h"
@@ -112,6 +114,21 @@ std::vector<KQMenuType> KQStaticDataMenuInfo::Util_GetAvailableMenus(
 std::vector<KQMenuType> KQStaticDataMenuInfo::Util_GetAllRecipesUsingIngredient(
     KQType ingredient) const {
     return _ingredientRecipeCache.ValueOr(ingredient).ToVector();
+}
+
+std::vector<KQMenuType> KQStaticDataMenuInfo::Util_GetAvailableRecipeWithIngredient(
+    KQType ingredient) const {
+    if (!Managers::HasInstance())
+        return {};
+    std::vector<KQMenuType> menus = Util_GetAllRecipesUsingIngredient(ingredient);
+    std::erase_if(menus, [](KQMenuType menu) {
+        return !Archives().FoodTruckMenuPrice().IsMenuAcquired(menu);
+    });
+    return menus;
+}
+
+bool KQStaticDataMenuInfo::Util_HasRecipeUsingIngredient(KQType ingredient) const {
+    return !Util_GetAvailableRecipeWithIngredient(ingredient).empty();
 }
 
 std::string KQStaticDataMenuInfo::Util_RecipeListToString(const OrderedMap<KQMenuType, bool>& lst) {

@@ -75,7 +75,7 @@ TEST_F(ShippedTables, EveryRecipeCanBeStockedCookedAndPaidForInCents) {
         }
     }
     for (KQType ingredient : GetAllInventoryTypeIngredient())
-        EXPECT_FALSE(tables.MenuInfo.Util_GetAllRecipesUsingIngredient(ingredient).empty());
+        EXPECT_TRUE(tables.MenuInfo.Util_HasRecipeUsingIngredient(ingredient));
 }
 
 TEST_F(ShippedTables, EveryRecipeCanBeAssembledAndToldFromTheOthers) {
@@ -143,6 +143,7 @@ TEST_F(ShippedTables, EveryLevelOfATruckOrBranchAddsRoom) {
 TEST_F(ShippedTables, EverySpeedUpgradeHelpsAndCookingStaysWithinItsLimit) {
     const KQStaticDataWorkSpeed& speeds = tables.WorkingSpeed;
     for (KQWorkSpeedType type : GetAllWorkSpeedTypes()) {
+        EXPECT_TRUE(speeds.IconOfWorkSpeed(type));
         for (int level = 2; level <= speeds.GetMaxUpgradeLevelOf(type); ++level) {
             const float multiplier = speeds.GetWorkSpeedMultiplier(type, level);
             EXPECT_GT(multiplier, speeds.GetWorkSpeedMultiplier(type, level - 1));
@@ -168,6 +169,16 @@ TEST_F(ShippedTables, AchievementsOfEveryTypeClimbAndPay) {
                                                                info.TargetMenuType),
                     testing::HasSubstr("7"));
     }
+}
+
+TEST_F(ShippedTables, EveryTalkHasItsWordsAndItsFace) {
+    const KQStaticDataCustomerTalk& talks = tables.CustomerTalk;
+    for (const auto& talk : talks._customerTalkInfo) {
+        EXPECT_EQ(Localized(talk.TalkLocalizedKey), KQLocaleHandler::CustomerTalkOf(talk.TalkType));
+        EXPECT_TRUE(talks.GetEmojiSpriteOf(talk.TalkType));
+    }
+    EXPECT_NE(talks.GetConvertedTalkType(KQCustomerTalkType::NoIngredient_Random),
+              KQCustomerTalkType::None);
 }
 
 TEST_F(ShippedTables, EveryTaskReadsAsAWholeSentence) {
