@@ -14,7 +14,7 @@ target_link_libraries(engine_libraries INTERFACE PkgConfig::system nlohmann_json
 # Recast comes with no package files.
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 target_include_directories(engine_libraries SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
-foreach(name Recast Detour DetourCrowd DetourTileCache)
+foreach(name Recast Detour)
     find_library(${name}_LIBRARY ${name} REQUIRED)
     target_link_libraries(engine_libraries INTERFACE ${${name}_LIBRARY})
 endforeach()

@@ -15,15 +15,19 @@
 
 namespace {
 
-using Samples = std::vector<int16_t>;
-
-Samples MakeSamples(const AudioClip* clip) {
+/// Runs on another thread, to which OpenAL's current context is current too.
+ALuint MakeBuffer(const AudioClip* clip) {
     const synth::Sound sound = clip->Render();
-    Samples samples;
+    std::vector<int16_t> samples;
     samples.reserve(sound.Samples().size());
     for (const float sample : sound.Samples())
         samples.push_back(int16_t(Clamp(sample, -1, 1) * INT16_MAX));
-    return samples;
+
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, AL_FORMAT_MONO16, samples.data(),
+                 ALsizei(samples.size() * sizeof(int16_t)), synth::kSampleRate);
+    return buffer;
 }
 
 /// As the main camera sees it, in OpenAL's axes, where forward is -z.
@@ -58,7 +62,7 @@ public:
         for (const Voice& voice : _voices)
             alDeleteSources(1, &voice.name);
         for (const auto& [clip, buffer] : _buffers)
-            alDeleteBuffers(1, &buffer.name);
+            alDeleteBuffers(1, &buffer.get());
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(_context);
         alcCloseDevice(_device);
@@ -68,15 +72,16 @@ public:
 
     void Play(AudioSource& source) {
         Stop(source);
-        Voice voice{.source = source, .clip = source.clip};
+        Buffer& buffer = _buffers[source.clip];
+        if (!buffer.valid())
+            buffer = std::async(std::launch::async, MakeBuffer, source.clip);
+        Voice voice{.source = source, .buffer = buffer};
         alGenSources(1, &voice.name);
         if (voice.name == 0)  // Too many sounds at once.
             return;
         alSourcei(voice.name, AL_SOURCE_RELATIVE, AL_TRUE);
         alSourcei(voice.name, AL_LOOPING, source.loop);
         alSourcef(voice.name, AL_PITCH, source.pitch);
-        if (!_buffers.contains(voice.clip))
-            _buffers[voice.clip].making = std::async(std::launch::async, MakeSamples, voice.clip);
         _Refresh(_voices.emplace_back(voice));
     }
 
@@ -96,47 +101,30 @@ public:
 
     void AwaitClips() const {
         for (const auto& [clip, buffer] : _buffers)
-            if (buffer.making.valid())
-                buffer.making.wait();
+            buffer.wait();
     }
 
 private:
-    struct Buffer {
-        std::future<Samples> making;
-        ALuint name = 0;
-    };
+    using Buffer = std::shared_future<ALuint>;
+
     struct Voice {
         Ref<AudioSource> source;
-        const AudioClip* clip;
+        Buffer buffer;
         ALuint name = 0;
         bool hasStarted = false;
     };
-
-    /// 0 until the clip has been made.
-    ALuint _BufferOf(const AudioClip* clip) {
-        Buffer& buffer = _buffers[clip];
-        if (buffer.making.valid() &&
-            buffer.making.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-            const Samples samples = buffer.making.get();
-            alGenBuffers(1, &buffer.name);
-            alBufferData(buffer.name, AL_FORMAT_MONO16, samples.data(),
-                         ALsizei(samples.size() * sizeof(int16_t)), synth::kSampleRate);
-        }
-        return buffer.name;
-    }
 
     void _Refresh(Voice& voice) {
         const Vec3 position = HeardPosition(*voice.source);
         alSourcefv(voice.name, AL_POSITION, &position.x);
         alSourcef(voice.name, AL_GAIN, voice.source->volume);
         alSourcef(voice.name, AL_REFERENCE_DISTANCE, voice.source->minDistance);
-        if (voice.hasStarted)
+        if (voice.hasStarted ||
+            voice.buffer.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
             return;
-        if (const ALuint buffer = _BufferOf(voice.clip)) {
-            alSourcei(voice.name, AL_BUFFER, ALint(buffer));
-            alSourcePlay(voice.name);
-            voice.hasStarted = true;
-        }
+        alSourcei(voice.name, AL_BUFFER, ALint(voice.buffer.get()));
+        alSourcePlay(voice.name);
+        voice.hasStarted = true;
     }
 
     template <class Predicate>

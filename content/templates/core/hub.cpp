@@ -1,7 +1,10 @@
+#include "content/sounds/sounds.h"
 #include "engine/scene/resources.h"
 #include "game/archive/archive_manager.h"
 #include "game/core/asset_managers.h"
+#include "game/core/audio_manager.h"
 #include "game/core/define.h"
+#include "game/core/haptic_manager.h"
 #include "game/core/managers.h"
 #include "game/core/object_pool.h"
 #include "game/flow/levels/level_data_asset_manager.h"
@@ -55,6 +58,13 @@ AnimationCurveManager& AddCurves(Node& root) {
     return curves;
 }
 
+AudioManager& AddAudio(Node& root) {
+    auto& audio = root.Add<AudioManager>();
+    audio._soundSouceObject = root.AddChild("Sounds");
+    sounds::AssignClips(audio);
+    return audio;
+}
+
 // The managers start in this order: the sound options come from the archive.
 void BuildHub(Node& root) {
     auto& hub = root.Add<Managers>();
@@ -69,6 +79,8 @@ void BuildHub(Node& root) {
     hub.Prefabs = root.Add<PrefabManager>();
     hub.AnimCurves = AddCurves(root);
 
+    hub.Audio = AddAudio(root);
+    hub.Haptic = root.Add<HapticManager>();
     hub.ObjectPool = root.Add<ObjectPoolManager>();
 }
 
