@@ -7,6 +7,7 @@
 #include <string>
 #include <typeindex>
 #include <variant>
+#include <vector>
 
 /// A value of any of the types that dialogs, pages and tasks hand each other; none by default.
 /// It is read back only as the type that was put in: an enumerator is not an int.
@@ -15,6 +16,8 @@ public:
     Value() = default;
     Value(bool value) : _value(value) {}
     Value(int32_t value) : _value(value) {}
+    Value(uint64_t id) : _value(id) {}
+    Value(std::vector<uint64_t> ids) : _value(std::move(ids)) {}
     Value(float value) : _value(value) {}
     Value(Vec3 value) : _value(value) {}
     Value(std::string value) : _value(std::move(value)) {}
@@ -59,6 +62,7 @@ private:
         bool operator==(const Enumerator&) const = default;
     };
 
-    std::variant<std::monostate, bool, int32_t, float, Vec3, std::string, Enumerator, Ref<Object>>
+    std::variant<std::monostate, bool, int32_t, uint64_t, std::vector<uint64_t>, float, Vec3,
+                 std::string, Enumerator, Ref<Object>>
         _value;
 };

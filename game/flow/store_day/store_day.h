@@ -1,0 +1,136 @@
+#pragma once
+
+#include "engine/core/value.h"
+#include "engine/navigation/navigation.h"
+#include "game/archive/global/player_task.h"
+#include "game/catalog/catalog.h"
+#include "game/flow/framework/task_base.h"
+
+class ArchiveFoodTruckWrapper;
+class ControllerGame;
+class KQLevelMapMyGame;
+class KQPfCharacterPlayer;
+class KQPfCity;
+class KQPfFoodTruckBase;
+class KQPfGuideLineToTarget;
+class KQPfInteractableObjectBase;
+class KQPfNPCADBase;
+class KQPfNPCStaffBase;
+class KQPfTargetIndicator;
+class KQPfTrashCanBase;
+class KQPfUIGuideNotEnoughEnergy;
+class KQPfUIHandClick;
+class KQPfUIMenuPlaying;
+class KQPfUIMoney;
+class KQPfUIOrderApp;
+class KQPfUIOrderAppPageBase;
+class KQPfUITargetIndicator;
+struct KQDataTypeOrderInfo;
+struct KQStaticTaskInfoData;
+
+/// One business day in the store. It rebuilds the branch from the save, starts the simulation,
+/// leads the player through the guided tasks and closes the branch. It is the `ParentTask` to which
+/// the player, the facilities and the staff report.
+class KQTaskMyGameMain : public KQTaskBase {
+public:
+    /// When an advertising offer may come.
+    struct _KQPeriodicCheckInfo {
+        double LastInvokeTime = 0;
+        float InvokeMinPeriod = 10;  ///< Seconds of play between two offers.
+        int InvokeCount = 0;
+        int InvokeMaxCount = 1;
+        int InvokeMinDay = 2;
+        int InvokeHourInGameWorld = 12;
+        int InvokeMinuteInGameWorld = 0;
+        int InvokeSecondInGameWorld = 0;
+
+        float GetInvokeSecondsInGameWorld() const;
+    };
+
+    // Set by the template.
+    std::vector<Ref<Node>> _posSuccessEffect;
+    _KQPeriodicCheckInfo _adContainerBoxChecker;
+    _KQPeriodicCheckInfo _adInvesterChecker;
+    /// What an advertised free box may hold; with none, no box is ever offered.
+    std::vector<KQType> _adContainerBoxCandidates;
+
+    /// Both are null until the preparation has made them.
+    KQPfCity* City() const { return _city; }
+    KQPfCharacterPlayer* Player() const { return _mainCharacter; }
+
+    // The day's course.
+    void TaskAwake() override;
+    Routine CoroutinePrepareTask() override;
+    Routine CoroutineStartTask() override;
+    Routine CoroutineCompleteTask(bool taskSuccess) override;
+    void CleanupByLevelComplete() override;
+    /// Ends the simulation and loads the store scene anew.
+    void NotifyReloadScene();
+    /// Updates the Close Branch button's badge, and introduces the button the first time.
+    void TryToShowTutorialForCloseBranchButton();
+    /// A day never ends by these; they are how a level of the level mode does.
+    void ProcessTaskFail() { InvokeTaskComplete(0, false, false); }
+    void ProcessTaskComplete() { InvokeTaskComplete(0, true, true); }
+    Routine CoroutineProcessLevelFail(float delay);
+    Routine CoroutineProcessLevelSuccess(float delay);
+    Routine CoroutineProcessWaveFail();
+
+    // Guided tasks.
+    /// Counts a deed towards the current task, if it is of that type and its details match.
+    void UserTask_ProcessComplete(KQTask type, const TaskDetails& details = {});
+    /// False only during a checkout task that wants a menu which this order lacks.
+    bool CanUseInCheckoutTask(const std::vector<KQMenuType>& menus) const;
+    /// Shows or hides the two arrows and the guide line.
+    void TryToShowTargetIndicator(bool show);
+    void TryToRemoveIndicatorForTask(KQTask targetTask, KQType type);
+    void NotifyInteractableObjectPickedUp(KQPfInteractableObjectBase& object);
+    void NotifyInteractableObjectDropped(KQPfInteractableObjectBase& object);
+
+    // Bookings.
+    void AddStoreExpByServing(KQWorkedBy workedBy, int servingCount);
+    /// Books the menu's present price.
+    void DailyReport_AddIncomeForSales(KQFoodTruckType truck, KQMenuType soldType,
+                                       bool updateArchive);
+    void DailyReport_AddCustomerCount(KQFoodTruckType truck, bool updateArchive);
+    void DailyReport_AddDeliveryOrderCount(KQFoodTruckType truck, bool updateArchive);
+
+    // The order app and what it changes.
+    /// When it is open already it only turns to `appType`.
+    void LaunchOrderApp(KQTabMenuItemType appType,
+                        KQTabMenuItemType subTab = KQTabMenuItemType::None,
+                        Callback<void(KQPfUIOrderApp&)> onExit = nullptr);
+    /// An event that lacks a parameter it needs is ignored.
+    void InvokeOnCityChangedByOrderApp(KQPfUIOrderAppPageBase* page, KQCityChangeEventType event,
+                                       Value param1 = {}, Value param2 = {}, Value param3 = {});
+    void MenuTag_RefreshMenuPrice(KQMenuType menu);
+    void TryToOpenNewCounter(KQFoodTruckType truck, KQType counterType);
+
+    // Staff. A move is refused when the new place is full.
+    bool ProcessAssignStaffFoodTruckCrew(uint64_t staffID, KQFoodTruckType foodTruckToWork);
+    bool ProcessAssignStaffBusser(uint64_t staffID, KQCityType newBranchToWork);
+    void NotifyFoodTruckCrewAssigned(KQFoodTruckType truck, uint64_t staffID);
+    void NotifyFoodTruckCrewUnassigned(uint64_t staffID);
+    void NotifyBusserAssigned(KQCityType branch, uint64_t staffID);
+    void NotifyBusserUnassigned(uint64_t staffID);
+
+    // Advertising offers.
+    bool TryToCreateADInvestor();
+    KQPfNPCADBase* TryToCreateADPRStaff();
+    bool TryToCreateADContainerBox(float durationInRealWorld);
+    void NotifyADStaffHired(KQStaffType staffType);
+
+    // The HUD.
+    KQPfUIMoney* GameController_GetUIEnergy() const;
+    void ShowMoneyCollectedEffectAt(Vec3 posInWorld, float money);
+    void GameTip_SetCurrentTip(KQTipType tip);
+    void GameTip_RemoveTip(KQTipType tip);
+    void UI_DayAndTime_StoreLevel_RefreshXPBoostStatus();
+    Vec3 UI_DayAndTime_GetCenterPosition() const;
+    void UI_PendingCustomerOrder_SetCurrentWorkingMachine(KQFoodTruckType truck, KQType machine);
+    void UI_PendingCustomerOrder_Refresh();
+    void HireStaffByRV_SetStaffType(KQStaffType staffType);
+    void HireStaffByRV_TryToEnable(float duration);
+    void HireStaffByRV_TryToDisable();
+    void HireStaffByRV_TryToShow(bool withEffect);
+    void HireStaffByRV_TryToHide(bool withEffect);
+};
