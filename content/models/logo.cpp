@@ -24,10 +24,10 @@ IconSettings Frontal(int size, float rimWidth) {
 }  // namespace
 
 Shape NameSign() {
-    Shape sign = Extrude(RoundedRectangle(6, 1.6f, 0.55f, 5), 0.2f, kRed, 0.05f);
-    sign += Decal(RoundedRectangle(5.7f, 1.3f, 0.42f, 5), kWine).At(0, 0, -0.11f);
+    Shape sign = Extrude(RoundedRectangle(6, 1.6f, 0.55f, 8), 0.2f, kRed, 0.05f);
+    sign += Decal(RoundedRectangle(5.7f, 1.3f, 0.42f, 8), kWine).At(0, 0, -0.11f);
     const Shape letters =
-        RaisedLettering("Curbside", 0.92f, kYellow, 0.25f).Graded(kMustard, kButter);
+        RaisedLettering("Curbside", 0.92f, kYellow, 0.23f).Graded(kYellow, kCream);
     sign +=
         letters.Scaled(5.25f / letters.GetBounds().Size().x, 1, 0.8f).Glowing().At(0, 0, -0.16f);
     return sign + Valance(5.0f, 11, kWhite, kRed).At(0, -0.78f, 0);
@@ -37,9 +37,9 @@ const SpritePtr& Logo() {
     static const SpritePtr logo = MakeIcon(
         [] {
             const Shape sun =
-                Decal(Star(2.45f, 2.2f, 18), kYellow).Graded(kOrange, kYellow).At(0, 1.75f, 4);
+                (Decal(Circle(2.6f, 64), kWhite).At(0, 0, 0.1f) + Decal(Circle(2.45f, 64), kSkyBlue).Graded(kWhite, kBlue)).At(0, 1.9f, 5);
             return std::vector<IconPiece>{{ToMesh(NameSign() + sun)},
-                                          Mascot({-0.45f, 0.86f, 2}, 0.53f)};
+                                          Mascot({-0.55f, 1.02f, 2.2f}, 0.55f)};
         },
         Frontal(1024, 0.008f));
     return logo;
@@ -49,11 +49,11 @@ const SpritePtr& AppIcon() {
     static const SpritePtr icon = MakeIcon(
         [] {
             const Shape tile = Decal(RoundedRectangle(9.6f, 9.6f, 2.1f, 6), kSkyBlue)
-                                   .Graded(kWhite, kSkyBlue)
+                                   .Graded(kWhite, kYellow)
                                    .At(0, 0, 8);
             const Shape ground =
-                tile.Clipped({0, -1.9f, 0}, -axis::kUp).Painted(kGrass).At(0, 0, -0.1f);
-            return std::vector<IconPiece>{{ToMesh(tile + ground)}, Mascot({-0.95f, -2.7f, 0}, 1)};
+                tile.Clipped({0, -1.9f, 0}, -axis::kUp).Painted(kTeal).At(0, 0, -0.1f);
+            return std::vector<IconPiece>{{ToMesh(tile + ground)}, Mascot({-1.15f, -2.85f, 0}, 1.03f)};
         },
         Frontal(256, 0));
     return icon;

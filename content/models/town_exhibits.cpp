@@ -35,27 +35,25 @@ constexpr NamedView kBranchViews[] = {
     {"Street", {{-17, kEyes, -14}, {10, 2.6f, -15}}},
     {"Door", {{-10, kEyes, 5.5f}, {-3, 1.7f, 8}}},
     {"Aisle", {{-2.3f, kEyes, 7.9f}, {2, 1.3f, 7.9f}}},
-    {"Window", {{1.3f, kEyes, 7.7f}, {0.6f, 1.4f, 0}}},
+    {"Back", {{1.8f, kEyes, 7.9f}, {-3, 1.3f, 7.7f}}},
+{"Corner", {{18, kEyes, 16}, {-6, 3, 20}}},
+{"Lane", {{-17, kEyes, 0}, {-21, 3, 20}}},
+{"Window", {{1.3f, kEyes, 7.7f}, {0.6f, 1.4f, 0}}},
 };
 
 void ApplyLightMap(Node& piece, const TexturePtr& light) {
     std::vector<LightMap>& maps = Environment::Current().lightMaps;
-    piece.Get<MeshRenderer>()->lightMapIndex = static_cast<int>(maps.size());
+    SetLightMapIndex(piece, static_cast<int>(maps.size()));
     maps.push_back({.color = light});
 }
 
-void AddDaylight(Vec3 sunAngles) {
-    CreateNode("Sky").Add<Environment>();
-    Node& sun = CreateNode("Sun");
-    sun.SetEulerAngles(sunAngles);
-    sun.Add<Sun>();
-}
+
 
 Node& AddOpenTruck(Node& parent, KQFoodTruckType type, int level, const Pose& pose = {}) {
     Node& truck = parent.AddChild("Truck", pose);
     AddModel(truck, "Front", models::TruckFront(type));
-    AddModel(truck, "Body", models::TruckBody(type, level));
-    AddModel(truck, "End", models::TruckRearEnd(type),
+    AddScenery(truck, "Body", models::TruckBody(type, level));
+    AddScenery(truck, "End", models::TruckRearEnd(type),
              {.position = {0, 0, truck_plan::RearShift(level)}});
     for (const std::string_view flap : {"OrderFlap", "PickUpFlap"})
         PieceOf(truck, flap).SetLocalEulerAngles(models::kFlapOpenAngles);
@@ -65,7 +63,7 @@ Node& AddOpenTruck(Node& parent, KQFoodTruckType type, int level, const Pose& po
 
 /// The first city as on a new player's first day; the others fuller.
 void StageBranch(Node& root, int index) {
-    AddDaylight(branch_plan::kSunAngles);
+    models::SetUpBranchDaylight(CreateNode("Sun").Add<Sun>(), CreateNode("Sky").Add<Environment>());
     const models::Branch& branch = models::BranchOf(kCities[index].second);
     ApplyLightMap(PieceOf(AddScenery(root, "Branch", branch.model), "Ground"), branch.groundLight);
     for (int site = 0; site <= index; ++site) {
@@ -76,7 +74,8 @@ void StageBranch(Node& root, int index) {
 }
 
 void StageGarage(Node& root, bool cutOut) {
-    AddDaylight(garage_plan::kSunAngles);
+    CreateNode("Sky").Add<Environment>();
+root.AddChild("Sun", {.rotation = Euler(garage_plan::kSunAngles)}).Add<Sun>();
     ApplyLightMap(PieceOf(AddScenery(root, "Garage", models::Garage()), "Floor"),
                   models::GarageFloorLight());
     Node& truck =
@@ -134,21 +133,25 @@ void AddGarageExhibits(Resources& resources) {
     }
 }
 
-void AddLogoExhibits(Resources& resources) {
-    for (const auto& [name, sprite] :
-         {std::pair{"Logo/Logo", &models::Logo}, {"Logo/AppIcon", &models::AppIcon}}) {
-        AddExhibit(resources, name,
-                   {.build = [sprite](Node& root) { root.Add<SpriteRenderer>().sprite = sprite(); },
-                    .yaw = 180,
-                    .pitch = 0});
-    }
+void AddIconExhibit(Resources& resources, std::string_view name, std::string path) {
+    const auto build = [path](Node& root) { root.Add<SpriteRenderer>().sprite = *GetResources().Load<SpritePtr>(path); };
+    AddExhibit(resources, fmt::format("TownIcons/{}", name), {.build = build, .yaw = 180, .pitch = 0});
+}
+
+void AddIconExhibits(Resources& resources) {
+    for (const char* name : {"Logo", "AppIcon"})
+        AddIconExhibit(resources, name, name);
+    for (const auto& [name, city] : kCities)
+        AddIconExhibit(resources, name, fmt::format("Icons/Cities/{}", EnumName(city)));
+    for (const auto& kind : kTrucks)
+        AddIconExhibit(resources, EnumName(kind[0]), fmt::format("Icons/Trucks/{}", EnumName(kind[0])));
 }
 
 const ContentModule kTownExhibits([](Resources& resources) {
     AddTruckExhibits(resources);
     AddBranchExhibits(resources);
     AddGarageExhibits(resources);
-    AddLogoExhibits(resources);
+    AddIconExhibits(resources);
 });
 
 }  // namespace

@@ -37,7 +37,7 @@ constexpr Glyph kGlyphs[] = {
     {'R', "00083847453404 2440"},
     {'S', "473818070615334241301001"},
     {'T', "0868 3830"},
-    {'U', "0802112030415258"},
+    {'U', "080210405258"},
     {'V', "083068"},
     {'W', "0820466088"},
     {'X', "0058 0850"},
@@ -113,6 +113,29 @@ Shape FlatStroke(Vec2 from, Vec2 to, float radius, Color color) {
                 color);
 }
 
+/// Breaks a stroke at its sharp corners, and rounds off the gentle ones from up to `reach` away.
+std::vector<Path> CurvesOf(const Outline& stroke, float reach) {
+    constexpr int kSteps = 3;
+    std::vector<Path> curves{{Vec3(stroke.front(), 0)}};
+    for (size_t i = 1; i + 1 < stroke.size(); ++i) {
+        const Vec3 corner{stroke[i], 0};
+        const Vec3 before{stroke[i - 1], 0};
+        const Vec3 after{stroke[i + 1], 0};
+        if (Angle(corner - before, after - corner) > 70) {
+            curves.back().push_back(corner);
+            curves.push_back({corner});
+            continue;
+        }
+        const auto towards = [&](Vec3 other) { return MoveTowards(corner, other, std::min(reach, 0.45f * Distance(corner, other))); };
+        for (int step = 0; step <= kSteps; ++step) {
+            const float t = float(step) / kSteps;
+            curves.back().push_back(Lerp(Lerp(towards(before), corner, t), Lerp(corner, towards(after), t), t));
+        }
+    }
+    curves.back().emplace_back(stroke.back(), 0);
+    return curves;
+}
+
 }  // namespace
 
 Shape Lettering(std::string_view text, float height, Color color, float weight) {
@@ -126,16 +149,14 @@ Shape Lettering(std::string_view text, float height, Color color, float weight) 
 }
 
 Shape RaisedLettering(std::string_view text, float height, Color color, float weight) {
-    constexpr int kSides = 10;
+    constexpr int kSides = 12;
     Shape letters;
     const float radius = height * weight / 2;
     const Shape joint = Sphere(radius, color, kSides).TurnedX(90);
     for (const Outline& stroke : LayOut(text, height, 2 * radius)) {
-        for (size_t i = 0; i < stroke.size(); ++i) {
-            letters += joint.At(Vec3(stroke[i], 0));
-            if (i > 0)
-                letters += Rod(Vec3(stroke[i - 1], 0), Vec3(stroke[i], 0), radius, color, kSides);
-        }
+        for (const Path& curve : CurvesOf(stroke, height / 5))
+            letters += Tube(curve, radius, color, kSides) + joint.At(curve.front());
+        letters += joint.At(Vec3(stroke.back(), 0));
     }
     return letters;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/mesh/shape.h"
+#include "engine/render/material.h"
 
 /// How a piece takes the light.
 enum class Surface : int32_t {
@@ -23,6 +24,7 @@ struct PieceOptions {
     /// An earlier piece that it moves with; empty for the model's body.
     std::string parent;
     Surface surface = Surface::Lit;
+    MaterialPtr material;  ///< In place of the surface's own, for a texture or a liquid.
     bool hidden = false;  ///< Its node starts inactive.
     bool castsShadow = true;
     std::vector<ShapeTarget> blendShapes;
@@ -38,9 +40,10 @@ public:
         Pose pose;
         MeshPtr mesh;  ///< Null for a point, and for a piece with no shape.
         Surface surface = Surface::Lit;
-        bool hidden = false;
-        bool castsShadow = true;
-    };
+MaterialPtr material;
+bool hidden = false;
+bool castsShadow = true;
+};
 
     /// A shape alone is a model, so a builder may simply return one.
     Model(const Shape& body = {}, const PieceOptions& options = {});

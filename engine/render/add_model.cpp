@@ -8,7 +8,7 @@ MeshRenderer& AddRenderer(Node& node, const Model::Piece& piece) {
     const bool blends = piece.mesh && !piece.mesh->blendShapes.empty();
     MeshRenderer& renderer = blends ? node.Add<SkinnedMeshRenderer>() : node.Add<MeshRenderer>();
     renderer.mesh = piece.mesh;
-    renderer.SetMaterial(MaterialOf(piece.surface));
+    renderer.SetMaterial(piece.material ? piece.material : MaterialOf(piece.surface));
     renderer.castsShadow = piece.castsShadow;
     return renderer;
 }
@@ -47,6 +47,11 @@ Node& PieceOf(Node& root, std::string_view name) {
 }
 
 Node& PieceOf(MeshRenderer& body, std::string_view name) { return PieceOf(body.GetNode(), name); }
+
+void SetLightMapIndex(Node& piece, int index) {
+    for (Renderer* renderer : piece.GetAllInChildren<Renderer>(Inactive::Include))
+        renderer->lightMapIndex = index;
+}
 
 const MaterialPtr& MaterialOf(Surface surface) {
     static const std::map<Surface, MaterialPtr> kMaterials{

@@ -17,6 +17,9 @@ MeshRenderer& AddScenery(Node& parent, std::string name, const Model& model, con
 Node& PieceOf(Node& root, std::string_view name);
 Node& PieceOf(MeshRenderer& body, std::string_view name);
 
+/// Points a piece, and all under it, at one of `Environment::lightMaps`.
+void SetLightMapIndex(Node& piece, int index);
+
 /// The material that pieces of this surface share.
 const MaterialPtr& MaterialOf(Surface surface);
 

@@ -50,7 +50,7 @@ Shape HarbourScenery() {
 
 Shape DowntownScenery() {
     Shape town =
-        Land(Lerp(kBrick, kSandstone, 0.55f), kStone) + Toy(Cinema(), 0, kBackdrop + 0.15f, 0.8f);
+        Land(Lerp(kBrick, kSandstone, 0.62f), kStone) + Toy(Cinema(), 0, kBackdrop + 0.15f, 0.8f);
     town += Toy(FarHouse({"", kBrick, kGreen, kWhite, RoofStyle::Flat, 2}, 7, 1), -0.74f,
                 kBackdrop + 0.15f, 0.8f);
     town += Toy(FarHouse({"", kPeach, kWine, kSlate, RoofStyle::Mansard, 2}, 7, 2), 0.74f,
@@ -72,7 +72,7 @@ Model BuildBoard(KQCityType city) {
     const Shape scenery = city == KQCityType::City2   ? HarbourScenery()
                           : city == KQCityType::City3 ? DowntownScenery()
                                                       : ParkScenery();
-    const Pose plate{{0, kTop - 0.2f, -kSize.y / 2 - 0.26f}, Euler(38, 0, 0)};
+    const Pose plate{{0, kTop - 0.2f, -kSize.y / 2 - 0.42f}, Euler(38, 0, 0)};
     const Vec2 plateSize = kBoardNameSize + Vec2(0.3f, 0.12f);
     const Shape namePlate =
         Extrude(RoundedRectangle(plateSize.x, plateSize.y, 0.14f), 0.06f, kNavy, 0.015f);
@@ -88,7 +88,7 @@ Model BuildBoard(KQCityType city) {
                               Vec2(0.5f, -0.85f), Vec2(-0.35f, -0.4f), Vec2(0.35f, -0.4f)})
         bussers.push_back({{place.x, kTop, place.y}, Yaw(180)});
 
-    Model board(Table() + scenery.At(0, kTop, 0) + bays + namePlate.Placed(plate));
+    Model board(Table() + scenery.At(0, kTop, 0) + bays + namePlate.Placed(plate) + Span({-0.6f, kTop - 0.26f, plate.position.z + 0.04f}, {0.6f, kTop - 0.2f, -kSize.y / 2}, kDarkWood));
     const Shape rim =
         Prism(RoundedRectangle(kSize.x + 0.42f, kSize.y + 0.42f, 0.2f), 0.08f, kYellow)
             .At(0, kTop - 0.16f, 0);

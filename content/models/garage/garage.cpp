@@ -49,19 +49,20 @@ Shape Hall() {
     const Vec3 middle = Flat(kHall.Center());
     Shape hall = Wall(size.x, 0).At(0, 0, size.z / 2) +
                  Wall(size.z, 4).TurnedY(90).At(size.x / 2, 0, 0).PairX();
-    hall += Patch(Rectangle(size.x, size.z), kPaper).InsideOut().At(0, size.y, 0);
+    hall += Patch(Rectangle(size.x, size.z), kWhite).InsideOut().At(0, size.y, 0);
     hall = hall.At(middle);
     for (const float x : {-19.5f, -8.5f, 8.5f, 23.5f})
         hall += Block({0.6f, size.y, 0.5f}, kBrick).At(x, 0, kBack - 0.2f) +
                 Box({0.4f, 0.6f, size.z}, kWood).At(x, size.y - 0.3f, middle.z);
     for (const float x : {-16.2f, -11.8f, 11.6f, 16.0f, 20.4f})
         hall += HighWindow().At(x, 6.2f, kBack - 0.02f);
-    hall += NameSign().Scaled(1.15f).At(-4.4f, 6.7f, kBack - 0.2f);
+    hall += NameSign().Scaled(0.9f).At(-5.2f, 6.3f, kBack - 0.2f);
     hall += Bunting({-19.5f, 5, kBack - 0.5f}, {-8.5f, 5, kBack - 0.5f}, 0.7f,
                     {kRed, kYellow, kTeal, kWhite});
     hall += StringOfBulbs({8.5f, 5, kBack - 0.5f}, {16, 5, kBack - 0.1f}, 0.6f) +
             StringOfBulbs({16, 5, kBack - 0.1f}, {23.5f, 5, kBack - 0.5f}, 0.6f);
-    const Shape lamp =
+    hall += (Extrude(RoundedRectangle(5.2f, 1.0f, 0.4f), 0.1f, kNavy, 0.02f) + Lettering("Our branches", 0.48f, kWhite).At(0, 0, -0.06f)).At(kBoards[1].position.x, 3.4f, kBack - 0.06f);
+const Shape lamp =
         Lathe({{0.7f, 0}, {0.55f, 0.3f}, {0.12f, 0.5f}, {0.03f, 0.6f}, {0.03f, 2.4f}}, kRed)
             .TwoSided() +
         Sphere(0.22f, kLamplight, 8).Glowing();

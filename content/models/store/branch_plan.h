@@ -29,9 +29,9 @@ inline constexpr Spot kPlayerStart{{-3.6f, 0, -0.6f}, 22};
 inline constexpr Spot kDelivery{{-8.2f, 0.1f, 7.6f}, 0};
 inline constexpr Vec3 kDeliveryHalfSize{0.9f, 0, 0.9f};
 inline constexpr Spot kAdvertisedBox{{-6.2f, 0, 4.6f}, 200};
-inline constexpr Spot kStaffSpawn{{-5.5f, 0, 11}, 180};
+inline constexpr Spot kStaffSpawn{{-7.6f, 0, 10.6f}, 150};
 /// Each faces the way that it is used from; the first is by the first truck's door.
-inline constexpr std::array<Spot, 4> kTrashCans{{{{-5.6f, 0, 10.0f}, 180},
+inline constexpr std::array<Spot, 4> kTrashCans{{{{-5.9f, 0, 10.2f}, 180},
                                                  {{-10.3f, 0, -10.6f}, 90},
                                                  {{10.3f, 0, -10.6f}, 270},
                                                  {{6.6f, 0, 10.6f}, 180}}};

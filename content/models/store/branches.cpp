@@ -107,7 +107,7 @@ Branch BuildPark() {
                    kTerracotta,
                    kBottleGreen,
                    kTerracotta,
-                   {1, 1},
+                   {0.9f, 0.6f},
                    {kRed, kYellow, kTeal, kWhite},
                    ParkTree,
                    kParkShops});
@@ -130,10 +130,8 @@ Branch BuildPark() {
         square.Add(ParkTree(++seed).Scaled(1.25f).At(place.x, 0, place.y));
     for (int i = 0; i < 24; ++i) {
         const float x = (i % 2 ? 1.0f : -1.0f) * (3 + 1.15f * float(i) + Scatter(i));
-        square.AddDistant(Bush(0.9f + 0.25f * Scatter(i, 1),
-                               i % 5 == 0 ? kPink
-                               : i % 3    ? kLeaf
-                                          : kDarkLeaf,
+        square.AddDistant(Bush(0.7f + 0.2f * Scatter(i, 1),
+                               i % 3 ? kLeaf : kDarkLeaf,
                                i)
                               .At(x, 0, kPromenadeEdge + 1.4f));
     }
@@ -174,19 +172,18 @@ Shape Jetty() {
 
 Branch BuildHarbour() {
     Square square({"Gull Harbour",
-                   Lerp(kPavement, kWhite, 0.35f),
+                   Lerp(kPavement, kCream, 0.55f),
                    Lerp(kSkyBlue, kStone, 0.6f),
                    kBlue,
                    kNavy,
                    kWhite,
-                   {1.3f, 0.8f},
-                   {kBlue, kWhite, kRed, kWhite},
+                   {0.75f, 0.75f}, {kBlue, kWhite, kRed, kWhite},
                    PalmTree,
                    kHarbourShops});
     square.AddGround(Promenade({0.5f, 4}, kLightWood));
     ClosePromenade(square, 1);
     square.AddDistant(Span({-kPromenadeHalfLength + 0.5f, kSeaLevel, kSquareNorth},
-                           {-60, -0.01f, kPromenadeEdge + 0.6f}, kStone)
+                           {-60, -0.01f, kPromenadeEdge + 5}, kStone)
                           .PairX());
     square.Add(Railing(2 * kPromenadeHalfLength, kWhite, 2.2f).At(0, 0, kPromenadeEdge - 0.08f));
     square.Add(LifeRing().Row(3, {13.2f, 0, 0}).At(0, 0.62f, kPromenadeEdge - 0.2f));
@@ -197,11 +194,11 @@ Branch BuildHarbour() {
         Crate(0.9f) + Crate(0.65f).TurnedY(25).At(0, 0.9f, 0) + Barrel().At(0.95f, 0, 0),
         {{-15.5f, 0, kPromenadeEdge - 0.7f}});
 
-    Shape offshore = Sea() + Jetty().At(-6, 0, kPromenadeEdge) + Lighthouse().At(25, kSeaLevel, 52);
+    Shape offshore = Sea() + Jetty().At(-6, 0, kPromenadeEdge) + Lighthouse().At(17, kSeaLevel, 52);
     const auto afloat = [&](const Shape& boat, float x, float z, float yaw) {
         offshore += boat.TurnedY(yaw).At(x, kSeaLevel, z);
     };
-    afloat(FishingBoat(kRed), 11, 22, 175);
+    afloat(FishingBoat(kRed), 15, 22, 175);
     afloat(FishingBoat(kTeal), -27, 41, 20);
     afloat(SailingBoat(kNavy, kYellow), -12.5f, 23, 10);
     afloat(SailingBoat(kWhite, kRed), 3, 38, -15);
@@ -237,12 +234,12 @@ Shape Skyline() {
 
 Branch BuildDowntown() {
     Square square({"Downtown",
-                   Lerp(kBrick, kSandstone, 0.55f),
+                   Lerp(kBrick, kSandstone, 0.62f),
                    kStone,
                    kNavy,
                    kCharcoal,
                    kSlate,
-                   {1.3f, 0.8f},
+                   {0.7f, 0.4f},
                    {kYellow, kPink, kTeal, kPurple},
                    [](int seed) { return RoundTree(seed % 3 ? kLeaf : kPink, seed); },
                    kDowntownShops});
@@ -263,6 +260,16 @@ Branch BuildDowntown() {
 }
 
 }  // namespace
+
+void SetUpBranchDaylight(Sun& sun, Environment& environment) {
+    sun.GetNode().SetEulerAngles(kSunAngles);
+    sun.color = sun.color.Shaded(0.92f);
+    sun.shadowCenter = Vec3(0);
+    // Half of the shop fronts are in the shade, among them all that a cashier looks at.
+    environment.tintFromAbove = environment.tintFromAbove.Shaded(1.07f);
+    environment.tintFromBelow = environment.tintFromBelow.Shaded(1.2f);
+    environment.hazeEnd = kHorizon - 30;
+}
 
 const Branch& BranchOf(DescriptorElement::KQCityType city) {
     using enum DescriptorElement::KQCityType;

@@ -25,6 +25,35 @@ constexpr float kPaint = 0.008f;
 /// Obstacles are measured up to this height: people pass under what is above it.
 constexpr float kHeadroom = 1.9f;
 
+/// Courses of stones with soft joints, for ground that is mapped like the light map.
+MaterialPtr StoneMaterial(Vec2 stone) {
+    constexpr IVec2 kSize{512, 512};
+    constexpr float kStonesAcross = 8;
+    constexpr float kJoint = 0.035f;
+    const auto paint = [stone](Vec2 uv) {
+        const int row = FloorToInt(uv.y * kStonesAcross);
+        const Vec2 place{Repeat(uv.x * kStonesAcross + 0.5f * float(row), kStonesAcross), uv.y * kStonesAcross};
+        const Vec2 toEdge = (0.5f - glm::abs(glm::fract(place) - 0.5f)) * stone;
+        const float face = glm::smoothstep(0.0f, kJoint, toEdge.x) * glm::smoothstep(0.0f, kJoint, toEdge.y);
+        const float shade = 0.965f + 0.035f * Scatter(FloorToInt(place.x), row);
+        return Color{1, 1, 1 - 0.02f * Clamp01(Scatter(row, FloorToInt(place.x)))}.Shaded(Lerp(0.8f, shade, face));
+    };
+    MaterialPtr material = Material::Make();
+    material->SetTexture(Texture::MakeLazy(kSize, [paint, kSize] { return Bitmap::Paint(kSize, paint); }, {.repeats = true, .mipmaps = true}));
+    material->SetTextureScale(property::kBaseMap, kLightMapArea.size / (stone * kStonesAcross));
+    return material;
+}
+
+/// Tied at the origin.
+Shape Balloons(const std::vector<Color>& colors) {
+    Shape balloons;
+    for (size_t i = 0; i < colors.size(); ++i) {
+        const Vec3 knot = Yaw(100 * float(i)) * Vec3(0.42f, 1.15f + 0.17f * float(i), 0);
+        balloons += Rod(Vec3(0), knot, 0.008f, kWhite, 3) + Sphere(0.24f, colors[i], 8).Scaled(1, 1.2f, 1).At(knot + Vec3(0, 0.26f, 0));
+    }
+    return balloons;
+}
+
 /// Dashes around a rectangle.
 Shape DashedOutline(Vec2 size, Color color) {
     const auto side = [&](float length, float offset) {
@@ -124,7 +153,8 @@ void Square::AddFarHouses(const Spot& middle, int count, float width) {
 Branch Square::Finish() const {
     Model model(_near);
     model.AddPiece("Ground", _ground.MappedFromAbove(kLightMapArea), {.castsShadow = false});
-    model.AddPiece("Distance", _distant, {.castsShadow = false});
+    model.AddPiece("Paving", _paving.MappedFromAbove(kLightMapArea), {.parent = "Ground", .material = StoneMaterial(_look.stone), .castsShadow = false});
+model.AddPiece("Distance", _distant, {.castsShadow = false});
     const BakeSettings settings{.area = kLightMapArea, .lamps = _lamps};
     const auto bake = [things = _near, settings] { return BakeGroundLight(things, settings); };
     return {std::move(model), _obstacles, Texture::MakeLazy(settings.MapSize(), bake)};
@@ -137,12 +167,10 @@ const ShopLook& Square::_NextShop() {
 void Square::_Pave() {
     constexpr float kEdge = kTreeLine - 1;
     constexpr float kNorthEdge = kNorthTreeLine - 1;
-    constexpr Vec2 kLaneTile{1.4f, 1.4f};
-    _ground += Paving({-kEdge, kSquareSouth}, {kEdge, kNorthEdge}, _look.tile, _look.paving);
-    _ground +=
-        Paving({kEdge, kSquareSouth}, {kHalfWidth, kNorthEdge}, kLaneTile, _look.border).PairX();
-    _ground +=
-        Paving({-kHalfWidth, kNorthEdge}, {kHalfWidth, kSquareNorth}, kLaneTile, _look.border);
+    
+    _paving += Ground({-kEdge, kSquareSouth}, {kEdge, kNorthEdge}, 0, _look.paving);
+    _paving += Ground({kEdge, kSquareSouth}, {kHalfWidth, kNorthEdge}, 0, _look.border).PairX();
+    _paving += Ground({-kHalfWidth, kNorthEdge}, {kHalfWidth, kSquareNorth}, 0, _look.border);
     _ground += Paving({-kHalfWidth, kKerb}, {kHalfWidth, kSquareSouth}, {1.75f, 1.75f}, kPavement);
     _ground +=
         Paving({kHalfWidth, kKerb}, {kStreetHalfLength, kSquareSouth}, {3.5f, 3.5f}, kPavement)
@@ -233,7 +261,7 @@ void Square::_Furnish() {
     }
     AddObstacle(Hydrant(), {{-10.2f, 0, kKerb + 0.45f}});
     AddObstacle(PostBox(), {{13.4f, 0, kKerb + 0.55f}, 180});
-    AddObstacle(Signboard(_look.name, _look.ironwork), {{-7.6f, 0, kPromenadeEdge - 0.3f}});
+    AddObstacle(Signboard(_look.name, _look.ironwork), {{-6.4f, 0, kNorthTreeLine + 0.4f}});
 }
 
 void Square::_Light() {
@@ -241,7 +269,7 @@ void Square::_Light() {
     const Path posts{{-9.4f, 0, kSquareSouth - 0.1f},
                      {-kTreeLine, 0, -5.4f},
                      {-kTreeLine, 0, 4},
-                     {-6.8f, 0, kNorthTreeLine},
+                     {-4.2f, 0, kNorthTreeLine},
                      {5.2f, 0, kNorthTreeLine},
                      {kTreeLine, 0, 4},
                      {kTreeLine, 0, -5.4f},
@@ -255,14 +283,23 @@ void Square::_Light() {
     const auto top = [&](int post) { return posts[post] + Vec3(0, kLampPostHeight - 0.1f, 0); };
     // Strings keep clear of the sites, where the dishes on the trucks' roofs are as high as they.
     for (const auto& [from, to] :
-         {std::pair{0, 9}, {8, 7}, {0, 1}, {6, 7}, {2, 3}, {4, 5}, {1, 9}, {6, 8}}) {
+         {std::pair{0, 9}, {8, 7}, {0, 1}, {6, 7}, {2, 3}, {4, 5}}) {
         _distant += StringOfBulbs(top(from), top(to), 0.6f);
         AddLampLight((posts[from] + posts[to]) / 2.0f, 5, 0.55f);
     }
     for (const auto& [from, to] : {std::pair{1, 2}, {5, 6}, {3, 4}, {8, 9}})
         _distant += Bunting(top(from), top(to), 0.6f, _look.bunting);
+    for (const float x : {-11.0f, 11.0f}) {
+        AddObstacle(LampPost(_look.ironwork), {{x, 0, kPromenadeEdge - 0.45f}});
+        AddLampLight({x, 0, kPromenadeEdge - 0.45f}, 5, 0.8f);
+    }
+    for (const int post : {8, 9})
+        _near += Balloons(_look.bunting).At(posts[post] + Vec3(0, 1.2f, 0));
     for (const Spot& site : kSites)
         AddLampLight(site.GetPose().TransformPoint({3.2f, 0, 0.6f}), 5.5f, 0.7f);
+    for (const Section& section : Sections())
+        AddLampLight({section.tableFloor.Center().x, 0, section.tableFloor.Center().y}, 6, 0.5f);
+    AddLampLight({0, 0, -1.6f}, 9, 0.35f);
 }
 
 }  // namespace models

@@ -16,7 +16,7 @@ struct SquareLook {
     Color inlay;     ///< Of the pattern in its middle.
     Color ironwork;  ///< Lamp posts, bollards and the frames of benches.
     Color planter;
-    Vec2 tile;
+    Vec2 stone;  ///< The size of one paving stone.
     std::vector<Color> bunting;
     Shape (*tree)(int seed);
     /// Used in turn, for as many buildings as there are.
@@ -56,6 +56,7 @@ private:
     SquareLook _look;
     int _buildings = 0;
     Shape _ground;
+    Shape _paving;
     Shape _near;
     Shape _distant;
     std::vector<Bounds> _obstacles;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/models/palette.h"
 #include "content/models/store/trucks.h"
 
 namespace models {
@@ -17,9 +18,14 @@ struct TruckLook {
 
 const TruckLook& LookOf(KQFoodTruckType type);
 
-/// The kitchen's walls, hood, cupboards and sink; then what the roof carries; then its floor.
+inline constexpr Color kKitchenWall = Lerp(palette::kWhite, palette::kCream, 0.3f);
+
+/// The kitchen's walls, hood, cupboards and sink.
 Shape TruckLining(const TruckLook& look, int level);
-Shape TruckCeiling(int level);
+/// What hangs on the inside of the rear end.
+Shape TruckRearLining();
+Shape TruckCeiling(const TruckLook& look, int level);
+Shape TruckLamps(int level);
 Shape TruckFloor(const TruckLook& look, int level);
 
 /// Lays something that is seen from -z on a wall at `position` that faces +x or -x.

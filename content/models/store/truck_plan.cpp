@@ -70,6 +70,11 @@ Bounds Room(int level) {
     return {{-kInnerHalfWidth, 0, RearWall(level)}, {kInnerHalfWidth, kCeiling, kCabBack}};
 }
 
+Bounds Exterior(int level) {
+    constexpr float kBumper = 0.2f;
+    return {{-kLedgeEdge, 0, RearWall(level) - kWall - kBumper}, {kLedgeEdge, kRoof, kNose + kBumper}};
+}
+
 std::vector<Bounds> Colliders(int level) {
     constexpr float kIn = kInnerHalfWidth;
     constexpr float kOut = kOuterHalfWidth;

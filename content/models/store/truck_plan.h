@@ -69,7 +69,7 @@ struct Footprint {
 
     constexpr Spot Working() const { return {{0, 0, -size.z / 2 - 0.42f}}; }
     /// For one who brings or fetches something, clear of the one at work.
-    constexpr Spot Visiting() const { return {{-size.x / 2 + 0.15f, 0, -size.z / 2 - 0.62f}, 20}; }
+    constexpr Spot Visiting() const { return {{-size.x / 2 + 0.35f, 0, -size.z / 2 - 0.9f}, 20}; }
     constexpr Spot Ready() const { return {{0, 0, -size.z / 2 - 0.6f}}; }
 };
 
@@ -134,6 +134,8 @@ Spot DoorOutside(int level);
 Bounds FloorSlab(int level);
 /// The air of the kitchen, which its own lamps keep bright.
 Bounds Room(int level);
+/// All of the truck that stands on the ground, wheels and ledge included: people outside walk round it.
+Bounds Exterior(int level);
 /// Cab, walls, roof and fixed furniture, with the windows and the doorway left open. The floor and
 /// the facilities are not among them.
 std::vector<Bounds> Colliders(int level);

@@ -17,6 +17,8 @@ constexpr float kSkin = kInnerHalfWidth + 0.01f;
 constexpr float kSkirtBottom = 0.05f;
 constexpr float kBeltBottom = kSill - 0.2f;
 constexpr float kEaves = 2.8f;
+/// Stands in for the light of the truck's own bulbs on its paint.
+constexpr float kPaintGlow = 0.16f;
 constexpr float kWheelRadius = 0.46f;
 constexpr float kFlapHinge = kEaves - 0.04f;
 constexpr float kDoorLeafOpenYaw = 172;
@@ -36,9 +38,8 @@ Shape Liveried(const Shape& shape, const TruckLook& look) {
     const auto below = [](const Shape& whole, float y) {
         return whole.Clipped({0, y, 0}, -axis::kUp);
     };
-    return below(shape, kBeltBottom).Graded(look.skirt.Shaded(0.8f), look.skirt) +
-           below(above(shape, kBeltBottom), kSill).Painted(look.accent) +
-           above(shape, kSill).Painted(look.paint);
+    const Shape painted = below(shape, kBeltBottom).Graded(look.skirt.Shaded(0.8f), look.skirt) + below(above(shape, kBeltBottom), kSill).Painted(look.accent) + above(shape, kSill).Painted(look.paint);
+ return painted.Glowing(kPaintGlow);
 }
 
 /// On the +x side.
@@ -128,10 +129,11 @@ Shape RoofSign(const TruckLook& look) {
 }
 
 Shape RoofDish(const TruckLook& look) {
-    constexpr float kStand = 0.85f;
+    // It leans towards the customers, who see it from below.
+constexpr float kStand = 0.95f;
     Shape dish =
-        look.dish().Glowing(0.35f).TurnedZ(look.dish == GiantBurger ? 0 : 6).At(0, kStand, 0);
-    dish += Cone(0.16f, 0.09f, kStand + 0.2f, kChrome, 6).At(0.55f, 0, 0).PairX();
+        look.dish().Glowing(0.5f).TurnedX(look.dish == GiantHotDog ? -32 : -8).At(0, kStand, 0.15f);
+    dish += Cone(0.16f, 0.09f, kStand + 0.2f, kChrome, 6).At(0.55f, 0, 0.12f).PairX();
     return FacingRight(dish, {0.6f, kRoof, kWindowsMiddle});
 }
 
@@ -182,15 +184,14 @@ Shape LevelBadge(const TruckLook& look, int level) {
 Shape WindowWallAboveSill(const TruckLook& look, int level) {
     const float rear = RearWall(level);
     const auto wall = [&](float fromZ, float toZ, float fromY) {
-        return Span({kSkin, fromY, fromZ}, {kSide, kEaves, toZ}, look.paint)
-                   .Without(-axis::kRight) +
-               FacingLeft(Panel(toZ - fromZ, kCeiling - fromY, kCream),
+        return Span({kSkin, fromY, fromZ}, {kSide, kEaves, toZ}, look.paint).Without(-axis::kRight).Glowing(kPaintGlow) +
+               FacingLeft(Panel(toZ - fromZ, kCeiling - fromY, kKitchenWall),
                           {kInnerHalfWidth, (kCeiling + fromY) / 2, (fromZ + toZ) / 2});
     };
     Shape shape = wall(rear, kWindowsFrom, kSill) + wall(kWindowsTo, kCabBack, kSill) +
                   wall(kWindowsFrom, kWindowsTo, kWindowTop);
-    const auto frame = [](float fromZ, float toZ, float fromY, float toY) {
-        return Span({kInnerHalfWidth - 0.005f, fromY, fromZ}, {kSide + 0.03f, toY, toZ}, kCream,
+    const auto frame = [&](float fromZ, float toZ, float fromY, float toY) {
+        return Span({kInnerHalfWidth - 0.005f, fromY, fromZ}, {kSide + 0.03f, toY, toZ}, look.accent,
                     0.015f);
     };
     for (const float z : {kWindowsFrom - 0.03f, kWindowsMiddle, kWindowsTo + 0.03f})
@@ -218,7 +219,7 @@ Shape Roof(int level) {
 }
 
 Shape Ledge() {
-    Shape ledge = Span({kInnerHalfWidth, kSill - 0.07f, kWindowsFrom - 0.1f},
+    Shape ledge = Span({kInnerHalfWidth - 0.015f, kSill - 0.07f, kWindowsFrom - 0.1f},
                        {kLedgeEdge, kSill, kWindowsTo + 0.1f}, kLightWood, 0.02f);
     ledge += Extrude({{0, 0}, {0.24f, 0}, {0, -0.24f}}, 0.05f, kChrome)
                  .At(kSide, kSill - 0.07f, kWindowsMiddle)
@@ -288,7 +289,7 @@ Shape RearWallShape(const TruckLook& look) {
         outside += Span({fromX, fromY, kRearFace}, {toX, kEaves, inner}, look.paint);
         const float from = std::max(fromX, -kInnerHalfWidth);
         const float to = std::min(toX, kInnerHalfWidth);
-        inside += Panel(to - from, kCeiling - fromY, kCream)
+        inside += Panel(to - from, kCeiling - fromY, kKitchenWall)
                       .InsideOut()
                       .At((from + to) / 2, (kCeiling + fromY) / 2, inner + 0.004f);
     };
@@ -298,8 +299,8 @@ Shape RearWallShape(const TruckLook& look) {
     Shape wall = Liveried(outside, look) + inside;
 
     Shape trim =
-        Block({0.08f, kDoorTop, 0.16f}, kCream, 0.02f).At(kDoorWidth / 2 + 0.02f, 0, 0).PairX();
-    trim += Block({kDoorWidth + 0.16f, 0.09f, 0.17f}, kCream, 0.02f).At(0, kDoorTop - 0.02f, 0);
+        Block({0.08f, kDoorTop, 0.16f}, look.accent, 0.02f).At(kDoorWidth / 2 + 0.02f, 0, 0).PairX();
+    trim += Block({kDoorWidth + 0.16f, 0.09f, 0.17f}, look.accent, 0.02f).At(0, kDoorTop - 0.02f, 0);
     trim += Extrude({{0, 0}, {0.45f, 0}, {0, kFloor}}, kDoorWidth, kDarkSteel)
                 .TurnedY(90)
                 .At(0, 0, -kWall / 2);
@@ -315,11 +316,7 @@ Shape RearWallShape(const TruckLook& look) {
              Box({0.8f, 0.2f, 0.26f}, kChrome, 0.06f).At(1.36f, 0.16f, -0.04f))
                 .PairX()
                 .At(0, 0, kRearFace);
-
-    Shape extinguisher =
-        Capsule(0.08f, 0.46f, kRed) + Block({0.1f, 0.07f, 0.04f}, kIron).At(0.02f, 0.22f, 0);
-    extinguisher += Cylinder(0.084f, 0.1f, kWhite, 8).At(0, -0.04f, 0);
-    return wall + extinguisher.At(-1.15f, 1.5f, inner + 0.09f);
+    return wall + TruckRearLining();
 }
 
 /// Shut, with its hinge at the origin and its edge at +x.
@@ -348,7 +345,8 @@ Model BuildFront(KQFoodTruckType type) {
 Model BuildBody(KQFoodTruckType type, int level) {
     const TruckLook& look = LookOf(type);
     Model body(Hull(look, level) + TruckLining(look, level));
-    body.AddPiece("Top", Roof(level) + WindowWallAboveSill(look, level) + TruckCeiling(level));
+    body.AddPiece("Top", Roof(level) + WindowWallAboveSill(look, level) + TruckCeiling(look, level));
+body.AddPiece("Lamps", TruckLamps(level), {.parent = "Top", .surface = Surface::Bright, .castsShadow = false});
     body.AddPiece("Floor", TruckFloor(look, level), {.castsShadow = false});
     body.AddPiece("GroundShade", GroundShade(level),
                   {.surface = Surface::Veil, .castsShadow = false});

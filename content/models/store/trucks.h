@@ -12,7 +12,7 @@ namespace models {
 
 /// Turn the flaps by this, in their own space, to open the windows. They are modelled closed.
 inline constexpr Vec3 kFlapOpenAngles{0, 0, 70};
-/// The yaw of the door's leaves when they are shut; they are modelled open, flat on the rear wall.
+/// The local yaw of the door's leaves when they are shut; they start open, flat on the rear wall.
 inline constexpr float kDoorLeafShutYaw = 0;
 
 /// The cab. Pieces: "Top" (sign and dish), and under it "OrderFlap" and "PickUpFlap".
