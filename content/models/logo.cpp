@@ -36,8 +36,9 @@ Shape NameSign() {
 const SpritePtr& Logo() {
     static const SpritePtr logo = MakeIcon(
         [] {
-            const Shape sun =
-                (Decal(Circle(2.6f, 64), kWhite).At(0, 0, 0.1f) + Decal(Circle(2.45f, 64), kSkyBlue).Graded(kWhite, kBlue)).At(0, 1.9f, 5);
+            const Shape sun = (Decal(Circle(2.6f, 64), kWhite).At(0, 0, 0.1f) +
+                               Decal(Circle(2.45f, 64), kSkyBlue).Graded(kWhite, kBlue))
+                                  .At(0, 1.9f, 5);
             return std::vector<IconPiece>{{ToMesh(NameSign() + sun)},
                                           Mascot({-0.55f, 1.02f, 2.2f}, 0.55f)};
         },
@@ -53,7 +54,7 @@ const SpritePtr& AppIcon() {
                                    .At(0, 0, 8);
             const Shape ground =
                 tile.Clipped({0, -1.9f, 0}, -axis::kUp).Painted(kTeal).At(0, 0, -0.1f);
-            return std::vector<IconPiece>{{ToMesh(tile + ground)}, Mascot({-1.15f, -2.85f, 0}, 1.03f)};
+            return std::vector<IconPiece>{{ToMesh(tile + ground)}, Mascot({-1.25f, -2.75f, 0}, 1)};
         },
         Frontal(256, 0));
     return icon;

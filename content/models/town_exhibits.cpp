@@ -36,9 +36,9 @@ constexpr NamedView kBranchViews[] = {
     {"Door", {{-10, kEyes, 5.5f}, {-3, 1.7f, 8}}},
     {"Aisle", {{-2.3f, kEyes, 7.9f}, {2, 1.3f, 7.9f}}},
     {"Back", {{1.8f, kEyes, 7.9f}, {-3, 1.3f, 7.7f}}},
-{"Corner", {{18, kEyes, 16}, {-6, 3, 20}}},
-{"Lane", {{-17, kEyes, 0}, {-21, 3, 20}}},
-{"Window", {{1.3f, kEyes, 7.7f}, {0.6f, 1.4f, 0}}},
+    {"Corner", {{18, kEyes, 16}, {-6, 3, 20}}},
+    {"Lane", {{-17, kEyes, 0}, {-21, 3, 20}}},
+    {"Window", {{1.3f, kEyes, 7.7f}, {0.6f, 1.4f, 0}}},
 };
 
 void ApplyLightMap(Node& piece, const TexturePtr& light) {
@@ -47,14 +47,12 @@ void ApplyLightMap(Node& piece, const TexturePtr& light) {
     maps.push_back({.color = light});
 }
 
-
-
 Node& AddOpenTruck(Node& parent, KQFoodTruckType type, int level, const Pose& pose = {}) {
     Node& truck = parent.AddChild("Truck", pose);
     AddModel(truck, "Front", models::TruckFront(type));
     AddScenery(truck, "Body", models::TruckBody(type, level));
     AddScenery(truck, "End", models::TruckRearEnd(type),
-             {.position = {0, 0, truck_plan::RearShift(level)}});
+               {.position = {0, 0, truck_plan::RearShift(level)}});
     for (const std::string_view flap : {"OrderFlap", "PickUpFlap"})
         PieceOf(truck, flap).SetLocalEulerAngles(models::kFlapOpenAngles);
     truck.Add<RoomLight>().room = truck_plan::Room(level);
@@ -75,7 +73,7 @@ void StageBranch(Node& root, int index) {
 
 void StageGarage(Node& root, bool cutOut) {
     CreateNode("Sky").Add<Environment>();
-root.AddChild("Sun", {.rotation = Euler(garage_plan::kSunAngles)}).Add<Sun>();
+    root.AddChild("Sun", {.rotation = Euler(garage_plan::kSunAngles)}).Add<Sun>();
     ApplyLightMap(PieceOf(AddScenery(root, "Garage", models::Garage()), "Floor"),
                   models::GarageFloorLight());
     Node& truck =
@@ -95,6 +93,12 @@ root.AddChild("Sun", {.rotation = Euler(garage_plan::kSunAngles)}).Add<Sun>();
 }
 
 void AddTruckExhibits(Resources& resources) {
+    const auto closed = [](Node& root) {
+        Node& truck = AddOpenTruck(root, FoodTruck_HotDog1, 1);
+        for (const std::string_view piece : {"OrderFlap", "PickUpFlap", "LeftLeaf", "RightLeaf"})
+            PieceOf(truck, piece).SetLocalEulerAngles(Vec3(0));
+    };
+    AddExhibit(resources, "Trucks/Closed", {.build = closed, .yaw = 125, .pitch = 8});
     for (const auto& kind : kTrucks) {
         for (int paint = 0; paint < 3; ++paint) {
             const auto build = [type = kind[paint], paint](Node& root) {
@@ -134,8 +138,11 @@ void AddGarageExhibits(Resources& resources) {
 }
 
 void AddIconExhibit(Resources& resources, std::string_view name, std::string path) {
-    const auto build = [path](Node& root) { root.Add<SpriteRenderer>().sprite = *GetResources().Load<SpritePtr>(path); };
-    AddExhibit(resources, fmt::format("TownIcons/{}", name), {.build = build, .yaw = 180, .pitch = 0});
+    const auto build = [path](Node& root) {
+        root.Add<SpriteRenderer>().sprite = *GetResources().Load<SpritePtr>(path);
+    };
+    AddExhibit(resources, fmt::format("TownIcons/{}", name),
+               {.build = build, .yaw = 180, .pitch = 0});
 }
 
 void AddIconExhibits(Resources& resources) {
@@ -144,7 +151,8 @@ void AddIconExhibits(Resources& resources) {
     for (const auto& [name, city] : kCities)
         AddIconExhibit(resources, name, fmt::format("Icons/Cities/{}", EnumName(city)));
     for (const auto& kind : kTrucks)
-        AddIconExhibit(resources, EnumName(kind[0]), fmt::format("Icons/Trucks/{}", EnumName(kind[0])));
+        AddIconExhibit(resources, EnumName(kind[0]),
+                       fmt::format("Icons/Trucks/{}", EnumName(kind[0])));
 }
 
 const ContentModule kTownExhibits([](Resources& resources) {

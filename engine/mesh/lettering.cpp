@@ -126,10 +126,13 @@ std::vector<Path> CurvesOf(const Outline& stroke, float reach) {
             curves.push_back({corner});
             continue;
         }
-        const auto towards = [&](Vec3 other) { return MoveTowards(corner, other, std::min(reach, 0.45f * Distance(corner, other))); };
+        const auto towards = [&](Vec3 other) {
+            return MoveTowards(corner, other, std::min(reach, 0.45f * Distance(corner, other)));
+        };
         for (int step = 0; step <= kSteps; ++step) {
             const float t = float(step) / kSteps;
-            curves.back().push_back(Lerp(Lerp(towards(before), corner, t), Lerp(corner, towards(after), t), t));
+            curves.back().push_back(
+                Lerp(Lerp(towards(before), corner, t), Lerp(corner, towards(after), t), t));
         }
     }
     curves.back().emplace_back(stroke.back(), 0);

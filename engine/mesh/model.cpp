@@ -12,7 +12,7 @@ Model::Piece MakePiece(std::string name, const Shape& shape, const PieceOptions&
             .pose = options.pose,
             .mesh = shape.IsEmpty() ? nullptr : ToMesh(shape, options.blendShapes),
             .surface = options.surface,
-.material = options.material,
+            .material = options.material,
             .hidden = options.hidden,
             .castsShadow = options.castsShadow};
 }

@@ -25,7 +25,7 @@ struct PieceOptions {
     std::string parent;
     Surface surface = Surface::Lit;
     MaterialPtr material;  ///< In place of the surface's own, for a texture or a liquid.
-    bool hidden = false;  ///< Its node starts inactive.
+    bool hidden = false;   ///< Its node starts inactive.
     bool castsShadow = true;
     std::vector<ShapeTarget> blendShapes;
 };
@@ -40,10 +40,10 @@ public:
         Pose pose;
         MeshPtr mesh;  ///< Null for a point, and for a piece with no shape.
         Surface surface = Surface::Lit;
-MaterialPtr material;
-bool hidden = false;
-bool castsShadow = true;
-};
+        MaterialPtr material;
+        bool hidden = false;
+        bool castsShadow = true;
+    };
 
     /// A shape alone is a model, so a builder may simply return one.
     Model(const Shape& body = {}, const PieceOptions& options = {});

@@ -32,9 +32,11 @@ TEST_F(TownPlan, FacilitiesFitTheTruckAndStaffCanReachThem) {
         AddFloor(kitchen, FloorSlab(level));
         std::vector<Bounds> taken = Colliders(level);
         for (const Place& place : PlacesAt(level)) {
-            const Bounds box = Bounds::FromCenter(place.GetBounds().Center(), place.GetBounds().Size() - 0.01f);
+            const Bounds box =
+                Bounds::FromCenter(place.GetBounds().Center(), place.GetBounds().Size() - 0.01f);
             EXPECT_TRUE(Room(level).Contains(box.min) && Room(level).Contains(box.max));
-            EXPECT_TRUE(std::ranges::none_of(taken, [&](const Bounds& other) { return other.Intersects(box); }));
+            EXPECT_TRUE(std::ranges::none_of(
+                taken, [&](const Bounds& other) { return other.Intersects(box); }));
             taken.push_back(box);
         }
         for (const Bounds& box : taken) {
@@ -48,7 +50,8 @@ TEST_F(TownPlan, FacilitiesFitTheTruckAndStaffCanReachThem) {
         ExpectReachable(door, CrewReadySpots(level));
         for (const Place& place : PlacesAt(level)) {
             const Footprint& footprint = place.footprint;
-            ExpectReachable(door, {footprint.Working(), footprint.Visiting(), footprint.Ready()}, place.GetPose());
+            ExpectReachable(door, {footprint.Working(), footprint.Visiting(), footprint.Ready()},
+                            place.GetPose());
         }
     }
 }
@@ -79,14 +82,19 @@ TEST_F(TownPlan, EverySpotOfAFullBranchCanBeWalkedTo) {
             ExpectReachable(start, {DoorOutside(kLevelCount)}, site.GetPose());
             ExpectReachable(start, CounterQueue(), site.GetPose() * kCounterPlace.GetPose());
             ExpectReachable(start, CounterExits(), site.GetPose() * kCounterPlace.GetPose());
-            ExpectReachable(start, ServeTableWaitSpots(), site.GetPose() * kServeTablePlace.GetPose());
+            ExpectReachable(start, ServeTableWaitSpots(),
+                            site.GetPose() * kServeTablePlace.GetPose());
         }
         for (const Section& section : Sections()) {
             for (const auto& spots : {section.entrances, section.staffReady, section.menuWaiting})
                 ExpectReachable(start, spots);
         }
-        for (const auto& spots : {Promoter().ready, Investor().ready, PromoterRound(), {kTrashCans.begin(), kTrashCans.end()},
-                                  {kDelivery, kAdvertisedBox, kStaffSpawn, Promoter().spawn, Investor().spawn}})
+        for (const auto& spots :
+             {Promoter().ready,
+              Investor().ready,
+              PromoterRound(),
+              {kTrashCans.begin(), kTrashCans.end()},
+              {kDelivery, kAdvertisedBox, kStaffSpawn, Promoter().spawn, Investor().spawn}})
             ExpectReachable(start, spots);
     }
 }

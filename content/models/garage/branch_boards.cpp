@@ -88,7 +88,9 @@ Model BuildBoard(KQCityType city) {
                               Vec2(0.5f, -0.85f), Vec2(-0.35f, -0.4f), Vec2(0.35f, -0.4f)})
         bussers.push_back({{place.x, kTop, place.y}, Yaw(180)});
 
-    Model board(Table() + scenery.At(0, kTop, 0) + bays + namePlate.Placed(plate) + Span({-0.6f, kTop - 0.26f, plate.position.z + 0.04f}, {0.6f, kTop - 0.2f, -kSize.y / 2}, kDarkWood));
+    Model board(Table() + scenery.At(0, kTop, 0) + bays + namePlate.Placed(plate) +
+                Span({-0.6f, kTop - 0.26f, plate.position.z + 0.04f},
+                     {0.6f, kTop - 0.2f, -kSize.y / 2}, kDarkWood));
     const Shape rim =
         Prism(RoundedRectangle(kSize.x + 0.42f, kSize.y + 0.42f, 0.2f), 0.08f, kYellow)
             .At(0, kTop - 0.16f, 0);

@@ -49,7 +49,7 @@ Shape Hall() {
     const Vec3 middle = Flat(kHall.Center());
     Shape hall = Wall(size.x, 0).At(0, 0, size.z / 2) +
                  Wall(size.z, 4).TurnedY(90).At(size.x / 2, 0, 0).PairX();
-    hall += Patch(Rectangle(size.x, size.z), kWhite).InsideOut().At(0, size.y, 0);
+
     hall = hall.At(middle);
     for (const float x : {-19.5f, -8.5f, 8.5f, 23.5f})
         hall += Block({0.6f, size.y, 0.5f}, kBrick).At(x, 0, kBack - 0.2f) +
@@ -61,12 +61,29 @@ Shape Hall() {
                     {kRed, kYellow, kTeal, kWhite});
     hall += StringOfBulbs({8.5f, 5, kBack - 0.5f}, {16, 5, kBack - 0.1f}, 0.6f) +
             StringOfBulbs({16, 5, kBack - 0.1f}, {23.5f, 5, kBack - 0.5f}, 0.6f);
-    hall += (Extrude(RoundedRectangle(5.2f, 1.0f, 0.4f), 0.1f, kNavy, 0.02f) + Lettering("Our branches", 0.48f, kWhite).At(0, 0, -0.06f)).At(kBoards[1].position.x, 3.4f, kBack - 0.06f);
-const Shape lamp =
+    hall += (Extrude(RoundedRectangle(5.2f, 1.0f, 0.4f), 0.1f, kNavy, 0.02f) +
+             Lettering("Our branches", 0.48f, kWhite).At(0, 0, -0.06f))
+                .At(kBoards[1].position.x, 3.4f, kBack - 0.06f);
+    const Shape lamp =
         Lathe({{0.7f, 0}, {0.55f, 0.3f}, {0.12f, 0.5f}, {0.03f, 0.6f}, {0.03f, 2.4f}}, kRed)
             .TwoSided() +
         Sphere(0.22f, kLamplight, 8).Glowing();
-    return hall + lamp.At(3.4f, size.y - 2.2f, 3) + lamp.At(6.6f, size.y - 2.2f, 3);
+    return hall + lamp.At(5, size.y - 1.6f, 3).PairX();
+}
+
+/// Boards with a row of skylights. It is unlit, since no light of the scene shines upwards.
+Shape Ceiling() {
+    const Vec3 size = kHall.Size();
+    Shape ceiling = Patch(Rectangle(size.x, size.z), Lerp(kPaper, kLightWood, 0.3f));
+    ceiling += Patch(Rectangle(0.08f, size.z), kLightWood)
+                   .Row(RoundToInt(size.x), {1, 0, 0})
+                   .At(0, -0.01f, 0);
+    const Shape skylight =
+        Patch(Rectangle(4.4f, 4.4f), kWhite) +
+        Patch(Rectangle(1.3f, 4), kSkyBlue).Row(3, {1.4f, 0, 0}).At(0, -0.01f, 0);
+    return (ceiling.At(Flat(kHall.Center())) + skylight.Row(3, {14, 0, 0}).At(0, -0.02f, 2.6f))
+        .InsideOut()
+        .At(0, size.y, 0);
 }
 
 Shape RollerDoor() {
@@ -225,6 +242,7 @@ Shape Floor() {
 Model BuildGarage() {
     Model garage(Fittings());
     garage.AddPiece("Hall", Hall(), {.castsShadow = false});
+    garage.AddPiece("Ceiling", Ceiling(), {.surface = Surface::Bright, .castsShadow = false});
     garage.AddPiece("Floor", Floor().MappedFromAbove(kFloorArea), {.castsShadow = false});
     return garage;
 }

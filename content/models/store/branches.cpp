@@ -130,9 +130,7 @@ Branch BuildPark() {
         square.Add(ParkTree(++seed).Scaled(1.25f).At(place.x, 0, place.y));
     for (int i = 0; i < 24; ++i) {
         const float x = (i % 2 ? 1.0f : -1.0f) * (3 + 1.15f * float(i) + Scatter(i));
-        square.AddDistant(Bush(0.7f + 0.2f * Scatter(i, 1),
-                               i % 3 ? kLeaf : kDarkLeaf,
-                               i)
+        square.AddDistant(Bush(0.7f + 0.2f * Scatter(i, 1), i % 3 ? kLeaf : kDarkLeaf, i)
                               .At(x, 0, kPromenadeEdge + 1.4f));
     }
     square.AddDistant(Woods() + FerrisWheel().TurnedY(22).At(27, 0, 62));
@@ -177,7 +175,8 @@ Branch BuildHarbour() {
                    kBlue,
                    kNavy,
                    kWhite,
-                   {0.75f, 0.75f}, {kBlue, kWhite, kRed, kWhite},
+                   {0.75f, 0.75f},
+                   {kBlue, kWhite, kRed, kWhite},
                    PalmTree,
                    kHarbourShops});
     square.AddGround(Promenade({0.5f, 4}, kLightWood));

@@ -10,7 +10,7 @@ namespace models {
 /// All that never changes in a branch; `branch_plan` has its points.
 struct Branch {
     /// Add it with `AddScenery`. Pieces: "Ground", which takes the light map (`SetLightMapIndex`),
-/// and "Distance", which casts no shadows.
+    /// and "Distance", which casts no shadows.
     Model model;
     /// What stands on the walkable ground: colliders for all, and holes in the navigation mesh.
     std::vector<Bounds> obstacles;

@@ -32,14 +32,19 @@ MaterialPtr StoneMaterial(Vec2 stone) {
     constexpr float kJoint = 0.035f;
     const auto paint = [stone](Vec2 uv) {
         const int row = FloorToInt(uv.y * kStonesAcross);
-        const Vec2 place{Repeat(uv.x * kStonesAcross + 0.5f * float(row), kStonesAcross), uv.y * kStonesAcross};
+        const Vec2 place{Repeat(uv.x * kStonesAcross + 0.5f * float(row), kStonesAcross),
+                         uv.y * kStonesAcross};
         const Vec2 toEdge = (0.5f - glm::abs(glm::fract(place) - 0.5f)) * stone;
-        const float face = glm::smoothstep(0.0f, kJoint, toEdge.x) * glm::smoothstep(0.0f, kJoint, toEdge.y);
+        const float face =
+            glm::smoothstep(0.0f, kJoint, toEdge.x) * glm::smoothstep(0.0f, kJoint, toEdge.y);
         const float shade = 0.965f + 0.035f * Scatter(FloorToInt(place.x), row);
-        return Color{1, 1, 1 - 0.02f * Clamp01(Scatter(row, FloorToInt(place.x)))}.Shaded(Lerp(0.8f, shade, face));
+        return Color{1, 1, 1 - 0.02f * Clamp01(Scatter(row, FloorToInt(place.x)))}.Shaded(
+            Lerp(0.8f, shade, face));
     };
     MaterialPtr material = Material::Make();
-    material->SetTexture(Texture::MakeLazy(kSize, [paint, kSize] { return Bitmap::Paint(kSize, paint); }, {.repeats = true, .mipmaps = true}));
+    material->SetTexture(Texture::MakeLazy(kSize,
+                                           [paint, kSize] { return Bitmap::Paint(kSize, paint); },
+                                           {.repeats = true, .mipmaps = true}));
     material->SetTextureScale(property::kBaseMap, kLightMapArea.size / (stone * kStonesAcross));
     return material;
 }
@@ -49,7 +54,8 @@ Shape Balloons(const std::vector<Color>& colors) {
     Shape balloons;
     for (size_t i = 0; i < colors.size(); ++i) {
         const Vec3 knot = Yaw(100 * float(i)) * Vec3(0.42f, 1.15f + 0.17f * float(i), 0);
-        balloons += Rod(Vec3(0), knot, 0.008f, kWhite, 3) + Sphere(0.24f, colors[i], 8).Scaled(1, 1.2f, 1).At(knot + Vec3(0, 0.26f, 0));
+        balloons += Rod(Vec3(0), knot, 0.008f, kWhite, 3) +
+                    Sphere(0.24f, colors[i], 8).Scaled(1, 1.2f, 1).At(knot + Vec3(0, 0.26f, 0));
     }
     return balloons;
 }
@@ -153,8 +159,10 @@ void Square::AddFarHouses(const Spot& middle, int count, float width) {
 Branch Square::Finish() const {
     Model model(_near);
     model.AddPiece("Ground", _ground.MappedFromAbove(kLightMapArea), {.castsShadow = false});
-    model.AddPiece("Paving", _paving.MappedFromAbove(kLightMapArea), {.parent = "Ground", .material = StoneMaterial(_look.stone), .castsShadow = false});
-model.AddPiece("Distance", _distant, {.castsShadow = false});
+    model.AddPiece(
+        "Paving", _paving.MappedFromAbove(kLightMapArea),
+        {.parent = "Ground", .material = StoneMaterial(_look.stone), .castsShadow = false});
+    model.AddPiece("Distance", _distant, {.castsShadow = false});
     const BakeSettings settings{.area = kLightMapArea, .lamps = _lamps};
     const auto bake = [things = _near, settings] { return BakeGroundLight(things, settings); };
     return {std::move(model), _obstacles, Texture::MakeLazy(settings.MapSize(), bake)};
@@ -167,7 +175,7 @@ const ShopLook& Square::_NextShop() {
 void Square::_Pave() {
     constexpr float kEdge = kTreeLine - 1;
     constexpr float kNorthEdge = kNorthTreeLine - 1;
-    
+
     _paving += Ground({-kEdge, kSquareSouth}, {kEdge, kNorthEdge}, 0, _look.paving);
     _paving += Ground({kEdge, kSquareSouth}, {kHalfWidth, kNorthEdge}, 0, _look.border).PairX();
     _paving += Ground({-kHalfWidth, kNorthEdge}, {kHalfWidth, kSquareNorth}, 0, _look.border);
@@ -282,8 +290,7 @@ void Square::_Light() {
     }
     const auto top = [&](int post) { return posts[post] + Vec3(0, kLampPostHeight - 0.1f, 0); };
     // Strings keep clear of the sites, where the dishes on the trucks' roofs are as high as they.
-    for (const auto& [from, to] :
-         {std::pair{0, 9}, {8, 7}, {0, 1}, {6, 7}, {2, 3}, {4, 5}}) {
+    for (const auto& [from, to] : {std::pair{0, 9}, {8, 7}, {0, 1}, {6, 7}, {2, 3}, {4, 5}}) {
         _distant += StringOfBulbs(top(from), top(to), 0.6f);
         AddLampLight((posts[from] + posts[to]) / 2.0f, 5, 0.55f);
     }

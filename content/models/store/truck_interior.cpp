@@ -23,7 +23,10 @@ Shape Wainscot(float length) {
     const int count = RoundToInt(length / 0.7f);
     const float step = length / float(count);
     return Panel(length, kSill, kSteel).Graded(kDarkSteel, kSteel).At(0, kSill / 2, 0) +
-           Panel(step - 0.06f, kSill - 0.3f, kChrome, 0.004f).Graded(kSteel, kChrome).Row(count, {step, 0, 0}).At(0, kSill / 2 + 0.04f, 0);
+           Panel(step - 0.06f, kSill - 0.3f, kChrome, 0.004f)
+               .Graded(kSteel, kChrome)
+               .Row(count, {step, 0, 0})
+               .At(0, kSill / 2 + 0.04f, 0);
 }
 
 /// Tiles in a wall's own space: centred in x, from y = 0 up.
@@ -51,7 +54,8 @@ Shape TiledWall(float length, Color trim) {
 Shape AlongHood(const Shape& fitting, float rear, float spacing = 0.9f) {
     const float length = kAisleFront - rear;
     const int count = std::max(1, FloorToInt(length / spacing));
-    return fitting.Row(count, {0, 0, length / float(count)}).At(-kInnerHalfWidth, kHoodBottom, rear + length / 2);
+    return fitting.Row(count, {0, 0, length / float(count)})
+        .At(-kInnerHalfWidth, kHoodBottom, rear + length / 2);
 }
 
 Shape Hood(float rear) {
@@ -111,7 +115,9 @@ Shape Bulkhead(Color trim) {
 Shape AlongCeiling(const Shape& fitting, int level, int extra) {
     const int bays = level + 2;
     const float length = kAisleFront - RearWall(level);
-    return fitting.Without(axis::kUp).Row(bays + extra, {0, 0, length / float(bays)}).At(0, kCeiling - 0.01f, kAisleFront - length / 2);
+    return fitting.Without(axis::kUp)
+        .Row(bays + extra, {0, 0, length / float(bays)})
+        .At(0, kCeiling - 0.01f, kAisleFront - length / 2);
 }
 
 }  // namespace
@@ -121,35 +127,57 @@ Shape TruckLining(const TruckLook& look, int level) {
     Shape lining = FacingRight(TiledWall(kAisleFront - rear, look.stripe),
                                {-kInnerHalfWidth, 0, (kAisleFront + rear) / 2});
     lining += Hood(rear) + Bulkhead(look.stripe);
-    lining += FacingLeft(Wainscot(kAisleFront - rear), {kInnerHalfWidth, 0, (kAisleFront + rear) / 2});
+    lining +=
+        FacingLeft(Wainscot(kAisleFront - rear), {kInnerHalfWidth, 0, (kAisleFront + rear) / 2});
     for (const Place& sink : SinkPlaces(level))
         lining += Sink(look.stripe).Placed(sink.GetPose());
     return lining;
 }
 
 Shape TruckRearLining() {
-    const auto beside = [](const Shape& shape, float x) { return shape.TurnedY(180).At(x, 0, RearWall(1) + 0.008f); };
+    const auto beside = [](const Shape& shape, float x) {
+        return shape.TurnedY(180).At(x, 0, RearWall(1) + 0.008f);
+    };
     constexpr float kLeftWidth = kInnerHalfWidth + kAisleMiddle - kDoorWidth / 2;
     constexpr float kRightWidth = kInnerHalfWidth - kAisleMiddle - kDoorWidth / 2;
-    Shape extinguisher = Capsule(0.08f, 0.46f, kRed) + Block({0.1f, 0.07f, 0.04f}, kIron).At(0.02f, 0.22f, 0);
+    Shape extinguisher =
+        Capsule(0.08f, 0.46f, kRed) + Block({0.1f, 0.07f, 0.04f}, kIron).At(0.02f, 0.22f, 0);
     extinguisher += Cylinder(0.084f, 0.1f, kWhite, 8).At(0, -0.04f, 0);
-    const Shape firstAid = Box({0.36f, 0.36f, 0.1f}, kGreen, 0.02f) + Panel(0.22f, 0.07f, kWhite, 0.053f) + Panel(0.07f, 0.22f, kWhite, 0.053f);
-    return beside(Wainscot(kLeftWidth) + extinguisher.At(0, 1.5f, -0.08f), kLeftWidth / 2 - kInnerHalfWidth) +
-           beside(Wainscot(kRightWidth) + firstAid.At(0, 1.7f, -0.05f), kInnerHalfWidth - kRightWidth / 2);
+    const Shape firstAid = Box({0.36f, 0.36f, 0.1f}, kGreen, 0.02f) +
+                           Panel(0.22f, 0.07f, kWhite, 0.053f) +
+                           Panel(0.07f, 0.22f, kWhite, 0.053f);
+    return beside(Wainscot(kLeftWidth) + extinguisher.At(0, 1.5f, -0.08f),
+                  kLeftWidth / 2 - kInnerHalfWidth) +
+           beside(Wainscot(kRightWidth) + firstAid.At(0, 1.7f, -0.05f),
+                  kInnerHalfWidth - kRightWidth / 2);
 }
 
 Shape TruckCeiling(const TruckLook& look, int level) {
-    const Shape ceiling = AlongCeiling(Box({0.46f, 0.05f, 0.86f}, kChrome).At(kAisleMiddle, -0.025f, 0), level, 0);
-    return ceiling + AlongCeiling(Box({2 * kInnerHalfWidth, 0.06f, 0.1f}, look.stripe).At(0, -0.03f, 0), level, -1);
+    const Shape ceiling =
+        AlongCeiling(Box({0.46f, 0.05f, 0.86f}, kChrome).At(kAisleMiddle, -0.025f, 0), level, 0);
+    return ceiling +
+           AlongCeiling(Box({2 * kInnerHalfWidth, 0.06f, 0.1f}, look.stripe).At(0, -0.03f, 0),
+                        level, -1);
 }
 
 Shape TruckLamps(int level) {
     const float length = kAisleFront - RearWall(level);
     // The ceiling is unlit too: it is brightest along the lamps, and falls off towards the walls.
-    const Shape ceiling = Sheet(2, 1, [&](float u, float v) { return Vec3(kInnerHalfWidth * (1 - 2 * u), kCeiling - 0.01f, kAisleFront - length * (1 - v)); }, kWhite)
-        .PaintedCorners([](const Shape::Corner& corner) { return kWhite.Shaded(0.93f - 0.1f * std::abs(corner.position.x)); });
-    const Shape hoodLamps = AlongHood(Box({0.07f, 0.02f, 0.4f}, kLamplight).At(0.52f, 0.045f, 0), RearWall(level));
-    return ceiling + hoodLamps + AlongCeiling(Box({0.36f, 0.04f, 0.76f}, Color::White()).At(kAisleMiddle, -0.055f, 0), level, 0);
+    const Shape ceiling = Sheet(
+                              2, 1,
+                              [&](float u, float v) {
+                                  return Vec3(kInnerHalfWidth * (1 - 2 * u), kCeiling - 0.01f,
+                                              kAisleFront - length * (1 - v));
+                              },
+                              kWhite)
+                              .PaintedCorners([](const Shape::Corner& corner) {
+                                  return kWhite.Shaded(0.93f - 0.1f * std::abs(corner.position.x));
+                              });
+    const Shape hoodLamps =
+        AlongHood(Box({0.07f, 0.02f, 0.4f}, kLamplight).At(0.52f, 0.045f, 0), RearWall(level));
+    return ceiling + hoodLamps +
+           AlongCeiling(Box({0.36f, 0.04f, 0.76f}, Color::White()).At(kAisleMiddle, -0.055f, 0),
+                        level, 0);
 }
 
 Shape TruckFloor(const TruckLook& look, int level) {

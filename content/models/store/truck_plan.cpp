@@ -72,7 +72,8 @@ Bounds Room(int level) {
 
 Bounds Exterior(int level) {
     constexpr float kBumper = 0.2f;
-    return {{-kLedgeEdge, 0, RearWall(level) - kWall - kBumper}, {kLedgeEdge, kRoof, kNose + kBumper}};
+    return {{-kLedgeEdge, 0, RearWall(level) - kWall - kBumper},
+            {kLedgeEdge, kRoof, kNose + kBumper}};
 }
 
 std::vector<Bounds> Colliders(int level) {

@@ -134,7 +134,8 @@ Spot DoorOutside(int level);
 Bounds FloorSlab(int level);
 /// The air of the kitchen, which its own lamps keep bright.
 Bounds Room(int level);
-/// All of the truck that stands on the ground, wheels and ledge included: people outside walk round it.
+/// All of the truck that stands on the ground, wheels and ledge included: people outside walk round
+/// it.
 Bounds Exterior(int level);
 /// Cab, walls, roof and fixed furniture, with the windows and the doorway left open. The floor and
 /// the facilities are not among them.

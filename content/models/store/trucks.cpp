@@ -38,8 +38,10 @@ Shape Liveried(const Shape& shape, const TruckLook& look) {
     const auto below = [](const Shape& whole, float y) {
         return whole.Clipped({0, y, 0}, -axis::kUp);
     };
-    const Shape painted = below(shape, kBeltBottom).Graded(look.skirt.Shaded(0.8f), look.skirt) + below(above(shape, kBeltBottom), kSill).Painted(look.accent) + above(shape, kSill).Painted(look.paint);
- return painted.Glowing(kPaintGlow);
+    const Shape painted = below(shape, kBeltBottom).Graded(look.skirt.Shaded(0.8f), look.skirt) +
+                          below(above(shape, kBeltBottom), kSill).Painted(look.accent) +
+                          above(shape, kSill).Painted(look.paint);
+    return painted.Glowing(kPaintGlow);
 }
 
 /// On the +x side.
@@ -47,7 +49,7 @@ Shape WheelInArch(const TruckLook& look, float z, float side) {
     constexpr float kArch = kWheelRadius + 0.08f;
     const Vec2 axle{0, kWheelRadius};
     Outline well = Arc(kArch, 0, 180, 7, axle);
-    well.insert(well.end(), {{-kArch, kSkirtBottom}, {kArch, kSkirtBottom}});
+    well.insert(well.end(), {{-kArch, 0.2f}, {kArch, 0.2f}});
     Outline fender = Arc(kArch + 0.11f, -12, 192, 8, axle);
     for (const Vec2& point : Arc(kArch, 192, -12, 8, axle))
         fender.push_back(point);
@@ -75,8 +77,8 @@ Shape Cab(const TruckLook& look) {
     constexpr float kHalfWidth = kSide - 0.06f;
     constexpr Vec2 kScreenBottom{4.5f, 1.5f};
     constexpr Vec2 kScreenTop{4.1f, 2.75f};
-    const Outline profile = Rounded({{kCabBack - 0.09f, 0.16f},
-                                     {kNose, 0.16f},
+    const Outline profile = Rounded({{kCabBack - 0.09f, kSkirtBottom},
+                                     {kNose, 0.12f},
                                      {kNose, 1.38f},
                                      kScreenBottom,
                                      kScreenTop,
@@ -130,7 +132,7 @@ Shape RoofSign(const TruckLook& look) {
 
 Shape RoofDish(const TruckLook& look) {
     // It leans towards the customers, who see it from below.
-constexpr float kStand = 0.95f;
+    constexpr float kStand = 0.95f;
     Shape dish =
         look.dish().Glowing(0.5f).TurnedX(look.dish == GiantHotDog ? -32 : -8).At(0, kStand, 0.15f);
     dish += Cone(0.16f, 0.09f, kStand + 0.2f, kChrome, 6).At(0.55f, 0, 0.12f).PairX();
@@ -184,15 +186,17 @@ Shape LevelBadge(const TruckLook& look, int level) {
 Shape WindowWallAboveSill(const TruckLook& look, int level) {
     const float rear = RearWall(level);
     const auto wall = [&](float fromZ, float toZ, float fromY) {
-        return Span({kSkin, fromY, fromZ}, {kSide, kEaves, toZ}, look.paint).Without(-axis::kRight).Glowing(kPaintGlow) +
+        return Span({kSkin, fromY, fromZ}, {kSide, kEaves, toZ}, look.paint)
+                   .Without(-axis::kRight)
+                   .Glowing(kPaintGlow) +
                FacingLeft(Panel(toZ - fromZ, kCeiling - fromY, kKitchenWall),
                           {kInnerHalfWidth, (kCeiling + fromY) / 2, (fromZ + toZ) / 2});
     };
     Shape shape = wall(rear, kWindowsFrom, kSill) + wall(kWindowsTo, kCabBack, kSill) +
                   wall(kWindowsFrom, kWindowsTo, kWindowTop);
     const auto frame = [&](float fromZ, float toZ, float fromY, float toY) {
-        return Span({kInnerHalfWidth - 0.005f, fromY, fromZ}, {kSide + 0.03f, toY, toZ}, look.accent,
-                    0.015f);
+        return Span({kInnerHalfWidth - 0.005f, fromY, fromZ}, {kSide + 0.03f, toY, toZ},
+                    look.accent, 0.015f);
     };
     for (const float z : {kWindowsFrom - 0.03f, kWindowsMiddle, kWindowsTo + 0.03f})
         shape += frame(z - 0.05f, z + 0.05f, kSill, kWindowTop);
@@ -261,8 +265,7 @@ Shape GroundShade(int level) {
     const Outline inner = RoundedRectangle(size.x, size.y, 0.1f, 2);
     const Outline outer = RoundedRectangle(size.x + 2 * kSpread, size.y + 2 * kSpread, kSpread, 2);
     const auto flat = [](Vec2 point) { return Vec3(point.x, 0, point.y); };
-    Shape shade =
-        Patch(Rectangle(size.x, kNose - kCabBack), kBlack).At(0, 0, (kCabBack - rear) / 2 - 0.05f);
+    Shape shade = Patch(inner, kBlack);
     for (size_t i = 0; i < inner.size(); ++i) {
         const size_t next = (i + 1) % inner.size();
         shade +=
@@ -298,9 +301,11 @@ Shape RearWallShape(const TruckLook& look) {
     add(kDoorLeft, kDoorRight, kDoorTop);
     Shape wall = Liveried(outside, look) + inside;
 
-    Shape trim =
-        Block({0.08f, kDoorTop, 0.16f}, look.accent, 0.02f).At(kDoorWidth / 2 + 0.02f, 0, 0).PairX();
-    trim += Block({kDoorWidth + 0.16f, 0.09f, 0.17f}, look.accent, 0.02f).At(0, kDoorTop - 0.02f, 0);
+    Shape trim = Block({0.08f, kDoorTop, 0.16f}, look.accent, 0.02f)
+                     .At(kDoorWidth / 2 + 0.02f, 0, 0)
+                     .PairX();
+    trim +=
+        Block({kDoorWidth + 0.16f, 0.09f, 0.17f}, look.accent, 0.02f).At(0, kDoorTop - 0.02f, 0);
     trim += Extrude({{0, 0}, {0.45f, 0}, {0, kFloor}}, kDoorWidth, kDarkSteel)
                 .TurnedY(90)
                 .At(0, 0, -kWall / 2);
@@ -345,8 +350,10 @@ Model BuildFront(KQFoodTruckType type) {
 Model BuildBody(KQFoodTruckType type, int level) {
     const TruckLook& look = LookOf(type);
     Model body(Hull(look, level) + TruckLining(look, level));
-    body.AddPiece("Top", Roof(level) + WindowWallAboveSill(look, level) + TruckCeiling(look, level));
-body.AddPiece("Lamps", TruckLamps(level), {.parent = "Top", .surface = Surface::Bright, .castsShadow = false});
+    body.AddPiece("Top",
+                  Roof(level) + WindowWallAboveSill(look, level) + TruckCeiling(look, level));
+    body.AddPiece("Lamps", TruckLamps(level),
+                  {.parent = "Top", .surface = Surface::Bright, .castsShadow = false});
     body.AddPiece("Floor", TruckFloor(look, level), {.castsShadow = false});
     body.AddPiece("GroundShade", GroundShade(level),
                   {.surface = Surface::Veil, .castsShadow = false});

@@ -218,12 +218,23 @@ Shape Car(Color paint) {
                         {-1.7f, 1.02f},
                         {-1.9f, 0.85f}},
                        1.76f, paint, 0.09f);
-    car += across({{-1.55f, 0.98f}, {1.0f, 0.98f}, {0.48f, 1.64f}, {-1.2f, 1.64f}}, 1.56f, kWhite, 0.06f);
+    car += across({{-1.55f, 0.98f}, {1.0f, 0.98f}, {0.48f, 1.64f}, {-1.2f, 1.64f}}, 1.56f, kWhite,
+                  0.06f);
     const auto glazed = [](const Shape& pane) { return pane.Graded(kDarkGlass, kGlass); };
-    car += glazed(Face({{0.62f, 1.08f, 0.94f}, {0.62f, 1.56f, 0.56f}, {-0.62f, 1.56f, 0.56f}, {-0.62f, 1.08f, 0.94f}}, kGlass));
-    car += glazed(Face({{-0.6f, 1.12f, -1.49f}, {-0.6f, 1.54f, -1.27f}, {0.6f, 1.54f, -1.27f}, {0.6f, 1.12f, -1.49f}}, kGlass));
-    Shape side = glazed(Decal({{-1.32f, 1.08f}, {-0.36f, 1.08f}, {-0.36f, 1.52f}, {-1.1f, 1.52f}}, kGlass) +
-                        Decal({{-0.26f, 1.08f}, {0.74f, 1.08f}, {0.4f, 1.52f}, {-0.26f, 1.52f}}, kGlass)).At(0, 0, -0.79f);
+    car += glazed(Face({{0.62f, 1.08f, 0.94f},
+                        {0.62f, 1.56f, 0.56f},
+                        {-0.62f, 1.56f, 0.56f},
+                        {-0.62f, 1.08f, 0.94f}},
+                       kGlass));
+    car += glazed(Face({{-0.6f, 1.12f, -1.49f},
+                        {-0.6f, 1.54f, -1.27f},
+                        {0.6f, 1.54f, -1.27f},
+                        {0.6f, 1.12f, -1.49f}},
+                       kGlass));
+    Shape side =
+        glazed(Decal({{-1.32f, 1.08f}, {-0.36f, 1.08f}, {-0.36f, 1.52f}, {-1.1f, 1.52f}}, kGlass) +
+               Decal({{-0.26f, 1.08f}, {0.74f, 1.08f}, {0.4f, 1.52f}, {-0.26f, 1.52f}}, kGlass))
+            .At(0, 0, -0.79f);
     side += Decal(Arc(0.46f, -5, 185, 5), kBlack).Row(2, {2.3f, 0, 0}).At(0, 0.37f, -0.89f);
     side += Wheel(0.37f, 0.24f, kChrome, 10).Row(2, {2.3f, 0, 0}).At(0, 0.37f, -0.82f);
     car += side.TurnedY(-90).PairX();
