@@ -27,7 +27,7 @@ class RoomLight : public ActiveComponent<RoomLight> {
 public:
     /// In the node's space; make it end at the inner faces of the walls.
     Bounds room = Bounds::FromCenter({0, 0, 0}, {1, 1, 1});
-    Color color = Color::Hex(0xfff7e8);
+    Color color = Color::Hex(0xfff9ef);
 };
 
 /// Light that was worked out ahead.

@@ -58,7 +58,7 @@ vec3 IndoorLight(vec3 world, vec3 normal) {
         light = max(light, uRooms[i + 4].rgb * clamp(inside, 0.0, 1.0));
     }
 #endif
-    return light * (0.8 + dot(normal, vec3(0.1, 0.25, -0.05)));
+    return light * (0.85 + dot(normal, vec3(0.11, 0.21, -0.07)));
 }
 
 void main() {
@@ -84,6 +84,8 @@ void main() {
 
     // The sideways term keeps two walls apart that are both in the shade.
     vec3 ambient = mix(uBounceLight, uSkyLight, normal.y * 0.5 + 0.5) * (1.0 + dot(normal.xz, vec2(0.12, -0.06)));
+    // What looks away from the sun looks at all that the sun shines on.
+    ambient += uSunLight * 0.3 * clamp(0.5 - dot(normal, uToSun), 0.0, 1.0);
     vec3 shade = max(ambient, IndoorLight(world, normal));
     float facing = max(dot(normal, uToSun), 0.0);
     vec3 sunlit = max(shade, ambient + uSunLight * facing * (1.6 - 0.6 * facing));

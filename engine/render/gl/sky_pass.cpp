@@ -28,10 +28,10 @@ struct Cloud {
 };
 
 Cloud MakeCloud(int index, Random& random) {
-    constexpr float kHeights[] = {20, 52, 32, 74, 14, 43};
+    constexpr float kHeights[] = {22, 48, 33, 60, 16, 41};
     const float height = kHeights[index % std::size(kHeights)] + random.Range(-3.0f, 3.0f);
     const float along = (float(index) + random.Range(0.3f, 0.7f)) / kCloudCount;
-    Cloud cloud{{along * kCloudMapSize.x, height}, (5 + height * 0.09f) * random.Range(0.8f, 1.2f)};
+    Cloud cloud{{along * kCloudMapSize.x, height}, (5 + height * 0.07f) * random.Range(0.8f, 1.2f)};
     for (size_t i = 0; i < cloud.puffs.size(); ++i) {
         const float x = float(i) - 2;
         const float radius = (1 - 0.26f * std::abs(x)) * random.Range(0.8f, 1.15f);
