@@ -1,7 +1,7 @@
 #pragma once
 
-/// The current engine's graphics quality: 0 (the default) has soft shadows, 1 adds smooth edges,
-/// and 2 finer shadows.
+/// The current engine's graphics quality: 0 (the default) has shadows, 1 adds smooth edges and
+/// softer shadows, and 2 finer ones.
 namespace Quality {
 
 inline constexpr int kHighest = 2;

@@ -131,12 +131,20 @@ in float vHeight;
 #endif
 out vec4 oColor;
 
+#ifdef SHADOWED
+float TapPair(vec2 texels) {
+    vec3 offset = vec3(texels * uShadowTexel, 0.0);
+    return 0.5 * (texture(uShadowMap, vShadow + offset) + texture(uShadowMap, vShadow - offset));
+}
+#endif
+
 float Sunshine() {
 #ifdef SHADOWED
-    vec3 a = vec3(0.9, 0.4, 0.0) * uShadowTexel;
-    vec3 b = vec3(-0.4, 0.9, 0.0) * uShadowTexel;
-    float open = 0.25 * (texture(uShadowMap, vShadow + a) + texture(uShadowMap, vShadow - a) +
-                         texture(uShadowMap, vShadow + b) + texture(uShadowMap, vShadow - b));
+#ifdef FINE_SHADOWS
+    float open = 0.5 * (TapPair(vec2(0.9, 0.4)) + TapPair(vec2(-0.4, 0.9)));
+#else
+    float open = TapPair(vec2(0.6, 0.5));  // Each tap adds a quarter to a software renderer's pixel.
+#endif
     vec3 fromCentre = abs(vShadow - 0.5);
     return max(open, clamp(max(fromCentre.x, max(fromCentre.y, fromCentre.z)) * 20.0 - 9.0, 0.0, 1.0));
 #else

@@ -7,8 +7,7 @@
 /// colour still comes out as it went in.
 namespace gl::shaders {
 
-/// Every mesh, sprite, line and particle. Variants: LIT, SHADOWED, TEXTURED, LIGHT_MAPPED,
-/// ADDITIVE, LIQUID, FILLED.
+/// Every mesh, sprite, line and particle; SurfaceShader chooses the variants.
 extern const std::string_view kSurfaceVertex;
 extern const std::string_view kSurfaceFragment;
 

@@ -1,12 +1,14 @@
 #include "engine/render/gl/surface_shader.h"
 
 #include "engine/render/gl/shader_sources.h"
+#include "engine/render/quality.h"
 
 namespace gl {
 namespace {
 
-enum Feature { kLit, kShadowed, kRooms, kTextured, kLightMapped, kAdditive, kLiquid, kFilled };
-constexpr const char* kFeatureNames[] = {"LIT",          "SHADOWED", "ROOMS",  "TEXTURED",
+/// Bits of a variant's number, and below them the names that the shaders know them by.
+enum Feature { kLit, kShadowed, kFineShadows, kRooms, kTextured, kLightMapped, kAdditive, kLiquid, kFilled };
+constexpr const char* kFeatureNames[] = {"LIT", "SHADOWED", "FINE_SHADOWS", "ROOMS",  "TEXTURED",
                                          "LIGHT_MAPPED", "ADDITIVE", "LIQUID", "FILLED"};
 
 enum TextureUnit { kBaseMapUnit, kLightMapUnit, kShadowMapUnit };
@@ -79,7 +81,8 @@ void SurfaceShader::Apply(const Look& look, Frame& frame) {
 uint32_t SurfaceShader::_FeaturesOf(const Material& material, bool textured,
                                     bool lightMapped) const {
     const bool lit = material.shading != Shading::Unlit;
-    return lit << kLit | (lit && _shadows) << kShadowed | (lit && !_light.rooms.empty()) << kRooms |
+    const bool shadowed = lit && _shadows;
+    return lit << kLit | shadowed << kShadowed | (shadowed && Quality::Level() > 0) << kFineShadows | (lit && !_light.rooms.empty()) << kRooms |
            textured << kTextured | lightMapped << kLightMapped |
            (material.blending == Blending::Additive) << kAdditive |
            (material.shading == Shading::Liquid) << kLiquid |
