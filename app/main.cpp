@@ -1,9 +1,8 @@
 #include "content/launch.h"
+#include "content/models/logo.h"
 #include "engine/platform/sdl_platform.h"
 #include "engine/render/screenshot.h"
-#include "engine/render/sprite.h"
 #include "engine/scene/engine.h"
-#include "engine/scene/resources.h"
 #include "engine/ui/text/font.h"
 
 namespace {
@@ -16,8 +15,7 @@ void Play() {
     engine.On(Phase::Draw).Add(Owner::Forever(), [&platform] { platform.Present(); });
 
     LaunchGame();
-    if (const SpritePtr* icon = GetResources().Find<SpritePtr>("AppIcon"))
-        platform.SetIcon((*icon)->texture->Pixels());
+    platform.SetIcon(models::AppIcon()->texture->Pixels());
     engine.Run();
 }
 

@@ -1,6 +1,7 @@
 #include "engine/platform/sdl_platform.h"
 
 #include "engine/core/log.h"
+#include "engine/render/gl/offscreen_context.h"
 
 #include <SDL.h>
 
@@ -45,11 +46,11 @@ void StartVideo() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    // Where there is no driver EGL says no; GLX would end the program with a page of X errors.
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-    SDL_setenv("EGL_LOG_LEVEL", "fatal", 0);
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         Fail("the display cannot be opened");
+    // Asked first: with no driver, making the window would end the program in a page of X errors.
+    if (!gl::HasDriver())
+        throw std::runtime_error("no usable OpenGL ES 3.0 was found");
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -4,6 +4,7 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 namespace gl {
@@ -14,14 +15,15 @@ struct Context {
     EGLContext context = EGL_NO_CONTEXT;
 };
 
+/// EGL_NO_DISPLAY when there is no driver.
 EGLDisplay OpenDisplay() {
+    setenv("EGL_LOG_LEVEL", "fatal", 0);
     EGLDisplay display =
         eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
     if (display != EGL_NO_DISPLAY && eglInitialize(display, nullptr, nullptr))
         return display;
     display = eglGetDisplay(EGL_DEFAULT_DISPLAY);
-    eglInitialize(display, nullptr, nullptr);
-    return display;
+    return eglInitialize(display, nullptr, nullptr) ? display : EGL_NO_DISPLAY;
 }
 
 Context MakeContext() {
@@ -32,6 +34,8 @@ Context MakeContext() {
 }
 
 }  // namespace
+
+bool HasDriver() { return OpenDisplay() != EGL_NO_DISPLAY; }
 
 void UseOffscreenContext() {
     static const Context offscreen = MakeContext();
