@@ -7,9 +7,20 @@ namespace gl {
 namespace {
 
 /// Bits of a variant's number, and below them the names that the shaders know them by.
-enum Feature { kLit, kShadowed, kFineShadows, kRooms, kTextured, kLightMapped, kAdditive, kLiquid, kFilled };
-constexpr const char* kFeatureNames[] = {"LIT", "SHADOWED", "FINE_SHADOWS", "ROOMS",  "TEXTURED",
-                                         "LIGHT_MAPPED", "ADDITIVE", "LIQUID", "FILLED"};
+enum Feature {
+    kLit,
+    kShadowed,
+    kFineShadows,
+    kRooms,
+    kTextured,
+    kLightMapped,
+    kAdditive,
+    kLiquid,
+    kFilled
+};
+constexpr const char* kFeatureNames[] = {"LIT",      "SHADOWED", "FINE_SHADOWS",
+                                         "ROOMS",    "TEXTURED", "LIGHT_MAPPED",
+                                         "ADDITIVE", "LIQUID",   "FILLED"};
 
 enum TextureUnit { kBaseMapUnit, kLightMapUnit, kShadowMapUnit };
 
@@ -82,9 +93,10 @@ uint32_t SurfaceShader::_FeaturesOf(const Material& material, bool textured,
                                     bool lightMapped) const {
     const bool lit = material.shading != Shading::Unlit;
     const bool shadowed = lit && _shadows;
-    return lit << kLit | shadowed << kShadowed | (shadowed && Quality::Level() > 0) << kFineShadows | (lit && !_light.rooms.empty()) << kRooms |
-           textured << kTextured | lightMapped << kLightMapped |
-           (material.blending == Blending::Additive) << kAdditive |
+    return lit << kLit | shadowed << kShadowed |
+           (shadowed && Quality::Level() > 0) << kFineShadows |
+           (lit && !_light.rooms.empty()) << kRooms | textured << kTextured |
+           lightMapped << kLightMapped | (material.blending == Blending::Additive) << kAdditive |
            (material.shading == Shading::Liquid) << kLiquid |
            (material.shading == Shading::Filled) << kFilled;
 }
