@@ -21,7 +21,7 @@ Vec3 StoredAngles(Quat rotation) {
     for (int axis = 0; axis < 3; ++axis)
         if (angles[axis] > kLargestAngle)
             angles[axis] -= 360;
-    return angles;
+    return angles + 0.0f;  // Turns -0 into 0, so that an unturned object keeps its bytes.
 }
 
 }  // namespace
