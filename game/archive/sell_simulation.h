@@ -3,7 +3,7 @@
 #include "game/catalog/business_types.h"
 #include "game/catalog/menu_types.h"
 
-/// The day's trade of the branches that the player did not run himself.
+/// The day's trade of the branches other than the one that was played.
 namespace ArchiveGlobalDailyReportUtility {
 
 /// Lets every truck of every other owned branch sell from its finished menus, then from its

@@ -36,5 +36,12 @@ struct KQDataTypeIngredientType {
                (CookingStatus == KQCookingStatus::Raw || CookingStatus == KQCookingStatus::Cooked);
     }
 
+    // The values from which an entry of a recipe may be chosen.
+    static auto _GetAllIngredientTypes() { return KQInteractableType::GetAllInteractableTypes(); }
+    static auto _GetAllMenuTypes() { return KQInteractableType::GetAllMenuTypes(); }
+    static auto _GetAllCookingStatus() {
+        return KQInteractableType::GetAllCookedStatusToMakeMenu();
+    }
+
     void Transfer(ArchiveStream& io);
 };

@@ -5,8 +5,8 @@ class ArchiveStream;
 /// A save record: one small file of a signature, a version, a body and a tail of reserved zeros.
 ///
 /// What is in memory is the truth; the file is read once, at start-up. A mutator that takes
-/// `updateArchive` rewrites the file at once when the flag is set, unless it refuses. Whoever
-/// changes a plain field calls `Save` himself.
+/// `updateArchive` rewrites the file at once when the flag is set, unless it refuses. After
+/// changing a plain field, call `Save`.
 ///
 /// Pointers and references into a record are good until its next change: keep the key and look it
 /// up again.

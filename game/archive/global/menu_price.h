@@ -3,7 +3,7 @@
 #include "game/archive/elements/counts.h"
 #include "game/archive/format/file_archive.h"
 
-/// The recipes that the player may sell, and the price that he asks for each.
+/// The recipes that the player may sell, and the price asked for each.
 class ArchiveFoodTruckMenuPrice : public FileArchiveBase {
 public:
     struct KQMenuPriceInfo {

@@ -43,9 +43,7 @@ std::string Bytes(const Values&... values) {
     return bytes;
 }
 
-inline std::string ZeroWords(int count) {
-    return std::string(4 * count, '\0');
-}
+inline std::string ZeroWords(int count) { return std::string(4 * count, '\0'); }
 
 /// A record's map as a list that matchers can print.
 template <class Key, class Mapped>
@@ -65,7 +63,8 @@ protected:
 
     static void AddWaitingCustomer(uint64_t orderID, std::vector<KQMenuType> menus) {
         Truck().CustomerWaitingMenu().AddCustomerWaitingMenu(kServeTable, orderID, orderID + 100,
-            KQCustomerType::Customer2, 5, 0, 0, kHotDogTruck, std::move(menus), true);
+                                                             KQCustomerType::Customer2, 5, 0, 0,
+                                                             kHotDogTruck, std::move(menus), true);
     }
 
     static void HireCrew(KQFoodTruckType truck, int count) {
@@ -76,8 +75,12 @@ protected:
         }
     }
 
-    std::filesystem::path PathOf(const std::string& name) const { return platform.SaveFolder() / name; }
-    std::string Contents(const std::string& name) const { return files::Read(PathOf(name)).value_or("missing"); }
+    std::filesystem::path PathOf(const std::string& name) const {
+        return platform.SaveFolder() / name;
+    }
+    std::string Contents(const std::string& name) const {
+        return files::Read(PathOf(name)).value_or("missing");
+    }
     void Wait(double seconds) { platform.utcNow = platform.utcNow.AddSeconds(seconds); }
 
     /// Every save file by name.

@@ -16,14 +16,16 @@ TEST_F(GlobalRecords, ANewTruckTakesTheFirstFreeSiteOfTheOwnedBranches) {
     EXPECT_TRUE(owned.Util_TryToAssignFoodTruckAtDefaultLocation(kTacoTruck, true));
     EXPECT_FALSE(owned.AssignFoodTruck(kCity1, 1, kTacoTruck, true));
     owned.SetCurrentBranch(kCity2, true);
-    EXPECT_THAT(owned.GetAllAssignedFoodTruckByCurrentBranchFirst(), ElementsAre(kTacoTruck, kHotDogTruck));
+    EXPECT_THAT(owned.GetAllAssignedFoodTruckByCurrentBranchFirst(),
+                ElementsAre(kTacoTruck, kHotDogTruck));
 
     Branch().GlobalData().SetCurrentBranchSectionLevel(2, true);
     EXPECT_EQ(owned.UnassignFoodTruck(kCity2, 0, true), kTacoTruck);
     EXPECT_TRUE(owned.Util_TryToAssignFoodTruckAtDefaultLocation(kTacoTruck, true));
     Relaunch();
     EXPECT_EQ(Archives().GlobalItems().GetAssignedFoodTruckAt(kCity1, 1), kTacoTruck);
-    EXPECT_EQ(Archives().GlobalItems().Util_GetFirstFoodTruckOfMenu(KQMenuType::TacoSide_Nachos), kTacoTruck);
+    EXPECT_EQ(Archives().GlobalItems().Util_GetFirstFoodTruckOfMenu(KQMenuType::TacoSide_Nachos),
+              kTacoTruck);
 }
 
 TEST_F(GlobalRecords, NewCrewGoToTheEmptiestTruckUntilAllAreFull) {
@@ -58,7 +60,8 @@ TEST_F(GlobalRecords, ATemporaryHireStartsAtTheStoreClockAndIsFiredWithTheOthers
     }
     staff.HireStaffTemporarily(3, KQStaffType::Busser2, false, false, true);
 
-    EXPECT_EQ(std::tuple(staff.GetHiredStartDay(2), staff.GetHiredStartSeconds(2)), std::tuple(3, 43200.f));
+    EXPECT_EQ(std::tuple(staff.GetHiredStartDay(2), staff.GetHiredStartSeconds(2)),
+              std::tuple(3, 43200.f));
     EXPECT_EQ(staff.GetHiredStartDay(3), Archives().DayAndNight().GetCurrentDay());
     EXPECT_EQ(staff.GetWorkingBranchType(2), kCity1);
     EXPECT_FALSE(staff.SetWorkingFoodTruckType(2, kHotDogTruck, true));
@@ -78,7 +81,8 @@ TEST_F(GlobalRecords, ExperienceCarriesOverSeveralLevelsAndReachesTheAchievement
     EXPECT_TRUE(status.BusinessLevel_AddAndTryToUpgrade(KQWorkedBy::ByStaff, 500, true, level));
     EXPECT_EQ(std::tuple(level, status.BusinessLevel_GetCurrentExp()), std::tuple(3, 50.f));
 
-    const int id = Tables().Achievements.GetAllAchievementIDsForType(KQAchievementType::FranchiseLevel).at(0);
+    const int id =
+        Tables().Achievements.GetAllAchievementIDsForType(KQAchievementType::FranchiseLevel).at(0);
     EXPECT_EQ(Archives().Achievements().GetAchievementCurrentProgressValue(id, 0), 3);
 }
 
@@ -88,11 +92,13 @@ TEST_F(GlobalRecords, AnAchievementKeepsItsValueFromStepToStep) {
     const auto ids = table.GetAllAchievementIDsForType(KQAchievementType::SellMenuItems);
     const int id = ids.at(0);
     std::vector<int> announcedSteps;
-    Events().Listen(events::kAchievementCompletedChanged, Owner::Forever(), [&](int, int step) { announcedSteps.push_back(step); });
+    Events().Listen(events::kAchievementCompletedChanged, Owner::Forever(),
+                    [&](int, int step) { announcedSteps.push_back(step); });
     const auto sell = [&](float count) {
         MenuCounts sold;
         sold[table.GetAchievementTargetMenuOf(id)] = int(count);
-        record.TryToUpdateValue(KQWorkedBy::ByPlayer, KQAchievementType::SellMenuItems, true, 0, sold, true, true);
+        record.TryToUpdateValue(KQWorkedBy::ByPlayer, KQAchievementType::SellMenuItems, true, 0,
+                                sold, true, true);
     };
 
     sell(table.GetAchievementTargetValueOf(id, 0));
@@ -141,7 +147,8 @@ TEST_F(GlobalRecords, ATaskCountsOnlyMatchingActionsAndASkippedOneFinishesTheCha
 TEST_F(GlobalRecords, EveryTruckMenuIsLicensedWithoutBeingSaved) {
     auto& menus = Archives().FoodTruckMenuPrice();
     RunFrames();
-    EXPECT_EQ(menus.GetAllAcquiredMenusFor(KQFoodTruckKind::FoodTruck_Taco), GetAllMenuTypesFor(KQFoodTruckKind::FoodTruck_Taco));
+    EXPECT_EQ(menus.GetAllAcquiredMenusFor(KQFoodTruckKind::FoodTruck_Taco),
+              GetAllMenuTypesFor(KQFoodTruckKind::FoodTruck_Taco));
     EXPECT_THAT(menus.GetAllAcquiredMenus(), ElementsAre(kClassic));
     EXPECT_FALSE(menus.IsMenuAcquired(KQMenuType::DrinkCola));
 }

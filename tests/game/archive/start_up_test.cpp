@@ -7,26 +7,32 @@ using StartUp = ArchiveTest;
 
 TEST_F(StartUp, AFirstStartWritesEveryFileWithTheStartingValues) {
     EXPECT_EQ(Snapshot().size(), 111u);
-    EXPECT_EQ(Contents("abadata_m_itm"), Bytes(0x423F34DB, 1, std::string(21, '\0'), 300.0, 0, 120, 0, 1, ZeroWords(5)));
-    EXPECT_EQ(Contents("abadata_m_glitem"), Bytes(0x00DE32F3, 1, true, 1, 101, 101, 1, 101, 1, 101, 101, 0, ZeroWords(5)));
+    EXPECT_EQ(Contents("abadata_m_itm"),
+              Bytes(0x423F34DB, 1, std::string(21, '\0'), 300.0, 0, 120, 0, 1, ZeroWords(5)));
+    EXPECT_EQ(Contents("abadata_m_glitem"),
+              Bytes(0x00DE32F3, 1, true, 1, 101, 101, 1, 101, 1, 101, 101, 0, ZeroWords(5)));
     EXPECT_EQ(Contents("abadata_m_fprice"), Bytes(0x01AABB12, 1, 1, 10001, 0, 0, ZeroWords(5)));
     EXPECT_EQ(Contents("abadata_m_id"), Bytes(0x01740034, 1, 0, ZeroWords(5)));
     EXPECT_EQ(Contents("abadata_m_ch"), Bytes(0x1010EFAC, 1, 10001, 0, 1, 10001, 1, ZeroWords(5)));
-    EXPECT_EQ(Contents("abadata_foodt1_101_global"), Bytes(0x0010AA11, 1, 1, 3, 11, 0, 201, 0, 32111, 0, 0, ZeroWords(5)));
+    EXPECT_EQ(Contents("abadata_foodt1_101_global"),
+              Bytes(0x0010AA11, 1, 1, 3, 11, 0, 201, 0, 32111, 0, 0, ZeroWords(5)));
 
     Relaunch();
     EXPECT_EQ(Archives().AppInfo().AppVersion, platform.AppVersion());
     EXPECT_EQ(Archives().LifeHeart().GetRemainedHeartCount(false), 30);
-    EXPECT_THAT(Entries(Truck().IngredientsStorage().Util_GetAllIngredients()), ElementsAre(Pair(kBun, 4), Pair(kSausage, 4), Pair(kKetchup, 4)));
+    EXPECT_THAT(Entries(Truck().IngredientsStorage().Util_GetAllIngredients()),
+                ElementsAre(Pair(kBun, 4), Pair(kSausage, 4), Pair(kKetchup, 4)));
     const auto& station = *Truck().StockMachine().MachineOf(kStation);
-    EXPECT_THAT(Entries(station.GetAllIngredients(kRaw)), ElementsAre(Pair(kBun, 4), Pair(kKetchup, 4)));
+    EXPECT_THAT(Entries(station.GetAllIngredients(kRaw)),
+                ElementsAre(Pair(kBun, 4), Pair(kKetchup, 4)));
     EXPECT_THAT(Entries(station.GetAllIngredients(kCooked)), ElementsAre(Pair(kSausage, 4)));
     EXPECT_EQ(Archives().Util_GetMakableMenuCountInBranch(kCity1), 8);
 }
 
 TEST_F(StartUp, ASecondStartChangesOnlyThePlayTime) {
     RunFrames(2);
-    const int levelAchievement = Tables().Achievements.GetAllAchievementIDsForType(KQAchievementType::FranchiseLevel).at(0);
+    const int levelAchievement =
+        Tables().Achievements.GetAllAchievementIDsForType(KQAchievementType::FranchiseLevel).at(0);
     const Folder afterFirstStart = Snapshot();
 
     Relaunch();

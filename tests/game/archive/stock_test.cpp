@@ -12,7 +12,11 @@ TEST_F(BranchStock, DeliveriesRunBackToBackAndASpeedUpPullsThemForward) {
     auto& queue = Branch().Order();
     const DateTime start = Time::UtcNow();
     const auto order = [&](uint64_t id, std::vector<KQType> items, float seconds) {
-        return queue.AddNewOrder({.OrderID = id, .OrderItems = items, .DeliveryBaseTime = queue.GetNewOrderDeliveryBaseTime(), .DeliveryDuration = seconds}, true);
+        return queue.AddNewOrder({.OrderID = id,
+                                  .OrderItems = items,
+                                  .DeliveryBaseTime = queue.GetNewOrderDeliveryBaseTime(),
+                                  .DeliveryDuration = seconds},
+                                 true);
     };
     order(1, {kBun, kBun}, 30);
     order(2, {kSausage}, 60);
@@ -117,7 +121,8 @@ TEST_F(TruckStock, ANewTruckGetsItsOwnKindOfStationAndCountsItsFinishedMenus) {
     EXPECT_FALSE(truck.Util_HasIngredientToMakeAnyFood());
 
     truck.StockMachine().CompletedMenu_Push(kTacoStation, 0, KQMenuType::Taco_Cheese, true);
-    EXPECT_THAT(Entries(truck.CompletedMenu_GetCountAll()), ElementsAre(Pair(KQMenuType::Taco_Cheese, 1)));
+    EXPECT_THAT(Entries(truck.CompletedMenu_GetCountAll()),
+                ElementsAre(Pair(KQMenuType::Taco_Cheese, 1)));
 }
 
 TEST_F(TruckStock, StationsShareTheStorageButNotTheirOwnTrays) {
@@ -154,16 +159,19 @@ TEST_F(TruckStock, FinishedMenusInMachinesAndRacksCoverThePendingOrders) {
     EXPECT_TRUE(truck.CompletedMenu_HasAll(wanted));
 
     truck.StorageRack().ConsumeCompletedMenuAmount(kRack, 0, kClassic, true);
-    EXPECT_THAT(truck.StorageRack().GetAllCompletedMenuFor(kRack).Find(0)->MenuTypes, ElementsAre(kClassic, kCheeseDog));
+    EXPECT_THAT(truck.StorageRack().GetAllCompletedMenuFor(kRack).Find(0)->MenuTypes,
+                ElementsAre(kClassic, kCheeseDog));
     EXPECT_FALSE(truck.CompletedMenu_HasAll(wanted));
 
     AddWaitingCustomer(1, {kClassic, kClassic});
     AddWaitingCustomer(2, {kClassic});
     EXPECT_THAT(truck.Util_GetNotEnoughMenus(kStation).Keys(), ElementsAre(kClassic));
     EXPECT_TRUE(truck.Util_GetNotEnoughMenus(KQType::HotDogFryerMachine_Fryer_1).IsEmpty());
-    EXPECT_THAT(Entries(truck.CompletedMenu_GetCountAllExcludePendingMenu()), ElementsAre(Pair(kCheeseDog, 1)));
+    EXPECT_THAT(Entries(truck.CompletedMenu_GetCountAllExcludePendingMenu()),
+                ElementsAre(Pair(kCheeseDog, 1)));
 
-    truck.CustomerWaitingMenu().MenuServeTable_AddHandledOrderID(kServeTable, 1, KQCustomerOrderType::ForHere, true);
+    truck.CustomerWaitingMenu().MenuServeTable_AddHandledOrderID(
+        kServeTable, 1, KQCustomerOrderType::ForHere, true);
     EXPECT_TRUE(truck.Util_GetNotEnoughMenus(KQType::None).IsEmpty());
     EXPECT_EQ(Archives().Util_GetTotalCompletedMenuCount(kCity1, true), 2);
 }
@@ -212,8 +220,13 @@ protected:
         EditTables().SellSimulation.CorrectionCoefficient = 0.5f;
     }
 
-    static int Budget() { return ArchiveGlobalDailyReportUtility::_CalculateMaxSellableMenuCount(kCity1, kHotDogTruck); }
-    static void CloseTheDay() { ArchiveGlobalDailyReportUtility::Util_ProcessArchiveForNonWorkingBranch(); }
+    static int Budget() {
+        return ArchiveGlobalDailyReportUtility::_CalculateMaxSellableMenuCount(kCity1,
+                                                                               kHotDogTruck);
+    }
+    static void CloseTheDay() {
+        ArchiveGlobalDailyReportUtility::Util_ProcessArchiveForNonWorkingBranch();
+    }
 };
 
 TEST_F(ClosedBranch, TheBudgetGrowsWithCrewAndWorkSpeed) {
@@ -221,7 +234,8 @@ TEST_F(ClosedBranch, TheBudgetGrowsWithCrewAndWorkSpeed) {
     HireCrew(kHotDogTruck, 4);
     EXPECT_EQ(Budget(), 36);
     for (const KQWorkSpeedType type : DescriptorElement::GetAllWorkSpeedTypes())
-        Archives().WorkSpeed().SetWorkSpeedLevel(type, Tables().WorkingSpeed.GetMaxUpgradeLevelOf(type), false);
+        Archives().WorkSpeed().SetWorkSpeedLevel(
+            type, Tables().WorkingSpeed.GetMaxUpgradeLevelOf(type), false);
     EXPECT_EQ(Budget(), 60);
 
     EditTables().WorkingSpeed = {};
@@ -233,7 +247,9 @@ TEST_F(ClosedBranch, NothingIsSoldWithoutCrewOrInTheCurrentBranch) {
     Archives().GlobalItems().AssignFoodTruck(kCity2, 0, KQFoodTruckType::FoodTruck_HotDog2, true);
     HireCrew(KQFoodTruckType::FoodTruck_HotDog2, 4);
     Truck(KQFoodTruckType::FoodTruck_HotDog2).Util_TryToProvideInitialMachineAndStorage(true);
-    Truck(KQFoodTruckType::FoodTruck_HotDog2).StockMachine().CompletedMenu_Push(kStation, 0, kClassic, true);
+    Truck(KQFoodTruckType::FoodTruck_HotDog2)
+        .StockMachine()
+        .CompletedMenu_Push(kStation, 0, kClassic, true);
     const Folder before = Snapshot();
     CloseTheDay();
     EXPECT_THAT(ChangedSince(before), ElementsAre());
@@ -246,9 +262,11 @@ TEST_F(ClosedBranch, FinishedMenusGoFirstThenTheTraysThenTheStorage) {
     Truck().StorageRack().AddCompletedMenu(kRack, 0, kClassic, true);
     for (int i = 0; i < 2; ++i)
         Truck().StockMachine().CompletedMenu_Push(kStation, 0, kClassic, true);
-    Truck().StockMachine().Grill_PushIngredient(kStation, 0, 3, KQDataTypeIngredientType(kSausage), true);
+    Truck().StockMachine().Grill_PushIngredient(kStation, 0, 3, KQDataTypeIngredientType(kSausage),
+                                                true);
     float earned = 0;
-    Events().Listen(events::kMoneyEarningEffect, Owner::Forever(), [&](float money) { earned += money; });
+    Events().Listen(events::kMoneyEarningEffect, Owner::Forever(),
+                    [&](float money) { earned += money; });
 
     CloseTheDay();
     Relaunch();
@@ -257,7 +275,8 @@ TEST_F(ClosedBranch, FinishedMenusGoFirstThenTheTraysThenTheStorage) {
     EXPECT_EQ(Archives().DailyReport().Util_GetTotalCustomerCountInBranch(kCity1), 9);
     EXPECT_EQ(Truck().CompletedMenu_GetCount(kClassic), 0);
     EXPECT_TRUE(Truck().StockMachine().Util_GetAllIngredientCount(true, true, true).IsEmpty());
-    EXPECT_THAT(Entries(Truck().IngredientsStorage().Util_GetAllIngredients()), ElementsAre(Pair(kBun, 2), Pair(kSausage, 3), Pair(kKetchup, 2)));
+    EXPECT_THAT(Entries(Truck().IngredientsStorage().Util_GetAllIngredients()),
+                ElementsAre(Pair(kBun, 2), Pair(kSausage, 3), Pair(kKetchup, 2)));
 }
 
 TEST_F(ClosedBranch, ATacoTruckSellsWhatItsStockAllows) {
@@ -267,7 +286,8 @@ TEST_F(ClosedBranch, ATacoTruckSellsWhatItsStockAllows) {
     truck.Util_TryToProvideInitialMachineAndStorage(true);
     for (const KQMenuType menu : {KQMenuType::Taco_Classic, KQMenuType::TacoSide_Nachos})
         for (const auto& [ingredient, count] : Tables().MenuInfo.Util_GetIngredientCountFor(menu))
-            truck.IngredientsStorage().AddIngredientInStorage(kStorage, ingredient, 3 * count, true);
+            truck.IngredientsStorage().AddIngredientInStorage(kStorage, ingredient, 3 * count,
+                                                              true);
 
     CloseTheDay();
     EXPECT_EQ(Archives().DailyReport().GetCustomerCount(kTacoTruck), 6);

@@ -18,7 +18,8 @@ protected:
         ReplaceEngine();
         const auto addMaps = [](const char* folder, int count) {
             for (int number = 1; number <= count; ++number)
-                GetResources().AddTemplate(fmt::format("{}/Level{}", folder, number), [](Node& root) { root.Add<Map>(); });
+                GetResources().AddTemplate(fmt::format("{}/Level{}", folder, number),
+                                           [](Node& root) { root.Add<Map>(); });
         };
         addMaps("Levels", maps);
         addMaps("Bonus", bonusMaps);
@@ -50,7 +51,8 @@ TEST_F(Levels, AreKeptAcrossLaunchesAndStartOverWhenAllAreCleared) {
     Launch(3);
     EXPECT_THAT(Play(1), ElementsAre("Levels/Level1"));
     EXPECT_EQ(files::Read(platform.SaveFolder() / "order"), Words({0x4829CA3A, 1, 3, 3, 0, 1, 2}));
-    EXPECT_EQ(files::Read(platform.SaveFolder() / "status"), Words({0x329DE4F1, 1, 0, 0, 1, -1, 1, 0, 0, 0}));
+    EXPECT_EQ(files::Read(platform.SaveFolder() / "status"),
+              Words({0x329DE4F1, 1, 0, 0, 1, -1, 1, 0, 0, 0}));
 
     Launch(3);
     EXPECT_THAT(Play(3), ElementsAre("Levels/Level2", "Levels/Level3", "Levels/Level1"));
@@ -99,22 +101,29 @@ TEST_F(Levels, AMapWithoutTheAskedComponentIsNotLeftStanding) {
 TEST(NumberedResources, AreCountedInFewTests) {
     for (const int count : {0, 1, 2, 4999, 9999, 10000}) {
         int tests = 0;
-        EXPECT_EQ(CountNumberedResources([&](int number) { return ++tests, number <= count; }), count);
+        EXPECT_EQ(CountNumberedResources([&](int number) { return ++tests, number <= count; }),
+                  count);
         EXPECT_LE(tests, 17);
     }
 }
 
 TEST_F(Levels, DataWrapsAroundAndAMalformedAssetReadsAsMissing) {
     int number = 0;
-    for (const char* json : {"{}", R"({"LevelDifficulty": 3, "other": []})", R"({"LevelDifficulty": )"})
-        GetResources().Add<std::string>(fmt::format("LevelAssetData/LevelAsset_{}", ++number), [json] { return json; });
+    for (const char* json :
+         {"{}", R"({"LevelDifficulty": 3, "other": []})", R"({"LevelDifficulty": )"})
+        GetResources().Add<std::string>(fmt::format("LevelAssetData/LevelAsset_{}", ++number),
+                                        [json] { return json; });
     auto& assets = CreateNode("Hub").Add<LevelDataAssetManager>();
     assets.Initialize();
-    const auto dataOf = [&](int index) { return assets.GetLevelDataAssetByVirtualLevelIndex(KQGameMode::Normal, index); };
+    const auto dataOf = [&](int index) {
+        return assets.GetLevelDataAssetByVirtualLevelIndex(KQGameMode::Normal, index);
+    };
 
     EXPECT_EQ(dataOf(0).value().LevelDifficulty, KQLevelDifficulty::Normal);
     EXPECT_EQ(dataOf(7).value().GetRealLevelIndex(), 1);
-    EXPECT_EQ(KQJSONLevelData::JsonToObject(dataOf(7).value().ObjectToJSON()).value().LevelDifficulty, KQLevelDifficulty::Hard);
+    EXPECT_EQ(
+        KQJSONLevelData::JsonToObject(dataOf(7).value().ObjectToJSON()).value().LevelDifficulty,
+        KQLevelDifficulty::Hard);
     EXPECT_FALSE(dataOf(2));
     EXPECT_FALSE(dataOf(-1));
     EXPECT_FALSE(assets.GetLevelDataAssetByRealLevelIndex(KQGameMode::None, 0));
