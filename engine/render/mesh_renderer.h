@@ -30,8 +30,9 @@ public:
     float farDistance = 15;
     /// Metres by which a pose may reach beyond the mesh as it was modelled.
     float reach = 0.6f;
-    /// Runs just before the bones are read for a picture, and may do nothing but pose them: an
-    /// animator can leave its work until here, and so skip all who are not seen.
+    /// Runs before the bones are read: up to twice for a picture, and never without one. It may do
+    /// nothing but pose them. An animator can leave to it the bones that no rule reads, and so skip
+    /// all who are not seen.
     Action onPose;
 
     /// `Vertex::bone` counts in these. Where they stand now is the pose in which the mesh was
