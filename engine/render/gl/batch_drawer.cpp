@@ -3,10 +3,6 @@
 namespace gl {
 namespace {
 
-/// A software renderer's other cores fill pixels only once they are handed the work; handed it in
-/// portions, they do so while this one is still busy with vertices.
-constexpr int kFlushTriangles = 12'000;
-
 constexpr Attribute kVertexLayout[] = {
     {0, 3, GL_FLOAT, offsetof(Vertex, position)},      {1, 3, GL_FLOAT, offsetof(Vertex, normal)},
     {2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)}, {3, 2, GL_FLOAT, offsetof(Vertex, uv)},
@@ -32,6 +28,9 @@ void BatchDrawer::Draw(const Batch& batch, RenderStats& stats) {
     if (indices.empty())
         return;
 
+    if (batch.IsCrowd())
+        glFlush();  // Sets the other cores to work on what came before.
+
     if (batch.mesh) {
         _BindCopyOf(batch.mesh);
     } else {
@@ -45,14 +44,7 @@ void BatchDrawer::Draw(const Batch& batch, RenderStats& stats) {
     glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
     glDrawElementsInstanced(GL_TRIANGLES, GLsizei(indices.size()), GL_UNSIGNED_INT, nullptr,
                             GLsizei(batch.instances.size()));
-    const int triangles = int(indices.size() / 3 * batch.instances.size());
-    stats.AddDraw(triangles);
-
-    _unflushed += triangles;
-    if (_unflushed >= kFlushTriangles) {
-        glFlush();
-        _unflushed = 0;
-    }
+    stats.AddDraw(int(indices.size() / 3 * batch.instances.size()));
 }
 
 void BatchDrawer::Sweep() {

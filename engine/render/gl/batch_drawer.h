@@ -28,7 +28,6 @@ private:
     Buffer _instances{GL_ARRAY_BUFFER};
     Copy _streamed{_instances};
     std::unordered_map<const Mesh*, Copy> _copies;
-    int _unflushed = 0;  ///< Triangles.
 };
 
 }  // namespace gl

@@ -4,6 +4,8 @@
 
 namespace {
 
+constexpr int kCrowdTriangles = 12'000;
+
 void Mix(size_t& hash, uint64_t value) {
     hash = (hash ^ value) * 0x9e3779b97f4a7c15;
     hash ^= hash >> 29;
@@ -30,6 +32,12 @@ Look Look::Of(const Renderer& renderer, const Material& material) {
         look.lightMapScaleOffset = renderer.lightMapScaleOffset;
     }
     return look;
+}
+
+bool Batch::IsCrowd() const {
+    if (!mesh)
+        return loose.TriangleCount() >= kCrowdTriangles;
+    return instances.size() > 1 && mesh->TriangleCount() * std::ssize(instances) >= kCrowdTriangles;
 }
 
 void BatchList::Add(const Renderer& renderer, const Look& look, const View& view, float distance) {
@@ -69,7 +77,10 @@ void BatchList::Clear() {
     _byKey.clear();
 }
 
-void BatchList::SortByDistance() { std::ranges::sort(_used, {}, &Batch::distance); }
+void BatchList::SortByDistance() {
+    std::ranges::sort(
+        _used, {}, [](const Batch* batch) { return std::pair(batch->IsCrowd(), batch->distance); });
+}
 
 size_t BatchList::KeyHash::operator()(const Key& key) const {
     size_t hash = 0;

@@ -33,6 +33,10 @@ struct Batch {
     std::vector<Instance> instances;
     bool mirrored = false;  ///< The instances turn the triangles inside out.
     float distance = 0;     ///< From the eye to the nearest thing in it.
+
+    /// Very many triangles of small things, such as people. A software renderer spends long on
+    /// their vertices with one core, and can fill all that was drawn before with the others.
+    bool IsCrowd() const;
 };
 
 /// Gathers renderers into as few draws as it can. It keeps its memory from frame to frame.
@@ -43,7 +47,7 @@ public:
     Batch& AddInWorldSpace(const Look& look);
     void Clear();
 
-    /// Near things first, so that what they hide need not be shaded.
+    /// Near things first, so that what they hide need not be shaded; crowds last.
     void SortByDistance();
     std::span<Batch* const> Batches() const { return _used; }
 
