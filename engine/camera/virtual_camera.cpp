@@ -2,6 +2,7 @@
 
 #include "engine/core/containers.h"
 #include "engine/core/services.h"
+#include "engine/platform/platform.h"
 
 namespace {
 
@@ -24,6 +25,12 @@ Quat Wobble(const CameraNoise& noise) {
 
 }  // namespace
 
+float Lens::FieldOfViewAt(float aspect) const {
+    if (aspect >= keepsWidthOf)
+        return fieldOfView;
+    return 2 * std::atan(std::tan(fieldOfView * kDegToRad / 2) * keepsWidthOf / aspect) * kRadToDeg;
+}
+
 VirtualCamera* VirtualCamera::Live() {
     const auto& ranked = PerEngine<Rigs>().ranked;
     return ranked.empty() ? nullptr : ranked.back();
@@ -42,7 +49,10 @@ Shot VirtualCamera::GetShot() const {
         follow ? follow->Position() + follow->Rotation() * _Offset() : node.Position();
     const Vec3 sight = lookAt ? Normalized(lookAt->Position() - position) : Vec3{0};
     const Quat rotation = sight != Vec3{0} ? LookRotation(sight) : node.Rotation();
-    return {position, rotation * Wobble(noise), lens};
+    const Vec2 screen = glm::max(GetPlatform().ScreenSize(), 1);
+    return {position,
+            rotation * Wobble(noise),
+            {lens.FieldOfViewAt(screen.x / screen.y), lens.orthographicSize}};
 }
 
 void VirtualCamera::OnEnable() {

@@ -5,6 +5,12 @@
 struct Lens {
     float fieldOfView = 60;  ///< Degrees from the bottom to the top.
     float orthographicSize = 5;
+    /// Width over height. On a narrower screen the view grows taller and keeps the width that it
+    /// has at this shape; 0 never does.
+    float keepsWidthOf = 0;
+
+    /// What `fieldOfView` comes to on a screen of this width over height.
+    float FieldOfViewAt(float aspect) const;
 };
 
 /// Where the camera is and what it sees.

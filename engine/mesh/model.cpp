@@ -46,6 +46,14 @@ Model& Model::AddPoints(const std::string& stem, const std::vector<Pose>& poses,
     return *this;
 }
 
+Model& Model::SeenWithin(float distance) {
+    for (Piece& piece : _pieces) {
+        piece.castsShadow = false;
+        piece.drawDistance = distance;
+    }
+    return *this;
+}
+
 Pose Model::PoseOf(std::string_view name) const {
     const Piece& piece = _Get(name);
     return piece.name.empty() ? piece.pose : PoseOf(piece.parent) * piece.pose;

@@ -43,6 +43,7 @@ public:
         MaterialPtr material;
         bool hidden = false;
         bool castsShadow = true;
+        float drawDistance = kInfinity;
     };
 
     /// A shape alone is a model, so a builder may simply return one.
@@ -54,6 +55,9 @@ public:
     /// Points named `stem` + "0", "1", ... under a point named `stem` at the parent's origin.
     Model& AddPoints(const std::string& stem, const std::vector<Pose>& poses,
                      std::string parent = {});
+    /// For small things that come in hundreds: all that it has so far casts no shadow, and is not
+    /// drawn beyond this many metres.
+    Model& SeenWithin(float distance);
 
     /// The body, then the pieces and points; parents come before their children.
     const std::vector<Piece>& Pieces() const { return _pieces; }

@@ -10,6 +10,7 @@ MeshRenderer& AddRenderer(Node& node, const Model::Piece& piece) {
     renderer.mesh = piece.mesh;
     renderer.SetMaterial(piece.material ? piece.material : MaterialOf(piece.surface));
     renderer.castsShadow = piece.castsShadow;
+    renderer.drawDistance = piece.drawDistance;
     return renderer;
 }
 

@@ -12,6 +12,8 @@ public:
     /// Each draws the whole shape, in order; null ones are skipped.
     std::vector<MaterialPtr> materials{Material::Default()};
     bool castsShadow = true;
+    /// Metres from the eye beyond which it is left out. Merged scenery is always drawn.
+    float drawDistance = kInfinity;
     /// Among blended things, a higher one is drawn over a lower one whatever their distance.
     int sortingOrder = 0;
     /// Into `Environment::lightMaps`; one that is not there means none.

@@ -43,7 +43,8 @@ void FramePlan::_Add(const Renderer& renderer, const View& view) {
         }
 
         const Bounds box = renderer.WorldBounds();
-        if (!IsSeen(box, view))
+        const float distance = Distance(view.eye, box.Center());
+        if (distance > renderer.drawDistance || !IsSeen(box, view))
             continue;
         if (material->shading == Shading::OutlineMask)
             _outlineMasks.Add(renderer, look, view);
@@ -52,7 +53,7 @@ void FramePlan::_Add(const Renderer& renderer, const View& view) {
         else if (material->blending != Blending::Opaque)
             _blended.push_back({&renderer, look, box.Center()});
         else
-            _opaque.Add(renderer, look, view, Distance(view.eye, box.Center()));
+            _opaque.Add(renderer, look, view, distance);
     }
 }
 

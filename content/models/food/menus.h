@@ -1,0 +1,35 @@
+#pragma once
+
+#include "content/models/food/ingredients.h"
+
+/// The 21 menus. Each stands on its origin, is seen from -z, and fits 0.28 x 0.2 x 0.18 m.
+namespace models {
+
+struct Layer {
+    KQType ingredient;
+    Pose pose;  ///< Of the unit's origin, in the food's space.
+};
+
+/// A main menu's units in recipe order; empty for any other menu. A hot dog may be filled in any
+/// order, so it needs these as its position table. Tacos and burgers come out the same when they
+/// are stacked by `layerHeight`, which also suits a wrong order.
+std::vector<Layer> LayersOf(KQMenuType menu);
+
+/// The lids of wrappers are modelled shut; this opens them.
+inline constexpr Vec3 kWrapperOpenAngles{112, 0, 0};
+/// A main menu's box. Piece: "Lid". Point: "Food". `GetBounds()` is that of the shut box.
+const Model& Wrapper(KQMenuType menu);
+
+/// The flap of a burger truck's side is modelled shut; this lets it down.
+inline constexpr Vec3 kSideFlapOpenAngles{-80, 0, 0};
+/// A side in its carton, modelled complete. Pieces: "Food"; then "Lid" on a burger truck's, and
+/// "Topping" on the others. Point: "Drop", where the fried unit goes in.
+const Model& SideDish(KQMenuType menu);
+/// The colour of what is poured over a side.
+Color ToppingColor(KQMenuType menu);
+
+/// Any of the 21, finished, in one piece; a main menu is without its wrapper.
+Shape MenuShape(KQMenuType menu);
+const Model& FinishedMenu(KQMenuType menu);
+
+}  // namespace models
