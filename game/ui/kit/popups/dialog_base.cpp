@@ -1,0 +1,52 @@
+#include "game/ui/kit/popups/dialog_base.h"
+
+#include "engine/tween/tween.h"
+#include "game/ui/kit/buttons/simple_button.h"
+
+namespace {
+constexpr float kPopInDuration = 0.5f;
+}
+
+void DialogBase::CleanupObjectPool() {
+    _RestoreTimeScale();
+    _pauseTimer = false;
+    _previousTimeScale = 1;
+    _ShowUI(false, false);
+}
+
+void DialogBase::_ShowUI(bool show, bool withEffect) {
+    if (!_pivot)
+        return;
+    _pivot->SetActive(show);
+    if (!_rootScale)
+        return;
+    tween::Kill(_rootScale);
+    if (show && withEffect)
+        tween::Scale(*_rootScale, Vec3{1}, kPopInDuration)
+            .From(Vec3{0})
+            .SetEase(Ease::OutBack)
+            .SetUnscaled();
+    else
+        _rootScale->SetLocalScale(1);
+}
+
+void DialogBase::_BindExitButtons(const Action& onExit) {
+    if (!_btnExit)
+        return;
+    _btnExit->OnClick(this, onExit);
+    if (_btnExitForBorder)
+        _btnExitForBorder->OnClick(this, onExit);
+}
+
+void DialogBase::_SetPause(bool pauseTimer) {
+    _pauseTimer = pauseTimer;
+    if (!pauseTimer)
+        return;
+    _previousTimeScale = Time::Scale();
+    Time::SetScale(0);
+}
+
+void DialogBase::_RestoreTimeScale() {
+    if (_pauseTimer)
+        Time::SetScale(_previousTimeScale);
+}

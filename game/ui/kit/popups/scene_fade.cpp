@@ -1,0 +1,49 @@
+#include "game/ui/kit/popups/scene_fade.h"
+
+#include "engine/ui/image.h"
+#include "engine/ui/ui_tweens.h"
+
+namespace {
+constexpr float kReturnDelay = 0.1f;
+}
+
+void KQPfUISceneFadeInOut::OnCreate() {
+    if (Wired(_imgFade))
+        Cleanup();
+}
+
+void KQPfUISceneFadeInOut::StartEffect(bool autoDestroy) {
+    if (_showing)
+        return;
+    tween::Kill(_imgFade);
+    StartRoutine(RoutineStartEffect(autoDestroy));
+}
+
+Routine KQPfUISceneFadeInOut::RoutineStartEffect(bool autoDestroy) {
+    if (!_imgFade || std::exchange(_showing, true))
+        co_return;
+    _imgFade->SetColor(_colFadeOut);
+    co_await _CoroutineFadeTo(_colFadeIn, _durationFadeIn, _patterFadeIn);
+    co_await _CoroutineFadeTo(_colFadeOut, _durationFadeOut, _patterFadeOut);
+    if (autoDestroy) {
+        co_await Seconds(kReturnDelay);
+        DestroySelf();
+    }
+    _showing = false;
+}
+
+void KQPfUISceneFadeInOut::Cleanup() {
+    tween::Kill(_imgFade);
+    if (_imgFade)
+        _imgFade->SetColor(_colFadeOut);
+}
+
+Routine KQPfUISceneFadeInOut::_CoroutineFadeTo(Color color, float duration, Curve pattern) {
+    tween::Kill(_imgFade);
+    if (duration <= 0) {
+        _imgFade->SetColor(color);
+        co_return;
+    }
+    tween::Tint(*_imgFade, color, duration).SetEase(pattern);
+    co_await Seconds(duration);
+}

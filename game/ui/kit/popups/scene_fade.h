@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/tween/curve.h"
+#include "game/core/objects/pool_item.h"
+#include "game/ui/kit/optional_parts.h"
+
+/// Covers the screen with a colour and clears it again, on game time.
+class KQPfUISceneFadeInOut : public KQObjectPoolItemBase {
+public:
+    // Set by the template. A duration of 0 or less takes its colour at once.
+    Ref<Image> _imgFade;
+    Color _colFadeIn = Color::Black();
+    float _durationFadeIn = 0;
+    Curve _patterFadeIn = Curve::Linear({{0, 0}, {1, 1}});
+    Color _colFadeOut = Color::Clear();  ///< Also its colour at rest.
+    float _durationFadeOut = 1;
+    Curve _patterFadeOut = Curve::Linear({{0, 0}, {1, 1}});
+
+    /// Ignored while it is playing. With `autoDestroy` it goes back to the pool afterwards.
+    void StartEffect(bool autoDestroy);
+    Routine RoutineStartEffect(bool autoDestroy);
+    void Cleanup();
+
+    void CleanupObjectPool() override { Cleanup(); }
+
+protected:
+    void OnCreate() override;
+    /// Its routine ends here, whether or not it has run to its end.
+    void OnDisable() override { _showing = false; }
+
+private:
+    Routine _CoroutineFadeTo(Color color, float duration, Curve pattern);
+
+    bool _showing = false;
+};
