@@ -1,0 +1,95 @@
+#include "content/screens/kit/kit.h"
+#include "engine/ui/draw/distance_field.h"
+#include "game/ui/kit/popups/ask_yes_no.h"
+#include "game/ui/kit/popups/banners.h"
+#include "game/ui/kit/popups/confirm_dialog.h"
+#include "game/ui/kit/popups/pending_circle.h"
+#include "game/ui/kit/popups/scene_fade.h"
+#include "game/ui/kit/sprite_animation.h"
+
+namespace {
+
+using namespace kit;
+
+void BuildMessageBox(Node& root) {
+    auto& box = root.Add<KQPfUIAskYesNo>();
+    const DialogFrame frame = AddDialog(box, {.sortOrder = order::kMessageBox});
+    box._textTitle = frame.title;
+    box._textMessage = AddLabel(frame.body, at::Fill({.bottom = kFooterHeight}), style::kParagraph);
+    Node& footer = AddFooter(frame.body);
+    box._btnNo = AddButton(footer, at::Size(kButtonSize), {.title = "NO", .tone = tone::kRed});
+    box._btnYes = AddButton(footer, at::Size(kButtonSize), {.title = "YES"});
+}
+
+void BuildConfirmDialog(Node& root) {
+    auto& dialog = root.Add<KQPfUIConfirmDialogBox>();
+    const DialogFrame frame = AddDialog(dialog, {.tone = tone::kTeal, .closable = false, .sortOrder = order::kMessageBox});
+    dialog._textTitle = frame.title;
+    dialog._textDescription = AddLabel(frame.body, at::Fill({.bottom = kFooterHeight}), style::kParagraph);
+
+    Node& footer = AddFooter(frame.body);
+    dialog._btnOK = AddButton(footer, at::Size(kButtonSize), {.title = ""});
+    dialog._btnCancel = AddButton(footer, at::Size(kButtonSize), {.title = "", .tone = tone::kRed});
+    // Hidden as a whole, so that a lone OK moves to the middle of the row.
+    dialog._btnCancel->_pivot = dialog._btnCancel->GetNode();
+}
+
+/// Returns its label.
+Label& AddBanner(BannerBase& banner, const Placement& placement, Color color, float fontSize) {
+    AddCanvas(banner.GetNode(), order::kHints);
+    Image& frame = AddBox(banner, placement, color, 36);
+    banner._pivot = frame.GetNode();
+    banner._imgFrameBackground = frame;
+    banner._alphaForShow = 0.92f;
+    return AddLabel(frame, at::Fill(32, 6), style::kText.Sized(fontSize).Tinted(color::kWhite).Wrapped());
+}
+
+void BuildPaymentBanner(Node& root) {
+    auto& banner = root.Add<KQPfUIPaymentErrorMessage>();
+    banner._textErrorMessage = AddBanner(banner, at::Top({800, 104}, {0, 170}), tone::kRed.rim, 46);
+}
+
+void BuildHintBanner(Node& root) {
+    auto& banner = root.Add<KQPfUIWhatToDo>();
+    banner._textWhatToDo = AddBanner(banner, at::Bottom({760, 80}, {0, 150}), color::kPlate, 38);
+}
+
+std::vector<SpritePtr> SpinnerFrames() {
+    constexpr int kFrames = 20;
+    std::vector<SpritePtr> frames;
+    for (int i = 0; i < kFrames; ++i) {
+        const float start = -360.0f * static_cast<float>(i) / kFrames;
+        frames.push_back(figure::MakeSprite(figure::Arc(0.8f, start, start + 260, 0.3f)));
+    }
+    return frames;
+}
+
+void BuildPendingCircle(Node& root) {
+    AddCanvas(root, order::kHints);
+    Image& plate = AddPlate(root, at::Center({340, 260}), 40);
+    root.Add<KQPfUIPendingCircle>()._textDescription =
+        AddLabel(plate, at::BottomStrip(84, 10, 20), style::kHud.Sized(34).Wrapped());
+    auto& spinner = root.Add<KQUISpriteAnimation>();
+    spinner._imageSprite = AddIcon(plate, at::Top({120, 120}, {0, 36}), {}, color::kGold);
+    spinner._sprites = SpinnerFrames();
+    spinner._duration = 0.8f;
+    spinner._pauseTimeIteration = 0;
+    spinner._autoStart = true;
+    spinner._useUnscaleTime = true;
+}
+
+void BuildSceneFade(Node& root) {
+    AddCanvas(root, order::kFade);
+    root.Add<KQPfUISceneFadeInOut>()._imgFade = AddBox(root, at::Fill(), Color::Clear());
+}
+
+const ContentModule kPopups([](Resources& resources) {
+    AddPooled(resources, PoolId::KQPfUIAskYesNo, BuildMessageBox);
+    AddPooled(resources, PoolId::KQPfUIConfirmDialogBox, BuildConfirmDialog);
+    AddPooled(resources, PoolId::KQPfUIPendingCircle, BuildPendingCircle);
+    AddPooled(resources, PoolId::KQPfUISceneFadeInOut, BuildSceneFade);
+    resources.AddTemplate("Startup/60_PaymentBanner", BuildPaymentBanner);
+    resources.AddTemplate("Startup/60_HintBanner", BuildHintBanner);
+});
+
+}  // namespace
