@@ -20,6 +20,7 @@ public:
     float step = 1.0f / 60;
     IVec2 screenSize{1280, 720};
     std::optional<Rect> safeArea;
+    ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
     DateTime utcNow = DateTime::FromUnixSeconds(1'800'000'000);
     bool inBackground = false;
     /// Handed to the next frame: add keys, text, the wheel or a quit here.
@@ -41,6 +42,7 @@ public:
     std::filesystem::path SaveFolder() const override { return _settings.saveFolder; }
     IVec2 ScreenSize() const override { return screenSize; }
     Rect SafeArea() const override { return safeArea.value_or(Platform::SafeArea()); }
+    ScreenOrientation Orientation() const override { return orientation; }
     bool IsInteractive() const override { return false; }
     void SetTargetFrameRate(int framesPerSecond) override { targetFrameRate = framesPerSecond; }
     void KeepScreenAwake(bool awake) override { screenKeptAwake = awake; }

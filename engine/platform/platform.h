@@ -11,6 +11,13 @@ struct StickArea {
     float radius;
 };
 
+enum class ScreenOrientation : int32_t {
+    Portrait = 1,
+    PortraitUpsideDown,
+    LandscapeLeft,
+    LandscapeRight
+};
+
 /// All that comes from outside the game: time, chance, touches, the screen and the folders.
 class Platform {
 public:
@@ -31,6 +38,7 @@ public:
     virtual IVec2 ScreenSize() const = 0;
     /// The part of the screen that no notch or rounded corner hides.
     virtual Rect SafeArea() const { return {{0, 0}, ScreenSize()}; }
+    virtual ScreenOrientation Orientation() const { return ScreenOrientation::LandscapeLeft; }
     /// False for a platform with no window and no sound device.
     virtual bool IsInteractive() const = 0;
 

@@ -20,18 +20,26 @@ Vec2 DirectionOf(Fill fill) {
 }  // namespace
 
 void Image::Draw(UiPainter& painter) {
-    if (_fillAmount >= 1) {
-        _DrawWhole(painter);
-    } else if (_fillAmount > 0 && fill == Fill::Clockwise) {
+    if (_fillAmount >= 1)
+        _DrawIn(painter, _DrawnRect());
+    else if (_fillAmount > 0 && fill == Fill::Clockwise)
         _DrawClockwise(painter);
-    } else if (_fillAmount > 0) {
-        const UiPainter::Scope scope(painter);
-        const Rect rect = _DrawnRect();
-        const Vec2 direction = DirectionOf(fill);
-        painter.ClipToSide(rect.Center() + direction * rect.size * (_fillAmount - 0.5f),
-                           -direction);
-        _DrawWhole(painter);
+    else if (_fillAmount > 0)
+        _DrawStraightFill(painter);
+}
+
+void Image::_DrawStraightFill(UiPainter& painter) const {
+    const UiPainter::Scope scope(painter);
+    Rect rect = _DrawnRect();
+    const Vec2 direction = DirectionOf(fill);
+    painter.ClipToSide(rect.Center() + direction * rect.size * (_fillAmount - 0.5f), -direction);
+    if (!_sprite) {
+        // A box is shortened rather than cut, so that its end stays round.
+        const float breadth = std::min(rect.size.x, rect.size.y);
+        const Vec2 cut = glm::min(rect.size * (1 - _fillAmount), rect.size - breadth) * direction;
+        rect = {rect.min - glm::min(cut, 0.0f), rect.size - glm::abs(cut)};
     }
+    _DrawIn(painter, rect);
 }
 
 Rect Image::_DrawnRect() const {
@@ -54,12 +62,11 @@ void Image::_DrawClockwise(UiPainter& painter) const {
         painter.ClipToSide(center, rightHalf ? kRight : -kRight);
         if (!rightHalf || angle < kPi)
             painter.ClipToSide(center, {-std::cos(angle), std::sin(angle)});
-        _DrawWhole(painter);
+        _DrawIn(painter, _DrawnRect());
     }
 }
 
-void Image::_DrawWhole(UiPainter& painter) const {
-    const Rect rect = _DrawnRect();
+void Image::_DrawIn(UiPainter& painter, const Rect& rect) const {
     for (const Backing& backing : backings)
         _DrawShape(painter, {rect.min + backing.offset, rect.size},
                    {.color = backing.color.WithAlpha(backing.color.a * Alpha()),

@@ -34,7 +34,8 @@ private:
 
     Rect _DrawnRect() const;
     void _DrawClockwise(UiPainter& painter) const;
-    void _DrawWhole(UiPainter& painter) const;
+    void _DrawStraightFill(UiPainter& painter) const;
+    void _DrawIn(UiPainter& painter, const Rect& rect) const;
     void _DrawShape(UiPainter& painter, const Rect& rect, const Paint& paint) const;
 
     SpritePtr _sprite;

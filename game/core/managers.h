@@ -60,7 +60,7 @@ public:
     void UtilShowInformMessageOpenSection(int sectionLevel);
     /// Names whichever of the two is above 0.
     void UtilShowInformMessageForCollectingMoneyEnergy(float money, float energy);
-    /// With one button, and the game paused meanwhile.
+    /// With one button, "OK". The game runs on meanwhile.
     void UtilShowMessageBox(const std::string& title, const std::string& message,
                             Callback<void(bool)> onExit);
     void Util_Effect_ShowUpgradedInUGUI(Vec3 posInUGUI, bool playSfx, bool playHaptic);

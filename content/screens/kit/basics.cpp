@@ -50,7 +50,9 @@ Node& AddGroup(Parent parent, std::string name, const Placement& placement) {
     return AddRect(parent.node, std::move(name), placement).GetNode();
 }
 
-Node& AddSafeArea(Parent parent) { return AddGroup(parent, "SafeArea").Add<KQUISafeArea>().GetNode(); }
+Node& AddSafeArea(Parent parent) {
+    return AddGroup(parent, "SafeArea").Add<KQUISafeArea>().GetNode();
+}
 
 Node& AddRow(Parent parent, const Placement& placement, LinearLayout::Settings layout) {
     return AddLine(parent, placement, layout, Axis::Horizontal);
@@ -68,7 +70,8 @@ Node& AddEvenColumn(Parent parent, const Placement& placement, float spacing) {
     return AddColumn(parent, placement, Even(spacing));
 }
 
-Label& AddLabel(Parent parent, const Placement& placement, const TextStyle& style, std::string_view text) {
+Label& AddLabel(Parent parent, const Placement& placement, const TextStyle& style,
+                std::string_view text) {
     auto& label = AddGroup(parent, "Label", placement).Add<Label>();
     ApplyStyle(label, style);
     label.SetText(text);
@@ -175,14 +178,17 @@ Label& AddTag(Parent parent, const Placement& placement, const Tone& tone, std::
     return AddLabel(pill, at::Fill(8, 0), style::kNote.On(tone), text);
 }
 
-Label& AddStat(Parent parent, const Placement& placement, std::string_view caption, const Icon& icon) {
+Label& AddStat(Parent parent, const Placement& placement, std::string_view caption,
+               const Icon& icon) {
     Node& line = AddGroup(parent, "Stat", placement);
     const float start = icon.sprite ? AddLeadingIcon(line, icon, color::kSoftInk) : 0;
-    AddLabel(line, at::Columns(0, 0.66f, {.left = start}), style::kText.Tinted(color::kSoftInk).Left(), caption);
+    AddLabel(line, at::Columns(0, 0.66f, {.left = start}),
+             style::kText.Tinted(color::kSoftInk).Left(), caption);
     return AddLabel(line, at::Columns(0.66f, 1), style::kText.Sized(40).Right());
 }
 
-Label& AddAmount(Parent parent, const Placement& placement, const Icon& icon, const TextStyle& style, std::string_view text) {
+Label& AddAmount(Parent parent, const Placement& placement, const Icon& icon,
+                 const TextStyle& style, std::string_view text) {
     Node& pair = AddGroup(parent, "Amount", placement);
     const float start = AddLeadingIcon(pair, icon, style.color);
     return AddLabel(pair, at::Fill({.left = start}), style.Left(), text);

@@ -35,25 +35,31 @@ Node& AddGroup(Parent parent, std::string name, const Placement& placement = at:
 /// The screen less its notches.
 Node& AddSafeArea(Parent parent);
 /// These two line their active children up. Give the children `at::Size`.
-Node& AddRow(Parent parent, const Placement& placement, LinearLayout::Settings layout = {.spacing = kGap});
-Node& AddColumn(Parent parent, const Placement& placement, LinearLayout::Settings layout = {.spacing = kGap});
+Node& AddRow(Parent parent, const Placement& placement,
+             LinearLayout::Settings layout = {.spacing = kGap});
+Node& AddColumn(Parent parent, const Placement& placement,
+                LinearLayout::Settings layout = {.spacing = kGap});
 /// A row that is shared equally among its children, which it stretches.
 Node& AddEvenRow(Parent parent, const Placement& placement, float spacing = kGap);
 Node& AddEvenColumn(Parent parent, const Placement& placement, float spacing = kGap);
 
-Label& AddLabel(Parent parent, const Placement& placement, const TextStyle& style, std::string_view text = {});
+Label& AddLabel(Parent parent, const Placement& placement, const TextStyle& style,
+                std::string_view text = {});
 void ApplyStyle(Label& label, const TextStyle& style);
 /// Keeps the picture's proportions. A symbol needs a tint to show on a pale ground.
-Image& AddIcon(Parent parent, const Placement& placement, const Icon& icon = {}, Color tint = color::kWhite);
+Image& AddIcon(Parent parent, const Placement& placement, const Icon& icon = {},
+               Color tint = color::kWhite);
 /// The same with a symbol outlined, for use over the world or on a colour.
-Image& AddOutlinedIcon(Parent parent, const Placement& placement, const Icon& icon, Color outline = color::kInk);
+Image& AddOutlinedIcon(Parent parent, const Placement& placement, const Icon& icon,
+                       Color outline = color::kInk);
 
 /// A flat rounded rectangle; `Box::kRound` makes a pill or a disc.
 Image& AddBox(Parent parent, const Placement& placement, Color color, float radius = 0);
 /// The cream ground of a dialog, with a lip and a shadow.
 Image& AddPanel(Parent parent, const Placement& placement);
 /// A coloured band across the top of a panel. Returns its title.
-Label& AddTitleBand(Parent panel, std::string_view title, const Tone& tone = tone::kOrange, float height = 116);
+Label& AddTitleBand(Parent panel, std::string_view title, const Tone& tone = tone::kOrange,
+                    float height = 116);
 /// A tile that is raised from a panel: a list's row, a shop's item.
 Image& AddCard(Parent parent, const Placement& placement = at::Fill(), Color color = color::kCard);
 /// An area that is sunk into a panel: behind a list, a picture or a sum.
@@ -66,12 +72,15 @@ Image& AddSlab(Parent parent, const Placement& placement, const Tone& tone, floa
 Image& AddBlocker(Parent parent, Color color = color::kDim);
 
 /// A small coloured pill with a word or two: "NEW", "LV 3". The pill is the label's parent.
-Label& AddTag(Parent parent, const Placement& placement, const Tone& tone, std::string_view text = {});
+Label& AddTag(Parent parent, const Placement& placement, const Tone& tone,
+              std::string_view text = {});
 /// A caption at the left, after its icon if it has one, and a value at the right, which is
 /// returned. The line is the label's parent.
-Label& AddStat(Parent parent, const Placement& placement, std::string_view caption, const Icon& icon = {});
+Label& AddStat(Parent parent, const Placement& placement, std::string_view caption,
+               const Icon& icon = {});
 /// An icon with an amount to its right, which is returned. The pair is the label's parent.
-Label& AddAmount(Parent parent, const Placement& placement, const Icon& icon, const TextStyle& style = style::kHeading, std::string_view text = {});
+Label& AddAmount(Parent parent, const Placement& placement, const Icon& icon,
+                 const TextStyle& style = style::kHeading, std::string_view text = {});
 
 /// Of a node that a builder made.
 RectTransform& RectOf(Parent node);

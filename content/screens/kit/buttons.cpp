@@ -41,7 +41,8 @@ void AddTexts(SimpleButtonBase& button, Node& area, const ButtonLook& look) {
     }
 }
 
-void AddFaceIcon(SimpleButtonBase& button, Node& face, const Placement& placement, const ButtonLook& look) {
+void AddFaceIcon(SimpleButtonBase& button, Node& face, const Placement& placement,
+                 const ButtonLook& look) {
     const SpritePtr& sprite = look.icon->sprite;
     const bool isSymbol = sprite && sprite->texture->GetSampling().distanceField;
     Node& place = AddGroup(face, "IconPlace", placement);
@@ -89,18 +90,21 @@ KQPfUISimpleButton& AddButton(Parent parent, const Placement& placement, const B
     return button;
 }
 
-KQPfUISimpleContinuousButton& AddRepeatButton(Parent parent, const Placement& placement, const ButtonLook& look) {
+KQPfUISimpleContinuousButton& AddRepeatButton(Parent parent, const Placement& placement,
+                                              const ButtonLook& look) {
     auto& button = AddSkeleton<KQPfUISimpleContinuousButton, KQContinuousButton>(parent, placement);
     Dress(button, look);
     return button;
 }
 
 KQPfUISimpleButton& AddVideoButton(Parent parent, const Placement& placement, std::string title) {
-    return AddButton(parent, placement, {.title = std::move(title), .tone = tone::kBlue, .icon = Symbol::Video});
+    return AddButton(parent, placement,
+                     {.title = std::move(title), .tone = tone::kBlue, .icon = Symbol::Video});
 }
 
 KQPfUISimpleButton& AddCloseButton(Parent parent, const Placement& placement) {
-    return AddButton(parent, placement, {.tone = tone::kRed, .icon = Symbol::Close, .radius = Box::kRound});
+    return AddButton(parent, placement,
+                     {.tone = tone::kRed, .icon = Symbol::Close, .radius = Box::kRound});
 }
 
 KQPfUISimpleButton& AddBareButton(Parent parent, const Placement& placement) {
@@ -116,14 +120,16 @@ KQPfUIBadge& AddBadge(Parent parent) {
     return badge;
 }
 
-KQPfUICheckButton& AddCheckBox(Parent parent, const Placement& placement, std::string_view caption) {
+KQPfUICheckButton& AddCheckBox(Parent parent, const Placement& placement,
+                               std::string_view caption) {
     auto& check = AddGroup(parent, "CheckBox", placement).Add<KQPfUICheckButton>();
     KQPfUISimpleButton& button = AddBareButton(check);
     const float side = RectOf(check).Size().y;
     const Placement square = at::Left(Vec2{side - 16}, {8, 0});
     AddSlab(button._btnNormal, square, tone::kCream, 16);
     AddSlab(button._btnDisabled, square, tone::kGrey, 16);
-    button._textMainTitle = AddLabel(button._pivot, at::Fill({.left = side + 10}), style::kText.Left().Wrapped());
+    button._textMainTitle =
+        AddLabel(button._pivot, at::Fill({.left = side + 10}), style::kText.Left().Wrapped());
     button.SetMainTitle(caption);
 
     check._mainButton = button;
@@ -135,12 +141,14 @@ KQPfUICheckButton& AddCheckBox(Parent parent, const Placement& placement, std::s
     return check;
 }
 
-KQPfUIButtonStartSelling& AddStartSellingButton(Parent parent, const Placement& placement, std::string title, Vec2 hideOffset) {
+KQPfUIButtonStartSelling& AddStartSellingButton(Parent parent, const Placement& placement,
+                                                std::string title, Vec2 hideOffset) {
     auto& selling = AddGroup(parent, "StartSelling", placement).Add<KQPfUIButtonStartSelling>();
     selling._pivot = AddGroup(selling, "Pivot");
     selling._rootScale = AddGroup(selling._pivot, "Scale");
-    selling._button = AddButton(selling._rootScale, at::Fill(),
-                                {.title = std::move(title), .icon = Symbol::Play, .fontSize = 54, .radius = 40});
+    selling._button =
+        AddButton(selling._rootScale, at::Fill(),
+                  {.title = std::move(title), .icon = Symbol::Play, .fontSize = 54, .radius = 40});
     selling._posButtonHideOffset = {hideOffset, 0};
     return selling;
 }
@@ -154,7 +162,8 @@ KQPfUIButtonSpeedUp& AddSpeedUpButton(Parent parent, const Placement& placement)
     speed._textTitle = AddLabel(pivot, at::TopStrip(40, -84, -40), style::kHudNote);
     speed._textValue1 = AddLabel(pivot, at::TopStrip(40, -44, -40), style::kHudNote);
 
-    Image& choices = AddPlate(pivot, {anchor::kTopLeft, anchor::kTopRight, anchor::kBottom, {0, 8}, {20, 232}});
+    Image& choices =
+        AddPlate(pivot, {anchor::kTopLeft, anchor::kTopRight, anchor::kBottom, {0, 8}, {20, 232}});
     choices.catchesTouches = true;
     speed._rootSpeedButton = choices.GetNode();
     const ButtonLook choice{.title = "", .tone = tone::kCream};

@@ -25,21 +25,26 @@ struct ButtonLook {
 /// Grey while disabled. It pulses and clicks when it is tapped.
 KQPfUISimpleButton& AddButton(Parent parent, const Placement& placement, const ButtonLook& look);
 /// The same, repeating its click while it is held.
-KQPfUISimpleContinuousButton& AddRepeatButton(Parent parent, const Placement& placement, const ButtonLook& look);
+KQPfUISimpleContinuousButton& AddRepeatButton(Parent parent, const Placement& placement,
+                                              const ButtonLook& look);
 /// A blue one with the video symbol.
 KQPfUISimpleButton& AddVideoButton(Parent parent, const Placement& placement, std::string title);
 /// A round red cross. By default it sits on the top right corner of a panel.
-KQPfUISimpleButton& AddCloseButton(Parent parent, const Placement& placement = at::TopRight(kIconButtonSize, {-26, -30}));
+KQPfUISimpleButton& AddCloseButton(Parent parent,
+                                   const Placement& placement = at::TopRight(kIconButtonSize,
+                                                                             {-26, -30}));
 /// One with no look of its own, which does not pulse: draw it under its `_pivot`, or not at all.
 KQPfUISimpleButton& AddBareButton(Parent parent, const Placement& placement = at::Fill());
 
 /// A red disc with a count, on the top right corner of its parent.
 KQPfUIBadge& AddBadge(Parent parent);
 /// A box at the left, as high as the rectangle, and a caption; all of it takes the tap.
-KQPfUICheckButton& AddCheckBox(Parent parent, const Placement& placement, std::string_view caption = {});
+KQPfUICheckButton& AddCheckBox(Parent parent, const Placement& placement,
+                               std::string_view caption = {});
 
 /// Hidden until its ShowButton. It slides in from `hideOffset` units away.
-KQPfUIButtonStartSelling& AddStartSellingButton(Parent parent, const Placement& placement, std::string title, Vec2 hideOffset = {-512, 0});
+KQPfUIButtonStartSelling& AddStartSellingButton(Parent parent, const Placement& placement,
+                                                std::string title, Vec2 hideOffset = {-512, 0});
 /// Its choices unfold above it.
 KQPfUIButtonSpeedUp& AddSpeedUpButton(Parent parent, const Placement& placement);
 

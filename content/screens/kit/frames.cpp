@@ -40,7 +40,8 @@ KQPfUITabMenuItem& AddTab(Parent bar, const Tab& tab, const TabBarLook& look) {
     lit.backings = {{.color = look.tone.lip, .offset = {0, -6}}};
 
     const Placement icon = stacked ? at::Rows(0, 0.66f, {.top = 16}) : at::LeftStrip(56, 24, 16);
-    AddIcon(item._parentLocked, stacked ? at::Rows(0.2f, 0.6f) : at::RightStrip(36, 22, 24), Symbol::Lock, tone::kGrey.lip);
+    AddIcon(item._parentLocked, stacked ? at::Rows(0.2f, 0.6f) : at::RightStrip(36, 22, 24),
+            Symbol::Lock, tone::kGrey.lip);
     item._imageIcon = AddIcon(pivot, icon);
     item._imageIcon->GetNode().SetActive(stacked && !tab.icon);
     if (tab.icon)
@@ -53,7 +54,8 @@ KQPfUITabMenuItem& AddTab(Parent bar, const Tab& tab, const TabBarLook& look) {
     item._textColorActive = color::kWhite;
     item._textColorNotActive = color::kSoftInk;
     item._badge = AddBadge(pivot);
-    Image& upgrade = AddOutlinedIcon(pivot, at::TopLeft({40, 40}, {4, -4}), Symbol::ArrowUp, tone::kGreen.rim);
+    Image& upgrade =
+        AddOutlinedIcon(pivot, at::TopLeft({40, 40}, {4, -4}), Symbol::ArrowUp, tone::kGreen.rim);
     upgrade.SetColor(tone::kGreen.face);
     item._rootUpgradeText = upgrade.GetNode();
     return item;
@@ -69,7 +71,8 @@ DialogFrame AddDialogFrame(Node& root, const DialogLook& look) {
     KQPfUISimpleButton* outside = look.closesOutside ? &AddBareButton(pivot) : nullptr;
     Node& panel = AddPanel(pivot, at::Center(look.size)).GetNode();
     Label& title = AddTitleBand(panel, look.title, look.tone, kBandHeight);
-    Node& body = AddGroup(panel, "Body", at::Fill({kDialogMargin, 36, kDialogMargin, kBandHeight + 36}));
+    Node& body =
+        AddGroup(panel, "Body", at::Fill({kDialogMargin, 36, kDialogMargin, kBandHeight + 36}));
     return {pivot, panel, title, body, look.closable ? &AddCloseButton(panel) : nullptr, outside};
 }
 
@@ -82,7 +85,9 @@ DialogFrame AddDialog(DialogBase& dialog, const DialogLook& look) {
     return frame;
 }
 
-Node& AddFooter(Parent body) { return AddRow(body, at::BottomStrip(kButtonSize.y), {.spacing = 36}); }
+Node& AddFooter(Parent body) {
+    return AddRow(body, at::BottomStrip(kButtonSize.y), {.spacing = 36});
+}
 
 PhoneFrame AddPhone(Parent parent, const Tone& tone, const Placement& placement) {
     constexpr float kScreenRadius = 60;
@@ -97,7 +102,8 @@ PhoneFrame AddPhone(Parent parent, const Tone& tone, const Placement& placement)
     return {body.GetNode(), AddGroup(bar, "AppBar", at::Fill(32, 0)), page};
 }
 
-KQPfUIMyGameTabMenuHandler& AddTabBar(Parent parent, const Placement& placement, const std::vector<Tab>& tabs, const TabBarLook& look) {
+KQPfUIMyGameTabMenuHandler& AddTabBar(Parent parent, const Placement& placement,
+                                      const std::vector<Tab>& tabs, const TabBarLook& look) {
     using Style = KQPfUITabMenuControl::KQLayoutStyle;
     Node& root = AddGroup(parent, "TabBar", placement);
     auto& bar = root.Add<KQPfUITabMenuControl>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/screens/kit/basics.h"
+#include "game/ui/kit/buttons/simple_button.h"
 #include "game/ui/kit/popups/dialog_base.h"
 #include "game/ui/kit/tab_menu.h"
 
@@ -44,7 +45,8 @@ struct PhoneFrame {
 
 inline constexpr Vec2 kPhoneSize{1840, 1020};
 
-PhoneFrame AddPhone(Parent parent, const Tone& tone, const Placement& placement = at::Center(kPhoneSize));
+PhoneFrame AddPhone(Parent parent, const Tone& tone,
+                    const Placement& placement = at::Center(kPhoneSize));
 
 struct Tab {
     KQTabMenuItemType type;
@@ -61,6 +63,7 @@ struct TabBarLook {
 };
 
 /// Two or more tabs, which get their titles from their types. The bar is the handler's `_tabMenu`.
-KQPfUIMyGameTabMenuHandler& AddTabBar(Parent parent, const Placement& placement, const std::vector<Tab>& tabs, const TabBarLook& look = {});
+KQPfUIMyGameTabMenuHandler& AddTabBar(Parent parent, const Placement& placement,
+                                      const std::vector<Tab>& tabs, const TabBarLook& look = {});
 
 }  // namespace kit

@@ -47,8 +47,13 @@ Figure Star() {
 }
 
 Figure Speaker() {
-    return Polygon({{-0.85f, 0.22f}, {-0.5f, 0.22f}, {-0.05f, 0.62f}, {-0.05f, -0.62f},
-                    {-0.5f, -0.22f}, {-0.85f, -0.22f}}).Grown(0.1f);
+    return Polygon({{-0.85f, 0.22f},
+                    {-0.5f, 0.22f},
+                    {-0.05f, 0.62f},
+                    {-0.05f, -0.62f},
+                    {-0.5f, -0.22f},
+                    {-0.85f, -0.22f}})
+        .Grown(0.1f);
 }
 
 Figure Handset(Vec2 size) {
@@ -71,16 +76,24 @@ Figure Draw(Symbol symbol) {
     case Symbol::ArrowDown: return Arrow().Turned(-90);
     case Symbol::Play: return Triangle(0.8f);
     case Symbol::Pause:
-        return RoundedBox({0.5f, 1.6f}, 0.16f, {-0.42f, 0}) + RoundedBox({0.5f, 1.6f}, 0.16f, {0.42f, 0});
-    case Symbol::FastForward: return Triangle(0.58f).Moved({-0.5f, 0}) + Triangle(0.58f).Moved({0.35f, 0});
+        return RoundedBox({0.5f, 1.6f}, 0.16f, {-0.42f, 0}) +
+               RoundedBox({0.5f, 1.6f}, 0.16f, {0.42f, 0});
+    case Symbol::FastForward:
+        return Triangle(0.58f).Moved({-0.5f, 0}) + Triangle(0.58f).Moved({0.35f, 0});
     case Symbol::Video: return RoundedBox({1.96f, 1.44f}, 0.36f) - Triangle(0.4f);
     case Symbol::Undo:
         return Arc(0.66f, -140, 130, 0.32f) + Triangle(0.36f).Turned(222).Moved({-0.52f, 0.44f});
     case Symbol::Backspace:
-        return Polygon({{-0.85f, 0}, {-0.35f, 0.55f}, {0.84f, 0.55f}, {0.84f, -0.55f}, {-0.35f, -0.55f}}).Grown(0.14f) -
+        return Polygon({{-0.85f, 0},
+                        {-0.35f, 0.55f},
+                        {0.84f, 0.55f},
+                        {0.84f, -0.55f},
+                        {-0.35f, -0.55f}})
+                   .Grown(0.14f) -
                Cross(0.36f, 0.2f).Turned(45).Moved({0.22f, 0});
     case Symbol::Exit:
-        return Stroke({{-0.1f, 0.75f}, {-0.75f, 0.75f}, {-0.75f, -0.75f}, {-0.1f, -0.75f}}, kMedium) +
+        return Stroke({{-0.1f, 0.75f}, {-0.75f, 0.75f}, {-0.75f, -0.75f}, {-0.1f, -0.75f}},
+                      kMedium) +
                Stroke({{-0.2f, 0}, {0.8f, 0}}, kMedium) +
                Stroke({{0.4f, 0.4f}, {0.8f, 0}, {0.4f, -0.4f}}, kMedium);
     case Symbol::Menu: {
@@ -89,21 +102,33 @@ Figure Draw(Symbol symbol) {
     }
     case Symbol::Gear: return Gear();
     case Symbol::Home:
-        return Polygon({{0, 0.8f}, {0.85f, 0.05f}, {0.58f, 0.05f}, {0.58f, -0.72f}, {-0.58f, -0.72f},
-                        {-0.58f, 0.05f}, {-0.85f, 0.05f}}).Grown(0.11f) -
+        return Polygon({{0, 0.8f},
+                        {0.85f, 0.05f},
+                        {0.58f, 0.05f},
+                        {0.58f, -0.72f},
+                        {-0.58f, -0.72f},
+                        {-0.58f, 0.05f},
+                        {-0.85f, 0.05f}})
+                   .Grown(0.11f) -
                RoundedBox({0.42f, 1}, 0.14f, {0, -0.68f});
     case Symbol::Lock:
         return RoundedBox({1.5f, 1.12f}, 0.24f, {0, -0.38f}) +
-               RoundedBox({0.86f, 1.3f}, 0.43f, {0, 0.17f}).Outline(0.24f) - Stroke({{0, -0.25f}, {0, -0.52f}}, 0.24f);
+               RoundedBox({0.86f, 1.3f}, 0.43f, {0, 0.17f}).Outline(0.24f) -
+               Stroke({{0, -0.25f}, {0, -0.52f}}, 0.24f);
     case Symbol::Trash:
-        return Polygon({{-0.52f, 0.22f}, {0.52f, 0.22f}, {0.42f, -0.8f}, {-0.42f, -0.8f}}).Grown(0.13f) +
-               Stroke({{-0.72f, 0.6f}, {0.72f, 0.6f}}, 0.24f) + RoundedBox({0.6f, 0.3f}, 0.12f, {0, 0.78f}) -
-               Stroke({{-0.2f, 0.04f}, {-0.17f, -0.6f}}, 0.14f) - Stroke({{0.2f, 0.04f}, {0.17f, -0.6f}}, 0.14f);
+        return Polygon({{-0.52f, 0.22f}, {0.52f, 0.22f}, {0.42f, -0.8f}, {-0.42f, -0.8f}})
+                   .Grown(0.13f) +
+               Stroke({{-0.72f, 0.6f}, {0.72f, 0.6f}}, 0.24f) +
+               RoundedBox({0.6f, 0.3f}, 0.12f, {0, 0.78f}) -
+               Stroke({{-0.2f, 0.04f}, {-0.17f, -0.6f}}, 0.14f) -
+               Stroke({{0.2f, 0.04f}, {0.17f, -0.6f}}, 0.14f);
     case Symbol::Search:
-        return Disc(0.54f, {-0.2f, 0.2f}).Outline(kMedium) + Stroke({{0.26f, -0.26f}, {0.72f, -0.72f}}, 0.34f);
+        return Disc(0.54f, {-0.2f, 0.2f}).Outline(kMedium) +
+               Stroke({{0.26f, -0.26f}, {0.72f, -0.72f}}, 0.34f);
     case Symbol::Info: return Disc(0.23f, {0, 0.68f}) + Stroke({{0, 0.08f}, {0, -0.7f}}, kBold);
     case Symbol::Question:
-        return Arc(0.4f, -90, 170, 0.32f, {0, 0.38f}) + Stroke({{0, -0.02f}, {0, -0.2f}}, 0.32f) + Disc(0.2f, {0, -0.72f});
+        return Arc(0.4f, -90, 170, 0.32f, {0, 0.38f}) + Stroke({{0, -0.02f}, {0, -0.2f}}, 0.32f) +
+               Disc(0.2f, {0, -0.72f});
     case Symbol::Alert: return Draw(Symbol::Info).Turned(180);
     case Symbol::Clock: return Disc(0.94f) - Stroke({{0, 0.55f}, {0, 0}, {0.38f, -0.24f}}, 0.22f);
     case Symbol::Star: return Star();
@@ -111,12 +136,19 @@ Figure Draw(Symbol symbol) {
         return Disc(0.52f, {-0.43f, 0.32f}) + Disc(0.52f, {0.43f, 0.32f}) +
                Polygon({{-0.74f, 0.03f}, {0, 0.3f}, {0.74f, 0.03f}, {0, -0.74f}}).Grown(0.1f);
     case Symbol::Bolt:
-        return Polygon({{0.25f, 0.88f}, {-0.55f, -0.1f}, {-0.05f, -0.1f}, {-0.25f, -0.88f},
-                        {0.55f, 0.1f}, {0.05f, 0.1f}}).Grown(0.1f);
-    case Symbol::Person: return Disc(0.42f, {0, 0.48f}) + RoundedBox({1.5f, 0.82f}, 0.38f, {0, -0.48f});
+        return Polygon({{0.25f, 0.88f},
+                        {-0.55f, -0.1f},
+                        {-0.05f, -0.1f},
+                        {-0.25f, -0.88f},
+                        {0.55f, 0.1f},
+                        {0.05f, 0.1f}})
+            .Grown(0.1f);
+    case Symbol::Person:
+        return Disc(0.42f, {0, 0.48f}) + RoundedBox({1.5f, 0.82f}, 0.38f, {0, -0.48f});
     case Symbol::Cart:
         return Stroke({{-0.88f, 0.72f}, {-0.62f, 0.72f}, {-0.36f, -0.3f}, {0.62f, -0.3f}}, kThin) +
-               Polygon({{-0.5f, 0.46f}, {0.84f, 0.46f}, {0.68f, -0.02f}, {-0.4f, -0.1f}}).Grown(0.09f) +
+               Polygon({{-0.5f, 0.46f}, {0.84f, 0.46f}, {0.68f, -0.02f}, {-0.4f, -0.1f}})
+                   .Grown(0.09f) +
                Disc(0.18f, {-0.26f, -0.68f}) + Disc(0.18f, {0.52f, -0.68f});
     case Symbol::Phone: return Handset({1.16f, 1.9f});
     case Symbol::Sound: return Speaker() + Arc(0.42f, -42, 42, kThin) + Arc(0.8f, -48, 48, kThin);

@@ -50,7 +50,8 @@ void BuildRadioButton(Node& root, const RadioLook& look) {
 template <class View>
 View& AddScrolling(Parent parent, const Placement& placement, Axis axis) {
     auto& view = AddGroup(parent, "Scroll", placement).Add<View>(axis);
-    const Placement edge = axis == Axis::Vertical ? at::RightStrip(8, 4, 22) : at::BottomStrip(8, 3, 22);
+    const Placement edge =
+        axis == Axis::Vertical ? at::RightStrip(8, 4, 22) : at::BottomStrip(8, 3, 22);
     Node& rail = AddGroup(view, "Rail", edge);
     view._thumb = AddBox(rail, at::Fill(), color::kSoftInk.WithAlpha(0.55f), Box::kRound).GetRect();
     return view;
@@ -104,13 +105,16 @@ TextField& AddTextField(Parent parent, const Placement& placement, std::string_v
     auto& field = AddCard(parent, placement).GetNode().Add<TextField>();
     const auto& window = AddGroup(field, "Window", at::Fill(24, 0)).Add<RectMask>();
     field._label = AddLabel(window, at::Fill(), style::kText.Left());
-    field._placeholder = AddLabel(window, at::Fill(), style::kText.Left().Tinted(tone::kCream.rim), placeholder).GetNode();
+    field._placeholder =
+        AddLabel(window, at::Fill(), style::kText.Left().Tinted(tone::kCream.rim), placeholder)
+            .GetNode();
     return field;
 }
 
 Dropdown& AddDropdown(Parent parent, const Placement& placement) {
     auto& dropdown = AddCard(parent, placement).GetNode().Add<Dropdown>();
-    dropdown._caption = AddLabel(dropdown, at::Fill({.left = 28, .right = 76}), style::kText.Left());
+    dropdown._caption =
+        AddLabel(dropdown, at::Fill({.left = 28, .right = 76}), style::kText.Left());
     AddIcon(dropdown, at::Right({40, 40}, {24, 0}), Symbol::Down, color::kSoftInk);
 
     Node& popup = dropdown.GetNode().AddChild("Popup");
@@ -130,15 +134,18 @@ void DressToggle(Toggle& toggle) {
     toggle._graphic = AddIcon(face, at::Fill(8), Symbol::Check, color::kGain);
 }
 
-KQPfUIRadioButtonGroup& AddRadioGroup(Parent parent, const Placement& placement, const RadioLook& look) {
+KQPfUIRadioButtonGroup& AddRadioGroup(Parent parent, const Placement& placement,
+                                      const RadioLook& look) {
     auto& group = AddGroup(parent, "RadioGroup", placement).Add<KQPfUIRadioButtonGroup>();
     group._rootPool = AddGroup(group, "Spare");
     group._rootRadioButton = AddRow(group, at::Fill(), {.spacing = 12, .align = look.align});
-    group._indicatorOnSelected = AddBox(group, at::Center({72, 10}), look.tone.lip, Box::kRound).GetNode();
+    group._indicatorOnSelected =
+        AddBox(group, at::Center({72, 10}), look.tone.lip, Box::kRound).GetNode();
     group._prefabRadioButton = {"Radio", [look](Node& root) { BuildRadioButton(root, look); }};
     group._prefabPlusButton = {"Plus", [height = look.buttonSize.y](Node& root) {
-        AddRadioButton(root, {kIconButtonSize.x, height}, {.icon = Symbol::Plus, .radius = 24});
-    }};
+                                   AddRadioButton(root, {kIconButtonSize.x, height},
+                                                  {.icon = Symbol::Plus, .radius = 24});
+                               }};
     return group;
 }
 
@@ -147,8 +154,10 @@ Joystick& AddJoystick(Parent parent, const Placement& placement) {
     Image& ring = AddBox(stick, at::Center({290, 290}), color::kPlate.WithAlpha(0.3f), Box::kRound);
     const Color faint = color::kWhite.WithAlpha(0.65f);
     AddBox(ring, at::Fill(), faint, Box::kRound).box->stroke = 6;
-    for (const auto& [side, symbol] : {std::pair{anchor::kTop, Symbol::Up}, {anchor::kBottom, Symbol::Down},
-                                       {anchor::kLeft, Symbol::Left}, {anchor::kRight, Symbol::Right}})
+    for (const auto& [side, symbol] : {std::pair{anchor::kTop, Symbol::Up},
+                                       {anchor::kBottom, Symbol::Down},
+                                       {anchor::kLeft, Symbol::Left},
+                                       {anchor::kRight, Symbol::Right}})
         AddIcon(ring, at::Center({36, 36}, (side - anchor::kCenter) * 218.0f), symbol, faint);
     stick._ring = ring.GetRect();
     stick._handle = AddKnob(ring, at::Center({124, 124}), color::kInk.WithAlpha(0.6f)).GetRect();
@@ -166,14 +175,15 @@ ListView& AddList(Parent parent, const Placement& placement, Axis axis) {
     return list;
 }
 
-void AddRowTemplate(ListView& list, std::string name, float length, std::function<void(Node& row)> build) {
+void AddRowTemplate(ListView& list, std::string name, float length,
+                    std::function<void(Node& row)> build) {
     // At its real size from the start, as some builders measure their place.
     Vec2 size = list.GetRect().Size() - list._padding.Total();
     size[IndexOf(list.GetAxis())] = length;
     list._rowTemplates.push_back({std::move(name), [size, build = std::move(build)](Node& row) {
-        RectOf(row).SetSize(size);
-        build(row);
-    }});
+                                      RectOf(row).SetSize(size);
+                                      build(row);
+                                  }});
 }
 
 }  // namespace kit

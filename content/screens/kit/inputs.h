@@ -19,7 +19,8 @@ Slider& AddSlider(Parent parent, const Placement& placement, const Tone& tone = 
 KQUISimpleToggle& AddSwitch(Parent parent, const Placement& placement);
 /// A meter of one, two or three parts with its text on it.
 KQUISimpleTrippleToggle& AddTripleSwitch(Parent parent, const Placement& placement);
-TextField& AddTextField(Parent parent, const Placement& placement, std::string_view placeholder = {});
+TextField& AddTextField(Parent parent, const Placement& placement,
+                        std::string_view placeholder = {});
 Dropdown& AddDropdown(Parent parent, const Placement& placement);
 
 /// Gives a Toggle, or a class derived from it, the look of a check box.
@@ -35,7 +36,8 @@ struct RadioLook {
 };
 
 /// Leave 20 units free below it, for the mark under the selected button.
-KQPfUIRadioButtonGroup& AddRadioGroup(Parent parent, const Placement& placement, const RadioLook& look = {});
+KQPfUIRadioButtonGroup& AddRadioGroup(Parent parent, const Placement& placement,
+                                      const RadioLook& look = {});
 
 /// Takes fingers in all of its rectangle, and shows a ring in the middle of that.
 Joystick& AddJoystick(Parent parent, const Placement& placement);
@@ -46,6 +48,7 @@ ScrollView& AddScrollView(Parent parent, const Placement& placement, Axis axis =
 ListView& AddList(Parent parent, const Placement& placement, Axis axis = Axis::Vertical);
 
 /// Gives the list a row template of that name, whose root is `length` long and fills its breadth.
-void AddRowTemplate(ListView& list, std::string name, float length, std::function<void(Node& row)> build);
+void AddRowTemplate(ListView& list, std::string name, float length,
+                    std::function<void(Node& row)> build);
 
 }  // namespace kit

@@ -46,7 +46,8 @@ void Decorate(GlidingBarBase& bar, const BarLook& look) {
     AddLabels(bar, look.labels);
     const float side = RectOf(bar).Size().y * 1.7f;
     if (look.icon)
-        bar._customIcon = AddOutlinedIcon(bar._pivot, at::Left(Vec2{side}, {-side / 2, 0}), *look.icon);
+        bar._customIcon =
+            AddOutlinedIcon(bar._pivot, at::Left(Vec2{side}, {-side / 2, 0}), *look.icon);
 }
 
 Image& AddRingImage(Parent parent, Color color, float width) {
@@ -58,16 +59,22 @@ Image& AddRingImage(Parent parent, Color color, float width) {
 
 /// In plain pixels, for a painter to colour.
 SpritePtr RoundedSprite() {
-    static const SpritePtr sprite = Sprite::Make(Texture::Make(Bitmap::Paint({128, 128}, [](Vec2 uv) {
-        const float outside = figure::RoundedBox({128, 128}, 6).distance((uv - 0.5f) * 128.0f);
-        return color::kWhite.WithAlpha(Clamp01(0.5f - outside));
-    })), Vec4{7});
+    static const SpritePtr sprite =
+        Sprite::Make(Texture::Make(Bitmap::Paint(
+                         {128, 128},
+                         [](Vec2 uv) {
+                             const float outside =
+                                 figure::RoundedBox({128, 128}, 6).distance((uv - 0.5f) * 128.0f);
+                             return color::kWhite.WithAlpha(Clamp01(0.5f - outside));
+                         })),
+                     Vec4{7});
     return sprite;
 }
 
 }  // namespace
 
-KQPfUIMoney& AddCounter(Parent parent, const Placement& placement, const Icon& icon, bool withAddButton) {
+KQPfUIMoney& AddCounter(Parent parent, const Placement& placement, const Icon& icon,
+                        bool withAddButton) {
     Image& plate = AddPlate(parent, placement, Box::kRound);
     plate.GetNode().SetName("Counter");
     auto& counter = plate.GetNode().Add<KQPfUIMoney>();
@@ -90,7 +97,8 @@ KQPfUIProgressBarEx& AddBar(Parent parent, const Placement& placement, const Bar
     return bar;
 }
 
-KQPfUIProgressBarMaskFill& AddMaskBar(Parent parent, const Placement& placement, const BarLook& look) {
+KQPfUIProgressBarMaskFill& AddMaskBar(Parent parent, const Placement& placement,
+                                      const BarLook& look) {
     auto& bar = AddTrack<KQPfUIProgressBarMaskFill>(parent, placement);
     if (look.second)
         bar._maskFillSecond = AddMaskedFill(bar._pivot, *look.second);
@@ -119,13 +127,16 @@ KQPfUIProgressBar& AddGauge(Parent parent, const Placement& placement, int recor
     auto& bar = AddGroup(parent, "Gauge", placement).Add<KQPfUIProgressBar>();
     const Vec2 size = RectOf(bar).Size();
     const bool upright = size.y > size.x;
-    bar._barType = upright ? KQPfUIProgressBar::BarType::Vertical : KQPfUIProgressBar::BarType::Horizontal;
+    bar._barType =
+        upright ? KQPfUIProgressBar::BarType::Vertical : KQPfUIProgressBar::BarType::Horizontal;
     bar._imgBackgroundOutline = AddBox(bar, at::Center(size), color::kInk, 10);
-    bar._imgBackgroundInside = AddIcon(bar._imgBackgroundOutline, at::Fill(4), RoundedSprite(), kTrack);
+    bar._imgBackgroundInside =
+        AddIcon(bar._imgBackgroundOutline, at::Fill(4), RoundedSprite(), kTrack);
     bar._gradientMaker = bar.GetNode().Add<KQTextureGradientMakerUIImage>();
     bar._gradientMaker->_image = bar._imgBackgroundInside;
     for (int i = 0; i < records; ++i)
-        bar._imgRecordGuage.emplace_back(AddBox(bar, at::Center(size), color::kWhite.WithAlpha(0.3f), 10));
+        bar._imgRecordGuage.emplace_back(
+            AddBox(bar, at::Center(size), color::kWhite.WithAlpha(0.3f), 10));
     bar._imgGuage = AddBox(bar, at::Center(size), tone::kGreen.face, 6);
     const Vec2 mark = upright ? Vec2{size.x + 16, 8} : Vec2{8, size.y + 16};
     for (int i = 0; i < records; ++i)
@@ -139,7 +150,8 @@ KQPfUIStarProgress& AddStars(Parent parent, const Placement& placement, int coun
     const float share = 1 / static_cast<float>(count);
     for (int i = 0; i < count; ++i) {
         const float from = share * static_cast<float>(i);
-        const Placement place = at::Columns(from, from + share, Insets::All(RectOf(stars).Size().y * 0.09f));
+        const Placement place =
+            at::Columns(from, from + share, Insets::All(RectOf(stars).Size().y * 0.09f));
         Image& socket = AddOutlinedIcon(stars, place, Symbol::Star, tone::kYellow.rim);
         socket.SetColor(color::kLine);
         Image& star = AddIcon(socket, at::Fill(), Symbol::Star, Color::Hex(0xffe14d));

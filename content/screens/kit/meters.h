@@ -11,7 +11,8 @@ namespace kit {
 inline constexpr Vec2 kCounterSize{290, 72};
 
 /// A dark pill with an icon and an amount, for the HUD and for panels alike.
-KQPfUIMoney& AddCounter(Parent parent, const Placement& placement, const Icon& icon, bool withAddButton = false);
+KQPfUIMoney& AddCounter(Parent parent, const Placement& placement, const Icon& icon,
+                        bool withAddButton = false);
 
 struct BarLook {
     Tone tone = tone::kGreen;
@@ -23,9 +24,11 @@ struct BarLook {
 
 /// These start empty. A bar with a label needs a height of 40 or more.
 KQPfUIProgressBarEx& AddBar(Parent parent, const Placement& placement, const BarLook& look = {});
-KQPfUIProgressBarMaskFill& AddMaskBar(Parent parent, const Placement& placement, const BarLook& look = {});
+KQPfUIProgressBarMaskFill& AddMaskBar(Parent parent, const Placement& placement,
+                                      const BarLook& look = {});
 /// A ring that fills clockwise, with its label and its icon in the middle.
-KQPfUIProgressBarEx& AddRing(Parent parent, const Placement& placement, const BarLook& look = {.labels = 0});
+KQPfUIProgressBarEx& AddRing(Parent parent, const Placement& placement,
+                             const BarLook& look = {.labels = 0});
 /// The heavy bar, with that many record marks. It needs a fixed size, and runs along its length.
 KQPfUIProgressBar& AddGauge(Parent parent, const Placement& placement, int records = 0);
 

@@ -19,7 +19,10 @@ constexpr Placement Columns(float from, float to, Insets margins = {}) {
     return {{from, 0}, {to, 1}, anchor::kCenter, Fill(margins).position, Fill(margins).sizeDelta};
 }
 constexpr Placement Rows(float from, float to, Insets margins = {}) {
-    return {{0, 1 - to}, {1, 1 - from}, anchor::kCenter, Fill(margins).position,
+    return {{0, 1 - to},
+            {1, 1 - from},
+            anchor::kCenter,
+            Fill(margins).position,
             Fill(margins).sizeDelta};
 }
 
@@ -35,15 +38,33 @@ constexpr Placement Anchored(Vec2 point, Vec2 size, Vec2 offset = {0, 0}) {
     const Vec2 position = Pinned(point, size, offset).position + (anchor::kCenter - point) * size;
     return {point, point, anchor::kCenter, position, size};
 }
-constexpr Placement TopLeft(Vec2 size, Vec2 offset = {0, 0}) { return Anchored(anchor::kTopLeft, size, offset); }
-constexpr Placement Top(Vec2 size, Vec2 offset = {0, 0}) { return Anchored(anchor::kTop, size, offset); }
-constexpr Placement TopRight(Vec2 size, Vec2 offset = {0, 0}) { return Anchored(anchor::kTopRight, size, offset); }
-constexpr Placement Left(Vec2 size, Vec2 offset = {0, 0}) { return Anchored(anchor::kLeft, size, offset); }
-constexpr Placement Center(Vec2 size, Vec2 offset = {0, 0}) { return Anchored(anchor::kCenter, size, offset); }
-constexpr Placement Right(Vec2 size, Vec2 offset = {0, 0}) { return Anchored(anchor::kRight, size, offset); }
-constexpr Placement BottomLeft(Vec2 size, Vec2 offset = {0, 0}) { return Anchored(anchor::kBottomLeft, size, offset); }
-constexpr Placement Bottom(Vec2 size, Vec2 offset = {0, 0}) { return Anchored(anchor::kBottom, size, offset); }
-constexpr Placement BottomRight(Vec2 size, Vec2 offset = {0, 0}) { return Anchored(anchor::kBottomRight, size, offset); }
+constexpr Placement TopLeft(Vec2 size, Vec2 offset = {0, 0}) {
+    return Anchored(anchor::kTopLeft, size, offset);
+}
+constexpr Placement Top(Vec2 size, Vec2 offset = {0, 0}) {
+    return Anchored(anchor::kTop, size, offset);
+}
+constexpr Placement TopRight(Vec2 size, Vec2 offset = {0, 0}) {
+    return Anchored(anchor::kTopRight, size, offset);
+}
+constexpr Placement Left(Vec2 size, Vec2 offset = {0, 0}) {
+    return Anchored(anchor::kLeft, size, offset);
+}
+constexpr Placement Center(Vec2 size, Vec2 offset = {0, 0}) {
+    return Anchored(anchor::kCenter, size, offset);
+}
+constexpr Placement Right(Vec2 size, Vec2 offset = {0, 0}) {
+    return Anchored(anchor::kRight, size, offset);
+}
+constexpr Placement BottomLeft(Vec2 size, Vec2 offset = {0, 0}) {
+    return Anchored(anchor::kBottomLeft, size, offset);
+}
+constexpr Placement Bottom(Vec2 size, Vec2 offset = {0, 0}) {
+    return Anchored(anchor::kBottom, size, offset);
+}
+constexpr Placement BottomRight(Vec2 size, Vec2 offset = {0, 0}) {
+    return Anchored(anchor::kBottomRight, size, offset);
+}
 
 /// For a child of a row or a column, which places it.
 constexpr Placement Size(Vec2 size) { return Center(size); }

@@ -23,9 +23,11 @@ void BuildMessageBox(Node& root) {
 
 void BuildConfirmDialog(Node& root) {
     auto& dialog = root.Add<KQPfUIConfirmDialogBox>();
-    const DialogFrame frame = AddDialog(dialog, {.tone = tone::kTeal, .closable = false, .sortOrder = order::kMessageBox});
+    const DialogFrame frame = AddDialog(
+        dialog, {.tone = tone::kTeal, .closable = false, .sortOrder = order::kMessageBox});
     dialog._textTitle = frame.title;
-    dialog._textDescription = AddLabel(frame.body, at::Fill({.bottom = kFooterHeight}), style::kParagraph);
+    dialog._textDescription =
+        AddLabel(frame.body, at::Fill({.bottom = kFooterHeight}), style::kParagraph);
 
     Node& footer = AddFooter(frame.body);
     dialog._btnOK = AddButton(footer, at::Size(kButtonSize), {.title = ""});
@@ -41,7 +43,8 @@ Label& AddBanner(BannerBase& banner, const Placement& placement, Color color, fl
     banner._pivot = frame.GetNode();
     banner._imgFrameBackground = frame;
     banner._alphaForShow = 0.92f;
-    return AddLabel(frame, at::Fill(32, 6), style::kText.Sized(fontSize).Tinted(color::kWhite).Wrapped());
+    return AddLabel(frame, at::Fill(32, 6),
+                    style::kText.Sized(fontSize).Tinted(color::kWhite).Wrapped());
 }
 
 void BuildPaymentBanner(Node& root) {

@@ -77,25 +77,27 @@ struct TextStyle {
     TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
     bool wraps = false;
 
-    constexpr TextStyle Sized(float to) const { return _With(&TextStyle::size, to); }
-    constexpr TextStyle Tinted(Color to) const { return _With(&TextStyle::color, to); }
-    constexpr TextStyle Outlined(Color to = color::kInk) const { return _With(&TextStyle::outline, to); }
-    constexpr TextStyle Left() const { return _With(&TextStyle::align, TextAlign::Left); }
-    constexpr TextStyle Right() const { return _With(&TextStyle::align, TextAlign::Right); }
-    constexpr TextStyle Top() const { return _With(&TextStyle::verticalAlign, TextVerticalAlign::Top); }
-    constexpr TextStyle Wrapped() const { return _With(&TextStyle::wraps, true); }
+    template <class Field>
+    constexpr TextStyle With(Field TextStyle::* field, Field value) const {
+        TextStyle changed = *this;
+        changed.*field = value;
+        return changed;
+    }
+    constexpr TextStyle Sized(float to) const { return With(&TextStyle::size, to); }
+    constexpr TextStyle Tinted(Color to) const { return With(&TextStyle::color, to); }
+    constexpr TextStyle Outlined(Color to = color::kInk) const {
+        return With(&TextStyle::outline, to);
+    }
+    constexpr TextStyle Left() const { return With(&TextStyle::align, TextAlign::Left); }
+    constexpr TextStyle Right() const { return With(&TextStyle::align, TextAlign::Right); }
+    constexpr TextStyle Top() const {
+        return With(&TextStyle::verticalAlign, TextVerticalAlign::Top);
+    }
+    constexpr TextStyle Wrapped() const { return With(&TextStyle::wraps, true); }
     /// As it is written on something of that tone.
     constexpr TextStyle On(const Tone& tone) const {
         return tone.isPale ? Tinted(color::kInk).Outlined(Color::Clear())
                            : Tinted(color::kWhite).Outlined(tone.rim);
-    }
-
-private:
-    template <class Field>
-    constexpr TextStyle _With(Field TextStyle::* field, Field value) const {
-        TextStyle changed = *this;
-        changed.*field = value;
-        return changed;
     }
 };
 

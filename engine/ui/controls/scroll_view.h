@@ -12,6 +12,7 @@ public:
 
     explicit ScrollView(Axis axis = Axis::Vertical) : _axis(axis) {}
 
+    Axis GetAxis() const { return _axis; }
     /// The child that moves: as broad as the view, and as long as it is made.
     RectTransform& Content() const { return *_content; }
 
@@ -32,7 +33,6 @@ protected:
     bool TakesDrag(Vec2 travel) const override;
     bool OnWheel(float notches) override;
 
-    Axis GetAxis() const { return _axis; }
     float ViewLength() const { return GetRect().Size()[IndexOf(_axis)]; }
 
 private:

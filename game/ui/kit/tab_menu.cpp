@@ -1,23 +1,17 @@
 #include "game/ui/kit/tab_menu.h"
 
-#include "engine/ui/linear_layout.h"
 #include "engine/ui/ui_system.h"
 #include "game/core/asset_managers.h"
 #include "game/core/managers.h"
 #include "game/core/object_pool.h"
-#include "game/effects/chat_bubble.h"
 #include "game/tables/locale_handler.h"
-
-namespace {
-constexpr Vec3 kBubbleOffset{0, 64, 0};
-}
 
 void KQPfUITabMenuControl::_VerifyAwake() {
     if (_awakeVerified || !Wired(_menuItems))
         return;
-    for (int index = 0; KQPfUITabMenuItem* tab : _menuItems) {
+    for (int index = 0; KQPfUITabMenuItem * tab : _menuItems) {
         const KQTabMenuItemType type = tab ? tab->TabMenuItemType() : KQTabMenuItemType::None;
-        if (!Wired(type != KQTabMenuItemType::None && !_menuItemsCache.contains(type)))
+        if (!Wired(type != KQTabMenuItemType::None && !_menuItemsCache.Contains(type)))
             return;
         tab->ShowItemName(_showMenuItemName);
         tab->ShowItemIcon(_showMenuItemIcon);
@@ -107,23 +101,10 @@ void KQPfUITabMenuControl::_RefreshLayout(bool withEffect) {
 }
 
 void KQPfUITabMenuControl::_OnTabButtonClicked(KQPfUITabMenuItem& tab) {
-    if (tab.IsLocked()) {
-        _ShowComingSoon(tab);
+    if (tab.IsLocked())
         return;
-    }
     SetActiveMenuItem(tab.ItemIndex, true);
     OnTabMenuClicked(tab);
-}
-
-void KQPfUITabMenuControl::_ShowComingSoon(const KQPfUITabMenuItem& tab) {
-    ReturnToPool(_dlgChatCommingSoon);
-    auto* bubble = Pool().PopupObject<KQPfUIEffectChatDialog>(PoolId::KQPfUIEffectChatDialog);
-    if (!bubble)
-        return;
-    _dlgChatCommingSoon = bubble;
-    bubble->SetMessage(KQLocaleHandler::GetLocalizedString("TextCOMINGSOON"));
-    bubble->SetPositionInUGUI(tab.GetCenterPosition() + kBubbleOffset);
-    bubble->StartEffect(0, nullptr);
 }
 
 void KQPfUIMyGameTabMenuHandler::OnCreate() {

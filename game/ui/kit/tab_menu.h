@@ -60,7 +60,7 @@ protected:
 
 private:
     void _VerifyAwake();
-    int _TabCount() const { return static_cast<int>(_menuItemsCache.size()); }
+    int _TabCount() const { return _menuItemsCache.Count(); }
     Vec2 _NormalTabSize() const;
     void _RefreshLayout(bool withEffect);
     void _OnTabButtonClicked(KQPfUITabMenuItem& tab);

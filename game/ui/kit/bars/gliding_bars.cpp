@@ -4,7 +4,7 @@
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "game/core/util/my_helper.h"
+#include "game/core/my_helper.h"
 
 namespace {
 

@@ -46,7 +46,8 @@ public:
     KQTextureGradientMakerBase() : GradientPainterBase(0.05f) {}
 
     /// With three or more items, what lies before the first is white.
-    void ApplyGradient(std::span<const KQGradientColorItem> items, KQShaderKind kind, bool vertical);
+    void ApplyGradient(std::span<const KQGradientColorItem> items, KQShaderKind kind,
+                       bool vertical);
 
 protected:
     virtual void _ApplyGradientTexture(const TexturePtr&, KQShaderKind) {}

@@ -44,7 +44,8 @@ void KQPfUIProgressBar::SetShowCustomText(bool show) {
 void KQPfUIProgressBar::SetAlphaValue(float alpha) {
     if (std::exchange(_alphaValue, alpha) == alpha)
         return;
-    std::vector<Graphic*> parts{_imgBackgroundOutline, _imgBackgroundInside, _imgGuage, _textCustom};
+    std::vector<Graphic*> parts{_imgBackgroundOutline, _imgBackgroundInside, _imgGuage,
+                                _textCustom};
     parts.insert(parts.end(), _imgRecordGuage.begin(), _imgRecordGuage.end());
     parts.insert(parts.end(), _imgRecordIndicator.begin(), _imgRecordIndicator.end());
     for (Graphic* part : parts)

@@ -22,7 +22,8 @@ protected:
 class KQPfUICheckButton : public CheckableButtonBase {
 public:
     // Set by the template.
-    bool _donotUpdateCheckStatusBySelf = false;  ///< A click only reports; the owner sets the state.
+    bool _donotUpdateCheckStatusBySelf =
+        false;  ///< A click only reports; the owner sets the state.
     Ref<Node> _centerPoint;
 
     /// On every click while it is enabled, after the state has flipped.

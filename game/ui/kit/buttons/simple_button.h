@@ -43,8 +43,12 @@ public:
     const std::string& Description1() const { return _description1; }
     const std::string& Description2() const { return _description2; }
     void SetMainTitle(std::string_view text) { SetText(_textMainTitle, _mainTitle = text); }
-    void SetDescription1(std::string_view text) { SetText(_textDescription1, _description1 = text); }
-    void SetDescription2(std::string_view text) { SetText(_textDescription2, _description2 = text); }
+    void SetDescription1(std::string_view text) {
+        SetText(_textDescription1, _description1 = text);
+    }
+    void SetDescription2(std::string_view text) {
+        SetText(_textDescription2, _description2 = text);
+    }
 
     /// Its look and which callback a tap reaches; the component itself stays enabled.
     void SetEnabled(bool enabled);

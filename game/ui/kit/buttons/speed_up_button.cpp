@@ -72,10 +72,11 @@ void KQPfUIButtonSpeedUp::_Fold() {
         return;
     _StopFolding();
     _ShowChoices(false);
-    tween::Scale(*_rootSpeedButton, kScaleHide, kFoldDuration).OnComplete({this, [this] {
-        _rootSpeedButton->SetActive(false);
-        _ShowLabels(true);
-    }});
+    tween::Scale(*_rootSpeedButton, kScaleHide, kFoldDuration)
+        .OnComplete({this, [this] {
+                         _rootSpeedButton->SetActive(false);
+                         _ShowLabels(true);
+                     }});
 }
 
 void KQPfUIButtonSpeedUp::_StopFolding() {

@@ -22,9 +22,15 @@ public:
     std::string SelfButtonMainTitle() const { return _btnSelf ? _btnSelf->MainTitle() : ""; }
     std::string SelfButtonDescription1() const { return _btnSelf ? _btnSelf->Description1() : ""; }
     std::string SelfButtonDescription2() const { return _btnSelf ? _btnSelf->Description2() : ""; }
-    void SetSelfButtonMainTitle(std::string_view text) { _Tell(_btnSelf, &Base::SetMainTitle, text); }
-    void SetSelfButtonDescription1(std::string_view text) { _Tell(_btnSelf, &Base::SetDescription1, text); }
-    void SetSelfButtonDescription2(std::string_view text) { _Tell(_btnSelf, &Base::SetDescription2, text); }
+    void SetSelfButtonMainTitle(std::string_view text) {
+        _Tell(_btnSelf, &Base::SetMainTitle, text);
+    }
+    void SetSelfButtonDescription1(std::string_view text) {
+        _Tell(_btnSelf, &Base::SetDescription1, text);
+    }
+    void SetSelfButtonDescription2(std::string_view text) {
+        _Tell(_btnSelf, &Base::SetDescription2, text);
+    }
 
     std::string TextTitle() const;
     std::string TextValue1() const;

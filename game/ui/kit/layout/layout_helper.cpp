@@ -29,7 +29,8 @@ void KQUtilLayoutHelper::LayoutCircle(float angle, float radius, bool reverseOrd
     for (Node* child : _ActiveChildren(reverseOrder)) {
         const Vec3 position = Yaw(yaw) * axis::kForward * radius;
         child->SetLocalPosition(position);
-        child->SetLocalRotation(_circleSpreadLookOutward ? LookRotation(-position) : Pose{}.rotation);
+        child->SetLocalRotation(_circleSpreadLookOutward ? LookRotation(-position)
+                                                         : Pose{}.rotation);
         yaw -= angle;
     }
 }

@@ -61,7 +61,8 @@ void KQUILayoutGrid::RefreshLayout() {
     const Vec2 gap{_gapX, _gapY};
     const Vec2 pitch = _sizeOfItem + gap;
     const Vec2 cells(std::min(count, perLine), (count - 1) / perLine + 1);
-    _layoutSize = cells * pitch - gap + Vec2{_marginLeft + _marginRight, _marginTop + _marginBottom};
+    _layoutSize =
+        cells * pitch - gap + Vec2{_marginLeft + _marginRight, _marginTop + _marginBottom};
 
     const Vec2 start{_LeftEdge(), _TopEdge()};
     for (int i = 0; i < count; ++i)

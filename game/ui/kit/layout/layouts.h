@@ -9,8 +9,8 @@ public:
     enum class _KQLayoutDirection : int32_t { Horizontal, Vertical };
 
     struct _KQLayoutOption {
-        float OccupyValue = 1;               ///< Its share of the length.
-        float RatioOfTheOtherDirection = 1;  ///< Its breadth over that of the whole.
+        float OccupyValue = 1;                  ///< Its share of the length.
+        float RatioOfTheOtherDirection = 1;     ///< Its breadth over that of the whole.
         Ref<RectTransform> ChildRectTransform;  ///< The layout ends at the first that is null.
     };
 

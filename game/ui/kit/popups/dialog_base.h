@@ -11,9 +11,9 @@ class KQPfUISimpleButton;
 class DialogBase : public KQObjectPoolItemBase {
 public:
     // Set by the template.
-    Ref<Node> _pivot;      ///< Active exactly while the dialog is shown.
-    Ref<Node> _rootScale;  ///< What pops in; the target of the dialog's tweens.
-    Ref<KQPfUISimpleButton> _btnExit;           ///< Optional.
+    Ref<Node> _pivot;                  ///< Active exactly while the dialog is shown.
+    Ref<Node> _rootScale;              ///< What pops in; the target of the dialog's tweens.
+    Ref<KQPfUISimpleButton> _btnExit;  ///< Optional.
     Ref<KQPfUISimpleButton> _btnExitForBorder;  ///< Optional; covers the screen around the panel.
 
     bool IsShown() const { return _pivot && _pivot->IsActiveSelf(); }

@@ -1,0 +1,260 @@
+#include "content/screens/kit/kit.h"
+#include "engine/render/exhibit.h"
+#include "engine/ui/ui_particles.h"
+#include "game/core/object_pool.h"
+#include "game/ui/kit/popups/ask_yes_no.h"
+#include "game/ui/kit/popups/banners.h"
+#include "game/ui/kit/popups/confirm_dialog.h"
+#include "game/ui/kit/popups/pending_circle.h"
+
+namespace {
+
+using namespace kit;
+using TabType = KQTabMenuItemType;
+
+void AddSampleButtons(Node& column) {
+    Node& answers = AddEvenRow(column, at::Size({0, 112}));
+    AddButton(answers, at::Size({250, 112}), {.title = "YES", .badge = true});
+    AddButton(answers, at::Size({250, 112}), {.title = "NO", .tone = tone::kRed});
+    AddButton(answers, at::Size({250, 112}), {.title = "Sold out"}).SetEnabled(false);
+
+    Node& offers = AddEvenRow(column, at::Size({0, 128}));
+    AddVideoButton(offers, at::Size({400, 128}), "Free hire");
+    AddButton(offers, at::Size({400, 128}),
+              {.title = "Upgrade",
+               .tone = tone::kOrange,
+               .icon = emoji::kMoney,
+               .description = "$1,250"});
+
+    Node& small = AddRow(column, at::Size({0, 150}));
+    AddRepeatButton(small, at::Size(kIconButtonSize), {.tone = tone::kRed, .icon = Symbol::Minus});
+    AddRepeatButton(small, at::Size(kIconButtonSize), {.icon = Symbol::Plus});
+    AddButton(small, at::Size(kIconButtonSize),
+              {.title = "7", .tone = tone::kCream, .fontSize = 60});
+    AddButton(small, at::Size(kIconButtonSize), {.tone = tone::kTeal, .icon = Symbol::Gear});
+    AddButton(small, at::Size({150, 150}),
+              {.title = "Orders", .tone = tone::kPurple, .icon = "📱", .stacked = true});
+    AddSpeedUpButton(small, at::Size(kIconButtonSize));
+}
+
+void AddSampleInputs(Node& column) {
+    Node& switches = AddRow(column, at::Size({0, 88}));
+    AddSwitch(switches, at::Size(kSwitchSize));
+    AddSwitch(switches, at::Size(kSwitchSize)).SetToggleOn(false);
+    auto& quality = AddTripleSwitch(switches, at::Size({320, 88}));
+    quality.SetToggleNumber(1);
+    quality.SetCustomText("Medium");
+    auto& toggle = AddGroup(switches, "Toggle", at::Size({88, 88})).Add<Toggle>();
+    DressToggle(toggle);
+    toggle.SetOn(true);
+
+    Node& checks = AddEvenRow(column, at::Size({0, 88}));
+    AddCheckBox(checks, at::Size({400, 88}), "Boost my XP").SetChecked(true);
+    AddSlider(checks, at::Size({400, 88})).SetValue(0.6f);
+
+    Node& fields = AddEvenRow(column, at::Size({0, 88}));
+    AddTextField(fields, at::Size({400, 88}), "Name your truck");
+    AddDropdown(fields, at::Size({400, 88})).SetOptions({"Maple Park", "Gull Harbour"});
+    AddRadioGroup(column, at::Size({0, 104}), {.buttonSize = {300, 104}, .icons = true});
+}
+
+void AddSampleMeters(Node& column) {
+    Node& counters = AddRow(column, at::Size({0, 88}), {.spacing = 48});
+    AddCounter(counters, at::Size(kCounterSize), emoji::kMoney, true).SetMoney(1250);
+    AddCounter(counters, at::Size({220, 72}), emoji::kEnergy).SetMoney(120);
+    AddTag(counters, at::Size({110, 48}), tone::kPurple, "LV 3");
+
+    Node& bars = AddRow(column, at::Size({0, 110}), {.spacing = 36});
+    auto& bar = AddBar(bars, at::Size({300, 44}), {.icon = emoji::kStar});
+    bar.SetValue(0.7f, false);
+    bar.SetCustomText("70 / 100");
+    auto& masked =
+        AddMaskBar(bars, at::Size({260, 44}), {.tone = tone::kBlue, .second = tone::kYellow});
+    masked.SetValue(0.4f, false);
+    masked.SetSecondValue(0.65f, false);
+    AddRing(bars, at::Size({110, 110}), {.tone = tone::kOrange, .labels = 0, .icon = "🔥"})
+        .SetValue(0.7f, false);
+
+    Node& ratings = AddRow(column, at::Size({0, 80}), {.spacing = 36});
+    AddStars(ratings, at::Size({400, 80}));
+    AddGauge(ratings, at::Size({330, 44}), 1).SetValue(0.3f);
+}
+
+void BuildSampleRow(Node& row) {
+    Image& card = AddCard(row);
+    AddIcon(AddWell(card, at::Left({104, 100}, {16, -2}), 20), at::Fill(10), "🌭");
+    AddLabel(card, at::Rows(0.08f, 0.56f, {.left = 140, .right = 260}),
+             style::kHeading.Sized(42).Left(), "Classic Hot Dog");
+    AddLabel(card, at::Rows(0.54f, 0.9f, {.left = 140, .right = 260}), style::kNote.Left(),
+             "Bun, sausage and <#d63a30>ketchup</color>");
+    AddButton(card, at::Right({220, 100}, {16, 0}), {.title = "$4.5", .icon = emoji::kMoney});
+}
+
+void AddSampleList(Parent parent, const Placement& placement) {
+    ListView& list = AddList(AddWell(parent, placement), at::Fill());
+    AddRowTemplate(list, "Row", 136, BuildSampleRow);
+    list.Initialize(12, {list, [](ListView& view, int) { return view.TakeRow(); }});
+}
+
+void BuildControls(Node& root) {
+    AddCanvas(root, order::kDialog);
+    AddBlocker(root);
+    Image& panel = AddPanel(root, at::Center({1800, 1000}));
+    AddTitleBand(panel, "Every control", tone::kOrange, 96);
+    AddCloseButton(panel);
+    const LinearLayout::Settings stack{.spacing = 14, .align = anchor::kTop, .fillBreadth = true};
+    Node& left = AddColumn(panel, at::Columns(0, 0.5f, {40, 20, 20, 128}), stack);
+    AddSampleButtons(left);
+    AddSampleInputs(left);
+    Node& right = AddColumn(panel, at::Columns(0.5f, 1, {20, 20, 40, 128}), stack);
+    AddSampleMeters(right);
+    AddStat(right, at::Size({0, 60}), "Customers served", "😋").SetText("48");
+    AddSampleList(right, at::Size({840, 440}));
+}
+
+void PrepareControls(Node& root) {
+    root.GetInChildren<KQPfUIBadge>()->ShowBadge(true);
+    root.GetInChildren<KQPfUIStarProgress>()->ShowProgress(3.4f, 0);
+
+    auto& radios = *root.GetInChildren<KQPfUIRadioButtonGroup>();
+    radios.SetTotalRadioButtonCount(2, true);
+    radios.SetRadioButtonText(0, "Top Dog");
+    radios.SetRadioButtonIcon(0, Icon("🌭"));
+    radios.SetRadioButtonText(1, "Taco Loco");
+    radios.SetRadioButtonIcon(1, Icon("🌮"));
+    radios.SetSelectedButtonIndex(0, false);
+
+    auto& gauge = *root.GetInChildren<KQPfUIProgressBar>();
+    gauge.MakeBackgroundGradient({{{0, tone::kRed.face}, {0.7f, tone::kYellow.face}}});
+    gauge.SetRecordSlotCount(1);
+    gauge.SetRecordValue(0, 0.85f);
+}
+
+void BuildPhone(Node& root) {
+    AddCanvas(root, order::kPhone);
+    AddBlocker(root);
+    const PhoneFrame frame = AddPhone(root, tone::kTeal);
+    AddLabel(frame.appBar, at::LeftStrip(600, 16), style::kHeading.Sized(60).On(tone::kTeal).Left(),
+             "My Business");
+    AddCounter(frame.appBar, at::Right(kCounterSize, {400, 0}), emoji::kMoney).SetMoney(300);
+    AddCounter(frame.appBar, at::Right({220, 72}, {140, 0}), emoji::kEnergy).SetMoney(120);
+    AddCloseButton(frame.appBar, at::Right({96, 102}));
+
+    AddTabBar(frame.page, at::LeftStrip(220),
+              {{TabType::Garage_Main_StockUp, "📦"},
+               {TabType::Garage_Main_TruckManagement, "🚚"},
+               {TabType::Garage_Main_BranchManagement, "🏙️"},
+               {TabType::Garage_Main_CrewManagement, "😀"},
+               {TabType::Garage_Main_Bank, "🏦"}},
+              {.axis = Axis::Vertical, .tone = tone::kTeal});
+    Node& page = AddGroup(frame.page, "Page", at::Fill({.left = 244}));
+    AddTabBar(page, at::TopStrip(88),
+              {{TabType::Garage_Main_TruckManagement_License},
+               {TabType::Garage_Main_TruckManagement_MenuPrice},
+               {TabType::Garage_Main_TruckManagement_Upgrade}});
+    AddSampleList(page, at::Fill({.bottom = 150, .top = 112}));
+    AddStartSellingButton(page, at::BottomRight({480, 130}), "Start selling");
+}
+
+void PreparePhone(Node& root) {
+    for (KQPfUITabMenuControl* bar : root.GetAllInChildren<KQPfUITabMenuControl>()) {
+        bar->SetActiveMenuItem(1, false);
+        bar->ShowTabMenuItemBadge(0, true);
+        bar->LockTabMenuItem(2, true);
+        bar->ShowTabMenuItemUpgradeText(3, true);
+    }
+    root.GetInChildren<KQPfUIButtonStartSelling>()->ShowButton();
+}
+
+void BuildSymbols(Node& root) {
+    constexpr int kPerLine = 11;
+    AddCanvas(root, order::kHud);
+    AddBox(root, at::Fill(), tone::kTeal.lip);
+    for (int i = 0; i < static_cast<int>(Symbol::Count); ++i) {
+        const Vec2 offset = Vec2(i % kPerLine, i / kPerLine) * 168.0f + 60.0f;
+        AddOutlinedIcon(root, at::TopLeft({120, 120}, offset), static_cast<Symbol>(i));
+    }
+    AddLabel(root, at::BottomStrip(240, 110), style::kHeadline.Sized(190),
+             "To AVoid <#ffd23f>$1,250</color> 🎉");
+    AddLabel(root, at::BottomStrip(60, 40), style::kHudNote.Sized(kSmallestText),
+             "The smallest text: café × 3 → Ωmega ⭐");
+}
+
+/// What lies over the world rather than on a panel, and what stands in it.
+void BuildOverWorld(Node& root) {
+    Node& sign =
+        AddWorldCanvas(root, {600, 300}, 2, {.position = {-1.3f, 1.6f, 0}, .rotation = Yaw(-30)});
+    AddLabel(AddCard(sign), at::Fill(30), style::kFigure.Wrapped(), "A canvas in the world 🌮");
+    auto& text = root.AddChild("Text", {.position = {1.4f, 1.6f, 0}}).Add<Text3D>();
+    ApplyStyle(text, style::kHud.Sized(0.4f));
+    text.SetText("3D text");
+
+    Node& screen = AddCanvas(root.AddChild("Screen"), order::kControls).GetNode();
+    Node& safe = AddSafeArea(screen);
+    AddJoystick(safe, at::BottomLeft({460, 460}));
+    AddCounter(safe, at::TopRight(kCounterSize, {kMargin, kMargin}), emoji::kMoney).SetMoney(300);
+    auto& confetti = AddGroup(safe, "Confetti", at::BottomRight({0, 0}, {300, 100}))
+                         .Add<UiParticles>(ParticleSettings{
+                             .burst = 60,
+                             .spread = 40,
+                             .speed = {200, 700},
+                             .gravity = {0, -500, 0},
+                             .lifetime = {2},
+                             .colors = {tone::kRed.face, tone::kYellow.face, tone::kBlue.face},
+                             .size = {16, 28},
+                             .spin = {-200, 200},
+                             .flutter = 2});
+    confetti.playOnAwake = true;
+}
+
+void PrepareOverWorld(Node&) {
+    KQPfUIPaymentErrorMessage::Instance()->ShowErrorMessage(Term("TextPaymentNotEnough"));
+    KQPfUIWhatToDo::Instance()->ShowWhatToDo(Term("WhatToDoTapPaymentMethod"));
+    Pool()
+        .PopupObject<KQPfUIPendingCircle>(PoolId::KQPfUIPendingCircle)
+        ->SetDescription("One moment");
+}
+
+void BuildReverseMask(Node& root) {
+    AddCanvas(root, order::kTutorial);
+    AddButton(root, at::Center(kButtonSize), {.title = "Tap me"});
+    auto& mask = AddGroup(root, "Mask").Add<ReverseMask>();
+    mask.SetColor(color::kDim);
+    mask.hole = AddIcon(root, at::Center({440, 440}), Symbol::Disc);
+    mask.hole->SetEnabled(false);
+}
+
+void ShowMessageBox(Node&) {
+    auto& box = *Pool().PopupObject<KQPfUIAskYesNo>(PoolId::KQPfUIAskYesNo);
+    box.SetTitle(Term("EmptyDlgTitleDiscardIngredient"));
+    box.SetMessage(Term("MessageEmptyGrill"));
+    box.ShowDialogBox(true, nullptr);
+}
+
+void ShowConfirmDialog(Node& root) {
+    Pool()
+        .PopupObject<KQPfUIConfirmDialogBox>(PoolId::KQPfUIConfirmDialogBox)
+        ->ShowDialogBox("Well done!", "Your first truck is ready for the road.",
+                        KQPfUIConfirmDialogBox::KQButtonStyle::Button_OK, true, true,
+                        {root, [](auto) {}});
+}
+
+const ContentModule kExhibits([](Resources& resources) {
+    const auto add = [&](const char* name, void (*build)(Node&), void (*prepare)(Node&)) {
+        AddExhibit(resources, fmt::format("Kit/{}", name),
+                   {.build = build ? build : [](Node&) {},
+                    .prepare = prepare,
+                    .view = Viewpoint{{0, 1.55f, -4}, {0, 1.3f, 0}},
+                    .seconds = 0.8f,
+                    .needsGame = true});
+    };
+    add("Controls", BuildControls, PrepareControls);
+    add("Phone", BuildPhone, PreparePhone);
+    add("Symbols", BuildSymbols, nullptr);
+    add("OverWorld", BuildOverWorld, PrepareOverWorld);
+    add("ReverseMask", BuildReverseMask, nullptr);
+    add("MessageBox", nullptr, ShowMessageBox);
+    add("ConfirmDialog", nullptr, ShowConfirmDialog);
+});
+
+}  // namespace
