@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/core/objects/pool_item.h"
+
+class Image;
+
+/// The pulsing hand that stays on a button until its owner returns it to the pool. It is drawn just
+/// above the canvas that it points into, and hides with its parent.
+class KQPfUIHandClick : public KQObjectPoolItemBase {
+public:
+    // Set by the template.
+    Ref<Node> _pivot;  ///< Follows the point, pulses and mirrors.
+    Ref<Image> _imageHand;
+
+    /// The hand appears in the next frame. It stays where it is when the point is destroyed.
+    void StartHandClick(Node* pointHandInUGUI);
+    /// Unflipped, the hand lies to the right of its fingertip.
+    void SetFlip(bool flip);
+
+    using SceneObjectProperty::ShowObject;
+    void ShowObject(bool show, bool withEffect) override { SetActive(_pivot, show); }
+
+    void Cleanup();
+    void CleanupObjectPool() override { Cleanup(); }
+
+protected:
+    void OnCreate() override;
+
+private:
+    void OnLateUpdate() override;
+    void _StartPulse();
+    void _StopPulse();
+
+    Ref<Node> _pointHand;
+    bool _flagStartHandClick = false;
+};
+
+/// Returns the hand that `hand` holds, if any, and makes it hold a new one, under `parent`, that
+/// points at `point`.
+void PointHandAt(Lease<KQPfUIHandClick>& hand, Node& point, Node* parent, bool flip = false);

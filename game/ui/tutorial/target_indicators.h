@@ -1,0 +1,64 @@
+#pragma once
+
+#include "game/catalog/direction.h"
+#include "game/core/objects/pool_item.h"
+
+class Canvas;
+class Image;
+class RectTransform;
+
+/// The arrow in the world that hangs over the object of the current task.
+class KQPfTargetIndicator : public KQObjectPoolItemBase {
+public:
+    // Set by the template.
+    Ref<Node> _pivot;  ///< Unturned, it points down at its origin.
+
+    /// The arrow stays where it is when the target is destroyed.
+    void SetTarget(Node* target) { _target = target; }
+    /// In the world's axes.
+    void SetTargetOffset(Vec3 offset) { _targetOffset = offset; }
+    /// `None` leaves it as it is.
+    void SetTargetDirection(KQDirection direction);
+
+    using SceneObjectProperty::ShowObject;
+    void ShowObject(bool show, bool withEffect) override { SetActive(_pivot, show); }
+
+    void Cleanup();
+    void CleanupObjectPool() override { Cleanup(); }
+
+private:
+    void OnUpdate() override;
+
+    Ref<Node> _target;
+    Vec3 _targetOffset{0};
+    KQDirection _currentDirection = KQDirection::None;
+};
+
+/// The arrow that runs along the edge of the screen while its target is out of sight.
+class KQPfUITargetIndicator : public KQObjectPoolItemBase {
+public:
+    // Set by the template; the arrow and the canvas are required.
+    bool _useTarget = false;  ///< Shows `_rootTarget` over the target while that is in sight.
+    Ref<RectTransform> _rootTarget;
+    Ref<RectTransform> _arrowImage;  ///< Anchored at the centre; unturned, it points right.
+    Ref<Image> _imageExclamation;    ///< Stays upright.
+    Ref<Canvas> _canvas;
+    float _gap = 32;  ///< Pixels from the edges.
+
+    void SetTarget(Node* target) { _target = target; }
+    void SetTargetOffset(Vec3 offset) { _targetOffset = offset; }
+    void Cleanup();
+
+protected:
+    void OnCreate() override;
+
+private:
+    void OnUpdate() override;
+    void _Aim();
+    void _Glide();
+
+    Ref<Node> _target;
+    Vec3 _targetOffset{0};
+    Vec2 _targetAnchoredPos{0};
+    Quat _targetRotation;
+};
