@@ -80,9 +80,15 @@ Figure Draw(Symbol symbol) {
                RoundedBox({0.5f, 1.6f}, 0.16f, {0.42f, 0});
     case Symbol::FastForward:
         return Triangle(0.58f).Moved({-0.5f, 0}) + Triangle(0.58f).Moved({0.35f, 0});
-    case Symbol::Video: return RoundedBox({1.96f, 1.44f}, 0.36f) - Triangle(0.4f);
+    case Symbol::Video:
+        return RoundedBox({1.4f, 1.24f}, 0.28f, {-0.3f, 0}) +
+               Polygon({{0.3f, 0}, {0.9f, 0.42f}, {0.9f, -0.42f}}).Grown(0.1f) -
+               Triangle(0.32f).Moved({-0.34f, 0});
     case Symbol::Undo:
-        return Arc(0.66f, -140, 130, 0.32f) + Triangle(0.36f).Turned(222).Moved({-0.52f, 0.44f});
+        return Arc(0.52f, -90, 90, 0.32f, {0.24f, -0.16f}) +
+               Stroke({{0.24f, 0.36f}, {-0.4f, 0.36f}}, 0.32f) +
+               Stroke({{0.24f, -0.68f}, {-0.3f, -0.68f}}, 0.32f) +
+               Triangle(0.46f).Turned(180).Moved({-0.46f, 0.36f});
     case Symbol::Backspace:
         return Polygon({{-0.85f, 0},
                         {-0.35f, 0.55f},

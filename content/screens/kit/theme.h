@@ -25,7 +25,7 @@ inline constexpr int kVideo = 900;
 namespace color {
 inline constexpr Color kWhite = Color::White();
 inline constexpr Color kInk = Color::Hex(0x4a2c1a);  ///< Text on panels, and outlines.
-inline constexpr Color kSoftInk = Color::Hex(0x92704f);
+inline constexpr Color kSoftInk = Color::Hex(0x846142);
 inline constexpr Color kPanel = Color::Hex(0xfff4dc);
 inline constexpr Color kCard = Color::Hex(0xfffdf7);  ///< Raised from a panel.
 inline constexpr Color kWell = Color::Hex(0xf1deb8);  ///< Sunk into a panel.

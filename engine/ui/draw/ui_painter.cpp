@@ -59,7 +59,9 @@ void UiPainter::DrawBox(const Rect& rect, const Box& box, const Paint& paint) {
     common.box = {half, glm::min(Vec2{box.radius, box.bottomRadius}, std::min(half.x, half.y))};
     if (box.stroke > 0)
         common.edge.z = box.stroke + 2 * paint.grow;
-    const float pixel = _onScreen ? 1 / std::min(Length(_right), Length(_up)) : 0;
+    // In the world the size of a pixel is not known here.
+    const float pixel =
+        _onScreen ? 1 / std::min(Length(_right), Length(_up)) : std::min(half.x, half.y) / 16;
     const float margin = paint.inverted ? 0 : paint.grow + paint.softness / 2 + pixel;
     _AddQuad(Grown(rect, Vec2{margin}), {}, paint, common);
 }

@@ -11,6 +11,7 @@ namespace {
 
 constexpr char32_t kEmojiSelector = 0xfe0f;
 constexpr char32_t kJoiner = 0x200d;
+constexpr float kExtraWordSpace = 0.07f;  // In font sizes: outlines eat into a narrow space.
 constexpr float kShrinkStep = 0.96f;
 constexpr float kFitTolerance =
     1e-3f;  // In font sizes: a box made to the measured size must not wrap.
@@ -22,6 +23,7 @@ struct Letter {
     float kerning = 0;             ///< Towards the letter before it.
 
     bool IsSpace() const { return character.code == U' '; }
+    float Advance() const { return glyph->Advance() + (IsSpace() ? kExtraWordSpace : 0); }
 };
 
 struct Line {
@@ -62,7 +64,7 @@ Line TakeLine(std::span<const Letter>& letters, float maxWidth) {
         const Line soFar{letters.first(i), width};
         if (!letter.glyph)
             return take(soFar, 1);
-        width += letter.glyph->Advance() + (i > 0 ? letter.kerning : 0);
+        width += letter.Advance() + (i > 0 ? letter.kerning : 0);
         if (letter.IsSpace())
             toLastSpace = soFar;
         else if (i > 0 && width > maxWidth + kFitTolerance)
@@ -129,7 +131,7 @@ TextLayout LayOutText(std::string_view text, const TextFormat& format, Vec2 boxS
                 x += letter.kerning * fontSize;
             if (!letter.IsSpace())
                 layout.glyphs.push_back({letter.glyph, {x, baseline}, letter.character.color});
-            x += letter.glyph->Advance() * fontSize;
+            x += letter.Advance() * fontSize;
         }
         baseline -= format.lineHeight * fontSize;
     }

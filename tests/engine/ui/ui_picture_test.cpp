@@ -1,0 +1,169 @@
+#include "engine/render/camera.h"
+#include "engine/render/screenshot.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_particles.h"
+#include "tests/engine/ui/ui_test.h"
+
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kBlue{0, 0, 1};
+
+/// Draws over a blue ground.
+class UiPictureTest : public UiTest {
+protected:
+    UiPictureTest() { AddBox(AddRect(*screen, "Ground").GetNode(), kBlue); }
+
+    static Image& AddBox(Node& area, Color color = kRed, float radius = 0) {
+        auto& image = area.Add<Image>();
+        image.box = {.radius = radius};
+        image.SetColor(color);
+        return image;
+    }
+
+    void Shoot() {
+        RunFrames();
+        picture = TakeScreenshot();
+    }
+
+    Color ColorAt(float x, float y) const {
+        return Unpack(picture.At(int(At(x, y).x), int(At(x, y).y)));
+    }
+    float RedAt(float x, float y) const { return ColorAt(x, y).r; }
+
+    int CountPixels(auto matches) const {
+        return int(
+            std::ranges::count_if(picture.pixels, [&](Color32 c) { return matches(Unpack(c)); }));
+    }
+
+    Bitmap picture;
+};
+
+TEST_F(UiPictureTest, FillsShowTheirShare) {
+    Image& image = AddBox(AddArea(*screen, {400, 400}));
+    const Vec2 quarters[] = {{100, 100}, {100, -100}, {-100, -100}, {-100, 100}};
+    const struct {
+        Fill fill;
+        float amount;
+        std::array<float, 4> red;
+    } cases[] = {{Fill::FromLeft, 0.5f, {0, 0, 1, 1}},
+                 {Fill::FromTop, 0.5f, {1, 0, 0, 1}},
+                 {Fill::Clockwise, 0.25f, {1, 0, 0, 0}},
+                 {Fill::Clockwise, 0.75f, {1, 1, 1, 0}},
+                 {Fill::Clockwise, 0, {0, 0, 0, 0}}};
+    for (const auto& c : cases) {
+        image.fill = c.fill;
+        image.SetFillAmount(c.amount);
+        Shoot();
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(RedAt(quarters[i].x, quarters[i].y), c.red[i]) << c.amount << " at " << i;
+    }
+}
+
+TEST_F(UiPictureTest, MasksAndGroupsHoldForTheirSubtreeOnly) {
+    Node& window = AddArea(*screen, {400, 400});
+    window.Add<RectMask>().insets.right = 200;
+    window.Add<CanvasGroup>().SetAlpha(0.5f);
+    AddBox(AddArea(window, {800, 800}));
+    AddBox(AddArea(*screen, {200, 200}, {600, 0}), kRed, Box::kRound);
+    Shoot();
+    EXPECT_NEAR(RedAt(-100, 0), 0.5f, 0.01f);
+    EXPECT_EQ(RedAt(100, 0) + RedAt(-300, 0), 0);
+    EXPECT_EQ(RedAt(600, 0), 1);
+    EXPECT_EQ(RedAt(690, 90), 0);
+}
+
+TEST_F(UiPictureTest, AReverseMaskLeavesAHoleOfTheImagesShape) {
+    auto& mask = AddRect(*screen, "Mask").GetNode().Add<ReverseMask>();
+    mask.SetColor(kRed);
+    mask.catchesTouches = true;
+    mask.hole = AddBox(AddArea(*screen, {200, 200}, {300, 0}), kRed, Box::kRound);
+    mask.hole->SetEnabled(false);
+    Shoot();
+    EXPECT_EQ(RedAt(300, 0), 0);
+    EXPECT_EQ(RedAt(390, 90) + RedAt(0, 0) + RedAt(300, 300), 3);
+    EXPECT_FALSE(mask.Catches(At(300, 0)));
+    EXPECT_TRUE(mask.Catches(At(0, 0)));
+}
+
+TEST_F(UiPictureTest, SpritesAreSlicedMirroredGreyedAndTiled) {
+    // Red in its left quarter.
+    const TexturePtr texture = Texture::Make(
+        Bitmap::Paint({64, 64}, [](Vec2 uv) { return uv.x < 0.25f ? kRed : Color::Black(); }));
+    auto& image = AddArea(*screen, {800, 100}).Add<Image>();
+    image.SetSprite(Sprite::Make(texture, Vec4{20}));
+    auto& tiles = AddArea(*screen, {800, 100}, {0, 300}).Add<RawImage>();
+    tiles.texture = texture;
+    tiles.uvRect = {{-0.5f, 0}, {2, 1}};
+    Shoot();
+    EXPECT_EQ(RedAt(-394, 0) - RedAt(-370, 0), 1);
+    EXPECT_EQ(RedAt(-150, 300) + RedAt(250, 300) - RedAt(0, 300), 2);
+
+    image.GetNode().SetLocalEulerAngles({0, 180, 0});
+    image.SetGrayScale(true);
+    texture->Edit().pixels.assign(size_t{64} * 64, Pack(kRed));
+    Shoot();
+    EXPECT_NEAR(ColorAt(0, 0).g, 0.3f, 0.01f);
+    EXPECT_EQ(RedAt(0, 300), 1);
+}
+
+TEST_F(UiPictureTest, NothingShowsOfANullSpriteOrAZeroScale) {
+    AddArea(*screen, {400, 400}).Add<Image>().SetColor(kRed);
+    Node& flat = AddArea(*screen, {400, 400});
+    flat.Add<RectMask>();
+    AddBox(AddArea(flat, {400, 400}), kRed, 20);
+    flat.SetLocalScale({1, 0, 1});
+    Shoot();
+    EXPECT_EQ(CountPixels([](Color color) { return color != kBlue; }), 0);
+}
+
+TEST_F(UiPictureTest, ALabelsAlphaMultipliesItsTagsAndItsOutline) {
+    auto& label = AddArea(*screen, {400, 400}).Add<Label>();
+    label.SetFontSize(300);
+    label.SetText("<#ff0000>I</color>");
+    label.backings = {{.color = {0, 1, 0}, .grow = 0.1f}};
+    Shoot();
+    EXPECT_EQ(ColorAt(0, 0), kRed);
+    EXPECT_EQ(ColorAt(36, 0), (Color{0, 1, 0}));
+    label.SetAlpha(0.5f);
+    Shoot();
+    EXPECT_NEAR(RedAt(0, 0), 0.5f, 0.01f);
+    EXPECT_NEAR(ColorAt(36, 0).g, 0.5f, 0.01f);
+}
+
+TEST_F(UiPictureTest, AWholeScreenIsOneDrawAlsoAfterTheAtlasHasFilledUp) {
+    Shoot();
+    const int emptyDraws = LastRenderStats().draws;
+    AddArea(*screen, {400, 100}, {0, 300}).Add<Label>().SetText("12 🌭");
+    AddArea(*screen, {0, 0}, {500, 0})
+        .Add<UiParticles>(
+            ParticleSettings{.burst = 1, .speed = {0}, .colors = {kRed}, .size = {50}})
+        .Play();
+    auto& image = AddArea(*screen, {200, 200}).Add<Image>();
+    for (int i = 1; i <= 12; ++i) {
+        const float red = float(i) / 12;
+        image.SetSprite(Sprite::Make(Texture::Make(Bitmap({600, 600}, {red, 0, 0}))));
+        Shoot();
+        EXPECT_NEAR(RedAt(0, 0), red, 0.01f);
+    }
+    EXPECT_EQ(LastRenderStats().draws, emptyDraws);
+    EXPECT_EQ(RedAt(500, 0), 1);
+}
+
+TEST_F(UiPictureTest, TextInTheWorldFollowsTheCamera) {
+    screen->Destroy();
+    Node& eye = CreateNode("Camera").Add<Camera>().GetNode();
+    auto& text = CreateNode("Sign").Add<Text3D>();
+    text.GetNode().SetPosition({0, 0, 2});
+    text.SetFontSize(1);
+    text.SetColor(kRed);
+    text.SetText("I");
+    Shoot();
+    EXPECT_EQ(ColorAt(0, 0), kRed);
+    eye.SetRotation(Yaw(20));
+    Shoot();
+    EXPECT_NE(ColorAt(0, 0), kRed);
+}
+
+}  // namespace
