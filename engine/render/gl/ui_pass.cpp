@@ -2,8 +2,6 @@
 
 #include "engine/ui/ui_system.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 namespace gl {
 namespace {
 
@@ -59,6 +57,13 @@ void main() {
 }
 )";
 
+constexpr std::string_view kFlatFragmentShader = R"(
+in vec4 vColor;
+out vec4 oColor;
+
+void main() { oColor = vColor; }
+)";
+
 constexpr Attribute kAttributes[] = {
     {.location = 0, .components = 3, .offset = offsetof(UiVertex, position)},
     {.location = 1, .offset = offsetof(UiVertex, uv)},
@@ -82,6 +87,12 @@ Bitmap Halved(const Bitmap& large) {
     return small;
 }
 
+/// A shape that was painted later is nearer. Turns run up to the number of vertices.
+Mat4 ScreenToClip(Vec2 screenSize, size_t vertexCount) {
+    const Vec3 scale{2.0f / screenSize, -1 / static_cast<float>(vertexCount + 1)};
+    return Pose{.position = {-1, -1, 0.5f}, .scale = scale}.Matrix();
+}
+
 bool IsInView(const Canvas& canvas, const Frustum& frustum) {
     // With room for what overflows the canvas's rectangle.
     constexpr float kMargin = 2;
@@ -94,6 +105,7 @@ bool IsInView(const Canvas& canvas, const Frustum& frustum) {
 
 UiPass::UiPass()
     : _program(kVertexShader, kFragmentShader),
+      _flatProgram(kVertexShader, kFlatFragmentShader),
       _sheet(IVec2{UiAtlas::kSide}, GL_RGBA8, UiAtlas::kMipLevels) {
     _sheet.SetSampling(GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR, GL_CLAMP_TO_EDGE);
     _layout.Attach(_vertices, sizeof(UiVertex), kAttributes);
@@ -107,14 +119,23 @@ void UiPass::QueueInWorld(Frame& frame, std::vector<BlendedDraw>& queue) {
     for (size_t i = 0; i < canvases.size(); ++i)
         queue.push_back({canvases[i]->GetNode().Position(), canvases[i]->SortOrder(),
                          [this, &frame, from = starts[i], to = starts[i + 1]] {
-                             _Draw(from, to, frame.view.viewProjection, frame.stats);
+                             _Draw(_program, from, to, frame.view.viewProjection, frame.stats);
                          }});
 }
 
 void UiPass::DrawOnScreen(Frame& frame) {
     const size_t end = _Prepare(GetUi().Canvases(Canvas::Space::Screen)).back();
-    const Vec2 size = frame.view.size;
-    _Draw(0, end, glm::ortho(0.0f, size.x, 0.0f, size.y), frame.stats);
+    const Mat4 toClip = ScreenToClip(frame.view.size, _list.vertices.size());
+    if (!_list.opaqueIndices.empty()) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        _Draw(_flatProgram, end, _list.indices.size(), toClip, frame.stats);
+        glDepthMask(GL_FALSE);
+    }
+    _Draw(_program, 0, end, toClip, frame.stats);
+    glDisable(GL_DEPTH_TEST);
 }
 
 std::vector<size_t> UiPass::_Prepare(const std::vector<Canvas*>& canvases) {
@@ -125,6 +146,9 @@ std::vector<size_t> UiPass::_Prepare(const std::vector<Canvas*>& canvases) {
     }
     for (const UiAtlas::Cell& cell : _atlas.TakeChanges())
         _Upload(cell);
+    // Front to back, so that they hide each other too.
+    _list.indices.insert(_list.indices.end(), _list.opaqueIndices.rbegin(),
+                         _list.opaqueIndices.rend());
     _layout.Bind();
     _vertices.Upload(_list.vertices);
     _indices.Upload(_list.indices);
@@ -134,6 +158,7 @@ std::vector<size_t> UiPass::_Prepare(const std::vector<Canvas*>& canvases) {
 std::vector<size_t> UiPass::_Paint(const std::vector<Canvas*>& canvases) {
     _list.vertices.clear();
     _list.indices.clear();
+    _list.opaqueIndices.clear();
     UiPainter painter(_atlas, _list);
     std::vector<size_t> starts{0};
     for (const Canvas* canvas : canvases) {
@@ -154,11 +179,12 @@ void UiPass::_Upload(const UiAtlas::Cell& cell) const {
     }
 }
 
-void UiPass::_Draw(size_t from, size_t to, const Mat4& toClip, RenderStats& stats) const {
+void UiPass::_Draw(const Program& program, size_t from, size_t to, const Mat4& toClip,
+                   RenderStats& stats) const {
     if (from == to)
         return;
-    _program.Use();
-    SetUniform(_program.Uniform("uToClip"), toClip);
+    program.Use();
+    SetUniform(program.Uniform("uToClip"), toClip);
     _sheet.Bind(0);
     _layout.Bind();
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

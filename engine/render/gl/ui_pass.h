@@ -8,7 +8,7 @@ class Canvas;
 
 namespace gl {
 
-/// Draws the canvases: one draw for each that is seen in the world, and one for the whole screen.
+/// Draws the canvases: one draw for each that is seen in the world, and two for the whole screen.
 class UiPass final : public OverlayPass {
 public:
     UiPass();
@@ -17,15 +17,18 @@ public:
     void DrawOnScreen(Frame& frame) override;
 
 private:
-    /// Fills the buffers and the atlas. Returns where each canvas's indices start, and their end.
+    /// Fills the buffers and the atlas. Returns where each canvas's indices start, and their end;
+    /// the opaque ones follow.
     std::vector<size_t> _Prepare(const std::vector<Canvas*>& canvases);
     std::vector<size_t> _Paint(const std::vector<Canvas*>& canvases);
     void _Upload(const UiAtlas::Cell& cell) const;
-    void _Draw(size_t from, size_t to, const Mat4& toClip, RenderStats& stats) const;
+    void _Draw(const Program& program, size_t from, size_t to, const Mat4& toClip,
+               RenderStats& stats) const;
 
     UiAtlas _atlas;
     UiDrawList _list;
     Program _program;
+    Program _flatProgram;
     Texture2D _sheet;
     VertexArray _layout;
     Buffer _vertices{GL_ARRAY_BUFFER};

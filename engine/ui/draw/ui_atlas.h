@@ -5,8 +5,8 @@
 #include <optional>
 #include <unordered_map>
 
-/// Gives every texture that the UI draws a cell on one sheet, so that a whole screen is one draw.
-/// It only keeps the books; the GL pass copies the cells.
+/// Gives every texture that the UI draws a cell on one sheet, so that no change of texture costs a
+/// draw. It only keeps the books; the GL pass copies the cells.
 class UiAtlas {
 public:
     static constexpr int kSide = 2048;

@@ -52,7 +52,8 @@ void UiPainter::DrawBox(const Rect& rect, const Box& box, const Paint& paint) {
     UiVertex common = Unshaped();
     // Plain rectangles get no smoothed edge, so that two of them meet without a seam.
     if (box.radius + box.bottomRadius + box.stroke + paint.softness <= 0) {
-        _AddQuad(Grown(rect, Vec2{paint.grow}), {}, paint, common);
+        _AddQuad(Grown(rect, Vec2{paint.grow}), {}, paint, common, _list.indices);
+        _AddOpaqueMiddle(rect, box, paint);
         return;
     }
     const Vec2 half = rect.size / 2.0f;
@@ -60,10 +61,25 @@ void UiPainter::DrawBox(const Rect& rect, const Box& box, const Paint& paint) {
     if (box.stroke > 0)
         common.edge.z = box.stroke + 2 * paint.grow;
     // In the world the size of a pixel is not known here.
-    const float pixel =
-        _onScreen ? 1 / std::min(Length(_right), Length(_up)) : std::min(half.x, half.y) / 16;
+    const float pixel = _onScreen ? _PixelSize() : std::min(half.x, half.y) / 16;
     const float margin = paint.inverted ? 0 : paint.grow + paint.softness / 2 + pixel;
-    _AddQuad(Grown(rect, Vec2{margin}), {}, paint, common);
+    _AddQuad(Grown(rect, Vec2{margin}), {}, paint, common, _list.indices);
+    _AddOpaqueMiddle(rect, {common.box.z, common.box.w, box.stroke}, paint);
+}
+
+void UiPainter::_AddOpaqueMiddle(const Rect& rect, const Box& box, const Paint& paint) {
+    constexpr float kSmallestArea = 4000;  // Pixels.
+    constexpr float kCornerCut = 0.3f;     // Of a radius: what keeps a rectangle inside the arc.
+    const bool opaque = _alpha * std::min(paint.color.a, paint.bottomColor.a) >= 1;
+    const bool plain = box.stroke <= 0 && paint.softness <= 0 && !paint.gray && !paint.inverted;
+    const float area = rect.size.x * rect.size.y * Length(glm::cross(_right, _up));
+    if (!_onScreen || !opaque || !plain || area < kSmallestArea)
+        return;
+    const float inset =
+        std::max(box.radius, box.bottomRadius) * kCornerCut + 2 * _PixelSize() - paint.grow;
+    const Scope scope(*this);
+    ClipTo(Grown(rect, Vec2{-inset}));
+    _AddQuad(Grown(rect, Vec2{paint.grow}), {}, paint, Unshaped(), _list.opaqueIndices);
 }
 
 void UiPainter::DrawPicture(const Rect& rect, const TexturePtr& texture, const Rect& uv,
@@ -73,7 +89,8 @@ void UiPainter::DrawPicture(const Rect& rect, const TexturePtr& texture, const R
     UiVertex common = Unshaped();
     common.mode.picture = kOn;
     if (const auto cell = _atlas.Place(texture))
-        _AddQuad(rect, {cell->min + uv.min * cell->size, uv.size * cell->size}, paint, common);
+        _AddQuad(rect, {cell->min + uv.min * cell->size, uv.size * cell->size}, paint, common,
+                 _list.indices);
 }
 
 void UiPainter::DrawSprite(const Rect& rect, const Sprite& sprite, const Paint& paint) {
@@ -98,11 +115,11 @@ void UiPainter::_DrawField(const Rect& rect, const TexturePtr& texture, const Pa
     common.edge.w = spread.x + spread.y;
 
     // Only as much of the spread is drawn as the edge can reach.
-    const float pixel = _onScreen ? 1 / Length(_right) : 3 * texel.x;
+    const float pixel = _onScreen ? _PixelSize() : 3 * texel.x;
     const float reach = paint.inverted ? 0 : paint.grow + paint.softness / 2 + pixel;
     const Vec2 margin = glm::min(spread, reach);
     const Vec2 trimmed = (spread - margin) / (rect.size + 2.0f * spread) * cell->size;
-    _AddQuad(Grown(rect, margin), Grown(*cell, -trimmed), paint, common);
+    _AddQuad(Grown(rect, margin), Grown(*cell, -trimmed), paint, common, _list.indices);
 }
 
 void UiPainter::_DrawSliced(const Rect& rect, const Sprite& sprite, const Paint& paint) {
@@ -121,7 +138,8 @@ void UiPainter::_DrawSliced(const Rect& rect, const Sprite& sprite, const Paint&
                         Rect::FromCorners({uv[x].x, uv[y].y}, {uv[x + 1].x, uv[y + 1].y}), paint);
 }
 
-void UiPainter::_AddQuad(const Rect& rect, const Rect& uv, const Paint& paint, UiVertex common) {
+void UiPainter::_AddQuad(const Rect& rect, const Rect& uv, const Paint& paint, UiVertex common,
+                         std::vector<uint32_t>& indices) {
     common.mode.gray = paint.gray ? kOn : 0;
     common.mode.inverted = paint.inverted ? kOn : 0;
     common.edge.x = paint.softness;
@@ -139,9 +157,12 @@ void UiPainter::_AddQuad(const Rect& rect, const Rect& uv, const Paint& paint, U
         _ClipPolygon(plane);
 
     const auto first = static_cast<uint32_t>(_list.vertices.size());
+    if (_onScreen)
+        for (UiVertex& vertex : _polygon)
+            vertex.position.z = static_cast<float>(first);
     _list.vertices.insert(_list.vertices.end(), _polygon.begin(), _polygon.end());
     for (uint32_t i = 2; i < _polygon.size(); ++i)
-        _list.indices.insert(_list.indices.end(), {first, first + i - 1, first + i});
+        indices.insert(indices.end(), {first, first + i - 1, first + i});
 }
 
 void UiPainter::_ClipPolygon(Vec4 plane) {

@@ -17,7 +17,7 @@ struct UiVertex {
         uint8_t inverted = 0;
     };
 
-    Vec3 position;  ///< Screen pixels, or metres in the world.
+    Vec3 position;  ///< Metres in the world; on the screen, pixels and the shape's turn.
     Vec2 uv;        ///< On the atlas.
     Vec2 local;     ///< From the centre of the shape.
     Color32 color;
@@ -29,6 +29,9 @@ struct UiVertex {
 struct UiDrawList {
     std::vector<UiVertex> vertices;
     std::vector<uint32_t> indices;
+    /// On the screen, the flat, opaque middles of large boxes once more. Drawn first, with a depth
+    /// test, they spare the shading of all that they hide: a panel is many layers deep.
+    std::vector<uint32_t> opaqueIndices;
 };
 
 /// How one shape is coloured.
@@ -84,9 +87,12 @@ public:
 private:
     void _DrawField(const Rect& rect, const TexturePtr& texture, const Paint& paint);
     void _DrawSliced(const Rect& rect, const Sprite& sprite, const Paint& paint);
-    void _AddQuad(const Rect& rect, const Rect& uv, const Paint& paint, UiVertex common);
+    void _AddQuad(const Rect& rect, const Rect& uv, const Paint& paint, UiVertex common,
+                  std::vector<uint32_t>& indices);
+    void _AddOpaqueMiddle(const Rect& rect, const Box& box, const Paint& paint);
     void _ClipPolygon(Vec4 plane);
     bool _CanShow(const Rect& rect, const Paint& paint) const;
+    float _PixelSize() const { return 1 / std::min(Length(_right), Length(_up)); }
     Vec3 _ToWorld(Vec2 point) const { return _origin + _right * point.x + _up * point.y; }
 
     UiAtlas& _atlas;

@@ -132,7 +132,7 @@ TEST_F(UiPictureTest, ALabelsAlphaMultipliesItsTagsAndItsOutline) {
     EXPECT_NEAR(ColorAt(36, 0).g, 0.5f, 0.01f);
 }
 
-TEST_F(UiPictureTest, AWholeScreenIsOneDrawAlsoAfterTheAtlasHasFilledUp) {
+TEST_F(UiPictureTest, MoreOnTheScreenCostsNoDrawAlsoAfterTheAtlasHasFilledUp) {
     Shoot();
     const int emptyDraws = LastRenderStats().draws;
     AddArea(*screen, {400, 100}, {0, 300}).Add<Label>().SetText("12 🌭");
