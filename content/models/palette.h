@@ -83,6 +83,16 @@ inline constexpr Color kTomato = Color::Hex(0xea4632);
 inline constexpr Color kPickle = Color::Hex(0x6d9a35);
 inline constexpr Color kTortilla = Color::Hex(0xf3cb6b);
 inline constexpr Color kFried = Color::Hex(0xe9a93c);
+inline constexpr Color kCrust = Color::Hex(0xd3822f);
+inline constexpr Color kDough = Color::Hex(0xf7e7bd);
+inline constexpr Color kCinnamon = Color::Hex(0xad6631);
+inline constexpr Color kChar = Color::Hex(0x3d2118);
+inline constexpr Color kMince = Color::Hex(0xd9545a);
+inline constexpr Color kBacon = Color::Hex(0xa5342a);
+inline constexpr Color kCheddar = Color::Hex(0xfba51f);
+inline constexpr Color kOnion = Color::Hex(0xa0458f);
+inline constexpr Color kGuacamole = Color::Hex(0xa3c94a);
+inline constexpr Color kOil = Color::Hex(0xc98a1c);
 
 // People.
 inline constexpr Color kSkinFair = Color::Hex(0xfad3b5);

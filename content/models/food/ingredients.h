@@ -6,8 +6,13 @@
 /// One unit of each ingredient. It rests on its origin, and a long one lies along x.
 namespace models {
 
-/// Metres from the eye within which loose food is drawn.
+/// Metres from the eye within which loose food is drawn, and finished menus.
 inline constexpr float kFoodDrawDistance = 6.5f;
+inline constexpr float kMenuDrawDistance = 11;
+
+inline constexpr KQFoodTruckKind kTruckKinds[] = {KQFoodTruckKind::FoodTruck_HotDog,
+                                                  KQFoodTruckKind::FoodTruck_Taco,
+                                                  KQFoodTruckKind::FoodTruck_Burger};
 
 /// What changes when a unit goes into a menu, and the pieces that it has for that.
 enum class Spreading : int32_t {

@@ -1,0 +1,155 @@
+#include "content/models/food/menus.h"
+
+#include "content/models/food/looks.h"
+#include "engine/core/faults.h"
+
+namespace models {
+namespace {
+
+using namespace palette;
+using namespace shapes;
+using enum KQMenuType;
+
+constexpr KQType kRoll = KQType::Ingredient_HotDog_Bun;
+constexpr KQType kFrank = KQType::Ingredient_HotDog_Sausage;
+constexpr KQType kSauce = KQType::Ingredient_HotDog_Ketchup;
+constexpr KQType kMelt = KQType::Ingredient_HotDog_Cheese;
+constexpr KQType kPickles = KQType::Ingredient_HotDog_Pickle;
+constexpr KQType kOnions = KQType::Ingredient_HotDog_Onion;
+constexpr KQType kBits = KQType::Ingredient_HotDog_Bacon;
+constexpr KQType kShell = KQType::Ingredient_Taco_Tortilla;
+constexpr KQType kBeef = KQType::Ingredient_Taco_GroundBeef;
+constexpr KQType kChicken = KQType::Ingredient_Taco_GrilledChicken;
+constexpr KQType kShreds = KQType::Ingredient_Taco_ShreddedCheese;
+constexpr KQType kSalsa = KQType::Ingredient_Taco_Salsa;
+constexpr KQType kGuac = KQType::Ingredient_Taco_Guacamole;
+constexpr KQType kBottom = KQType::Ingredient_Burger_BunBottom;
+constexpr KQType kTop = KQType::Ingredient_Burger_BunTop;
+constexpr KQType kMeat = KQType::Ingredient_Burger_Patty;
+constexpr KQType kSlice = KQType::Ingredient_Burger_Cheese;
+constexpr KQType kSalad = KQType::Ingredient_Burger_Lettuce;
+constexpr KQType kTomatoes = KQType::Ingredient_Burger_Tomato;
+constexpr KQType kRashers = KQType::Ingredient_Burger_Bacon;
+
+struct MenuLook {
+    KQMenuType menu;
+    Color band;  ///< Tells its box from the others on a shelf.
+    std::array<KQType, 7> layers;
+};
+
+constexpr MenuLook kMenus[] = {
+    {HotDog_Classic, kRed, {kRoll, kFrank, kSauce}},
+    {HotDog_Cheese, kMustard, {kRoll, kFrank, kMelt, kSauce}},
+    {HotDog_PickleCheese, kGreen, {kRoll, kFrank, kMelt, kPickles, kSauce}},
+    {HotDog_BaconCheese, kBrown, {kRoll, kFrank, kMelt, kBits, kSauce}},
+    {HotDog_DoubleSausage, kPurple, {kRoll, kFrank, kFrank, kOnions, kSauce}},
+    {Taco_Classic, kTeal, {kShell, kBeef, kSalsa}},
+    {Taco_Cheese, kOrange, {kShell, kBeef, kShreds, kSalsa}},
+    {Taco_Guacamole, kGreen, {kShell, kBeef, kShreds, kGuac}},
+    {Taco_GrilledChicken, kRed, {kShell, kChicken, kShreds, kSalsa}},
+    {Taco_Supreme, kPurple, {kShell, kBeef, kChicken, kShreds, kSalsa, kGuac}},
+    {Burger_Classic, kNavy, {kBottom, kMeat, kSalad, kTop}},
+    {Burger_Cheese, kMustard, {kBottom, kMeat, kSlice, kTomatoes, kTop}},
+    {Burger_Bacon, kRed, {kBottom, kMeat, kSlice, kRashers, kSalad, kTop}},
+    {Burger_DoubleBurger, kTeal, {kBottom, kMeat, kSlice, kMeat, kTomatoes, kTop}},
+    {Burger_TrippleBurger, kPurple, {kBottom, kMeat, kSlice, kMeat, kRashers, kMeat, kTop}},
+};
+
+const MenuLook* FindLook(KQMenuType menu) {
+    const auto* look = std::ranges::find(kMenus, menu, &MenuLook::menu);
+    return look == std::end(kMenus) ? nullptr : look;
+}
+
+/// A flat picture of the dish, about 0.08 across, seen from -z.
+Shape Emblem(KQMenuType menu) {
+    const auto bar = [](float width, float height, Color color, float y, int layer) {
+        return Decal(RoundedRectangle(width, height, height * 0.45f, 1), color)
+            .At(0, y, -0.0006f * float(layer));
+    };
+    const auto dome = [](float radius, Color color, float y, int layer) {
+        return Decal(Arc(radius, 0, 180, 5), color).At(0, y, -0.0006f * float(layer));
+    };
+    if (IsMenuTypeHotDog(menu))
+        return bar(0.066f, 0.036f, kBun, 0, 0) + bar(0.084f, 0.015f, kSausage, 0, 1);
+    if (IsMenuTypeTaco(menu))
+        return dome(0.04f, kLettuce, -0.017f, 0) + dome(0.033f, kTortilla, -0.018f, 1);
+    return bar(0.058f, 0.012f, kBun, -0.02f, 0) + dome(0.029f, kBun, -0.001f, 0) +
+           bar(0.066f, 0.012f, kPatty, -0.008f, 1);
+}
+
+Model BuildWrapper(KQMenuType menu) {
+    constexpr float kBase = 0.028f;
+    constexpr float kWall = 0.003f;
+    constexpr float kSlope = 0.008f;
+    const MenuLook* look = FindLook(menu);
+    if (!look) {
+        ReportFault("the menu {} has no wrapper", EnumName(menu));
+        look = kMenus;
+    }
+    const Vec2 size = IsMenuTypeBurger(look->menu) ? Vec2{0.19f, 0.18f} : Vec2{0.275f, 0.15f};
+    const float height = MenuShape(look->menu).GetBounds().max.y + 0.012f - kBase;
+    const float front = -size.y / 2;
+
+    Model box(Tub({size.x, kBase, size.y}, kWall, look->band, kSlope) +
+              Fleck(size.x - 0.024f, size.y - 0.024f, kWhite).At(0, kWall + 0.001f, 0));
+
+    Shape lid = Tub({size.x, height, size.y}, kWall, kPaper, kSlope).TurnedX(180).At(0, height, 0);
+    lid += Fleck(0.11f, size.y - 2 * kSlope, look->band).At(0, height + 0.001f, 0);
+    lid += Face({{-0.055f, 0, front},
+                 {-0.055f, height, front + kSlope},
+                 {0.055f, height, front + kSlope},
+                 {0.055f, 0, front}},
+                look->band)
+               .At(0, 0, -0.001f);
+    const Shape badge = Decal(Circle(0.047f, 10), kWhite) + Emblem(look->menu).At(0, 0, -0.001f);
+    lid += badge.TurnedX(90).At(0, height + 0.002f, 0);
+    lid += Emblem(look->menu).Scaled(1.2f).TurnedX(-90).At(0, height - kWall - 0.001f, 0);
+
+    box.AddPiece("Lid", lid.At(0, 0, front), {.pose = {{0, kBase, -front}}});
+    box.AddPoint("Food", {{0, kWall + 0.002f, 0}});
+    return box.SeenWithin(kMenuDrawDistance);
+}
+
+Model BuildFinishedMenu(KQMenuType menu) {
+    return Model(MenuShape(menu)).SeenWithin(kMenuDrawDistance);
+}
+
+}  // namespace
+
+std::vector<Layer> LayersOf(KQMenuType menu) {
+    const MenuLook* look = FindLook(menu);
+    if (!look)
+        return {};
+    std::vector<Layer> layers;
+    float height = 0;
+    for (const KQType type : look->layers) {
+        if (type == KQType::None)
+            break;
+        // A second sausage lies beside the first, and both ride higher in the bun.
+        if (type == kFrank && layers.back().ingredient == kFrank) {
+            constexpr Vec3 kAside{0, 0.008f, 0.021f};
+            const Vec3 alone =
+                std::exchange(layers.back().pose.position, layers.back().pose.position + kAside);
+            layers.push_back({type, {alone + kAside * Vec3{1, 1, -1}}});
+            height += kAside.y / 2;
+            continue;
+        }
+        layers.push_back({type, {{0, height, 0}}});
+        height += Ingredient(type).layerHeight;
+    }
+    return layers;
+}
+
+Shape MenuShape(KQMenuType menu) {
+    if (IsMenuTypeSide(menu))
+        return SideShape(menu);
+    Shape food;
+    for (const Layer& layer : LayersOf(menu))
+        food += IngredientShape(layer.ingredient, FoodForm::Served).Placed(layer.pose);
+    return food;
+}
+
+const Model& Wrapper(KQMenuType menu) { return Shared<BuildWrapper>(menu); }
+const Model& FinishedMenu(KQMenuType menu) { return Shared<BuildFinishedMenu>(menu); }
+
+}  // namespace models

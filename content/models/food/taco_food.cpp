@@ -1,0 +1,176 @@
+#include "content/models/food/looks.h"
+
+namespace models {
+namespace {
+
+using namespace palette;
+using namespace shapes;
+using enum KQType;
+
+constexpr float kTortillaRadius = 0.088f;
+constexpr float kTortillaThickness = 0.007f;
+
+/// A thin lens in strips along x, so that it can be folded.
+Shape Tortilla(Color middle, Color edge) {
+    static constexpr float kStrips[] = {-1,    -0.9f, -0.64f, -0.28f, -0.12f,
+                                        0.12f, 0.28f, 0.64f,  0.9f,   1};
+    constexpr int kRows = std::size(kStrips) - 1;
+    const auto pointAt = [](float u, float v) {
+        const float z = kStrips[RoundToInt(v * kRows)];
+        const float halfWidth = std::max(0.18f, std::sqrt(1 - z * z));
+        const bool inside = u == 0.5f && std::abs(z) < 1;
+        return Vec3{kTortillaRadius * halfWidth * (2 * u - 1), inside ? kTortillaThickness / 2 : 0,
+                    kTortillaRadius * z};
+    };
+    const Shape top =
+        Sheet(2, kRows, pointAt, middle).PaintedCorners([&](const Shape::Corner& corner) {
+            return Lerp(middle, edge, Length(corner.position) / kTortillaRadius);
+        });
+    return (top + top.Scaled(1, -1, 1)).At(0, kTortillaThickness / 2, 0);
+}
+
+Shape ToastedTortilla() {
+    Shape spots;
+    for (const Vec2& at :
+         Outline{{-0.04f, 0.04f}, {0.012f, 0.046f}, {0.046f, 0.036f}, {-0.012f, 0.067f}})
+        spots +=
+            Patch(Circle(0.007f, 4), kCinnamon).At(at.x, kTortillaThickness / 2 + 0.0005f, at.y);
+    spots += spots.TurnedY(180);
+    return Tortilla(kTortilla, kFried) +
+           (spots + spots.TurnedX(180)).At(0, kTortillaThickness / 2, 0);
+}
+
+/// Curls a flat tortilla into a shell. It also grows, as a tray has no room for it at that size.
+Vec3 Fold(Vec3 flat) {
+    constexpr float kGrowth = 1.25f;
+    constexpr float kBend = 0.03f;
+    constexpr float kWallAngle = 62 * kDegToRad;
+    const float along = std::abs(flat.z) * kGrowth;
+    const float angle = std::min(along / kBend, kWallAngle);
+    const float wall = along - angle * kBend;
+    const float radius = kBend - flat.y;
+    return {flat.x * kGrowth, kBend - radius * std::cos(angle) + wall * std::sin(angle),
+            std::copysign(radius * std::sin(angle) + wall * std::cos(angle), flat.z)};
+}
+
+Shape Mince(Color dark, Color light) {
+    return Speckled(Lump(1, dark, true).Scaled(0.088f, 0.02f, 0.031f).Roughened(0.0045f), dark,
+                    light)
+        .At(0, 0.02f, 0);
+}
+
+Shape Fillet() {
+    const Shape fillet = Loaf(0.16f, 0.032f, kPeach).Warped([](Vec3 point) {
+        return point * Vec3{1, 0.5f, 1 - 4.5f * point.x};
+    });
+    return Resting(Browned(fillet, Lerp(kPeach, kRawMeat, 0.6f), Lerp(kPeach, kPink, 0.35f)));
+}
+
+Shape ChickenStrips() {
+    const Shape strip = Browned(Box({0.026f, 0.018f, 0.058f}, kCrumb), kCrumb, kFried) +
+                        GrillMarks(2, 0.026f, 0.024f, 0.0096f).TurnedY(90).Scaled(1, 1, 0.9f);
+    return strip.TurnedY(-22).At(0, 0.009f, 0).Row(4, {0.036f, 0, 0});
+}
+
+Shape CheeseWedge() {
+    const Shape hole = Decal(Circle(0.009f, 6), kCheddar.Shaded(0.9f));
+    return Prism({{-0.06f, -0.035f}, {0.055f, -0.035f}, {0.06f, 0.005f}, {0.04f, 0.04f}}, 0.05f,
+                 kCheese) +
+           hole.At(-0.02f, 0.032f, -0.036f) + hole.At(0.025f, 0.018f, -0.036f) +
+           hole.TurnedX(90).At(0.025f, 0.051f, -0.005f);
+}
+
+Shape Shreds() {
+    const auto layer = [](Color color, float y, int seed) {
+        return Strewn(Fleck(0.04f, 0.0065f, color), 11, {0.07f, 0.002f, 0.012f}, seed).At(0, y, 0);
+    };
+    return layer(kCheddar, 0.002f, 5) + layer(kCheese, 0.006f, 11) + layer(kButter, 0.009f, 17);
+}
+
+Shape Dollop(Vec3 size, Color color) {
+    return Lump(1, color, true)
+        .Scaled(size)
+        .Roughened(0.0016f)
+        .Smoothed(80)
+        .At(0, size.y * 0.4f, 0);
+}
+
+Shape Salsa() {
+    const auto dice = [](Color color, int count, int seed) {
+        return Strewn(Box(Vec3{0.0095f}, color), count, {0.052f, 0.001f, 0.009f}, seed)
+            .At(0, 0.012f, 0);
+    };
+    return Dollop({0.066f, 0.01f, 0.018f}, kKetchup) + dice(kTomato, 5, 1) + dice(kLeaf, 4, 7) +
+           dice(kWhite, 3, 13);
+}
+
+Shape Guacamole() {
+    const Shape dollop =
+        Lump(0.018f, kGuacamole).Scaled(1.15f, 0.8f, 1).Smoothed(80).Graded(kPickle, kGuacamole);
+    return dollop.At(0, 0.008f, 0).Row(3, {0.036f, 0, 0});
+}
+
+Shape SealedJar(Color sauce) { return Jar(sauce) + JarLid(sauce).At(0, kJarHeight - 0.002f, 0); }
+
+Shape Chips(Color dark, Color light) {
+    const Shape chip = Prism(Circle(0.04f, 3), 0.004f, light);
+    Shape chips;
+    for (int i = 0; i < 4; ++i) {
+        chips += chip.Painted(Lerp(dark, light, i % 2 ? 1 : 0.3f))
+                     .TurnedY(47.0f * float(i))
+                     .TurnedZ(18)
+                     .At(0.022f * (float(i) - 1.5f), 0, 0.008f * Scatter(i));
+    }
+    return Resting(chips);
+}
+
+Shape ChurroBites(Color groove, Color ridge) {
+    const Shape bite = Extrude(Star(0.02f, 0.012f, 5), 0.065f, ridge)
+                           .PaintedCorners([&](const Shape::Corner& corner) {
+                               return Length(Vec2(corner.position)) > 0.016f ? ridge : groove;
+                           });
+    return Resting(bite.TurnedY(20).At(-0.024f, 0, 0) + bite.TurnedY(-12).At(0.024f, 0, 0));
+}
+
+}  // namespace
+
+std::vector<IngredientLook> TacoLooks() {
+    return {
+        {.type = Ingredient_Taco_Tortilla,
+         .whole = Tortilla(kWhite, kDough),
+         .cooked = ToastedTortilla(),
+         .served = ToastedTortilla().Warped(Fold),
+         .spreading = Spreading::BlendShape,
+         .layerHeight = 0.028f},
+        {.type = Ingredient_Taco_GroundBeef,
+         .whole = Mince(kMince, kPink),
+         .cooked = Mince(kPatty, kCinnamon.Shaded(0.85f)),
+         .layerHeight = 0.038f},
+        {.type = Ingredient_Taco_GrilledChicken,
+         .whole = Fillet(),
+         .cooked = ChickenStrips(),
+         .layerHeight = 0.02f},
+        {.type = Ingredient_Taco_ShreddedCheese,
+         .whole = CheeseWedge(),
+         .sliced = Shreds(),
+         .layerHeight = 0.009f},
+        {.type = Ingredient_Taco_Salsa,
+         .whole = SealedJar(kKetchup),
+         .served = Salsa(),
+         .spreading = Spreading::Ladling,
+         .layerHeight = 0.011f},
+        {.type = Ingredient_Taco_Guacamole,
+         .whole = SealedJar(kGuacamole),
+         .served = Guacamole(),
+         .spreading = Spreading::Ladling,
+         .layerHeight = 0.018f},
+        {.type = Ingredient_Taco_Nachos,
+         .whole = Chips(kDough.Shaded(0.9f), kDough),
+         .cooked = Chips(kOrange, kMustard)},
+        {.type = Ingredient_Taco_ChurroBites,
+         .whole = ChurroBites(kDough.Shaded(0.85f), kDough),
+         .cooked = ChurroBites(kCinnamon.Shaded(0.8f), kBun)},
+    };
+}
+
+}  // namespace models

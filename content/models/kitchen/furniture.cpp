@@ -1,0 +1,52 @@
+#include "content/models/kitchen/furniture.h"
+
+namespace models {
+namespace {
+
+using namespace palette;
+using namespace shapes;
+using enum KQFoodTruckKind;
+
+constexpr KitchenLook kLooks[] = {
+    {FoodTruck_HotDog, KQMenuKind::HotDog, KQMenuKind::HotDogSide, "Hot dogs", kRed, kYellow},
+    {FoodTruck_Taco, KQMenuKind::Taco, KQMenuKind::TacoSide, "Tacos", kTeal, kOrange},
+    {FoodTruck_Burger, KQMenuKind::Burger, KQMenuKind::BurgerSide, "Burgers", kDenim, kYellow},
+};
+
+}  // namespace
+
+const KitchenLook& KitchenLookOf(KQFoodTruckKind kind) {
+    const auto* look = std::ranges::find(kLooks, kind, &KitchenLook::kind);
+    return look == std::end(kLooks) ? kLooks[0] : *look;
+}
+
+Shape Cupboard(const truck_plan::Footprint& footprint, Color paint) {
+    constexpr float kTop = 0.045f;
+    const float width = footprint.size.x - 0.02f;
+    const float depth = footprint.size.z;
+    const float front = 0.05f - depth / 2;
+    const int doors = RoundToInt(width / 0.55f);
+    const float pitch = (width - 0.08f) / float(doors);
+    const Shape door = Box({pitch - 0.03f, 0.52f, 0.03f}, paint, 0.012f) +
+                       Box({0.18f, 0.025f, 0.03f}, kChrome).At(0, 0.19f, -0.025f);
+    return Span({0.05f - width / 2, 0, front + 0.06f}, {width / 2 - 0.05f, 0.1f, depth / 2},
+                kIron) +
+           Span({0.01f - width / 2, 0.1f, front},
+                {width / 2 - 0.01f, truck_plan::kWorktop - kTop, depth / 2}, kSteel)
+               .Graded(kDarkSteel, kSteel) +
+           door.At(0, 0.41f, front).Row(doors, {pitch, 0, 0}) +
+           Block({width, kTop, depth}, kSteel, 0.014f).At(0, truck_plan::kWorktop - kTop, 0);
+}
+
+Shape Sign(std::string_view text, Vec2 size, const KitchenLook& look) {
+    return Box({size.x, size.y, 0.03f}, look.accent, 0.012f) +
+           Panel(size.x - 0.05f, size.y - 0.045f, look.paint, 0.018f) +
+           FittedLettering(text, size.x - 0.12f, size.y * 0.48f, kWhite).At(0, 0, -0.022f);
+}
+
+Shape Knob(Color paint) {
+    return Cone(0.034f, 0.028f, 0.03f, paint, 8).Without(-axis::kUp).TurnedX(-90) +
+           Panel(0.008f, 0.024f, kWhite, 0.032f).At(0, 0.012f, 0);
+}
+
+}  // namespace models

@@ -1,0 +1,160 @@
+#include "content/models/kitchen/furniture.h"
+#include "content/models/kitchen/stations.h"
+#include "engine/render/icon.h"
+#include "engine/scene/resources.h"
+
+namespace {
+
+using namespace models;
+using enum KQType;
+using Pieces = std::vector<IconPiece>;
+
+constexpr IconSettings kFurnitureView{.yaw = 200, .pitch = 20};
+
+struct KitchenItems {
+    KQFoodTruckKind kind;
+    std::array<KQType, 2> mainStations;
+    std::array<KQType, 2> sideStations;
+    KQType mainRack;
+    KQType sideRack;
+};
+
+constexpr KitchenItems kItems[] = {
+    {KQFoodTruckKind::FoodTruck_HotDog,
+     {HotDogMachine_HotDogMachine_1, HotDogMachine_HotDogMachine_2},
+     {HotDogFryerMachine_Fryer_1, HotDogFryerMachine_Fryer_2},
+     StorageRackMain_HotDog,
+     StorageRackSide_HotDog},
+    {KQFoodTruckKind::FoodTruck_Taco,
+     {TacoMachine_TacoMachine_1, TacoMachine_TacoMachine_2},
+     {TacoSideMachine_SideStation_1, TacoSideMachine_SideStation_2},
+     StorageRackMain_Taco,
+     StorageRackSide_Taco},
+    {KQFoodTruckKind::FoodTruck_Burger,
+     {BurgerMachine_BurgerMachine_1, BurgerMachine_BurgerMachine_2},
+     {BurgerSideMachine_SideStation_1, BurgerSideMachine_SideStation_2},
+     StorageRackMain_Burger,
+     StorageRackSide_Burger},
+};
+
+void Add(Pieces& pieces, const MeshPtr& mesh, const Pose& pose = {}) {
+    if (mesh)
+        pieces.push_back({mesh, pose.Matrix()});
+}
+
+/// Furniture is much alike at the size of an icon, so its dish stands large before it.
+void AddDish(Pieces& pieces, KQMenuType menu, float x) {
+    const Model& dish = FinishedMenu(menu);
+    const float scale = 1.25f / Length(dish.GetBounds().Size());
+    Add(pieces, dish.GetMesh(), {{x, 0.12f, -0.9f}, Euler(-18, 0, 0), Vec3{scale}});
+}
+
+Pieces StationPieces(const Station& station, KQMenuType dish) {
+    Pieces pieces;
+    Add(pieces, station.model.GetMesh());
+    for (const PrepTray& tray : station.trays) {
+        const FoodForm form =
+            tray.status == KQCookingStatus::Cooked ? FoodForm::Cooked : FoodForm::Prepared;
+        const MeshPtr unit = ToMesh(IngredientShape(tray.ingredient, form));
+        for (const Model::Piece& piece : tray.model.Pieces()) {
+            if (!piece.hidden)
+                Add(pieces, piece.parent == "Slots" ? unit : piece.mesh,
+                    tray.pose * tray.model.PoseOf(piece.name));
+        }
+    }
+    AddDish(pieces, dish, 0.45f);
+    return pieces;
+}
+
+Pieces RackPieces(KQMenuKind kind) {
+    const RackModel& rack = Rack(kind);
+    const std::vector<KQMenuType>& menus = GetAllMenuTypesFor(kind);
+    Pieces pieces;
+    Add(pieces, rack.model.GetMesh());
+    for (const ShelfPlan& shelf : rack.shelves) {
+        for (int i = 0; i < shelf.columns; ++i) {
+            Add(pieces, FinishedMenu(menus[size_t(i) % menus.size()]).GetMesh(),
+                rack.model.PoseOf(shelf.point) * Pose{shelf.PlaceOf(i)});
+        }
+    }
+    AddDish(pieces, menus.front(), 0.5f);
+    return pieces;
+}
+
+Pieces StoragePieces() {
+    const IngredientStorageModel& storage = IngredientStorage(KQFoodTruckKind::FoodTruck_Burger);
+    Pieces pieces;
+    Add(pieces, storage.model.GetMesh());
+    for (const StorageBin& bin : storage.bins) {
+        Add(pieces, bin.model.GetMesh(), bin.pose);
+        for (const Pose& slot : bin.slots)
+            Add(pieces, StockUnit(bin.ingredient).GetMesh(), bin.pose * slot);
+    }
+    return pieces;
+}
+
+/// A long thing fills more of a square when it is seen at a slant, and a flat one from above.
+IconSettings FoodView(const Shape& food) {
+    const Vec3 size = food.GetBounds().Size();
+    return {.yaw = size.x > 1.6f * size.z ? 222.0f : 195.0f,
+            .pitch = Lerp(55, 16, 1.2f * size.y / std::max(size.x, size.z))};
+}
+
+void AddFoodIcon(Resources& resources, std::string path, std::function<Shape()> shapeOf) {
+    resources.Add<SpritePtr>(std::move(path), [shapeOf] {
+        const Shape food = shapeOf();
+        return MakeIcon([food] { return ToMesh(food); }, FoodView(food));
+    });
+}
+
+void AddFurnitureIcon(Resources& resources, KQType type, std::function<Pieces()> pieces) {
+    resources.Add<SpritePtr>(fmt::format("Icons/Items/{}", EnumName(type)),
+                             [pieces] { return MakeIcon(pieces, kFurnitureView); });
+}
+
+void AddFoodIcons(Resources& resources) {
+    for (const KQMenuType menu : KQInteractableType::GetAllMenuTypes()) {
+        if (!IsMenuTypeDrink(menu))
+            AddFoodIcon(resources, fmt::format("Icons/Menus/{}", EnumName(menu)),
+                        [menu] { return MenuShape(menu); });
+    }
+    for (const KQType type : AllIngredients()) {
+        const std::string path = fmt::format("Icons/Items/{}", EnumName(type));
+        AddFoodIcon(resources, path, [type] {
+            // It must be recognised in its bin and in its tray alike, so it shows both forms.
+            const Shape& whole = IngredientShape(type, FoodForm::Whole);
+            const Shape& sliced = IngredientShape(type, FoodForm::Prepared);
+            if (&sliced == &whole || sliced.IsEmpty())
+                return whole;
+            return whole +
+                   sliced.Scaled(0.8f).At(
+                       0, 0, 0.55f * (whole.GetBounds().min.z - sliced.GetBounds().max.z) - 0.025f);
+        });
+        if (&IngredientShape(type, FoodForm::Cooked) != &IngredientShape(type, FoodForm::Prepared))
+            AddFoodIcon(resources, path + "_Cooked",
+                        [type] { return IngredientShape(type, FoodForm::Cooked); });
+    }
+}
+
+void AddFurnitureIcons(Resources& resources, const KitchenItems& items) {
+    const KitchenLook& look = KitchenLookOf(items.kind);
+    for (size_t i = 0; i < items.mainStations.size(); ++i) {
+        AddFurnitureIcon(resources, items.mainStations[i], [look, i] {
+            return StationPieces(MainStation(look.kind), GetAllMenuTypesFor(look.mains)[i]);
+        });
+        AddFurnitureIcon(resources, items.sideStations[i], [look, i] {
+            return StationPieces(SideStation(look.kind), GetAllMenuTypesFor(look.sides)[i]);
+        });
+    }
+    AddFurnitureIcon(resources, items.mainRack, [look] { return RackPieces(look.mains); });
+    AddFurnitureIcon(resources, items.sideRack, [look] { return RackPieces(look.sides); });
+}
+
+const ContentModule kKitchenIcons([](Resources& resources) {
+    AddFoodIcons(resources);
+    for (const KitchenItems& items : kItems)
+        AddFurnitureIcons(resources, items);
+    AddFurnitureIcon(resources, IngredientsStorage, StoragePieces);
+});
+
+}  // namespace
