@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/models/people/looks.h"
 #include "engine/animation/animator.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/people/animation/anim_customer.h"
@@ -38,3 +39,5 @@ struct StaffFigure : Figure {
 /// under it. The figure idles until told otherwise, and walks or runs as fast as `root` moves.
 CustomerFigure AddFigure(Node& root, KQCustomerType type);
 StaffFigure AddFigure(Node& root, KQStaffType type);
+/// The same with any graph of animation_graphs.h, and no adapter.
+Figure AddFigure(Node& root, const PersonLook& look, AnimationGraphPtr graph);
