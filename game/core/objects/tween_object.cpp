@@ -5,14 +5,17 @@
 namespace {
 
 Vec3 PointOnArc(Vec3 from, Vec3 to, const Parabola& parabola, float t) {
-    const auto offset = [t](const Curve* curve) { return curve ? curve->Evaluate(t) : 0; };
-    const Vec3 straight = t < 1 ? Lerp(from, to, t) : to;
-    return straight + Vec3{offset(parabola.x), offset(parabola.y), offset(parabola.z)};
+    return (t < 1 ? Lerp(from, to, t) : to) + parabola.OffsetAt(t);
 }
 
 float EndTime(float delay, float duration) { return duration > 0 ? delay + duration : 0; }
 
 }  // namespace
+
+Vec3 Parabola::OffsetAt(float t) const {
+    const auto offset = [t](const Curve* curve) { return curve ? curve->Evaluate(t) : 0; };
+    return {offset(x), offset(y), offset(z)};
+}
 
 void KQPfTweenObjectBase::OnCreate() {
     _VerifyAwake();

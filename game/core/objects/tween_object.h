@@ -9,6 +9,8 @@ struct Parabola {
     const Curve* x = nullptr;
     const Curve* y = nullptr;
     const Curve* z = nullptr;
+
+    Vec3 OffsetAt(float t) const;
 };
 
 /// Where the slices of a sliced ingredient start and end; empty lists leave that to the ingredient.

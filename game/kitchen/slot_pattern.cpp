@@ -1,0 +1,64 @@
+#include "game/kitchen/slot_pattern.h"
+
+#include "engine/core/containers.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+std::vector<Pose> Rectangle(int columns, int rows, float spacing) {
+    const Vec3 farLeft{-float(columns - 1) * spacing / 2, 0, float(rows - 1) * spacing / 2};
+    std::vector<Pose> poses;
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column)
+            poses.push_back({farLeft + Vec3{column, 0, -row} * spacing});
+    return poses;
+}
+
+std::vector<Pose> Circle(float radius) {
+    std::vector<Pose> poses;
+    for (int hour = 0; hour < 12; ++hour) {
+        const float angle = float(90 + 30 * hour) * kDegToRad;
+        const Vec3 outwards{std::cos(angle), 0, std::sin(angle)};
+        poses.push_back({outwards * radius, LookRotation(-outwards)});
+    }
+    return poses;
+}
+
+}  // namespace
+
+std::vector<Pose> SlotPosesOf(KQContainerSpaceType pattern) {
+    using enum KQContainerSpaceType;
+    switch (pattern) {
+    case Space1x1: return Rectangle(1, 1, 0);
+    case Space2x2Narrow: return Rectangle(2, 2, 0.19f);
+    case Space2x2Medium: return Rectangle(2, 2, 0.26f);
+    case Space2x2Wide: return Rectangle(2, 2, 0.33f);
+    case Space3x3Narrow: return Rectangle(3, 3, 0.15f);
+    case Space3x3Medium: return Rectangle(3, 3, 0.175f);
+    case Space3x3Wide: return Rectangle(3, 3, 0.2f);
+    case Space4x2Narrow: return Rectangle(4, 2, 0.1f);
+    case Space4x2Medium: return Rectangle(4, 2, 0.15f);
+    case Space4x2Wide: return Rectangle(4, 2, 0.2f);
+    case Space4x3Narrow: return Rectangle(4, 3, 0.1f);
+    case Space4x3Medium: return Rectangle(4, 3, 0.15f);
+    case Space4x3Wide: return Rectangle(4, 3, 0.2f);
+    case SpaceCircle12Narrow: return Circle(0.12f);
+    case SpaceCircle12Medium: return Circle(0.22f);
+    case SpaceCircle12Wide: return Circle(0.32f);
+    default: return {};
+    }
+}
+
+std::vector<Ref<Node>> GeneratedSlots::Build(Node& pivot, KQContainerSpaceType pattern) {
+    const int count = ContainableCountOf(pattern);
+    while (CountOf(_spacePool) < count)
+        _spacePool.push_back(pivot.AddChild(fmt::format("Space_{}(Clone)", _spacePool.size() + 1)));
+
+    const std::vector<Pose> poses = SlotPosesOf(pattern);
+    for (int i = 0; i < CountOf(_spacePool); ++i) {
+        _spacePool[i]->SetActive(i < count);
+        _spacePool[i]->SetLocalPose(ElementOrDefault(poses, i));
+    }
+    return {_spacePool.begin(), _spacePool.begin() + count};
+}
