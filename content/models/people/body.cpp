@@ -254,6 +254,7 @@ Shape Arm(const PersonLook& look, Detail detail) {
     const Color lower = look.longSleeves ? sleeve : look.skin;
     const float padding = look.longSleeves ? 0.007f : 0;
     std::vector<Ring> rings{
+        Round(kWrist.y - 0.012f, 0, lower, ForearmR, kNearOnly),
         Round(kWrist.y + 0.005f, 0.036f + padding, lower, ForearmR),
         Round(kElbow.y - 0.025f, 0.047f * thick + padding, lower, ForearmR, kNearOnly),
         Round(kElbow.y + 0.025f, 0.048f * thick + padding, lower, ArmR)};

@@ -1,5 +1,7 @@
+#include "content/templates/people/animation_graphs.h"
 #include "content/templates/people/figure.h"
 #include "game/core/objects/tween_object.h"
+#include "game/people/animation/anim_extras.h"
 #include "tests/support/game_test.h"
 
 namespace {
@@ -83,6 +85,16 @@ TEST_F(PeopleAnimationTest, OnlyCookingHasASpeedAndItCanBeSetBeforeCreation) {
     cook.anim.AnimSetSpeed(Staff_Checkout, 2);
     node.SetActive(true);
     EXPECT_EQ(cook.animator.GetFloat(anim_parameter::kSpeedCooking), 1.5f);
+}
+
+TEST_F(PeopleAnimationTest, TheDriverAndTheDeliveryManReachTheirStates) {
+    auto& driver = CreateNode("Driver").Add<Animator>(graphs::CarDriver());
+    auto& courier = CreateNode("Courier").Add<Animator>(graphs::ErrandRunner());
+    driver.GetNode().Add<KQAnimCustomerCarDriver>().AnimDrivePassOver();
+    courier.GetNode().Add<KQAnimDeliveryMan>().AnimPickup();
+    RunFrames();
+    EXPECT_EQ(driver.StateName(), "PassOutOfCar");
+    EXPECT_EQ(courier.StateName(), "PickUp");
 }
 
 TEST_F(PeopleAnimationTest, ABodyPointHoldsOneThingAndGivesItBack) {
