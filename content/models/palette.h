@@ -95,9 +95,9 @@ inline constexpr Color kGuacamole = Color::Hex(0xa3c94a);
 inline constexpr Color kOil = Color::Hex(0xc98a1c);
 
 // People.
-inline constexpr Color kSkinFair = Color::Hex(0xfad3b5);
-inline constexpr Color kSkinTan = Color::Hex(0xe6ac7e);
-inline constexpr Color kSkinBrown = Color::Hex(0xb67a4f);
-inline constexpr Color kSkinDark = Color::Hex(0x7d4f35);
+inline constexpr Color kSkinFair = Color::Hex(0xffd0a8);
+inline constexpr Color kSkinTan = Color::Hex(0xf0ae78);
+inline constexpr Color kSkinBrown = Color::Hex(0xc4824f);
+inline constexpr Color kSkinDark = Color::Hex(0x925b39);
 
 }  // namespace palette

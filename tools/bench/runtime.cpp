@@ -1,5 +1,6 @@
 // Each iteration is one whole frame of a headless engine.
 
+#include "content/templates/people/figure.h"
 #include "engine/platform/headless_platform.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scenes.h"
@@ -69,6 +70,18 @@ void AddTweens() {
 
 void AddSpawner() { CreateNode("Spawner").Add<Spawner>(); }
 
+/// 60 people whom nobody sees, of whom every sixth carries something.
+void AddPeople() {
+    for (int i = 0; i < 60; ++i) {
+        const CustomerFigure figure = AddFigure(CreateNode("Person"), KQCustomerType::Customer1);
+        figure.anim.AnimWalk();
+        if (i % 6 == 0) {
+            figure.anim.AnimUpperHolding();
+            figure.carry.AddChild("Tray");
+        }
+    }
+}
+
 template <void (*Populate)()>
 void MeasureFrames(benchmark::State& state) {
     HeadlessPlatform platform;
@@ -83,5 +96,6 @@ BENCHMARK(MeasureFrames<AddSpinners>)->Name("update")->Unit(benchmark::kMillisec
 BENCHMARK(MeasureFrames<AddCounters>)->Name("routines")->Unit(benchmark::kMillisecond);
 BENCHMARK(MeasureFrames<AddTweens>)->Name("tweens")->Unit(benchmark::kMillisecond);
 BENCHMARK(MeasureFrames<AddSpawner>)->Name("spawn")->Unit(benchmark::kMillisecond);
+BENCHMARK(MeasureFrames<AddPeople>)->Name("people")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -31,17 +31,17 @@ public:
         const float girth = look.girth;
         const float wide = 1 + (girth - 1) * 0.55f;
         const float waist = look.isFemale ? 0.148f : 0.165f;
-        const float belly = std::max(girth - 1, 0.0f) * 0.09f;
+        const float belly = std::max(girth - 1, 0.0f) * 0.1f;
         const Color middle = look.top == Top::Dungarees ? look.topColor : cloth;
-        _rings = {
-            {0.71f, 0.07f, 0.05f, look.legColor, Hips},
-            {0.78f, 0.172f * wide, 0.115f * girth, look.legColor, Hips, 0, kNearOnly},
-            {kHem, 0.176f * wide, 0.125f * girth, middle, Hips, belly / 2},
-            {0.98f, waist * (wide + belly * 2), 0.122f * girth, cloth, Chest, belly, kNearOnly},
-            {1.11f, 0.172f * wide, 0.128f * wide, cloth, Chest, belly / 2, kNearOnly},
-            {1.215f, 0.178f, 0.105f * wide, cloth, Chest},
-            {kCollar, 0.062f, 0.058f, look.skin.Shaded(0.85f), Chest},
-            {1.32f, 0.058f, 0.055f, look.skin, Head, 0, kNearOnly}};
+        _rings = {{0.71f, 0.07f, 0.05f, look.legColor, Hips},
+                  {0.78f, 0.172f * wide, 0.115f * girth, look.legColor, Hips, 0, kNearOnly},
+                  {kHem, 0.176f * wide, 0.125f * girth, middle, Hips, belly / 2},
+                  {0.98f, waist * (wide + belly * 4), 0.122f * girth + belly, cloth, Chest, belly,
+                   kNearOnly},
+                  {1.11f, 0.172f * wide, 0.128f * wide, cloth, Chest, belly / 2, kNearOnly},
+                  {1.215f, 0.168f, 0.105f * wide, cloth, Chest},
+                  {kCollar, 0.062f, 0.058f, look.skin.Shaded(0.85f), Chest},
+                  {1.32f, 0.058f, 0.055f, look.skin, Head, 0, kNearOnly}};
         if (look.top == Top::Striped)
             _Stripe(look.shirt, look.topColor);
     }
@@ -106,7 +106,10 @@ private:
         const Ring ring = At(y);
         const float lift = 0.003f + 0.004f * float(layer);
         const float across = Clamp(x / (ring.halfWidth + lift), -1, 1);
-        return {x, y, ring.z + facing * (ring.halfDepth + lift) * std::sqrt(1 - across * across)};
+        // The shoulders face up more than ahead.
+        const float rise = y > kShoulder.y ? lift : 0;
+        return {x, y + rise,
+                ring.z + facing * (ring.halfDepth + lift) * std::sqrt(1 - across * across)};
     }
 
     void _Stripe(Color light, Color dark) {
@@ -180,6 +183,15 @@ Shape BowTie(Color color, Detail detail) {
     return wing.Scaled(1, 1, 0.5f).PairX().TurnedX(-25).At(0, 1.232f, 0.112f).OnBone(Chest);
 }
 
+/// A shirt's collar and buttons.
+Shape Placket(const Trunk& trunk) {
+    Shape placket =
+        BothSides(trunk.Panel({1.195f, 0.004f, 0.05f}, {1.268f, 0.03f, 0.034f}, kWhite, 2));
+    for (const float y : {1.17f, 1.1f, 1.03f})
+        placket += trunk.Button(0, y, 0.012f, kWhite);
+    return placket;
+}
+
 Shape Outfit(const PersonLook& look, const Trunk& trunk, Detail detail) {
     const Color color = look.topColor;
     const Shape shirtFront = trunk.Panel({1.02f, 0.002f}, {1.215f, 0.075f}, look.shirt) +
@@ -187,10 +199,15 @@ Shape Outfit(const PersonLook& look, const Trunk& trunk, Detail detail) {
     const Shape buttons =
         trunk.Button(0, 0.99f, 0.012f, kGold) + trunk.Button(0, 0.92f, 0.012f, kGold);
     switch (look.top) {
-    case Top::Plain:
-        return trunk.Button(0, 1.17f, 0.013f, kWhite) + trunk.Button(0, 1.1f, 0.013f, kWhite) +
-               trunk.Button(0, 1.03f, 0.013f, kWhite);
+    case Top::Plain: return Placket(trunk);
     case Top::Striped: return {};
+    case Top::Braces: {
+        const Trunk::Edge shoulder{1.25f, 0.018f, 0.092f};
+        return BothSides(trunk.Panel({kHem, 0.018f, 0.1f}, shoulder, color) +
+                         trunk.Panel({kHem, 0.018f, 0.02f}, shoulder, color, 1, -1) +
+                         trunk.Button(0.1f, kHem + 0.02f, 0.016f, kGold)) +
+               Placket(trunk);
+    }
     case Top::Jacket:
         return trunk.Panel({kHem, 0.042f}, {kCollar, 0.05f}, look.shirt) +
                BothSides(trunk.Panel({1.12f, 0.004f, 0.05f}, {1.245f, 0.03f, 0.078f},
@@ -219,9 +236,9 @@ Shape Outfit(const PersonLook& look, const Trunk& trunk, Detail detail) {
 
 Shape Hand(Color skin, Detail detail) {
     const float wrist = kWrist.y;
-    Shape hand = Through({{wrist - 0.128f, 0, 0, skin, 0, 0.004f},
-                          {wrist - 0.108f, 0.023f, 0.042f, skin, 0, 0.004f, kNearOnly},
-                          {wrist - 0.045f, 0.033f, 0.054f, skin},
+    Shape hand = Through({{wrist - 0.138f, 0, 0, skin, 0, 0.004f},
+                          {wrist - 0.118f, 0.026f, 0.046f, skin, 0, 0.004f, kNearOnly},
+                          {wrist - 0.045f, 0.036f, 0.058f, skin},
                           {wrist + 0.02f, 0.026f, 0.028f, skin}},
                          Sides(detail, 6, 3), detail);
     if (detail == Detail::Near) {
@@ -237,6 +254,7 @@ Shape Arm(const PersonLook& look, Detail detail) {
     const Color lower = look.longSleeves ? sleeve : look.skin;
     const float padding = look.longSleeves ? 0.007f : 0;
     std::vector<Ring> rings{
+        Round(kWrist.y - 0.012f, 0, lower, ForearmR, kNearOnly),
         Round(kWrist.y + 0.005f, 0.036f + padding, lower, ForearmR),
         Round(kElbow.y - 0.025f, 0.047f * thick + padding, lower, ForearmR, kNearOnly),
         Round(kElbow.y + 0.025f, 0.048f * thick + padding, lower, ArmR)};
@@ -244,10 +262,17 @@ Shape Arm(const PersonLook& look, Detail detail) {
         rings.push_back(Round(1.06f, 0.05f * thick, sleeve.Shaded(0.8f), ArmR, kNearOnly));
         rings.push_back(Round(1.045f, 0.064f * thick, sleeve, ArmR));
     }
-    rings.push_back(Round(kShoulder.y + 0.015f, 0.064f * thick, sleeve, ArmR));
-    rings.push_back(Round(kShoulder.y + 0.055f, 0, sleeve, ArmR));
-    return (Through(rings, Sides(detail, 6, 3), detail) + Hand(look.skin, detail))
-        .At(kShoulder.x, 0, 0);
+    rings.push_back(Round(kShoulder.y - 0.02f, 0.066f * thick, sleeve, ArmR));
+    rings.push_back(Round(kShoulder.y + 0.032f, 0.047f * thick, sleeve, ArmR, kNearOnly));
+    rings.push_back(Round(kShoulder.y + 0.052f, 0, sleeve, ArmR));
+    Shape arm = Through(rings, Sides(detail, 6, 4), detail);
+    // The top of the sleeve slopes into the trunk, and stays there when the arm is raised.
+    for (Shape::Corner& corner : arm.corners) {
+        corner.position.x -= 0.8f * std::max(corner.position.y - kShoulder.y + 0.01f, 0.0f);
+        if (corner.position.y > kShoulder.y)
+            corner.bone = Chest;
+    }
+    return (arm + Hand(look.skin, detail)).At(kShoulder.x, 0, 0);
 }
 
 Shape Shoe(Color color, Detail detail) {
@@ -267,13 +292,13 @@ Shape Leg(const PersonLook& look, Detail detail) {
     const bool bare = look.legs != Legs::Trousers;
     const Color lower = bare ? look.skin : look.legColor;
     const float slim = bare ? 0.012f : 0;
-    std::vector<Ring> rings{Round(0.085f, 0.058f - slim * 1.3f, lower, ShinR),
-                            Round(kKnee.y - 0.04f, 0.068f * thick - slim, lower, ShinR, kNearOnly),
-                            Round(kKnee.y + 0.035f, 0.07f * thick - slim, lower, ThighR)};
+    std::vector<Ring> rings{Round(0.085f, 0.064f - slim * 1.3f, lower, ShinR),
+                            Round(kKnee.y - 0.04f, 0.073f * thick - slim, lower, ShinR, kNearOnly),
+                            Round(kKnee.y + 0.035f, 0.075f * thick - slim, lower, ThighR)};
     if (look.legs == Legs::Shorts) {
         rings.push_back(
-            Round(0.57f, 0.062f * thick, look.legColor.Shaded(0.8f), ThighR, kNearOnly));
-        rings.push_back(Round(0.55f, 0.083f * thick, look.legColor, ThighR));
+            Round(0.57f, 0.068f * thick, look.legColor.Shaded(0.8f), ThighR, kNearOnly));
+        rings.push_back(Round(0.55f, 0.087f * thick, look.legColor, ThighR));
     }
     const float top = look.legs == Legs::Skirt ? 0.07f : 0.088f;
     rings.push_back(Round(kHip.y + 0.01f, top * thick, look.legColor, ThighR));

@@ -9,7 +9,7 @@ namespace {
 using Hand = Stance::Hand;
 
 constexpr Hand kOnHip{.at = {0.235f, 0.9f, 0.04f}, .roll = 10, .bend = 25, .elbow = 1};
-constexpr Hand kOnTray{.at = {0.225f, 0.985f, 0.27f}, .roll = -35};
+constexpr Hand kOnTray{.at = {0.24f, 0.985f, 0.27f}, .roll = -35};
 constexpr Hand kOnTable{.at = {0.17f, 1.055f, 0.3f}, .roll = 80, .bend = 10, .elbow = 0.4f};
 constexpr Hand kOnWorktop{.at = {0.2f, 0.98f, 0.39f}, .roll = 80, .bend = 25, .elbow = 0.3f};
 constexpr Hand kOnWheel{.at = {0.16f, 1.12f, 0.34f}, .roll = 20};
@@ -91,8 +91,8 @@ Stance::Foot Step(float phase, float shareDown, float travel, float run) {
         return foot;
     }
     const float up = InverseLerp(shareDown, 1, sinceLanding);
-    foot.at.z = travel * (Ramp(up, 0, 1) - 0.54f) - 0.14f * run * Swing(up, 1);
-    foot.at.y = (0.05f * std::sqrt(effort) + 0.13f * run) * Swing(up, 2);
+    foot.at.z = travel * (Ramp(up, 0, 1) - 0.54f) - 0.16f * run * (1.2f - up) * Swing(up, 1);
+    foot.at.y = (0.035f * std::sqrt(effort) + 0.17f * run * (1 - up)) * Swing(up, 2);
     foot.pitch = Lerp(push, strike, Ramp(up, 0.2f, 0.95f)) + 25 * run * Swing(up, 2);
     return foot;
 }
@@ -116,7 +116,7 @@ Stance Striding(float phase, float speed) {
     const float rightLegBack = Swing(phase, 1) * effort;
 
     Stance stance;
-    const float dip = Lerp(0.032f - 0.02f * overFoot, 0.04f + 0.025f * overFoot, run);
+    const float dip = Lerp(0.022f - 0.021f * overFoot, 0.04f + 0.025f * overFoot, run);
     stance.shift.x = 0.012f * std::cos(2 * kPi * phase) * effort;
     stance.shift.y -= dip * effort;
     stance.hips = {effort + 2 * run, 5 * rightLegBack, 0};
@@ -155,8 +155,8 @@ Stance Offering() {
     stance.hips.x = 3;
     stance.chest = {6, -14, 0};
     stance.head = {-11, 13, -4};
-    stance.rightHand = {.at = {0.17f, 1.13f, 0.47f}, .roll = -10};
-    stance.face = {.grin = 0.6f, .brows = 0.6f};
+    stance.rightHand = {.at = {0.2f, 1.15f, 0.48f}, .roll = -35};
+    stance.face = {.grin = 0.8f, .brows = 0.6f};
     return stance;
 }
 
@@ -372,7 +372,7 @@ AnimationClip AskForWork() {
         Stance stance = AtEase(time, 5.6f);
         const float waving = During(time, 0.2f, 3);
         const float wave = Swing(time, 0.5f);
-        const Hand raised{.at = {0.41f + 0.05f * wave, 1.39f, 0.16f}, .roll = 70, .elbow = 0.4f};
+        const Hand raised{.at = {0.36f + 0.04f * wave, 1.26f, 0.11f}, .roll = 60, .bend = 15};
         stance.leftHand = kOnHip;
         stance.rightHand = Mix(kOnHip, raised, waving);
         stance.rightHand.at.z += 0.18f * Swing(waving, 2);
@@ -453,7 +453,7 @@ AnimationClip Thank() {
     const auto stanceAt = [](float time) {
         Stance stance;
         stance.rightHand = {
-            .at = {0.35f + 0.04f * Swing(time, 0.35f), 1.32f, 0.22f}, .roll = 70, .elbow = 0.3f};
+            .at = {0.34f + 0.04f * Swing(time, 0.35f), 1.24f, 0.13f}, .roll = 60, .bend = 15};
         stance.head = {10 * During(time, 0.1f, 0.6f, 0.25f) - 3, 0, 6};
         stance.face = {.grin = 1, .brows = 1};
         return stance;
@@ -465,7 +465,7 @@ AnimationClip Cheer() {
     const auto stanceAt = [](float time) {
         Stance stance;
         stance.SetHands(
-            {.at = {0.39f, 1.47f + 0.07f * Swing(time, 0.4f), 0.15f}, .roll = 70, .elbow = 0.7f});
+            {.at = {0.41f, 1.42f + 0.06f * Swing(time, 0.4f), 0.08f}, .roll = 70, .elbow = 0.7f});
         stance.chest = {-4, 0, 5 * Swing(time, 0.8f)};
         stance.head = {-6, 0, 6 * Swing(time, 0.8f)};
         stance.face = {.grin = 1, .lids = During(time, 0.2f, 1, 0.1f), .brows = 1};

@@ -21,9 +21,9 @@ using Whiskers = PersonLook::Whiskers;
 constexpr float kSquareness = 2.45f;
 constexpr float kEyeSpacing = 0.076f;
 constexpr Color kInk = Color::Hex(0x2b1d1c);
-constexpr Color kLips = Color::Hex(0x6b2323);
+constexpr Color kLips = Color::Hex(0x561a1c);
 
-int Columns(Detail detail) { return Sides(detail, 14, 6); }
+int Columns(Detail detail) { return Sides(detail, 16, 8); }
 
 Vec3 OnSkull(float azimuth, float elevation, float lift = 0) {
     const Vec3 direction =
@@ -66,7 +66,7 @@ Outline Oval(Vec2 centre, Vec2 radii, int sides) {
 }
 
 /// A line along x whose middle hangs `sag` below its ends.
-Outline Bow(Vec2 centre, float halfWidth, float sag, int steps) {
+Outline Curved(Vec2 centre, float halfWidth, float sag, int steps) {
     Outline bow;
     for (const Vec2& point : Arc(1, 180, 360, steps))
         bow.push_back(centre + point * Vec2{halfWidth, sag});
@@ -75,9 +75,10 @@ Outline Bow(Vec2 centre, float halfWidth, float sag, int steps) {
 
 /// A stroke that is thickest in its middle.
 Shape Stroke(Vec2 centre, float halfWidth, float sag, float thickness, Color color, int steps) {
-    return Band(Bow(centre - Vec2{0, thickness / 4}, halfWidth, sag + thickness / 4, steps),
-                Bow(centre + Vec2{0, thickness / 4}, halfWidth * 0.92f, sag - thickness / 4, steps),
-                color, 2);
+    return Band(
+        Curved(centre - Vec2{0, thickness / 4}, halfWidth, sag + thickness / 4, steps),
+        Curved(centre + Vec2{0, thickness / 4}, halfWidth * 0.92f, sag - thickness / 4, steps),
+        color, 2);
 }
 
 /// A shell around the skull; `pointAt` gives its rows from the bottom up.
@@ -95,7 +96,7 @@ Shape Shell(int columns, int rows, Color color,
 
 Shape Skull(const PersonLook& look, Detail detail) {
     // It ends under the hair, unless there is none.
-    std::vector<float> elevations{-90, -60, -38, -18, 2, 22, 44};
+    std::vector<float> elevations{-90, -62, -45, -29, -11, 8, 27, 46};
     if (detail == Detail::Far)
         elevations = {-90, -42, 0, 44};
     if (look.hair == Hair::Balding)
@@ -105,9 +106,12 @@ Shape Skull(const PersonLook& look, Detail detail) {
               [&](float azimuth, int row) { return OnSkull(azimuth, elevations[row]); });
     if (detail == Detail::Far)
         return skull;
-    const Color rosy = Lerp(look.skin, kRed, 0.13f);
-    const Shape ear = Egg({0.022f, 0.042f, 0.032f}, rosy, 4, 3).TurnedY(-25);
-    return skull + ear.At(0.213f, -0.025f, 0).PairX() +
+    const Color rosy = Lerp(look.skin, kRed, 0.16f);
+    const Shape ear = Egg({0.036f, 0.046f, 0.022f}, rosy, 4, 4).TurnedY(25);
+    return skull +
+           (look.hair == Hair::Bob || look.hair == Hair::Long
+                ? Shape{}
+                : ear.At(0.214f, -0.03f, 0.005f).PairX()) +
            Egg({0.027f, 0.022f, 0.026f}, rosy, 6, 3).At(0, -0.042f, 0.187f);
 }
 
@@ -148,8 +152,8 @@ Shape BrowsAndMouths(const PersonLook& look) {
     const Shape brow = Stroke({kEyeSpacing + 0.002f, kBrowLevel - 0.003f}, 0.029f, -0.008f,
                               look.isFemale ? 0.009f : 0.015f, browColor, 3);
     const Vec2 mouth{0, kMouthLevel + 0.005f};
-    const Shape grin = Spot(Bow(mouth, 0.052f, 0.052f, 6), kLips, 2) +
-                       Spot(Bow(mouth - Vec2{0, 0.002f}, 0.043f, 0.015f, 3), kWhite, 3) +
+    const Shape grin = Spot(Curved(mouth, 0.052f, 0.052f, 6), kLips, 2) +
+                       Spot(Curved(mouth - Vec2{0, 0.002f}, 0.043f, 0.015f, 3), kWhite, 3) +
                        Spot(Oval(mouth - Vec2{0, 0.038f}, {0.024f, 0.011f}, 6), kCoral, 3);
     return brow.PairX().OnBone(Brows) + grin.OnBone(Grin) +
            Stroke(mouth, 0.046f, 0.022f, 0.012f, kLips, 6).OnBone(Smile) +
@@ -157,15 +161,14 @@ Shape BrowsAndMouths(const PersonLook& look) {
 }
 
 Shape Glasses(Color frame) {
-    Outline inner = Oval({kEyeSpacing, kEyeLevel}, {0.048f, 0.046f}, 10);
-    Outline outer = Oval({kEyeSpacing, kEyeLevel}, {0.058f, 0.056f}, 10);
+    Outline inner = Oval({kEyeSpacing, kEyeLevel}, {0.049f, 0.047f}, 12);
+    Outline outer = Oval({kEyeSpacing, kEyeLevel}, {0.058f, 0.056f}, 12);
     inner.push_back(inner.front());
     outer.push_back(outer.front());
     const auto bar = [&](float from, float to) {
         return Spot({{from, 0.006f}, {to, 0.006f}, {to, 0.017f}, {from, 0.017f}}, frame, 6);
     };
-    return (Band(outer, inner, frame, 6) + bar(0.128f, 0.17f) + bar(0.17f, 0.2f)).PairX() +
-           bar(-0.024f, 0.024f);
+    return (Band(outer, inner, frame, 6) + bar(0.128f, 0.172f)).PairX() + bar(-0.024f, 0.024f);
 }
 
 Shape FacialHair(const PersonLook& look, Detail detail) {
@@ -176,16 +179,16 @@ Shape FacialHair(const PersonLook& look, Detail detail) {
     }
     if (look.whiskers == Whiskers::None)
         return {};
-    const Curve top = Curve::Linear({{0, -42}, {24, -40}, {48, -27}, {72, -12}, {82, 8}});
+    const Curve top = Curve::Linear({{0, -42}, {22, -40}, {45, -29}, {67, -17}, {90, 4}});
     const int half = Sides(detail, 4, 2);
     std::vector<Row> rows(3);
     for (int column = -half; column <= half; ++column) {
-        const float azimuth = 82.0f * float(column) / float(half);
+        const float azimuth = 90.0f * float(column) / float(half);
         const float edge = top.Evaluate(std::abs(azimuth));
-        const float fullness = std::abs(column) == half ? 0.002f : 0.024f;
+        const float fullness = std::abs(column) == half ? 0.012f : 0.03f;
         rows[0].push_back({OnSkull(azimuth, -72, fullness), {}, look.hairColor});
         rows[1].push_back({OnSkull(azimuth, (edge - 72) / 2 + 4, fullness), {}, look.hairColor});
-        rows[2].push_back({OnSkull(azimuth, edge, 0.001f), {}, look.hairColor});
+        rows[2].push_back({OnSkull(azimuth, edge, 0.005f), {}, look.hairColor});
     }
     return Stitch(std::move(rows), false);
 }
@@ -199,48 +202,73 @@ struct Haircut {
     float crown = 90;  ///< The elevation at which it ends.
 };
 
-bool CoversTheCrown(Hat hat) { return hat != Hat::None && hat != Hat::Headband; }
+bool CoversTheCrown(Hat hat) { return hat != Hat::None && hat != Hat::Bow; }
 
 Haircut HaircutOf(const PersonLook& look) {
     const Curve cropped =
-        Curve::Linear({{0, 36}, {50, 30}, {77, -4}, {103, 2}, {128, -26}, {180, -38}});
+        Curve::Linear({{0, 37}, {45, 31}, {67, 12}, {90, 3}, {112, -12}, {135, -30}, {180, -38}});
     const Curve parted =
-        Curve::Linear({{0, 40}, {26, 28}, {51, 17}, {77, -8}, {103, -8}, {128, -30}, {180, -38}});
-    const Curve fringed = Curve::Linear({{0, 27}, {26, 26}, {51, 17}, {77, -30}, {180, -30}});
+        Curve::Linear({{0, 42}, {22, 31}, {45, 22}, {67, 7}, {90, 0}, {112, -20}, {180, -38}});
+    const Curve fringed = Curve::Linear({{0, 29}, {22, 28}, {45, 22}, {67, -30}, {180, -30}});
     switch (look.hair) {
     case Hair::Short: return {cropped, 0.018f};
     case Hair::Quiff: return {cropped, 0.026f, 4};
     case Hair::Balding:
-        return {Curve::Linear({{51, 24}, {77, -4}, {103, 2}, {180, -36}}), 0.024f, 0, 0, 24};
-    case Hair::Curls: return {cropped, 0.08f};
+        return {Curve::Linear({{46, 26}, {67, 8}, {90, 2}, {135, -28}, {180, -36}}), 0.034f, 0, 0,
+                26};
+    case Hair::Curls: return {cropped, 0.11f};
     case Hair::Bob: return {fringed, 0.034f, 0, 0.16f};
     case Hair::Long: return {fringed, 0.034f, 9, 0.27f};
     default: return {parted, 0.026f};
     }
 }
 
+/// How far the hair stands off the skull, `height` of the way from its edge to its crown.
+float Fullness(Hair hair, float thickness, float azimuth, float height) {
+    const float rounded = thickness * std::sqrt(InverseLerp(-0.02f, 0.5f, height));
+    switch (hair) {
+    case Hair::Curls: return rounded;
+    case Hair::Balding:
+        return rounded * InverseLerp(1.3f, 0.5f, height) * InverseLerp(50, 100, std::abs(azimuth));
+    case Hair::Quiff: {
+        const float crest = Clamp01(1 - std::abs(height - 0.22f) / 0.55f);
+        return thickness + 0.058f * crest * InverseLerp(80, 20, std::abs(azimuth - 12));
+    }
+    default: return thickness;
+    }
+}
+
+/// The ends of hair that hangs loose: in locks, curling in, and longest at the back.
+Vec3 HairEnd(const Haircut& cut, float azimuth) {
+    const float lock = std::cos(8 * azimuth * kDegToRad);
+    const float fall = cut.fall * (0.85f + std::abs(azimuth) / 600 + 0.06f * lock);
+    return OnSkull(azimuth, 0, cut.thickness - 0.012f + 0.008f * lock) - Vec3{0, fall, 0};
+}
+
+/// Its first row is tucked into the skull, which gives the hair's edge a thickness.
 Shape Mane(const PersonLook& look, Detail detail) {
+    constexpr float kTucked = -0.008f;
+    constexpr float kTemple = 60;
     Haircut cut = HaircutOf(look);
     const bool hatted = CoversTheCrown(look.hat);
-    const int last = Sides(detail, hatted ? 3 : 5, hatted ? 2 : 3);
+    const int last = hatted ? Sides(detail, 3, 2) : Sides(detail, 6, 3);
     if (hatted)
         cut.crown = 42;
     return Shell(Columns(detail), last + 1, look.hairColor, [&](float azimuth, int row) {
-        const float side = std::abs(azimuth);
-        const float edge = cut.hairline.Evaluate(side) + (side < 60 ? cut.sweep * azimuth / 30 : 0);
-        const float height = std::max(float(row - 1) / float(last - 1), 0.0f);
-        const bool tucked = row == 0 || (row == last && cut.crown < 90) || edge >= cut.crown;
-        float lift = tucked ? -0.008f : cut.thickness;
-        if (hatted && Lerp(edge, cut.crown, height) > 12)
-            lift = std::min(lift, 0.008f);
-        if (look.hair == Hair::Curls && !tucked && row < last)
-            lift *= (row == 1 ? 0.65f : 1) + 0.14f * shapes::Scatter(int(azimuth), row);
-        if (look.hair == Hair::Quiff && !tucked && row <= 2)
-            lift += 0.03f * float(row) * InverseLerp(60, 10, std::abs(azimuth - 12));
-        Vec3 point = OnSkull(azimuth, Lerp(edge + (row > 0 ? 2 : 0), cut.crown, height), lift);
-        if (cut.fall > 0 && side > 60 && row <= 1)
-            point = OnSkull(azimuth, 0, row == 0 ? -0.12f : lift + 0.006f) - Vec3{0, cut.fall, 0};
-        return point;
+        const bool fringe = std::abs(azimuth) < kTemple;
+        if (cut.fall > 0 && !fringe && row <= 1)
+            return row == 0 ? OnSkull(azimuth, -10, kTucked) : HairEnd(cut, azimuth);
+        const float edge =
+            cut.hairline.Evaluate(std::abs(azimuth)) + (fringe ? cut.sweep * azimuth / 30 : 0);
+        if (row == 0 || edge >= cut.crown)
+            return OnSkull(azimuth, edge, kTucked);
+        if (row == last && cut.crown < 90)
+            return OnSkull(azimuth, cut.crown, kTucked);
+        const float height = float(row - 1) / float(last - 1);
+        const float elevation = Lerp(edge + 2, cut.crown, height);
+        const bool underHat = hatted && elevation > 14;
+        return OnSkull(azimuth, elevation,
+                       underHat ? 0.008f : Fullness(look.hair, cut.thickness, azimuth, height));
     });
 }
 
@@ -270,7 +298,7 @@ struct HatRow {
     float lift;
 };
 
-float HatRim(float azimuth) { return 20 + 10 * std::cos(azimuth * kDegToRad); }
+float HatRim(float azimuth) { return 22 + 12 * std::cos(azimuth * kDegToRad); }
 
 Shape Crown(const std::vector<HatRow>& rows, Color color, Detail detail) {
     return Shell(Columns(detail), int(rows.size()), color, [&](float azimuth, int row) {
@@ -286,15 +314,16 @@ Shape Cap(Color color, Detail detail) {
         const float azimuth = share * (detail == Detail::Near ? 62 : 40);
         const Vec3 root = OnSkull(azimuth, HatRim(azimuth) + 1, 0.012f);
         const float reach = 0.125f * (1 - 0.75f * share * share * share * share);
-        peak[0].push_back({root + Vec3{0, 0.22f, 1} * reach, {}, color.Shaded(0.85f)});
+        peak[0].push_back({root + Vec3{0, 0.3f, 1} * reach, {}, color.Shaded(0.85f)});
         peak[1].push_back({root, {}, color});
     }
     const Shape visor = Stitch(std::move(peak), false).TwoSided();
     if (detail == Detail::Far)
         return visor + Crown({{0, 0.035f}, {0.5f, 0.05f}, {1, 0.04f}}, color, detail);
-    const Shape badge = shapes::Decal(shapes::Circle(0.032f, 8), kWhite).Turned(33, 180, 0);
-    return visor + badge.At(OnSkull(0, 47, 0.045f)) +
-           Crown({{0, 0.026f}, {0.33f, 0.044f}, {0.66f, 0.046f}, {1, 0.04f}}, color, detail);
+    const Shape badge = shapes::Decal(shapes::Circle(0.032f, 8), kWhite).Turned(22, 180, 0);
+    return visor + badge.At(OnSkull(0, 51, 0.062f)) +
+           Crown({{0, -0.005f}, {0, 0.026f}, {0.35f, 0.056f}, {0.68f, 0.07f}, {1, 0.066f}}, color,
+                 detail);
 }
 
 Shape Headwear(const PersonLook& look, Detail detail) {
@@ -307,27 +336,27 @@ Shape Headwear(const PersonLook& look, Detail detail) {
         if (!near)
             return Crown({{0, 0.04f}, {0.5f, 0.06f}, {1, 0.08f}}, color, detail);
         return Crown({{0, 0}, {-0.02f, 0.04f}, {0.22f, 0.046f}}, color.Shaded(0.86f), detail) +
-               Crown({{0.22f, 0.046f}, {0.6f, 0.05f}, {1, 0.07f}}, color, detail) +
-               Egg(Vec3{0.045f}, kCream, 6, 3).At(0, 0.3f, 0);
+               Crown({{0.22f, 0.046f}, {0.6f, 0.075f}, {1, 0.09f}}, color, detail) +
+               Egg(Vec3{0.045f}, kCream, 6, 4).At(0, 0.325f, 0);
     case Hat::TopHat:
         return Through({{0.115f, 0, 0, color},
                         {0.125f, 0.3f, 0.29f, color},
                         {0.135f, 0.2f, 0.185f, kRed},
-                        {0.19f, 0.192f, 0.178f, color, 0, 0, true},
+                        {0.19f, 0.192f, 0.178f, color},
                         {0.37f, 0.205f, 0.19f, color},
                         {0.372f, 0, 0, color}},
                        Sides(detail, 12, 6), detail)
             .Smoothed(40)
             .TurnedX(-7);
-    case Hat::Headband: {
-        const float lift = HaircutOf(look).thickness + 0.012f;
+    case Hat::Bow: {
+        const float lift = HaircutOf(look).thickness + 0.008f;
         const Shape loop =
             Egg({0.035f, 0.05f, 0.022f}, color, Sides(detail, 4, 3), Sides(detail, 3, 2));
         return loop.TurnedZ(90)
             .At(0.042f, 0, 0)
             .PairX()
             .Turned(-25, 25, -28)
-            .At(OnSkull(42, 44, lift));
+            .At(OnSkull(42, 50, lift));
     }
     }
     return {};

@@ -9,9 +9,9 @@
 struct PersonLook {
     enum class Hair : int32_t { Short, Quiff, Balding, Curls, Bob, Long, Ponytail, Bun, Pigtails };
     enum class Whiskers : int32_t { None, Moustache, Beard };
-    enum class Hat : int32_t { None, Cap, Beanie, TopHat, Headband };
+    enum class Hat : int32_t { None, Cap, Beanie, TopHat, Bow };
     /// What is worn over the shirt.
-    enum class Top : int32_t { Plain, Striped, Jacket, Suit, Dungarees, Apron, Vest, Sash };
+    enum class Top : int32_t { Plain, Striped, Braces, Jacket, Suit, Dungarees, Apron, Vest, Sash };
     enum class Legs : int32_t { Trousers, Shorts, Skirt };
 
     bool isFemale = false;

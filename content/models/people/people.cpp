@@ -28,7 +28,7 @@ Shape BuildPicket() {
 
 /// Head and shoulders, beaming.
 MeshPtr BuildBust(const PersonLook& look) {
-    constexpr float kCut = 1.04f;
+    constexpr float kCut = 1.1f;
     Shape whole = PersonHead(look, Detail::Near) + PersonBody(look, Detail::Near);
     std::erase_if(whole.corners, [](const Shape::Corner& corner) {
         return corner.bone == rig::Smile || corner.bone == rig::Frown;

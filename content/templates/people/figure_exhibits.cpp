@@ -45,9 +45,7 @@ Node& AddPlace(Node& root, size_t index, size_t count, float yaw = 0) {
     return root.AddChild("Person", {{x, 0, 0}, Yaw(yaw)});
 }
 
-Viewpoint FacingRow(size_t count) {
-    return {{0, 1.7f, 3 + 1.2f * float(count)}, {0, 0.95f, 0}, 22};
-}
+Viewpoint FacingRow(size_t count) { return {{0, 1.7f, 2.2f + 1.1f * float(count)}, {0, 1, 0}, 22}; }
 
 template <class Type>
 void AddCastExhibits(Resources& resources, std::string_view group, std::vector<Type> types) {
@@ -68,7 +66,7 @@ void AddCastExhibits(Resources& resources, std::string_view group, std::vector<T
             AddFigure(root, type).animator.stagger = 0;
         };
         AddExhibit(resources, fmt::format("People/Faces/{}", EnumName(type)),
-                   {.build = build, .view = Viewpoint{{0.3f, 1.55f, 1.3f}, {0, 1.42f, 0}, 45}});
+                   {.build = build, .view = Viewpoint{{0.25f, 1.55f, 1.1f}, {0, 1.42f, 0}, 45}});
     }
 }
 
@@ -192,7 +190,7 @@ void AddPortraitExhibit(Resources& resources) {
         for (size_t i = 0; i < types.size(); ++i) {
             const Vec3 cell{float(i % 5), -float(i / 5), 0};
             const std::string path = fmt::format("Icons/Staff/{}", EnumName(types[i]));
-            root.AddChild("Portrait", {.position = cell * 2.6f}).Add<SpriteRenderer>().sprite =
+            root.AddChild("Portrait", {.position = cell * 1.1f}).Add<SpriteRenderer>().sprite =
                 *GetResources().Load<SpritePtr>(path);
         }
     };

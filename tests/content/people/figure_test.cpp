@@ -1,0 +1,73 @@
+#include "content/templates/people/figure.h"
+
+#include "content/models/people/people.h"
+#include "content/models/people/rig.h"
+#include "engine/render/sprite.h"
+#include "tests/support/game_test.h"
+
+namespace {
+
+using namespace DescriptorElement;
+
+class FigureTest : public GameTest {
+protected:
+    const Node& Posed(rig::Bone bone) {
+        figure.animator.PoseBones();
+        return *figure.animator.Bones()[bone];
+    }
+
+    Node& node = CreateNode("Person");
+    CustomerFigure figure = AddFigure(node, KQCustomerType::Customer1);
+};
+
+TEST_F(FigureTest, EverybodyKeepsToTheTriangleBudgetAndAllStaffHaveAPortrait) {
+    const auto check = [](auto type) {
+        EXPECT_LE(models::Person(LookOf(type), loft::Detail::Near)->TriangleCount(), 1400)
+            << EnumName(type);
+        EXPECT_LE(models::Person(LookOf(type), loft::Detail::Far)->TriangleCount(), 340)
+            << EnumName(type);
+    };
+    std::ranges::for_each(GetAllCustomerTypes(), check);
+    for (const KQStaffType type : GetAllStaffTypes()) {
+        check(type);
+        GetResources().Load<SpritePtr>(fmt::format("Icons/Staff/{}", EnumName(type)));
+    }
+}
+
+TEST_F(FigureTest, AFootThatIsDownNeitherSlidesNorSinksAtAnySpeed) {
+    figure.anim.AnimWalk();
+    RunFrames();
+    for (const float speed : {0.5f, 1.0f, 1.5f, 2.0f, 2.6f, 3.5f}) {
+        SCOPED_TRACE(speed);
+        int framesDown = 0;
+        Vec3 before{kInfinity};
+        for (int frame = 0; frame < 300; ++frame) {
+            node.SetPosition(node.Position() + axis::kForward * speed * Time::Delta());
+            RunFrames();
+            if (frame < 60)
+                continue;
+            const Vec3 toe = Posed(rig::FootR).TransformPoint({0, -rig::kAnkle.y, rig::kToe});
+            ASSERT_GT(toe.y, -0.005f);
+            if (toe.y < 0.0005f && before.y < 0.0005f) {
+                ASSERT_LT(Distance(toe, before), 0.003f);
+                ++framesDown;
+            }
+            before = toe;
+        }
+        EXPECT_GT(framesDown, 30);
+    }
+}
+
+TEST_F(FigureTest, ADinerRestsOnTheSeatAndTheFloorAndBringsFoodToTheMouth) {
+    Node& food = figure.hand.AddChild("Food");
+    figure.anim.AnimSitdown();
+    figure.anim.AnimUpperEating();
+    RunFor(1.2f);
+    EXPECT_NEAR(Posed(rig::ThighR).Position().y, 0.45f + 0.085f, 0.01f);
+    EXPECT_NEAR(Posed(rig::FootR).TransformPoint({0, -rig::kAnkle.y, rig::kToe}).y, 0, 0.005f);
+    EXPECT_TRUE(
+        RunUntil([&] { return Distance(food.Position(), Posed(rig::Grin).Position()) < 0.11f; }));
+    EXPECT_LT(Angle(food.Up(), axis::kUp), 10);
+}
+
+}  // namespace
