@@ -31,7 +31,6 @@ private:
 
     Ref<Node> _target;
     Vec3 _targetOffset{0};
-    KQDirection _currentDirection = KQDirection::None;
 };
 
 /// The arrow that runs along the edge of the screen while its target is out of sight.
