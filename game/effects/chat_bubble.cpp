@@ -98,8 +98,9 @@ void KQPfUIEffectChatDialog::CleanupObjectPool() {
 
 void KQPfUIEffectChatDialog::_LayOut() {
     _imageChatFrame->GetRect().SetSize(_text->PreferredSize() + _padding);
-    _imageChatFrameArrow->GetNode().SetLocalPosition(Lerp(
-        _posBottomLeft->LocalPosition(), _posBottomRight->LocalPosition(), ChatArrowPositionRatio()));
+    _imageChatFrameArrow->GetNode().SetLocalPosition(Lerp(_posBottomLeft->LocalPosition(),
+                                                          _posBottomRight->LocalPosition(),
+                                                          ChatArrowPositionRatio()));
 }
 
 std::vector<Graphic*> KQPfUIEffectChatDialog::_FadingParts() const {

@@ -61,9 +61,7 @@ RoutineHandle CollectionFlightBase::_Start(Show show) {
     return StartRoutine(_CoroutineRun(std::move(show)));
 }
 
-Routine CollectionFlightBase::_StartAndWait(Show show) {
-    co_await _Start(std::move(show)).Ended();
-}
+Routine CollectionFlightBase::_StartAndWait(Show show) { co_await _Start(std::move(show)).Ended(); }
 
 void CollectionFlightBase::_RaiseText(std::string_view text, Vec3 from, float height) {
     _textCoin->SetText(text);

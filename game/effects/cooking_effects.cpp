@@ -159,9 +159,9 @@ void KQPfVisualEffectMakeFoodSaucePouring::_ShowPhase(float progress) {
     _pivotMove->SetPosition(
         _moveTargetPoint->Position() + _moveTargetOffset +
         Evaluate(_localMovePatternX, _localMovePatternY, _localMovePatternZ, progress));
-    _pivotMove->SetLocalEulerAngles(
-        _rotateLocalAngleTo +
-        Evaluate(_localRotatePatternX, _localRotatePatternY, _localRotatePatternZ, progress));
+    _pivotMove->SetLocalEulerAngles(_rotateLocalAngleTo + Evaluate(_localRotatePatternX,
+                                                                   _localRotatePatternY,
+                                                                   _localRotatePatternZ, progress));
 }
 
 void KQPfVisualEffectMakeFoodSaucePouring::_SetScale(float progress) {

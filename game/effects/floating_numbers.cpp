@@ -41,8 +41,8 @@ void Drift(Node& pivot, Vec3 position, Vec3 offset, float duration) {
 }
 
 void ShowEarningText(const KQPfUIMoney& counter, std::string_view text, bool isLoss) {
-    if (auto* effect = Pool().PopupObject<KQPfUIEffectMoneyEarningText>(
-            PoolId::KQPfUIEffectMoneyEarningText))
+    if (auto* effect =
+            Pool().PopupObject<KQPfUIEffectMoneyEarningText>(PoolId::KQPfUIEffectMoneyEarningText))
         effect->StartEffect(
             text, isLoss ? kLossColor : kGainColor,
             counter.GetMoneyTextPosition() + (isLoss ? -kEarningOffset : kEarningOffset), isLoss);

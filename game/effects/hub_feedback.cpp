@@ -15,7 +15,8 @@ namespace {
 constexpr float kUsualShowingDuration = 1;
 
 void Inform(std::string_view text, float showingDuration = kUsualShowingDuration) {
-    auto* message = Pool().PopupObject<KQPfUIEffectInformMessage>(PoolId::KQPfUIEffectInformMessage);
+    auto* message =
+        Pool().PopupObject<KQPfUIEffectInformMessage>(PoolId::KQPfUIEffectInformMessage);
     if (!message)
         return;
     message->SetShowingDuration(showingDuration);

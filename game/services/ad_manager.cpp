@@ -21,12 +21,13 @@ void Managers::ShowRewardADWrapper(KQRewardADType adType, Value rewardValue,
                                    RewardCallback onComplete) {
     ArchiveItems& items = Archive->Items();
     if (items.VideoTicket() <= 0) {
-        AD->ShowRewardVideo(EnumName(adType), adType, std::move(rewardValue), std::move(onComplete));
+        AD->ShowRewardVideo(EnumName(adType), adType, std::move(rewardValue),
+                            std::move(onComplete));
         return;
     }
     items.SetVideoTicket(items.VideoTicket() - 1);
     items.Save();
-    Broadcast(events::kVideoTicketChanged);
+    Events().Broadcast(events::kVideoTicketChanged);
     onComplete(true, true, adType, std::move(rewardValue));
 }
 

@@ -22,9 +22,7 @@ void KQPfUIHandClick::StartHandClick(Node* pointHandInUGUI) {
     _flagStartHandClick = true;
 }
 
-void KQPfUIHandClick::SetFlip(bool flip) {
-    _pivot->SetLocalEulerAngles({0, flip ? 180 : 0, 0});
-}
+void KQPfUIHandClick::SetFlip(bool flip) { _pivot->SetLocalEulerAngles({0, flip ? 180 : 0, 0}); }
 
 void KQPfUIHandClick::Cleanup() {
     _flagStartHandClick = false;

@@ -21,7 +21,7 @@ public:
     void SetTargetDirection(KQDirection direction);
 
     using SceneObjectProperty::ShowObject;
-    void ShowObject(bool show, bool withEffect) override { SetActive(_pivot, show); }
+    void ShowObject(bool show, bool /*withEffect*/) override { SetActive(_pivot, show); }
 
     void Cleanup();
     void CleanupObjectPool() override { Cleanup(); }
