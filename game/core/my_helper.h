@@ -21,6 +21,8 @@ Camera* GetCamera();
 Vec3 WorldToScreenPoint(Vec3 world);
 /// A UI node's world position is in pixels, so this is the same.
 inline Vec3 WorldToUGUIPoint(Vec3 world) { return WorldToScreenPoint(world); }
+/// The same with a z of 0: where a UI node goes to lie over that point.
+inline Vec3 WorldToOverlayPoint(Vec3 world) { return {Vec2(WorldToScreenPoint(world)), 0}; }
 /// In the units of that rectangle, if it covered the screen.
 Vec3 WorldToCanvasPoint(Vec3 world, const RectTransform& rectUnderCanvas);
 Vec3 GetWorldPositionFromCamera(Vec2 screenPoint, float distanceFromCamera);

@@ -71,7 +71,7 @@ public:
     /// Nothing happens without a target. The offset is along the world's axes.
     void StartVisualEffect(Node* target, Vec3 offsetPosFromTarget, Vec3 offsetAngleFromTarget,
                            float durationShowUp, float durationPour, float durationHide);
-    /// Stops it, and leaves the bottle at its origin and at the start of its scale curve.
+    /// Stops it and hides the bottle.
     void Cleanup();
     void CleanupObjectPool() override { Cleanup(); }
 
@@ -121,7 +121,7 @@ private:
     Routine _CoroutineShow(Pose from, Pose to, Vec3 halfStroke, float delay, float duration);
 };
 
-/// A knife that slides from one point to another, handle last.
+/// A knife that slides from one point to another, with its +z pointing back.
 class KQPfVisualEffectPizzaKnife : public KQObjectPoolItemBase {
 public:
     void StartVisualEffect(Vec3 posWorldFrom, Vec3 posWorldTo, float duration);

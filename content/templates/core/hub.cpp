@@ -1,4 +1,6 @@
 #include "content/sounds/sounds.h"
+#include "content/templates/core/hub_icons.h"
+#include "content/templates/services/advertising.h"
 #include "engine/scene/resources.h"
 #include "game/archive/archive_manager.h"
 #include "game/core/asset_managers.h"
@@ -75,10 +77,12 @@ void BuildHub(Node& root) {
 
     hub.Materials = AddMaterials(root);
     hub.Sprites = root.Add<SpriteManager>();
+    AssignIcons(*hub.Sprites);
     hub.Colors = AddColors(root);
     hub.Prefabs = root.Add<PrefabManager>();
     hub.AnimCurves = AddCurves(root);
 
+    hub.AD = AddMediationProvider(root);
     hub.Audio = AddAudio(root);
     hub.Haptic = root.Add<HapticManager>();
     hub.ObjectPool = root.Add<ObjectPoolManager>();

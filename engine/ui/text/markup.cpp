@@ -53,6 +53,11 @@ char32_t Decode(std::string_view bytes) {
 
 }  // namespace
 
+size_t MarkupTagLength(std::string_view text) {
+    std::vector<Color> openColors;
+    return ApplyTag(text, openColors);
+}
+
 size_t Utf8CharacterLength(std::string_view text) {
     if (text.empty())
         return 0;

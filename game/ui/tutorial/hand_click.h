@@ -18,7 +18,7 @@ public:
     void SetFlip(bool flip);
 
     using SceneObjectProperty::ShowObject;
-    void ShowObject(bool show, bool withEffect) override { SetActive(_pivot, show); }
+    void ShowObject(bool show, bool /*withEffect*/) override { SetActive(_pivot, show); }
 
     void Cleanup();
     void CleanupObjectPool() override { Cleanup(); }

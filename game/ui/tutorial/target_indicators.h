@@ -21,7 +21,7 @@ public:
     void SetTargetDirection(KQDirection direction);
 
     using SceneObjectProperty::ShowObject;
-    void ShowObject(bool show, bool withEffect) override { SetActive(_pivot, show); }
+    void ShowObject(bool show, bool /*withEffect*/) override { SetActive(_pivot, show); }
 
     void Cleanup();
     void CleanupObjectPool() override { Cleanup(); }
@@ -31,7 +31,6 @@ private:
 
     Ref<Node> _target;
     Vec3 _targetOffset{0};
-    KQDirection _currentDirection = KQDirection::None;
 };
 
 /// The arrow that runs along the edge of the screen while its target is out of sight.

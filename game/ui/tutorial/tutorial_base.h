@@ -61,5 +61,8 @@ private:
     RoutineHandle _routineStartTutorial;
 };
 
+/// The sort order just above the screen canvas that the node is on; 0 when it is on none.
+int SortOrderAbove(const Node* node);
+
 /// Whether that hint has been shown fewer than `limit` times; if so, counts one more and saves.
 bool TryToCountTutorial(TutorialID id, int limit = 1);

@@ -23,7 +23,7 @@ public:
     void SetTapTarget(Vec3 target);
     /// Seconds after the start before it shows.
     void SetInitialInvisibleTime(float duration) { _initialInvisibleTime = duration; }
-    /// Only ever raises it: the template's order is above every dialog already.
+    /// Only ever raises it. A hand that follows a UI node lies above that node's canvas anyway.
     void SetCanvasSortOrder(int order);
     void SetHorizontalFlip(bool flip);
     void SetVerticalFlip(bool flip);

@@ -1,0 +1,159 @@
+#include "game/effects/floating_numbers.h"
+
+#include "engine/core/text_format.h"
+#include "engine/platform/platform.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_tweens.h"
+#include "game/core/money.h"
+#include "game/core/my_helper.h"
+#include "game/core/object_pool.h"
+#include "game/ui/kit/money_counter.h"
+
+namespace {
+
+constexpr float kReturnMargin = 0.1f;
+
+constexpr Color kGainColor{0, 1, 0, 1};
+constexpr Color kLossColor{1, 0, 0, 1};
+constexpr Vec3 kEarningOffset{0, 8, 0};
+
+constexpr float kCountPopDuration = 0.25f;
+constexpr float kCountBobDepth = 32;
+constexpr float kCountBobDuration = 0.5f;
+constexpr float kCountHoldDuration = 1.1f;
+constexpr float kCountFadeDuration = 0.5f;
+
+constexpr float kLifeRise = 0.02f;  // Of the screen's height.
+constexpr float kLifeRiseDuration = 1.5f;
+constexpr float kLifeFadeDelay = 0.3f;
+
+void KillTweens(const Node* pivot, const Label* text) {
+    tween::Kill(pivot);
+    tween::Kill(text);
+}
+
+/// Shows it at that point of the screen, and eases it `offset` away.
+void Drift(Node& pivot, Vec3 position, Vec3 offset, float duration) {
+    pivot.SetPosition(position);
+    pivot.SetActive(true);
+    if (duration > 0)
+        tween::MoveLocal(pivot, pivot.LocalPosition() + offset, duration).SetEase(Ease::OutSine);
+}
+
+void ShowEarningText(const KQPfUIMoney& counter, std::string_view text, bool isLoss) {
+    if (auto* effect =
+            Pool().PopupObject<KQPfUIEffectMoneyEarningText>(PoolId::KQPfUIEffectMoneyEarningText))
+        effect->StartEffect(
+            text, isLoss ? kLossColor : kGainColor,
+            counter.GetMoneyTextPosition() + (isLoss ? -kEarningOffset : kEarningOffset), isLoss);
+}
+
+}  // namespace
+
+void KQPfUIEffectMoneyEarningText::StartEffect(std::string_view strText, Color textColor,
+                                               Vec3 posInUGUI, bool moveDown) {
+    _text->SetText(strText);
+    _text->SetColor(textColor);
+    StartRoutine(_CoroutineShow(posInUGUI, moveDown));
+}
+
+void KQPfUIEffectMoneyEarningText::StopEffect() {
+    _pivotMove->SetActive(false);
+    KillTweens(_pivotMove, _text);
+}
+
+void KQPfUIEffectMoneyEarningText::CleanupObjectPool() {
+    StopEffect();
+    _text->SetText({});
+}
+
+Routine KQPfUIEffectMoneyEarningText::_CoroutineShow(Vec3 posInUGUI, bool moveDown) {
+    co_await EndOfFrame();
+    StopEffect();
+    const Vec3 sink{_moveOffsetRatio * Vec2(GetPlatform().ScreenSize()), 0};
+    Drift(*_pivotMove, posInUGUI, moveDown ? sink : -sink, _durationMove);
+    if (_durationFadeOut > 0)
+        tween::Fade(*_text, 0, _durationFadeOut).From(1).SetDelay(_durationMove);
+    co_await Seconds(_durationMove + _durationFadeOut + kReturnMargin);
+    DestroySelf();
+}
+
+void ShowMoneyEarningText(const KQPfUIMoney& counter, float change) {
+    ShowEarningText(counter, AfxGlobal::PriceToString(change, true, true, true), change < 0);
+}
+
+void ShowEnergyEarningText(const KQPfUIMoney& counter, int change) {
+    if (change != 0)
+        ShowEarningText(counter, fmt::format("{:+}", change), change < 0);
+}
+
+void KQPfUIEffectTextCount::StartEffect(int count, float delay) {
+    StartRoutine(_CoroutineShow(std::max(count, 0), delay));
+}
+
+void KQPfUIEffectTextCount::StopEffect() {
+    KillTweens(_pivot, _text);
+    _pivot->SetLocalScale(1);
+    _text->SetText({});
+}
+
+void KQPfUIEffectTextCount::SetPositionInWorld(Vec3 posInWorld) {
+    _pivot->SetPosition(MyHelper::WorldToOverlayPoint(posInWorld));
+}
+
+void KQPfUIEffectTextCount::SetPositionInScreen(Vec3 posInScreen) {
+    SetPositionInUGUI(MyHelper::ScreenToUGUIPoint(posInScreen, &GetNode()));
+}
+
+void KQPfUIEffectTextCount::CleanupObjectPool() {
+    StopEffect();
+    _text->SetAlpha(1);
+}
+
+Routine KQPfUIEffectTextCount::_CoroutineShow(int count, float delay) {
+    StopEffect();
+    if (delay > 0)
+        co_await Seconds(delay);
+    _text->SetText(FormatText("+{0}", count));
+    const Vec3 top = _pivot->LocalPosition() + _moveOffset;
+    tween::MoveLocal(*_pivot, top, kCountPopDuration).SetEase(Ease::OutSine);
+    tween::Scale(*_pivot, Vec3{1}, kCountPopDuration).From(Vec3{0});
+    tween::MoveLocalY(*_pivot, top.y - kCountBobDepth, kCountBobDuration)
+        .SetDelay(kCountPopDuration)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(kLoopForever, Loop::Yoyo);
+    co_await Seconds(kCountPopDuration + kCountHoldDuration);
+    tween::Fade(*_text, 0, kCountFadeDuration).From(1);
+    co_await Seconds(kCountFadeDuration + kReturnMargin);
+    DestroySelf();
+}
+
+float KQPfUIEffectLifeDecreased::FontSize() const { return _text->FontSize(); }
+
+void KQPfUIEffectLifeDecreased::SetFontSize(float size) { _text->SetFontSize(size); }
+
+void KQPfUIEffectLifeDecreased::StartEffect(Color color, float decreaseLife, Vec3 posInWorld) {
+    _text->SetColor(color);
+    _text->SetText(FormatText("{0:0.#}", decreaseLife));
+    StartRoutine(_CoroutineShow(posInWorld));
+}
+
+void KQPfUIEffectLifeDecreased::StopEffect() {
+    _pivot->SetActive(false);
+    KillTweens(_pivot, _text);
+}
+
+void KQPfUIEffectLifeDecreased::CleanupObjectPool() {
+    StopEffect();
+    SetFontSize(DEFAULT_FONT_SIZE);
+}
+
+Routine KQPfUIEffectLifeDecreased::_CoroutineShow(Vec3 posInWorld) {
+    co_await EndOfFrame();
+    StopEffect();
+    const Vec3 rise{0, kLifeRise * float(GetPlatform().ScreenSize().y), 0};
+    Drift(*_pivot, MyHelper::WorldToOverlayPoint(posInWorld), rise, kLifeRiseDuration);
+    tween::Fade(*_text, 0, kLifeRiseDuration - kLifeFadeDelay).From(1).SetDelay(kLifeFadeDelay);
+    co_await Seconds(kLifeRiseDuration + kReturnMargin);
+    DestroySelf();
+}

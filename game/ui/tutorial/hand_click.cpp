@@ -1,0 +1,64 @@
+#include "game/ui/tutorial/hand_click.h"
+
+#include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "game/core/object_pool.h"
+#include "game/ui/tutorial/tutorial_base.h"
+
+namespace {
+constexpr float kPulseScale = 0.8f;
+constexpr float kPulseDuration = 0.5f;
+}  // namespace
+
+void KQPfUIHandClick::OnCreate() {
+    if (Wired(_pivot) && Wired(_imageHand))
+        SetActive(_imageHand, false);
+}
+
+void KQPfUIHandClick::StartHandClick(Node* pointHandInUGUI) {
+    _pivot->SetActive(true);
+    _pointHand = pointHandInUGUI;
+    _flagStartHandClick = true;
+}
+
+void KQPfUIHandClick::SetFlip(bool flip) { _pivot->SetLocalEulerAngles({0, flip ? 180 : 0, 0}); }
+
+void KQPfUIHandClick::Cleanup() {
+    _flagStartHandClick = false;
+    _pointHand = nullptr;
+    _pivot->SetActive(true);
+    SetFlip(false);
+    _StopPulse();
+    SetActive(_imageHand, false);
+}
+
+void KQPfUIHandClick::OnLateUpdate() {
+    if (!_pointHand)
+        return;
+    if (std::exchange(_flagStartHandClick, false))
+        _StartPulse();
+    _pivot->SetPosition(_pointHand->Position());
+}
+
+void KQPfUIHandClick::_StartPulse() {
+    _StopPulse();
+    if (auto* canvas = GetNode().Get<Canvas>())
+        canvas->SetSortOrder(SortOrderAbove(_pointHand));
+    SetActive(_imageHand, true);
+    tween::Scale(*_pivot, Vec3{kPulseScale}, kPulseDuration).SetLoops(kLoopForever, Loop::Yoyo);
+}
+
+void KQPfUIHandClick::_StopPulse() {
+    tween::Kill(_pivot);
+    _pivot->SetLocalScale(1);
+}
+
+void PointHandAt(Lease<KQPfUIHandClick>& hand, Node& point, Node* parent, bool flip) {
+    ReturnToPool(hand);
+    hand = Pool().PopupObject<KQPfUIHandClick>(PoolId::KQPfUIHandClick, parent);
+    if (!hand)
+        return;
+    hand->SetFlip(flip);
+    hand->StartHandClick(&point);
+}

@@ -1,0 +1,90 @@
+#include "game/ui/tutorial/slide_in_panels.h"
+
+#include "engine/tween/tween.h"
+#include "game/ui/kit/buttons/simple_button.h"
+#include "game/ui/tutorial/tutorial_tap.h"
+
+namespace {
+constexpr float kSlideDuration = 0.5f;
+}
+
+void SlideInButtonPanel::OnCreate() {
+    if (!Wired(_pivot) || !Wired(_Button()))
+        return;
+    _Button()->OnClick(this, [this] {
+        ReturnToPool(_tutorialTap);
+        _OnButtonClicked();
+    });
+    _posButtonCloseStore = _Button()->LocalPosition();
+    _ShowButton(false, false);
+}
+
+void SlideInButtonPanel::CleanupObjectPool() {
+    DialogBase::CleanupObjectPool();
+    _ShowButton(false, false);
+    ReturnToPool(_tutorialTap);
+}
+
+void SlideInButtonPanel::_SlideIn() {
+    _ShowUI(true, false);
+    _ShowButton(true, true);
+}
+
+bool SlideInButtonPanel::_TryToShowTapHand() {
+    if (_tutorialTap)
+        return false;
+    _tutorialTap = ShowTapHand(_Button()->GetCenterPoint(), {.endsOnPress = false});
+    return _tutorialTap != nullptr;
+}
+
+void SlideInButtonPanel::_ShowButton(bool show, bool withEffect) {
+    KQPfUISimpleButton& button = *_Button();
+    const Vec3 shown = _posButtonCloseStore;
+    const Vec3 hidden = shown + _posButtonHideOffset;
+    tween::Kill(button.GetNode());
+    button.ShowObject(show || withEffect, false);
+    if (!withEffect)
+        return button.SetLocalPosition(show ? shown : hidden);
+    tween::MoveLocal(button.GetNode(), show ? shown : hidden, kSlideDuration)
+        .From(show ? hidden : shown)
+        .OnComplete({button, [&button, show] { button.ShowObject(show, false); }});
+}
+
+void KQPfUIQueryExitFacility::ShowDialogBox(KQInteractionType actionType, Value actionParam,
+                                            Callback<void(KQPfUIQueryExitFacility&)> onExit) {
+    if (!onExit)
+        return DestroySelf();
+    _onExit = std::move(onExit);
+    _actionType = actionType;
+    _actionParameter = std::move(actionParam);
+    _SlideIn();
+}
+
+void KQPfUIQueryExitFacility::CleanupObjectPool() {
+    _actionType = KQInteractionType::None;
+    _actionParameter = {};
+    OnButtonExitFacility = nullptr;
+    _onExit = nullptr;
+    SlideInButtonPanel::CleanupObjectPool();
+}
+
+void KQPfUIQueryExitFacility::_OnButtonClicked() {
+    // Leaving the facility may itself return the panel.
+    const Lease<KQPfUIQueryExitFacility> thisShowing = this;
+    OnButtonExitFacility(_actionType, _actionParameter);
+    if (thisShowing)
+        _Exit(_onExit, *this);
+}
+
+void KQPfUIQueryCloseStore::ShowDialogBox(bool, const Action& onExit) {
+    if (!onExit)
+        return DestroySelf();
+    _SlideIn();
+    if (TryToCountTutorial(TutorialID::CloseStore_CloseButton))
+        _TryToShowTapHand();
+}
+
+void KQPfUIQueryCloseStore::CleanupObjectPool() {
+    OnButtonCloseStore = nullptr;
+    SlideInButtonPanel::CleanupObjectPool();
+}

@@ -1,0 +1,90 @@
+#include "game/ui/tutorial/target_indicators.h"
+
+#include "engine/platform/platform.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "game/core/my_helper.h"
+
+namespace {
+
+constexpr float kFollowDampening = 8;
+
+std::optional<Vec3> AnglesOf(KQDirection direction) {
+    switch (direction) {
+    case KQDirection::Up: return Vec3{0, 0, 180};
+    case KQDirection::Down: return Vec3{0, 0, 0};
+    case KQDirection::Left: return Vec3{0, 0, -90};
+    case KQDirection::Right: return Vec3{0, 0, 90};
+    case KQDirection::Forward: return Vec3{-90, 0, 0};
+    case KQDirection::Backward: return Vec3{90, 0, 0};
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void KQPfTargetIndicator::SetTargetDirection(KQDirection direction) {
+    if (const auto angles = AnglesOf(direction); angles && Wired(_pivot))
+        _pivot->SetLocalEulerAngles(*angles);
+}
+
+void KQPfTargetIndicator::Cleanup() {
+    _target = nullptr;
+    _targetOffset = {};
+    ShowObject(true, false);
+    SetTargetDirection(KQDirection::Down);
+}
+
+void KQPfTargetIndicator::OnUpdate() {
+    if (_target)
+        SetPosition(_target->Position() + _targetOffset);
+}
+
+void KQPfUITargetIndicator::OnCreate() {
+    SetEnabled(Wired(_arrowImage) && Wired(_canvas));
+    SetActive(_rootTarget, false);
+    SetActive(_arrowImage, false);
+}
+
+void KQPfUITargetIndicator::Cleanup() {
+    _target = nullptr;
+    _targetOffset = {};
+    ShowObject(true, false);
+}
+
+void KQPfUITargetIndicator::OnUpdate() {
+    if (_target && MyHelper::GetCamera())
+        _Aim();
+    _Glide();
+    if (_imageExclamation)
+        _imageExclamation->GetNode().SetRotation({});
+}
+
+void KQPfUITargetIndicator::_Aim() {
+    const IVec2 screen = GetPlatform().ScreenSize();
+    const Vec3 projected = MyHelper::WorldToScreenPoint(_target->Position() + _targetOffset);
+    const bool inFront = projected.z > 0;
+    const Vec2 point = inFront ? Vec2(projected) : -Vec2(projected);
+    const Vec2 inset = glm::clamp(point, Vec2(_gap), glm::max(Vec2(screen) - _gap, _gap));
+    const Vec2 onCanvas = _canvas->GetNode().InverseTransformPoint({inset, 0});
+    const bool onScreen = inFront && inset == point;
+
+    if (_useTarget && _rootTarget) {
+        SetActive(_rootTarget, onScreen);
+        _rootTarget->SetAnchoredPosition(onCanvas);
+    }
+    SetActive(_arrowImage, !onScreen);
+    if (onScreen)
+        return;
+    const Vec2 heading = point - Vec2(screen / 2);
+    _targetAnchoredPos = onCanvas;
+    _targetRotation = ::Euler(0, 0, std::atan2(heading.y, heading.x) * kRadToDeg);
+}
+
+void KQPfUITargetIndicator::_Glide() {
+    const float share = MyHelper::DampenFactor(kFollowDampening, Time::Delta());
+    Node& arrow = _arrowImage->GetNode();
+    _arrowImage->SetAnchoredPosition(
+        Lerp(_arrowImage->AnchoredPosition(), _targetAnchoredPos, share));
+    arrow.SetRotation(Slerp(arrow.Rotation(), _targetRotation, share));
+}

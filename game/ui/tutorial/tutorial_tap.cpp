@@ -1,0 +1,130 @@
+#include "game/ui/tutorial/tutorial_tap.h"
+
+#include "engine/ui/canvas.h"
+#include "game/core/my_helper.h"
+#include "game/core/object_pool.h"
+
+namespace {
+constexpr float kFollowDampening = 8;
+}
+
+void KQPfUITutorialTap::_MyAwake() {
+    if (Wired(_moveObject))
+        _moveObject->SetActive(false);
+}
+
+void KQPfUITutorialTap::SetTapTarget(Node* target) {
+    _tapTarget = target;
+    SetCanvasSortOrder(SortOrderAbove(target));
+    _Place(false);
+}
+
+void KQPfUITutorialTap::SetTapTarget(Vec3 target) {
+    _tapTarget = nullptr;
+    _tapTargetPoint = target;
+    _Place(false);
+}
+
+void KQPfUITutorialTap::SetCanvasSortOrder(int order) {
+    if (auto* canvas = GetNode().Get<Canvas>())
+        canvas->SetSortOrder(std::max(order, canvas->SortOrder()));
+}
+
+void KQPfUITutorialTap::SetHorizontalFlip(bool flip) {
+    _isFlipHorizontal = flip;
+    _Turn();
+}
+
+void KQPfUITutorialTap::SetVerticalFlip(bool flip) {
+    _isFlipVertical = flip;
+    _Turn();
+}
+
+void KQPfUITutorialTap::StartTutorial(float delayTime) {
+    KQTutorialBase::StartTutorial(delayTime);
+    _currentIteration = 0;
+    _elapsedForInvisibleTime = 0;
+    _moveObject->SetActive(false);
+    _Enter(_KQTutorialStatus::InitialDelay);
+}
+
+void KQPfUITutorialTap::Cleanup() {
+    KQTutorialBase::Cleanup();
+    _isTargetInWorld = true;
+    _tapTarget = nullptr;
+    _tapTargetPoint = _currentMoveObjectPos = {};
+    _elapsedForInvisibleTime = _initialInvisibleTime = 0;
+    _currentIteration = 0;
+    _isFlipHorizontal = _isFlipVertical = false;
+    _Turn();
+    _moveObject->SetActive(false);
+    _Enter(_KQTutorialStatus::None);
+}
+
+void KQPfUITutorialTap::_MyUpdate() {
+    _elapsedForInvisibleTime += Time::Delta();
+    _Place(_moveObject->IsActiveSelf());
+    if (_elapsedForInvisibleTime < _initialInvisibleTime)
+        return;
+    _moveObject->SetActive(true);
+    _Advance(Time::Delta());
+}
+
+void KQPfUITutorialTap::_Place(bool smooth) {
+    if (_tapTarget)
+        _tapTargetPoint = _tapTarget->Position();
+    const Vec3 point = _isTargetInWorld ? UGUIPositionOfWorld(_tapTargetPoint) : _tapTargetPoint;
+    const float share = MyHelper::DampenFactor(kFollowDampening, Time::Delta());
+    _currentMoveObjectPos = smooth ? Lerp(_currentMoveObjectPos, point, share) : point;
+    _moveObject->SetPosition(_currentMoveObjectPos);
+}
+
+void KQPfUITutorialTap::_Turn() {
+    _moveObject->SetLocalEulerAngles({_isFlipVertical ? 180 : 0, _isFlipHorizontal ? 180 : 0, 0});
+}
+
+void KQPfUITutorialTap::_Advance(float seconds) {
+    using enum _KQTutorialStatus;
+    _elapsed += seconds;
+    switch (_tutorialStatus) {
+    case InitialDelay:
+        if (_elapsed >= _initialDelay)
+            _Enter(Tap);
+        break;
+    case Tap:
+        _moveObject->SetLocalScale(_curveScale.Evaluate(InverseLerp(0, _duration, _elapsed)));
+        if (_elapsed >= _duration) {
+            ++_currentIteration;
+            _Enter(CoolTime);
+        }
+        break;
+    case CoolTime:
+        if (_iterationCount > 0 && _currentIteration >= _iterationCount) {
+            StopTutorial();
+            _Enter(None);
+        } else if (_elapsed >= _coolTime) {
+            _Enter(Tap);
+        }
+        break;
+    case None: break;
+    }
+}
+
+void KQPfUITutorialTap::_Enter(_KQTutorialStatus status) {
+    _tutorialStatus = status;
+    _elapsed = 0;
+}
+
+KQPfUITutorialTap* ShowTapHand(Node& target, const TapHandOptions& options) {
+    auto* hand = Pool().PopupObject<KQPfUITutorialTap>(PoolId::KQPfUITutorialTap, options.parent);
+    if (!hand)
+        return nullptr;
+    hand->OnExit = options.onExit;
+    hand->SetDestroyOnMouseTouch(options.endsOnPress);
+    hand->SetInitialInvisibleTime(options.invisibleTime);
+    hand->SetHorizontalFlip(options.flip);
+    hand->SetIsTargetInWorld(options.inWorld);
+    hand->SetTapTarget(&target);
+    hand->StartTutorial(0);
+    return hand;
+}
