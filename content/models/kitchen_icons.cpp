@@ -94,16 +94,35 @@ Pieces StoragePieces() {
 }
 
 /// A long thing fills more of a square when it is seen at a slant, and a flat one from above.
-IconSettings FoodView(const Shape& food) {
+IconSettings SlantedView(const Shape& food) {
     const Vec3 size = food.GetBounds().Size();
-    return {.yaw = size.x > 1.6f * size.z ? 222.0f : 195.0f,
-            .pitch = Lerp(55, 16, 1.2f * size.y / std::max(size.x, size.z))};
+    const bool isLong = size.x > 2.3f * size.z;
+    const bool isFlat = size.y < 0.17f * size.x;
+    return {.yaw = isLong ? 222.0f : 197.0f, .pitch = isFlat ? 52 : isLong ? 36.0f : size.y < 0.7f * size.x ? 27 : 16};
+}
+
+Shape InABowl(const Shape& crumbs) {
+    const Shape bowl = shapes::Lathe({{0.045f, 0}, {0.085f, 0.025f}, {0.1f, 0.06f}, {0.094f, 0.06f}, {0, 0.04f}}, palette::kWhite, 16);
+    return bowl + crumbs.Scaled(0.9f).At(0, 0.042f, 0).Ring(5) + crumbs.Scaled(0.7f).TurnedY(20).At(0, 0.066f, 0).Ring(3);
+}
+
+/// An ingredient must be recognised in its bin and in its tray alike, so it may show two forms.
+Shape Portrait(KQType type, FoodForm form) {
+    const Shape& unit = IngredientShape(type, form);
+    if (type == Ingredient_Taco_GroundBeef)
+        return InABowl(unit);
+    if (type == Ingredient_HotDog_Bun)
+        return IngredientShape(type, FoodForm::Served);
+    if (!Ingredient(type).isSliced)
+        return unit;
+    const Shape sliced = IngredientShape(type, FoodForm::Served).Scaled(0.8f);
+    return unit + sliced.At(0, 0, 0.55f * (unit.GetBounds().min.z - sliced.GetBounds().max.z) - 0.02f);
 }
 
 void AddFoodIcon(Resources& resources, std::string path, std::function<Shape()> shapeOf) {
     resources.Add<SpritePtr>(std::move(path), [shapeOf] {
         const Shape food = shapeOf();
-        return MakeIcon([food] { return ToMesh(food); }, FoodView(food));
+        return MakeIcon([food] { return ToMesh(food); }, SlantedView(food));
     });
 }
 
@@ -120,19 +139,9 @@ void AddFoodIcons(Resources& resources) {
     }
     for (const KQType type : AllIngredients()) {
         const std::string path = fmt::format("Icons/Items/{}", EnumName(type));
-        AddFoodIcon(resources, path, [type] {
-            // It must be recognised in its bin and in its tray alike, so it shows both forms.
-            const Shape& whole = IngredientShape(type, FoodForm::Whole);
-            const Shape& sliced = IngredientShape(type, FoodForm::Prepared);
-            if (&sliced == &whole || sliced.IsEmpty())
-                return whole;
-            return whole +
-                   sliced.Scaled(0.8f).At(
-                       0, 0, 0.55f * (whole.GetBounds().min.z - sliced.GetBounds().max.z) - 0.025f);
-        });
-        if (&IngredientShape(type, FoodForm::Cooked) != &IngredientShape(type, FoodForm::Prepared))
-            AddFoodIcon(resources, path + "_Cooked",
-                        [type] { return IngredientShape(type, FoodForm::Cooked); });
+        AddFoodIcon(resources, path, [type] { return Portrait(type, FoodForm::Whole); });
+        if (Ingredient(type).isCooked)
+            AddFoodIcon(resources, path + "_Cooked", [type] { return Portrait(type, FoodForm::Cooked); });
     }
 }
 

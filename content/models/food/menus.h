@@ -2,8 +2,10 @@
 
 #include "content/models/food/ingredients.h"
 
-/// The 21 menus. Each stands on its origin, is seen from -z, and fits 0.28 x 0.2 x 0.18 m.
+/// The 21 menus. Each stands on its origin, is seen from -z, and fits `kMenuRoom`.
 namespace models {
+
+inline constexpr Vec3 kMenuRoom{0.28f, 0.2f, 0.19f};
 
 struct Layer {
     KQType ingredient;
@@ -16,7 +18,7 @@ struct Layer {
 std::vector<Layer> LayersOf(KQMenuType menu);
 
 /// The lids of wrappers are modelled shut; this opens them.
-inline constexpr Vec3 kWrapperOpenAngles{112, 0, 0};
+inline constexpr Vec3 kWrapperOpenAngles{96, 0, 0};
 /// A main menu's box. Piece: "Lid". Point: "Food". `GetBounds()` is that of the shut box.
 const Model& Wrapper(KQMenuType menu);
 
