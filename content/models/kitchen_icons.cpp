@@ -93,17 +93,28 @@ Pieces StoragePieces() {
     return pieces;
 }
 
-/// A long thing fills more of a square when it is seen at a slant, and a flat one from above.
-IconSettings SlantedView(const Shape& food) {
-    const Vec3 size = food.GetBounds().Size();
-    const bool isLong = size.x > 2.3f * size.z;
-    const bool isFlat = size.y < 0.17f * size.x;
-    return {.yaw = isLong ? 222.0f : 197.0f, .pitch = isFlat ? 52 : isLong ? 36.0f : size.y < 0.7f * size.x ? 27 : 16};
+IconSettings ViewOf(KQMenuType menu) {
+    if (IsMenuTypeHotDog(menu))
+        return {.yaw = 220, .pitch = 44};
+    if (IsMenuTypeTaco(menu))
+        return {.yaw = 204, .pitch = 38};
+    return {.yaw = 198, .pitch = IsMenuTypeBurger(menu) ? 17.0f : 30.0f};
+}
+
+/// What lies flat fills more of a square when it is seen from above, at a slant.
+IconSettings ViewOf(KQType ingredient) {
+    const Vec3 size = Ingredient(ingredient).bounds.Size();
+    if (Ingredient(ingredient).isSliced || size.y > 0.38f * size.x)
+        return {.yaw = 197, .pitch = 26};
+    return {.yaw = 220, .pitch = size.x > 1.2f * size.z ? 48.0f : 38.0f};
 }
 
 Shape InABowl(const Shape& crumbs) {
-    const Shape bowl = shapes::Lathe({{0.045f, 0}, {0.085f, 0.025f}, {0.1f, 0.06f}, {0.094f, 0.06f}, {0, 0.04f}}, palette::kWhite, 16);
-    return bowl + crumbs.Scaled(0.9f).At(0, 0.042f, 0).Ring(5) + crumbs.Scaled(0.7f).TurnedY(20).At(0, 0.066f, 0).Ring(3);
+    const Shape bowl =
+        shapes::Lathe({{0.045f, 0}, {0.085f, 0.025f}, {0.1f, 0.06f}, {0.094f, 0.06f}, {0, 0.04f}},
+                      palette::kWhite, 16);
+    return bowl + crumbs.Scaled(0.9f).At(0, 0.042f, 0).Ring(5) +
+           crumbs.Scaled(0.7f).TurnedY(20).At(0, 0.066f, 0).Ring(3);
 }
 
 /// An ingredient must be recognised in its bin and in its tray alike, so it may show two forms.
@@ -116,13 +127,20 @@ Shape Portrait(KQType type, FoodForm form) {
     if (!Ingredient(type).isSliced)
         return unit;
     const Shape sliced = IngredientShape(type, FoodForm::Served).Scaled(0.8f);
-    return unit + sliced.At(0, 0, 0.55f * (unit.GetBounds().min.z - sliced.GetBounds().max.z) - 0.02f);
+    return unit +
+           sliced.At(0, 0, 0.55f * (unit.GetBounds().min.z - sliced.GetBounds().max.z) - 0.02f);
 }
 
-void AddFoodIcon(Resources& resources, std::string path, std::function<Shape()> shapeOf) {
-    resources.Add<SpritePtr>(std::move(path), [shapeOf] {
-        const Shape food = shapeOf();
-        return MakeIcon([food] { return ToMesh(food); }, SlantedView(food));
+void AddMenuIcon(Resources& resources, KQMenuType menu) {
+    resources.Add<SpritePtr>(fmt::format("Icons/Menus/{}", EnumName(menu)), [menu] {
+        return MakeIcon([menu] { return FinishedMenu(menu).GetMesh(); }, ViewOf(menu));
+    });
+}
+
+void AddIngredientIcon(Resources& resources, KQType type, FoodForm form) {
+    const std::string_view suffix = form == FoodForm::Cooked ? "_Cooked" : "";
+    resources.Add<SpritePtr>(fmt::format("Icons/Items/{}{}", EnumName(type), suffix), [type, form] {
+        return MakeIcon([type, form] { return ToMesh(Portrait(type, form)); }, ViewOf(type));
     });
 }
 
@@ -134,14 +152,12 @@ void AddFurnitureIcon(Resources& resources, KQType type, std::function<Pieces()>
 void AddFoodIcons(Resources& resources) {
     for (const KQMenuType menu : KQInteractableType::GetAllMenuTypes()) {
         if (!IsMenuTypeDrink(menu))
-            AddFoodIcon(resources, fmt::format("Icons/Menus/{}", EnumName(menu)),
-                        [menu] { return MenuShape(menu); });
+            AddMenuIcon(resources, menu);
     }
     for (const KQType type : AllIngredients()) {
-        const std::string path = fmt::format("Icons/Items/{}", EnumName(type));
-        AddFoodIcon(resources, path, [type] { return Portrait(type, FoodForm::Whole); });
+        AddIngredientIcon(resources, type, FoodForm::Whole);
         if (Ingredient(type).isCooked)
-            AddFoodIcon(resources, path + "_Cooked", [type] { return Portrait(type, FoodForm::Cooked); });
+            AddIngredientIcon(resources, type, FoodForm::Cooked);
     }
 }
 

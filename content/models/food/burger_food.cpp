@@ -36,7 +36,8 @@ Shape Patty(Color dark, Color light) {
 Shape RawPatty() {
     const Shape fat =
         Strewn(Fleck(0.02f, 0.005f, kMince), 8, {0.045f, 0, 0.035f}, 4).Scaled(1, 0.01f, 1);
-    return Resting(Patty(kMince.Shaded(0.85f), Lerp(kRawMeat, kMince, 0.3f)) + fat.At(0, kPattyHeight / 2 + 0.0008f, 0));
+    return Resting(Patty(kMince.Shaded(0.85f), Lerp(kRawMeat, kMince, 0.3f)) +
+                   fat.At(0, kPattyHeight / 2 + 0.0008f, 0));
 }
 
 Shape GrilledPatty() {

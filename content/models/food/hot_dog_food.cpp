@@ -80,22 +80,26 @@ Shape Wedges(Color skin, Color flesh) {
     const Path path{{-0.05f, 0.008f, 0}, {0, 0, 0}, {0.05f, 0.008f, 0}};
     const Shape wedge =
         Sweep({{-0.015f, -0.008f}, {0.015f, -0.008f}, {0, 0.016f}}, path, flesh, {0.35f, 1, 0.35f})
-            .Faceted().Graded(skin, flesh);
-    return Resting(wedge.TurnedY(14).Row(3, {0.008f, 0.001f, 0.027f}));
+            .Faceted()
+            .Graded(skin, flesh);
+    return Resting(wedge.At(0.012f, 0, 0) + wedge.TurnedY(-16).At(0, 0, 0.026f).PairZ());
 }
 
 }  // namespace
 
 Shape BunHalf() {
     constexpr float kMiddle = 0.029f;
-    const Outline section{{0, -kMiddle}, {-0.028f, -0.023f}, {-0.039f, 0.004f}, {-0.022f, 0.028f}, {-0.006f, kMiddle}, {0, 0.02f}};
-    const Path path{{-0.108f, kMiddle, 0}, {-0.086f, kMiddle, 0}, {0.086f, kMiddle, 0}, {0.108f, kMiddle, 0}};
+    const Outline section{{0, -kMiddle},     {-0.028f, -0.023f}, {-0.039f, 0.004f},
+                          {-0.022f, 0.028f}, {-0.006f, kMiddle}, {0, 0.02f}};
+    const Path path{
+        {-0.108f, kMiddle, 0}, {-0.086f, kMiddle, 0}, {0.086f, kMiddle, 0}, {0.108f, kMiddle, 0}};
     return Sweep(section, path, kBun, {0.55f, 1, 1, 0.55f})
         .Smoothed(75)
         .PaintedCorners([](const Shape::Corner& corner) {
             if (corner.position.z < 0.001f && std::abs(corner.normal.x) < 0.7f)
                 return kCrumb;
-            return Lerp(Lerp(kCrumb, kBun, 0.6f), Lerp(kBun, kCrust, 0.7f), corner.position.y / (2 * kMiddle));
+            return Lerp(Lerp(kCrumb, kBun, 0.6f), Lerp(kBun, kCrust, 0.7f),
+                        corner.position.y / (2 * kMiddle));
         });
 }
 
@@ -134,7 +138,7 @@ std::vector<IngredientLook> HotDogLooks() {
          .cooked = CornDog(kFried, kCrust)},
         {.type = Ingredient_HotDog_CheeseFries,
          .whole = Wedges(kCardboard, kDough),
-         .cooked = Wedges(kCrust, kMustard)},
+         .cooked = Wedges(kCinnamon, kFried)},
     };
 }
 

@@ -158,11 +158,13 @@ const Shape& IngredientShape(KQType type, FoodForm form) {
 }
 
 std::vector<Pose> PackedSlots(KQType type, FoodForm form, Vec2 area, int count) {
-    const Vec3 size = glm::max(IngredientShape(type, form).GetBounds().Size(), {0.01f, 0.008f, 0.01f});
+    const Vec3 size =
+        glm::max(IngredientShape(type, form).GetBounds().Size(), {0.01f, 0.008f, 0.01f});
     const Packing packing = BestPacking({size.x, size.z}, area, count);
     const IVec2 grid = packing.grid;
     const Vec2 gaps = grid - 1;
-    const Vec2 pitch = glm::min(area / Vec2(grid), (area - packing.footprint) / glm::max(gaps, 1.0f));
+    const Vec2 pitch =
+        glm::min(area / Vec2(grid), (area - packing.footprint) / glm::max(gaps, 1.0f));
     const int perLayer = grid.x * grid.y;
     const int topLayer = (count - 1) / perLayer;
     // Layers are fanned out into the room that is left, so that they can be counted.
@@ -174,10 +176,12 @@ std::vector<Pose> PackedSlots(KQType type, FoodForm form, Vec2 area, int count) 
     for (int i = 0; i < count; ++i) {
         const int layer = i / perLayer;
         const Vec2 cell{i % grid.x, grid.y - 1 - i % perLayer / grid.x};
-        const Vec2 place = (cell - gaps / 2.0f) * pitch + fan * (float(layer) - float(topLayer) / 2) +
+        const Vec2 place = (cell - gaps / 2.0f) * pitch +
+                           fan * (float(layer) - float(topLayer) / 2) +
                            0.003f * Vec2{Scatter(i), Scatter(i, 1)};
         const float height = 0.9f * size.y * float(layer) + 0.0004f * float(i % perLayer);
-        slots.push_back({{place.x, height, place.y}, Yaw((packing.turned ? 90 : 0) + wobble * Scatter(i, 2))});
+        slots.push_back(
+            {{place.x, height, place.y}, Yaw((packing.turned ? 90 : 0) + wobble * Scatter(i, 2))});
     }
     return slots;
 }

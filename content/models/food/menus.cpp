@@ -85,18 +85,25 @@ Shape WrapperLid(const MenuLook& look, Vec3 size) {
     constexpr float kHalfBand = 0.055f;
     constexpr float kBadgeRadius = 0.047f;
     const float front = -size.z / 2 - 0.001f;
-    const Shape badge = Decal(Circle(kBadgeRadius, 10), kWhite) + Emblem(look.menu).At(0, 0, -0.001f);
+    const Shape badge =
+        Decal(Circle(kBadgeRadius, 10), kWhite) + Emblem(look.menu).At(0, 0, -0.001f);
 
-    Shape lid = Tub(size, kCard, kWhite, kSlope).TurnedX(180).At(0, size.y, 0).Graded(kPaper, kWhite);
+    Shape lid =
+        Tub(size, kCard, kWhite, kSlope).TurnedX(180).At(0, size.y, 0).Graded(kPaper, kWhite);
     lid += Fleck(2 * kHalfBand, size.z - 2 * kSlope + 0.003f, look.band).At(0, size.y + 0.001f, 0);
-    lid += Face({{-kHalfBand, 0, front}, {-kHalfBand, size.y + 0.001f, front + kSlope},
-                 {kHalfBand, size.y + 0.001f, front + kSlope}, {kHalfBand, 0, front}}, look.band).PairZ();
+    lid += Face({{-kHalfBand, 0, front},
+                 {-kHalfBand, size.y + 0.001f, front + kSlope},
+                 {kHalfBand, size.y + 0.001f, front + kSlope},
+                 {kHalfBand, 0, front}},
+                look.band)
+               .PairZ();
     lid += badge.TurnedX(90).At(0, size.y + 0.002f, 0);
     lid += badge.Scaled(std::min(1.0f, 0.44f * size.y / kBadgeRadius))
                .TurnedX(std::atan(kSlope / size.y) * kRadToDeg)
                .At(0, size.y / 2, front + kSlope / 2 - 0.001f);
     return lid + Fleck(size.x - 0.05f, size.z - 0.05f, Lerp(look.band, kWhite, 0.45f))
-                     .InsideOut().At(0, size.y - kCard - 0.001f, 0);
+                     .InsideOut()
+                     .At(0, size.y - kCard - 0.001f, 0);
 }
 
 Model BuildWrapper(KQMenuType menu) {
@@ -109,13 +116,17 @@ Model BuildWrapper(KQMenuType menu) {
     const Bounds food = MenuShape(look->menu).GetBounds();
     const bool isTall = IsMenuTypeBurger(look->menu);
     const Vec3 size{isTall ? 0.19f : 0.275f, food.Size().y + 0.011f - kBase,
-                    isTall ? 0.18f : IsMenuTypeTaco(look->menu) ? 0.14f : 0.125f};
+                    isTall                       ? 0.18f
+                    : IsMenuTypeTaco(look->menu) ? 0.14f
+                                                 : 0.125f};
     Model box(Tub({size.x, kBase, size.z}, kCard, look->band, kSlope) +
               Fleck(size.x - 0.024f, size.z - 0.024f, kWhite).At(0, kCard + 0.001f, 0));
 
     // A tall lid would hide the pans behind the desk, so it opens to the side.
-    const Pose hinge = isTall ? Pose{{size.x / 2, kBase, 0}, Yaw(90)} : Pose{{0, kBase, size.z / 2}};
-    const Shape lid = WrapperLid(*look, size).At(-Flat(hinge.position)).Turned(glm::conjugate(hinge.rotation));
+    const Pose hinge =
+        isTall ? Pose{{size.x / 2, kBase, 0}, Yaw(90)} : Pose{{0, kBase, size.z / 2}};
+    const Shape lid =
+        WrapperLid(*look, size).At(-Flat(hinge.position)).Turned(glm::conjugate(hinge.rotation));
     box.AddPoint("Hinge", hinge).AddPiece("Lid", lid, {.parent = "Hinge"});
     box.AddPoint("Food", {{0, kCard + 0.001f - food.min.y, 0}});
     return box.SeenWithin(kMenuDrawDistance);

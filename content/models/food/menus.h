@@ -17,7 +17,8 @@ struct Layer {
 /// are stacked by `layerHeight`, which also suits a wrong order.
 std::vector<Layer> LayersOf(KQMenuType menu);
 
-/// The lids of wrappers are modelled shut; this opens them.
+/// The lids of wrappers are modelled shut; these local angles open them: backwards, or for a
+/// burger towards +x, where it then needs 0.18 m more.
 inline constexpr Vec3 kWrapperOpenAngles{96, 0, 0};
 /// A main menu's box. Piece: "Lid". Point: "Food". `GetBounds()` is that of the shut box.
 const Model& Wrapper(KQMenuType menu);

@@ -32,13 +32,16 @@ Shape Tortilla(Color middle, Color edge) {
 Shape Spotted(const Shape& tortilla, Color color) {
     constexpr float kMiddle = kTortillaThickness / 2;
     Shape spots;
-    for (const Vec2& at : Outline{{-0.04f, 0.04f}, {0.012f, 0.046f}, {0.046f, 0.036f}, {-0.012f, 0.067f}})
+    for (const Vec2& at :
+         Outline{{-0.04f, 0.04f}, {0.012f, 0.046f}, {0.046f, 0.036f}, {-0.012f, 0.067f}})
         spots += Patch(Circle(0.007f, 4), color).At(at.x, kMiddle + 0.0005f, at.y);
     spots += spots.TurnedY(180);
     return tortilla + (spots + spots.TurnedX(180)).At(0, kMiddle, 0);
 }
 
-Shape ToastedTortilla() { return Spotted(Tortilla(Lerp(kTortilla, kButter, 0.6f), kFried), kCrust); }
+Shape ToastedTortilla() {
+    return Spotted(Tortilla(Lerp(kTortilla, kButter, 0.6f), kFried), kCrust);
+}
 
 /// Curls a flat tortilla into a shell. It also grows, as a tray has no room for it at that size.
 Vec3 Fold(Vec3 flat) {
@@ -59,8 +62,9 @@ Shape Mince(Color dark, Color light) {
     for (int i = 0; i < 13; ++i) {
         // Two rows below, and a shorter one on top of them.
         const bool above = i >= 10;
-        const Vec3 place = above ? Vec3{0.04f * float(i - 11), 0.029f, 0}
-                                 : Vec3{0.0155f * (float(i) - 4.5f), 0.014f, i % 2 ? 0.016f : -0.016f};
+        const Vec3 place =
+            above ? Vec3{0.04f * float(i - 11), 0.029f, 0}
+                  : Vec3{0.0155f * (float(i) - 4.5f), 0.014f, i % 2 ? 0.016f : -0.016f};
         mince += crumb.Graded(dark, Lerp(dark, light, 0.75f + 0.25f * Scatter(i)))
                      .Turned(25 * Scatter(i, 1), 45 * Scatter(i, 2), 25 * Scatter(i, 3))
                      .At(place + Vec3{0.003f * Scatter(i, 4), 0, 0.006f * Scatter(i, 5)});
@@ -69,15 +73,20 @@ Shape Mince(Color dark, Color light) {
 }
 
 Shape Fillet() {
-    const Shape fillet = Loaf(0.16f, 0.032f, kPeach).Warped([](Vec3 point) {
-        return point * Vec3{1, 0.5f, 1 - 4.5f * point.x};
+    const Shape fillet = Loaf(0.135f, 0.038f, kPeach).Warped([](Vec3 point) {
+        return point * Vec3{1, 0.42f, 0.85f - 7.5f * point.x} + Vec3{0, 0, 3 * point.x * point.x};
     });
     return Resting(Browned(fillet, Lerp(kPeach, kRawMeat, 0.6f), Lerp(kPeach, kPink, 0.35f)));
 }
 
 Shape ChickenStrips() {
-    const Shape strip = Browned(Lathe({{0, -0.034f}, {0.016f, -0.02f}, {0.016f, 0.02f}, {0, 0.034f}}, kCrumb, 4).TurnedX(90).Scaled(1.25f, 0.8f, 1).Smoothed(100), kCrumb, kFried) +
-                        GrillMarks(2, 0.028f, 0.026f, 0.0096f).TurnedY(90).Scaled(1, 1, 0.65f);
+    const Shape strip =
+        Browned(Lathe({{0, -0.034f}, {0.016f, -0.02f}, {0.016f, 0.02f}, {0, 0.034f}}, kCrumb, 4)
+                    .TurnedX(90)
+                    .Scaled(1.25f, 0.8f, 1)
+                    .Smoothed(100),
+                kCrumb, kFried) +
+        GrillMarks(2, 0.028f, 0.026f, 0.0096f).TurnedY(90).Scaled(1, 1, 0.65f);
     return strip.Scaled(1, 1.35f, 1.05f).TurnedY(-35).At(0, 0.013f, 0).Row(4, {0.04f, 0, 0});
 }
 
@@ -91,7 +100,8 @@ Shape CheeseWedge() {
 
 Shape Shreds() {
     const auto layer = [](Color color, float y, int seed) {
-        return Strewn(Fleck(0.038f, 0.0075f, color), 11, {0.055f, 0.002f, 0.011f}, seed).At(0, y, 0);
+        return Strewn(Fleck(0.038f, 0.0075f, color), 11, {0.055f, 0.002f, 0.011f}, seed)
+            .At(0, y, 0);
     };
     return layer(kCheddar, 0.002f, 5) + layer(kCheese, 0.006f, 11) + layer(kButter, 0.009f, 17);
 }
@@ -151,7 +161,7 @@ std::vector<IngredientLook> TacoLooks() {
          .cooked = ToastedTortilla(),
          .served = Translucent(ToastedTortilla().Warped(Fold)),
          .spreading = Spreading::BlendShape,
-         .layerHeight = 0.033f},
+         .layerHeight = 0.038f},
         {.type = Ingredient_Taco_GroundBeef,
          .whole = Mince(kMince.Shaded(0.85f), kRawMeat),
          .cooked = Mince(kPatty.Shaded(0.85f), kCinnamon),
@@ -159,7 +169,7 @@ std::vector<IngredientLook> TacoLooks() {
         {.type = Ingredient_Taco_GrilledChicken,
          .whole = Fillet(),
          .cooked = ChickenStrips(),
- .layerHeight = 0.026f},
+         .layerHeight = 0.026f},
         {.type = Ingredient_Taco_ShreddedCheese,
          .whole = CheeseWedge(),
          .sliced = Shreds(),

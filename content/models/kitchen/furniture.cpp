@@ -45,7 +45,8 @@ Shape Sign(std::string_view text, Vec2 size, const KitchenLook& look) {
     const float starX = words.GetBounds().max.x + size.y * 0.5f;
     return Box({size.x, size.y, 0.03f}, look.accent, border * 0.6f) +
            Panel(size.x - 2 * border, size.y - 2 * border, look.paint, 0.018f) +
-           (starX + size.y * 0.4f < size.x / 2 ? words + star.At(starX, 0, 0).PairX() : words).At(0, 0, -0.022f);
+           (starX + size.y * 0.4f < size.x / 2 ? words + star.At(starX, 0, 0).PairX() : words)
+               .At(0, 0, -0.022f);
 }
 
 Shape Knob(Color paint) {

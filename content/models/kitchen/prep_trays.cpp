@@ -31,7 +31,10 @@ Shape Basin(Color color) {
 }
 
 Shape Lid() {
-    return (Block({kPanSize.x, 0.022f, kPanSize.z}, kChrome).Tapered(0.8f).Without(-axis::kUp).Graded(kDarkSteel, kSteel) +
+    return (Block({kPanSize.x, 0.022f, kPanSize.z}, kChrome)
+                .Tapered(0.8f)
+                .Without(-axis::kUp)
+                .Graded(kDarkSteel, kSteel) +
             Block({0.11f, 0.022f, 0.03f}, kCharcoal).At(0, 0.022f, 0))
         .At(0, kPanSize.y, 0);
 }
@@ -83,7 +86,9 @@ Shape Pan(KQType ingredient, KQCookingStatus status, const PanPlace& place) {
         Box({kPanSize.x, kTrayLabelSize.y + 0.008f, 0.006f}, hot    ? kPeach
                                                              : cold ? Lerp(kSkyBlue, kWhite, 0.45f)
                                                                     : kWhite);
-    return (Basin(hot ? kSlate : cold ? Lerp(kBlue, kSkyBlue, 0.35f) : kChrome) +
+    return (Basin(hot    ? kSlate
+                  : cold ? Lerp(kBlue, kSkyBlue, 0.35f)
+                         : kChrome) +
             plate.Placed(PlatePose(place)))
         .Placed(place.GetPose());
 }

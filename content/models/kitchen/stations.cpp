@@ -65,7 +65,7 @@ constexpr MainPlan kBurgerPlan{.upper = {{{Ingredient_Burger_Patty},
                                           {Ingredient_Burger_Cheese},
                                           {Ingredient_Burger_Tomato}}},
                                .byTheDesk = {Ingredient_Burger_BunBottom},
- .lidRoom = 0.09f};
+                               .lidRoom = 0.09f};
 
 struct SidePlan {
     KQMenuType menu;
@@ -98,15 +98,25 @@ Shape Gantry(int columns, std::string_view title, const KitchenLook& look) {
     constexpr float kTop = kShelfHeight + 0.21f;
     const float width = kPanPitch * float(columns) + 0.01f;
     const float side = width / 2;
-    const Outline steps{{-0.085f, kWorktop}, {-0.085f, 1.015f}, {0.205f, 1.125f}, {0.205f, 1.21f}, {kBack, 1.38f}, {kBack, kWorktop}};
-    const Outline cheek{{-0.11f, kWorktop}, {-0.11f, 1.08f}, {0.21f, 1.33f}, {0.21f, kShelfHeight + 0.03f}, {kBack - 0.06f, kTop}, {kBack, kTop}, {kBack, kWorktop}};
+    const Outline steps{{-0.085f, kWorktop}, {-0.085f, 1.015f}, {0.205f, 1.125f},
+                        {0.205f, 1.21f},     {kBack, 1.38f},    {kBack, kWorktop}};
+    const Outline cheek{
+        {-0.11f, kWorktop},    {-0.11f, 1.08f}, {0.21f, 1.33f},   {0.21f, kShelfHeight + 0.03f},
+        {kBack - 0.06f, kTop}, {kBack, kTop},   {kBack, kWorktop}};
     Shape gantry = Across(steps, width, kSlate).Graded(kIron, kSlate);
-    gantry += Across(cheek, 0.04f, look.paint, 0.01f).Graded(look.paint.Shaded(0.8f), look.paint).At(side + 0.02f, 0, 0).PairX();
-    gantry += Span({-side, 1.34f, kBack - 0.015f}, {side, kShelfHeight, kBack}, kSlate).Graded(kSlate, kCharcoal);
-    gantry += Span({-side, kShelfHeight - 0.025f, kShelfFront}, {side, kShelfHeight, kBack}, kLightWood);
-    gantry += Span({-side, kShelfHeight, kBack - 0.012f}, {side, kTop - 0.02f, kBack}, kDarkWood).Graded(kDarkWood, kWood);
+    gantry += Across(cheek, 0.04f, look.paint, 0.01f)
+                  .Graded(look.paint.Shaded(0.8f), look.paint)
+                  .At(side + 0.02f, 0, 0)
+                  .PairX();
+    gantry += Span({-side, 1.34f, kBack - 0.015f}, {side, kShelfHeight, kBack}, kSlate)
+                  .Graded(kSlate, kCharcoal);
+    gantry +=
+        Span({-side, kShelfHeight - 0.025f, kShelfFront}, {side, kShelfHeight, kBack}, kLightWood);
+    gantry += Span({-side, kShelfHeight, kBack - 0.012f}, {side, kTop - 0.02f, kBack}, kDarkWood)
+                  .Graded(kDarkWood, kWood);
     gantry += Span({-side, kTop - 0.03f, kBack - 0.04f}, {side, kTop, kBack}, look.accent);
-    return gantry + Sign(title, {width, 0.105f}, look).At(0, kShelfHeight - 0.042f, kShelfFront - 0.01f);
+    return gantry +
+           Sign(title, {width, 0.105f}, look).At(0, kShelfHeight - 0.042f, kShelfFront - 0.01f);
 }
 
 Shape Knobs(int count, Color paint) {
@@ -248,10 +258,10 @@ Shape WireBasket(float side, Color grip) {
     constexpr Vec3 kSize{0.33f, 0.045f, 0.27f};
     const auto ribs = [&](float span, int count, float across) {
         const Shape rib = Fleck(span, 0.006f, kSteel) + Panel(0.006f, kSize.y, kSteel)
-                                                                .TurnedY(90)
-                                                                .TwoSided()
-                                                                .At(span / 2, kSize.y / 2, 0)
-                                                                .PairX();
+                                                            .TurnedY(90)
+                                                            .TwoSided()
+                                                            .At(span / 2, kSize.y / 2, 0)
+                                                            .PairX();
         return rib.Row(count, {0, 0, across / float(count)});
     };
     Shape basket =
@@ -282,8 +292,8 @@ FryerBasket BuildBasket(const SidePlan& plan, Vec3 position, Color grip) {
 /// What stands between a side station's two columns of pans.
 Shape Condiments(const KitchenLook& look) {
     const Vec3 ledge = LowerRow(0).position + Vec3{0, 0.03f, 0};
-    Shape caddy = Span({-0.18f, -0.12f, -0.14f}, {0.18f, 0, 0.14f}, look.paint, 0.01f) + Fleck(0.32f, 0.24f, kPaper).At(0, 0.002f, 0) +
-                  Shakers().At(0, 0, -0.07f);
+    Shape caddy = Span({-0.18f, -0.12f, -0.14f}, {0.18f, 0, 0.14f}, look.paint, 0.01f) +
+                  Fleck(0.32f, 0.24f, kPaper).At(0, 0.002f, 0) + Shakers().At(0, 0, -0.07f);
     const std::vector<KQMenuType>& menus = GetAllMenuTypesFor(look.sides);
     for (size_t i = 0; i < menus.size(); ++i) {
         const Color sauce =
@@ -296,10 +306,10 @@ Shape Condiments(const KitchenLook& look) {
         return Decal(wedge, color).At(0, 0, -0.035f);
     };
     const Shape gauge = Cylinder(0.085f, 0.03f, look.accent, 12).TurnedX(-90) +
-                        Decal(Circle(0.07f, 12), kWhite).At(0, 0, -0.032f) +
-                        zone(-20, kRed) + zone(55, kGreen) + zone(130, kSkyBlue) +
+                        Decal(Circle(0.07f, 12), kWhite).At(0, 0, -0.032f) + zone(-20, kRed) +
+                        zone(55, kGreen) + zone(130, kSkyBlue) +
                         Panel(0.01f, 0.06f, kBlack, 0.038f).At(0, 0.025f, 0).TurnedZ(-35);
-    return caddy.At(ledge) + gauge.TurnedX(90).Placed(UpperRow(0).GetPose());
+    return caddy.At(ledge) + gauge.TurnedX(90).At(0, -0.015f, 0).Placed(UpperRow(0).GetPose());
 }
 
 SideStationModel BuildSideStation(KQFoodTruckKind kind) {

@@ -30,10 +30,10 @@ struct FryerBasket : Fitting {
     KQType ingredient = KQType::None;
     KQMenuType menu = KQMenuType::None;
 };
-inline constexpr float kBasketDip = -0.04f;
+inline constexpr float kBasketDip = -0.03f;
 
-/// The model has the points "Camera", the one that its `shelf` names, and "Desk": where a wrapper
-/// is filled or a side is plated.
+/// The model has the points "Camera", "CameraTarget", the one that its `shelf` names, and "Desk":
+/// where a wrapper is filled or a side is plated.
 struct Station {
     Model model;
     std::vector<PrepTray> trays;

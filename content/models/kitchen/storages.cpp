@@ -9,8 +9,6 @@ namespace {
 using namespace palette;
 using namespace shapes;
 
-
-
 RackModel BuildRack(KQMenuKind kind) {
     constexpr Vec3 kSize = truck_plan::kRack.size;
     constexpr float kFront = 0.06f - kSize.z / 2;
@@ -55,7 +53,9 @@ Model BuildCrate() {
     const Pose tag{{0, -0.005f, -kCrateSize.z / 2 - 0.05f}, Euler(kCrateTilt + 8, 0, 0)};
     const Shape card = Box({kTagSize.x + 0.02f, kTagSize.y + 0.02f, 0.012f}, kWood) +
                        Panel(kTagSize.x, kTagSize.y, kWhite, 0.008f);
-    Model crate(Tub(kCrateSize, 0.014f, kLightWood).Graded(kWood, kLightWood).At(0, -0.014f, 0) + Fleck(kCrateSize.x - 0.03f, kCrateSize.z - 0.03f, kSlate).At(0, 0.001f, 0) + card.Placed(tag));
+    Model crate(Tub(kCrateSize, 0.014f, kLightWood).Graded(kWood, kLightWood).At(0, -0.014f, 0) +
+                Fleck(kCrateSize.x - 0.03f, kCrateSize.z - 0.03f, kSlate).At(0, 0.001f, 0) +
+                card.Placed(tag));
     const auto onTag = [&](float x, float y) { return tag * Pose{{x, y, -0.011f}}; };
     crate.AddPoint("Icon", onTag(-0.165f, 0))
         .AddPoint("Name", onTag(0.058f, 0.029f))

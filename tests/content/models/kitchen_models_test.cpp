@@ -23,7 +23,10 @@ std::vector<StationCase> AllStations() {
     std::vector<StationCase> cases;
     for (const KQFoodTruckKind kind : kTruckKinds) {
         const std::vector<KQMenuKind> menus = GetAllMenuKindsFor(kind);
-        cases.push_back({MainStation(kind), {&MainStation(kind).grill}, menus[0], truck_plan::kMainStationPlaces[0]});
+        cases.push_back({MainStation(kind),
+                         {&MainStation(kind).grill},
+                         menus[0],
+                         truck_plan::kMainStationPlaces[0]});
         cases.push_back({SideStation(kind), {}, menus[1], truck_plan::kSideStationPlaces[0]});
         for (const FryerBasket& basket : SideStation(kind).baskets)
             cases.back().tapped.push_back(&basket);
@@ -44,11 +47,14 @@ Bounds RoomOf(Vec3 size) { return Bounds::FromCenter({0, size.y / 2, 0}, size); 
 
 /// In 0..1 of a screen of that shape, from its bottom left.
 Bounds SeenArea(const Fitting& fitting, const Pose& camera, float aspect) {
-    const Vec2 half = std::tan(kStationLens.FieldOfViewAt(aspect) * kDegToRad / 2) * Vec2{aspect, 1};
+    const Vec2 half =
+        std::tan(kStationLens.FieldOfViewAt(aspect) * kDegToRad / 2) * Vec2{aspect, 1};
     Bounds seen;
     for (int i = 0; i < 8; ++i) {
-        const Vec3 corner = glm::mix(fitting.tapArea.min, fitting.tapArea.max, Vec3{i & 1, i >> 1 & 1, i >> 2});
-        const Vec3 local = glm::conjugate(camera.rotation) * (fitting.pose.TransformPoint(corner) - camera.position);
+        const Vec3 corner =
+            glm::mix(fitting.tapArea.min, fitting.tapArea.max, Vec3{i & 1, i >> 1 & 1, i >> 2});
+        const Vec3 local = glm::conjugate(camera.rotation) *
+                           (fitting.pose.TransformPoint(corner) - camera.position);
         seen.Encapsulate(Vec3{Vec2(local) / (local.z * half) / 2.0f + 0.5f, 0});
     }
     return seen;
@@ -60,14 +66,18 @@ TEST_F(KitchenModels, AllThatIsTappedIsLargeAndClearOfTheHudOnEveryScreen) {
     for (const StationCase& each : AllStations()) {
         SCOPED_TRACE(EnumName(each.menus));
         const Pose camera = each.station.model.PoseOf("Camera");
-        EXPECT_TRUE(truck_plan::Room(1).Contains(each.place.GetPose().TransformPoint(camera.position)));
+        EXPECT_TRUE(
+            truck_plan::Room(1).Contains(each.place.GetPose().TransformPoint(camera.position)));
         for (const float aspect : {4.0f / 3, 16.0f / 9, 21.0f / 9}) {
             for (const Fitting* fitting : each.tapped) {
                 const Bounds seen = SeenArea(*fitting, camera, aspect);
-                EXPECT_TRUE(Encloses(clear, seen)) << aspect << ": " << seen.min.x << ".." << seen.max.x << ", " << seen.min.y << ".." << seen.max.y;
+                EXPECT_TRUE(Encloses(clear, seen))
+                    << aspect << ": " << seen.min.x << ".." << seen.max.x << ", " << seen.min.y
+                    << ".." << seen.max.y;
                 EXPECT_GT(std::min(seen.Size().x * aspect, seen.Size().y), kThumb);
                 for (const Fitting* other : each.tapped)
-                    EXPECT_EQ(SeenArea(*other, camera, aspect).Contains(seen.Center()), other == fitting);
+                    EXPECT_EQ(SeenArea(*other, camera, aspect).Contains(seen.Center()),
+                              other == fitting);
             }
         }
     }
@@ -79,7 +89,8 @@ TEST_F(KitchenModels, EveryUnitOfEveryRecipeHasATrayOfTheTablesSize) {
             ptrdiff_t slots = 0;
             for (const PrepTray& tray : each.station.trays) {
                 if (tray.ingredient == type && tray.status == status)
-                    slots += std::ranges::count(tray.model.Pieces(), "Slots", &Model::Piece::parent);
+                    slots +=
+                        std::ranges::count(tray.model.Pieces(), "Slots", &Model::Piece::parent);
             }
             return slots;
         };
@@ -90,7 +101,8 @@ TEST_F(KitchenModels, EveryUnitOfEveryRecipeHasATrayOfTheTablesSize) {
                 const auto& items = Tables().InventoryItemInfo();
                 const int size = items.InventoryInfoItemOf(type)->MaxCountInPrepTray;
                 EXPECT_EQ(slotsFor(type, KQCookingStatus::Raw), size);
-                EXPECT_EQ(slotsFor(type, KQCookingStatus::Cooked), items.ShouldBeCooked(type) ? size : 0);
+                EXPECT_EQ(slotsFor(type, KQCookingStatus::Cooked),
+                          items.ShouldBeCooked(type) ? size : 0);
                 EXPECT_EQ(Ingredient(type).isCooked, items.ShouldBeCooked(type));
             }
         }
@@ -106,9 +118,11 @@ TEST_F(KitchenModels, MenusShowTheirRecipesAndFitTheirBoxesAndShelves) {
         EXPECT_TRUE(Encloses(RoomOf(kMenuRoom), packed.GetBounds()));
         if (IsMenuTypeSide(menu))
             continue;
-        EXPECT_TRUE(Encloses(packed.GetBounds(), MenuShape(menu).Placed(packed.PoseOf("Food")).GetBounds()));
-        EXPECT_TRUE(std::ranges::equal(LayersOf(menu), Tables().MenuInfo.Util_GetIngredientsFor(menu), {},
-                                       &Layer::ingredient, &KQDataTypeIngredientType::IngredientType));
+        EXPECT_TRUE(Encloses(packed.GetBounds(),
+                             MenuShape(menu).Placed(packed.PoseOf("Food")).GetBounds()));
+        EXPECT_TRUE(
+            std::ranges::equal(LayersOf(menu), Tables().MenuInfo.Util_GetIngredientsFor(menu), {},
+                               &Layer::ingredient, &KQDataTypeIngredientType::IngredientType));
     }
 }
 
@@ -118,7 +132,8 @@ TEST_F(KitchenModels, FurnitureKeepsToItsFootprint) {
         EXPECT_TRUE(Encloses(RoomOf(truck_plan::kRack.size), Rack(each.menus).model.GetBounds()));
     }
     for (const KQFoodTruckKind kind : kTruckKinds)
-        EXPECT_TRUE(Encloses(RoomOf(truck_plan::kStorage.size), IngredientStorage(kind).model.GetBounds()));
+        EXPECT_TRUE(
+            Encloses(RoomOf(truck_plan::kStorage.size), IngredientStorage(kind).model.GetBounds()));
 }
 
 TEST_F(KitchenModels, EveryIngredientIsLightAndHasItsIcons) {
@@ -129,7 +144,8 @@ TEST_F(KitchenModels, EveryIngredientIsLightAndHasItsIcons) {
             EXPECT_LE(IngredientShape(type, form).TriangleCount(), 110);
         const auto& item = *Tables().InventoryItemInfo().InventoryInfoItemOf(type);
         EXPECT_TRUE(item.InventoryIconOf(KQCookingStatus::Raw));
-        EXPECT_EQ(item.InventoryIconOf(KQCookingStatus::Cooked) != item.InventoryIconOf(KQCookingStatus::Raw),
+        EXPECT_EQ(item.InventoryIconOf(KQCookingStatus::Cooked) !=
+                      item.InventoryIconOf(KQCookingStatus::Raw),
                   Ingredient(type).isCooked);
     }
 }
