@@ -6,6 +6,7 @@
 #include "engine/render/add_model.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace {
 
@@ -223,11 +224,25 @@ void AddExtraExhibits(Resources& resources) {
     AddExhibit(resources, "Food/Extras/CarryTray", {.build = carry, .yaw = kYaw, .pitch = 40});
 }
 
+void AddIconSheet(Resources& resources, std::string name, std::string prefix, int columns) {
+    const auto build = [prefix, columns](Node& root) {
+        int index = 0;
+        for (const std::string& path : GetResources().List<SpritePtr>(prefix)) {
+            Node& icon = root.AddChild("Icon", {{index % columns, 1 + index / columns, 0}});
+            icon.Add<SpriteRenderer>().sprite = *GetResources().Load<SpritePtr>(path);
+            ++index;
+        }
+    };
+    AddExhibit(resources, std::move(name), {.build = build, .yaw = 180, .pitch = 0});
+}
+
 const ContentModule kKitchenExhibits([](Resources& resources) {
     for (const Kitchen& kitchen : kKitchens)
         AddKitchenExhibits(resources, kitchen);
     AddFoodExhibits(resources);
     AddExtraExhibits(resources);
+    AddIconSheet(resources, "Food/Icons/Menus", "Icons/Menus/", 7);
+    AddIconSheet(resources, "Food/Icons/Items", "Icons/Items/", 11);
 });
 
 }  // namespace

@@ -93,17 +93,54 @@ Pieces StoragePieces() {
     return pieces;
 }
 
-/// A long thing fills more of a square when it is seen at a slant, and a flat one from above.
-IconSettings FoodView(const Shape& food) {
-    const Vec3 size = food.GetBounds().Size();
-    return {.yaw = size.x > 1.6f * size.z ? 222.0f : 195.0f,
-            .pitch = Lerp(55, 16, 1.2f * size.y / std::max(size.x, size.z))};
+IconSettings ViewOf(KQMenuType menu) {
+    if (IsMenuTypeHotDog(menu))
+        return {.yaw = 220, .pitch = 44};
+    if (IsMenuTypeTaco(menu))
+        return {.yaw = 204, .pitch = 38};
+    return {.yaw = 198, .pitch = IsMenuTypeBurger(menu) ? 17.0f : 30.0f};
 }
 
-void AddFoodIcon(Resources& resources, std::string path, std::function<Shape()> shapeOf) {
-    resources.Add<SpritePtr>(std::move(path), [shapeOf] {
-        const Shape food = shapeOf();
-        return MakeIcon([food] { return ToMesh(food); }, FoodView(food));
+/// What lies flat fills more of a square when it is seen from above, at a slant.
+IconSettings ViewOf(KQType ingredient) {
+    const Vec3 size = Ingredient(ingredient).bounds.Size();
+    if (Ingredient(ingredient).isSliced || size.y > 0.38f * size.x)
+        return {.yaw = 197, .pitch = 26};
+    return {.yaw = 220, .pitch = size.x > 1.2f * size.z ? 48.0f : 38.0f};
+}
+
+Shape InABowl(const Shape& crumbs) {
+    const Shape bowl =
+        shapes::Lathe({{0.045f, 0}, {0.085f, 0.025f}, {0.1f, 0.06f}, {0.094f, 0.06f}, {0, 0.04f}},
+                      palette::kWhite, 16);
+    return bowl + crumbs.Scaled(0.9f).At(0, 0.042f, 0).Ring(5) +
+           crumbs.Scaled(0.7f).TurnedY(20).At(0, 0.066f, 0).Ring(3);
+}
+
+/// An ingredient must be recognised in its bin and in its tray alike, so it may show two forms.
+Shape Portrait(KQType type, FoodForm form) {
+    const Shape& unit = IngredientShape(type, form);
+    if (type == Ingredient_Taco_GroundBeef)
+        return InABowl(unit);
+    if (type == Ingredient_HotDog_Bun)
+        return IngredientShape(type, FoodForm::Served);
+    if (!Ingredient(type).isSliced)
+        return unit;
+    const Shape sliced = IngredientShape(type, FoodForm::Served).Scaled(0.8f);
+    return unit +
+           sliced.At(0, 0, 0.55f * (unit.GetBounds().min.z - sliced.GetBounds().max.z) - 0.02f);
+}
+
+void AddMenuIcon(Resources& resources, KQMenuType menu) {
+    resources.Add<SpritePtr>(fmt::format("Icons/Menus/{}", EnumName(menu)), [menu] {
+        return MakeIcon([menu] { return FinishedMenu(menu).GetMesh(); }, ViewOf(menu));
+    });
+}
+
+void AddIngredientIcon(Resources& resources, KQType type, FoodForm form) {
+    const std::string_view suffix = form == FoodForm::Cooked ? "_Cooked" : "";
+    resources.Add<SpritePtr>(fmt::format("Icons/Items/{}{}", EnumName(type), suffix), [type, form] {
+        return MakeIcon([type, form] { return ToMesh(Portrait(type, form)); }, ViewOf(type));
     });
 }
 
@@ -115,24 +152,12 @@ void AddFurnitureIcon(Resources& resources, KQType type, std::function<Pieces()>
 void AddFoodIcons(Resources& resources) {
     for (const KQMenuType menu : KQInteractableType::GetAllMenuTypes()) {
         if (!IsMenuTypeDrink(menu))
-            AddFoodIcon(resources, fmt::format("Icons/Menus/{}", EnumName(menu)),
-                        [menu] { return MenuShape(menu); });
+            AddMenuIcon(resources, menu);
     }
     for (const KQType type : AllIngredients()) {
-        const std::string path = fmt::format("Icons/Items/{}", EnumName(type));
-        AddFoodIcon(resources, path, [type] {
-            // It must be recognised in its bin and in its tray alike, so it shows both forms.
-            const Shape& whole = IngredientShape(type, FoodForm::Whole);
-            const Shape& sliced = IngredientShape(type, FoodForm::Prepared);
-            if (&sliced == &whole || sliced.IsEmpty())
-                return whole;
-            return whole +
-                   sliced.Scaled(0.8f).At(
-                       0, 0, 0.55f * (whole.GetBounds().min.z - sliced.GetBounds().max.z) - 0.025f);
-        });
-        if (&IngredientShape(type, FoodForm::Cooked) != &IngredientShape(type, FoodForm::Prepared))
-            AddFoodIcon(resources, path + "_Cooked",
-                        [type] { return IngredientShape(type, FoodForm::Cooked); });
+        AddIngredientIcon(resources, type, FoodForm::Whole);
+        if (Ingredient(type).isCooked)
+            AddIngredientIcon(resources, type, FoodForm::Cooked);
     }
 }
 

@@ -92,7 +92,7 @@ inline constexpr Color kBacon = Color::Hex(0xa5342a);
 inline constexpr Color kCheddar = Color::Hex(0xfba51f);
 inline constexpr Color kOnion = Color::Hex(0xa0458f);
 inline constexpr Color kGuacamole = Color::Hex(0xa3c94a);
-inline constexpr Color kOil = Color::Hex(0xc98a1c);
+inline constexpr Color kOil = Color::Hex(0x7c4a14);
 
 // People.
 inline constexpr Color kSkinFair = Color::Hex(0xffd0a8);

@@ -35,13 +35,14 @@ Shape Patty(Color dark, Color light) {
 
 Shape RawPatty() {
     const Shape fat =
-        Strewn(Fleck(0.011f, 0.004f, kCream), 7, {0.045f, 0, 0.035f}, 4).Scaled(1, 0.01f, 1);
-    return Resting(Patty(kMince, kRawMeat) + fat.At(0, kPattyHeight / 2 + 0.0008f, 0));
+        Strewn(Fleck(0.02f, 0.005f, kMince), 8, {0.045f, 0, 0.035f}, 4).Scaled(1, 0.01f, 1);
+    return Resting(Patty(kMince.Shaded(0.85f), Lerp(kRawMeat, kMince, 0.3f)) +
+                   fat.At(0, kPattyHeight / 2 + 0.0008f, 0));
 }
 
 Shape GrilledPatty() {
     return Resting(Patty(kPatty, Lerp(kPatty, kCinnamon, 0.45f)) +
-                   GrillMarks(3, 0.03f, 0.088f, kPattyHeight / 2 + 0.0008f));
+                   GrillMarks(3, 0.03f, 0.08f, kPattyHeight / 2 + 0.0008f));
 }
 
 Shape CheeseSlice() {
@@ -106,7 +107,7 @@ Shape Rashers(Color meat, Color fat, float wave) {
     const Shape rasher = Sheet(4, 3, pointAt, meat).PaintedFaces([&](Vec3 middle) {
         return std::abs(middle.z - middle.y / 2) < 0.007f ? fat : meat;
     });
-    return Resting(rasher.TwoSided().Row(2, {0, 0, 0.062f})).At(0, 0.001f, 0);
+    return Resting(rasher.TwoSided().Row(2, {0, 0, 0.07f})).At(0, 0.001f, 0);
 }
 
 Shape Fries(Color dark, Color light) {

@@ -22,7 +22,7 @@ Model BuildSauceJar(KQType sauce) {
     constexpr float kMouth = 0.034f;
     const Color color = SauceColor(sauce);
     Model jar(Jar(color) + Patch(Circle(kMouth, 7), color).At(0, kJarHeight - 0.003f, 0));
-    jar.AddPiece("Lid", JarLid(color).At(-kMouth, 0, 0), {.pose = {{kMouth, kJarHeight, 0}}});
+    jar.AddPiece("Lid", JarLid().At(-kMouth, 0, 0), {.pose = {{kMouth, kJarHeight, 0}}});
     return jar.AddPiece("Stream", Rod({0, 0, 0}, {0, 0, 0.15f}, 0.011f, color),
                         {.pose = {{-kMouth, kJarHeight, 0}}});
 }

@@ -16,7 +16,7 @@ Shape Sausage(Color side, Color top) {
 }
 
 Shape GrilledSausage() {
-    return Sausage(kSausage.Shaded(0.85f), kSausage) +
+    return Sausage(kSausage.Shaded(0.85f), Lerp(kSausage, kCinnamon, 0.55f)) +
            GrillMarks(5, 0.038f, 0.026f, kSausageRadius * 0.9f);
 }
 
@@ -33,10 +33,10 @@ Shape MeltedCheese() {
         const float drip = 0.75f + 0.25f * std::cos(u * 8 * kPi);
         const float angle = (2 * v - 1) * 1.35f * ends * drip;
         constexpr float kRadius = kSausageRadius + 0.005f;
-        return Vec3{0.17f * (u - 0.5f), 0.004f + kRadius * (std::cos(angle) - 1),
+        return Vec3{0.17f * (u - 0.5f), 0.005f + kRadius * (std::cos(angle) - 1),
                     kRadius * std::sin(angle)};
     };
-    return Browned(Sheet(16, 4, pointAt, kCheese), kCheddar, kCheese);
+    return Browned(Sheet(16, 6, pointAt, kCheese), kCheddar, kCheese);
 }
 
 Shape WholePickle() {
@@ -62,13 +62,13 @@ Shape WholeOnion() {
 Shape OnionRings() {
     const Shape ring = Lathe({{0.027f, 0}, {0.024f, 0.007f}}, kOnion, 7) +
                        Lathe({{0.024f, 0.007f}, {0.016f, 0.006f}}, Lerp(kWhite, kLilac, 0.25f), 7);
-    return ring.TurnedZ(10).At(0, 0.004f, 0).Row(4, {0.04f, 0, 0});
+    return ring.Scaled(1.15f).TurnedZ(9).At(0, 0.004f, 0).Row(3, {0.052f, 0, 0});
 }
 
 Shape BaconBits() {
-    const Shape bit = Block({0.024f, 0.008f, 0.016f}, kBacon).Without(-axis::kUp) +
-                      Fleck(0.024f, 0.004f, kPeach).At(0, 0.0086f, 0);
-    return Strewn(bit, 8, {0.08f, 0.001f, 0.012f}, 3).At(0, 0.001f, 0);
+    const Shape bit = Block({0.03f, 0.008f, 0.023f}, kBacon).Without(-axis::kUp) +
+                      Fleck(0.03f, 0.008f, kPeach).At(0, 0.0086f, 0);
+    return Strewn(bit, 7, {0.075f, 0.001f, 0.017f}, 3).At(0, 0.001f, 0);
 }
 
 Shape CornDog(Color side, Color top) {
@@ -82,24 +82,24 @@ Shape Wedges(Color skin, Color flesh) {
         Sweep({{-0.015f, -0.008f}, {0.015f, -0.008f}, {0, 0.016f}}, path, flesh, {0.35f, 1, 0.35f})
             .Faceted()
             .Graded(skin, flesh);
-    return Resting(wedge.TurnedY(8).At(0.008f, 0, 0.018f) +
-                   wedge.TurnedY(-9).At(-0.008f, 0, -0.018f) + wedge.TurnedY(24).At(0, 0.016f, 0));
+    return Resting(wedge.At(0.012f, 0, 0) + wedge.TurnedY(-16).At(0, 0, 0.026f).PairZ());
 }
 
 }  // namespace
 
 Shape BunHalf() {
     constexpr float kMiddle = 0.029f;
-    const Outline section{
-        {0, -kMiddle}, {-0.027f, -0.023f}, {-0.038f, 0.002f}, {-0.024f, 0.025f}, {0, kMiddle}};
+    const Outline section{{0, -kMiddle},     {-0.028f, -0.023f}, {-0.039f, 0.004f},
+                          {-0.022f, 0.028f}, {-0.006f, kMiddle}, {0, 0.02f}};
     const Path path{
         {-0.108f, kMiddle, 0}, {-0.086f, kMiddle, 0}, {0.086f, kMiddle, 0}, {0.108f, kMiddle, 0}};
     return Sweep(section, path, kBun, {0.55f, 1, 1, 0.55f})
         .Smoothed(75)
         .PaintedCorners([](const Shape::Corner& corner) {
-            if (corner.normal.z < -0.7f)
+            if (corner.position.z < 0.001f && std::abs(corner.normal.x) < 0.7f)
                 return kCrumb;
-            return Lerp(Lerp(kCrumb, kBun, 0.6f), kCrust, corner.position.y / (2 * kMiddle));
+            return Lerp(Lerp(kCrumb, kBun, 0.6f), Lerp(kBun, kCrust, 0.7f),
+                        corner.position.y / (2 * kMiddle));
         });
 }
 

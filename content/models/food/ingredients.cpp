@@ -95,7 +95,7 @@ IngredientModel BuildIngredient(KQType type) {
 }
 
 Model BuildStockUnit(KQType type) {
-    return Model(LookOf(type).whole).SeenWithin(kFoodDrawDistance);
+    return Model(LookOf(type).whole).SeenWithin(kStockDrawDistance);
 }
 
 std::vector<KQType> ListIngredients() {
@@ -105,10 +105,32 @@ std::vector<KQType> ListIngredients() {
     return all;
 }
 
-/// How many of that size fit across and along the area, squeezed a little.
-IVec2 Fitting(Vec2 size, Vec2 area) { return glm::max(IVec2(area / (size * 0.86f)), 1); }
+struct Packing {
+    bool turned = false;
+    IVec2 grid{1, 1};  ///< Columns and rows of one layer.
+    Vec2 footprint{0};
+    float ease = 0;  ///< The room of a cell over that of a unit; below 1 they overlap.
+};
 
-int DivideUp(int count, int by) { return (count + by - 1) / by; }
+/// The roomiest full grid in the fewest layers.
+Packing BestPacking(Vec2 size, Vec2 area, int count) {
+    constexpr float kTightest = 0.86f;
+    Packing best;
+    for (int layers = 1; layers <= count && best.ease < kTightest; ++layers) {
+        const int perLayer = (count + layers - 1) / layers;
+        for (const bool turned : {false, true}) {
+            const Vec2 footprint = turned ? Vec2{size.y, size.x} : size;
+            for (int rows = 1; rows <= perLayer; ++rows) {
+                const IVec2 grid{perLayer / rows, rows};
+                const Vec2 room = area / (Vec2(grid) * footprint);
+                const float ease = std::min(room.x, room.y);
+                if (perLayer % rows == 0 && ease > best.ease)
+                    best = {turned, grid, footprint, ease};
+            }
+        }
+    }
+    return best;
+}
 
 }  // namespace
 
@@ -138,28 +160,28 @@ const Shape& IngredientShape(KQType type, FoodForm form) {
 std::vector<Pose> PackedSlots(KQType type, FoodForm form, Vec2 area, int count) {
     const Vec3 size =
         glm::max(IngredientShape(type, form).GetBounds().Size(), {0.01f, 0.008f, 0.01f});
-    const auto room = [&](Vec2 footprint) {
-        const IVec2 fit = Fitting(footprint, area);
-        return std::min(fit.x * fit.y, count);
-    };
-    const bool isLong = size.x > 1.3f * size.z;
-    const bool turned = isLong && room({size.z, size.x}) >= room({size.x, size.z});
-    const Vec2 footprint = turned ? Vec2{size.z, size.x} : Vec2{size.x, size.z};
-
-    const int perLayer = DivideUp(count, DivideUp(count, room(footprint)));
-    const int rows = DivideUp(perLayer, Fitting(footprint, area).x);
-    const int columns = DivideUp(perLayer, rows);
-    const Vec2 gaps{columns - 1, rows - 1};
-    const Vec2 pitch = glm::min(area / (gaps + 1.0f), (area - footprint) / glm::max(gaps, 1.0f));
+    const Packing packing = BestPacking({size.x, size.z}, area, count);
+    const IVec2 grid = packing.grid;
+    const Vec2 gaps = grid - 1;
+    const Vec2 pitch =
+        glm::min(area / Vec2(grid), (area - packing.footprint) / glm::max(gaps, 1.0f));
+    const int perLayer = grid.x * grid.y;
+    const int topLayer = (count - 1) / perLayer;
+    // Layers are fanned out into the room that is left, so that they can be counted.
+    const Vec2 spare = area - packing.footprint - gaps * pitch;
+    const Vec2 fan = glm::min(spare / float(std::max(topLayer, 1)), 0.026f) * Vec2{1, -1};
+    const float wobble = size.x > 1.3f * size.z ? 3 : 12;
 
     std::vector<Pose> slots;
     for (int i = 0; i < count; ++i) {
         const int layer = i / perLayer;
-        const Vec2 cell{i % perLayer % columns, rows - 1 - i % perLayer / columns};
-        const Vec2 place = (cell - gaps / 2.0f) * pitch + 0.004f * Vec2{Scatter(i), Scatter(i, 1)};
+        const Vec2 cell{i % grid.x, grid.y - 1 - i % perLayer / grid.x};
+        const Vec2 place = (cell - gaps / 2.0f) * pitch +
+                           fan * (float(layer) - float(topLayer) / 2) +
+                           0.003f * Vec2{Scatter(i), Scatter(i, 1)};
         const float height = 0.9f * size.y * float(layer) + 0.0004f * float(i % perLayer);
-        slots.push_back({{place.x, height, place.y},
-                         Yaw((turned ? 90.0f : 0.0f) + (isLong ? 3.0f : 14.0f) * Scatter(i, 2))});
+        slots.push_back(
+            {{place.x, height, place.y}, Yaw((packing.turned ? 90 : 0) + wobble * Scatter(i, 2))});
     }
     return slots;
 }

@@ -6,9 +6,10 @@
 /// One unit of each ingredient. It rests on its origin, and a long one lies along x.
 namespace models {
 
-/// Metres from the eye within which loose food is drawn, and finished menus.
+/// Metres from the eye within which loose food, stock and finished menus are drawn.
 inline constexpr float kFoodDrawDistance = 6.5f;
-inline constexpr float kMenuDrawDistance = 11;
+inline constexpr float kStockDrawDistance = 8;
+inline constexpr float kMenuDrawDistance = 10;
 
 inline constexpr KQFoodTruckKind kTruckKinds[] = {KQFoodTruckKind::FoodTruck_HotDog,
                                                   KQFoodTruckKind::FoodTruck_Taco,

@@ -18,9 +18,7 @@ Shape Jar(Color sauce) {
            Lathe({{kJarRadius + 0.001f, 0.02f}, {kJarRadius + 0.001f, 0.05f}}, kCream, 7);
 }
 
-Shape JarLid(Color sauce) {
-    return Lathe({{0.039f, 0}, {0.039f, 0.014f}, {0, 0.014f}}, sauce.Shaded(0.85f), 7);
-}
+Shape JarLid() { return Lathe({{0.039f, 0}, {0.039f, 0.014f}, {0, 0.014f}}, kGold, 7); }
 
 Shape Resting(const Shape& shape) { return shape.At(0, -shape.GetBounds().min.y, 0); }
 
@@ -29,9 +27,10 @@ Shape Browned(const Shape& shape, Color side, Color top) {
         [&](const Shape::Corner& corner) { return Lerp(side, top, std::abs(corner.normal.y)); });
 }
 
-Shape Speckled(const Shape& shape, Color dark, Color light) {
-    int face = 0;
-    return shape.PaintedFaces([&](Vec3) { return Lerp(dark, light, 0.5f + Scatter(++face) / 2); });
+Shape Translucent(Shape shape) {
+    for (Shape::Corner& corner : shape.corners)
+        corner.normal = Normalized(corner.normal + 1.1f * axis::kUp);
+    return shape;
 }
 
 Shape Loaf(float length, float radius, Color color) {

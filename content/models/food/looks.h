@@ -30,7 +30,7 @@ Shape BunHalf();
 Shape Bottle(Color sauce);
 /// With no lid; `kJarHeight` tall.
 Shape Jar(Color sauce);
-Shape JarLid(Color sauce);
+Shape JarLid();
 inline constexpr float kJarRadius = 0.044f;
 inline constexpr float kJarHeight = 0.085f;
 
@@ -38,8 +38,8 @@ inline constexpr float kJarHeight = 0.085f;
 Shape Resting(const Shape& shape);
 /// `top` where it faces up or down, and `side` where it is upright.
 Shape Browned(const Shape& shape, Color side, Color top);
-/// Each triangle in a colour of its own between the two.
-Shape Speckled(const Shape& shape, Color dark, Color light);
+/// Lit more as if it faced up, so that upright yellow food does not turn muddy.
+Shape Translucent(Shape shape);
 
 /// A centred bar along x with round ends, flat above and below; 48 triangles.
 Shape Loaf(float length, float radius, Color color);

@@ -77,36 +77,58 @@ Shape Emblem(KQMenuType menu) {
            bar(0.066f, 0.012f, kPatty, -0.008f, 1);
 }
 
+constexpr float kCard = 0.003f;
+constexpr float kSlope = 0.008f;
+
+/// It stands on the origin.
+Shape WrapperLid(const MenuLook& look, Vec3 size) {
+    constexpr float kHalfBand = 0.055f;
+    constexpr float kBadgeRadius = 0.047f;
+    const float front = -size.z / 2 - 0.001f;
+    const Shape badge =
+        Decal(Circle(kBadgeRadius, 10), kWhite) + Emblem(look.menu).At(0, 0, -0.001f);
+
+    Shape lid =
+        Tub(size, kCard, kWhite, kSlope).TurnedX(180).At(0, size.y, 0).Graded(kPaper, kWhite);
+    lid += Fleck(2 * kHalfBand, size.z - 2 * kSlope + 0.003f, look.band).At(0, size.y + 0.001f, 0);
+    lid += Face({{-kHalfBand, 0, front},
+                 {-kHalfBand, size.y + 0.001f, front + kSlope},
+                 {kHalfBand, size.y + 0.001f, front + kSlope},
+                 {kHalfBand, 0, front}},
+                look.band)
+               .PairZ();
+    lid += badge.TurnedX(90).At(0, size.y + 0.002f, 0);
+    lid += badge.Scaled(std::min(1.0f, 0.44f * size.y / kBadgeRadius))
+               .TurnedX(std::atan(kSlope / size.y) * kRadToDeg)
+               .At(0, size.y / 2, front + kSlope / 2 - 0.001f);
+    return lid + Fleck(size.x - 0.05f, size.z - 0.05f, Lerp(look.band, kWhite, 0.45f))
+                     .InsideOut()
+                     .At(0, size.y - kCard - 0.001f, 0);
+}
+
 Model BuildWrapper(KQMenuType menu) {
     constexpr float kBase = 0.028f;
-    constexpr float kWall = 0.003f;
-    constexpr float kSlope = 0.008f;
     const MenuLook* look = FindLook(menu);
     if (!look) {
         ReportFault("the menu {} has no wrapper", EnumName(menu));
         look = kMenus;
     }
-    const Vec2 size = IsMenuTypeBurger(look->menu) ? Vec2{0.19f, 0.18f} : Vec2{0.275f, 0.15f};
-    const float height = MenuShape(look->menu).GetBounds().max.y + 0.012f - kBase;
-    const float front = -size.y / 2;
+    const Bounds food = MenuShape(look->menu).GetBounds();
+    const bool isTall = IsMenuTypeBurger(look->menu);
+    const Vec3 size{isTall ? 0.19f : 0.275f, food.Size().y + 0.011f - kBase,
+                    isTall                       ? 0.18f
+                    : IsMenuTypeTaco(look->menu) ? 0.14f
+                                                 : 0.125f};
+    Model box(Tub({size.x, kBase, size.z}, kCard, look->band, kSlope) +
+              Fleck(size.x - 0.024f, size.z - 0.024f, kWhite).At(0, kCard + 0.001f, 0));
 
-    Model box(Tub({size.x, kBase, size.y}, kWall, look->band, kSlope) +
-              Fleck(size.x - 0.024f, size.y - 0.024f, kWhite).At(0, kWall + 0.001f, 0));
-
-    Shape lid = Tub({size.x, height, size.y}, kWall, kPaper, kSlope).TurnedX(180).At(0, height, 0);
-    lid += Fleck(0.11f, size.y - 2 * kSlope, look->band).At(0, height + 0.001f, 0);
-    lid += Face({{-0.055f, 0, front},
-                 {-0.055f, height, front + kSlope},
-                 {0.055f, height, front + kSlope},
-                 {0.055f, 0, front}},
-                look->band)
-               .At(0, 0, -0.001f);
-    const Shape badge = Decal(Circle(0.047f, 10), kWhite) + Emblem(look->menu).At(0, 0, -0.001f);
-    lid += badge.TurnedX(90).At(0, height + 0.002f, 0);
-    lid += Emblem(look->menu).Scaled(1.2f).TurnedX(-90).At(0, height - kWall - 0.001f, 0);
-
-    box.AddPiece("Lid", lid.At(0, 0, front), {.pose = {{0, kBase, -front}}});
-    box.AddPoint("Food", {{0, kWall + 0.002f, 0}});
+    // A tall lid would hide the pans behind the desk, so it opens to the side.
+    const Pose hinge =
+        isTall ? Pose{{size.x / 2, kBase, 0}, Yaw(90)} : Pose{{0, kBase, size.z / 2}};
+    const Shape lid =
+        WrapperLid(*look, size).At(-Flat(hinge.position)).Turned(glm::conjugate(hinge.rotation));
+    box.AddPoint("Hinge", hinge).AddPiece("Lid", lid, {.parent = "Hinge"});
+    box.AddPoint("Food", {{0, kCard + 0.001f - food.min.y, 0}});
     return box.SeenWithin(kMenuDrawDistance);
 }
 
@@ -127,11 +149,11 @@ std::vector<Layer> LayersOf(KQMenuType menu) {
             break;
         // A second sausage lies beside the first, and both ride higher in the bun.
         if (type == kFrank && layers.back().ingredient == kFrank) {
-            constexpr Vec3 kAside{0, 0.008f, 0.021f};
-            const Vec3 alone =
-                std::exchange(layers.back().pose.position, layers.back().pose.position + kAside);
-            layers.push_back({type, {alone + kAside * Vec3{1, 1, -1}}});
-            height += kAside.y / 2;
+            constexpr float kRise = 0.008f;
+            Vec3& first = layers.back().pose.position;
+            first += Vec3{0, kRise, 0.021f};
+            layers.push_back({type, {first * Vec3{1, 1, -1}}});
+            height += kRise / 2;
             continue;
         }
         layers.push_back({type, {{0, height, 0}}});

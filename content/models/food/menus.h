@@ -2,8 +2,10 @@
 
 #include "content/models/food/ingredients.h"
 
-/// The 21 menus. Each stands on its origin, is seen from -z, and fits 0.28 x 0.2 x 0.18 m.
+/// The 21 menus. Each stands on its origin, is seen from -z, and fits `kMenuRoom`.
 namespace models {
+
+inline constexpr Vec3 kMenuRoom{0.28f, 0.2f, 0.19f};
 
 struct Layer {
     KQType ingredient;
@@ -15,8 +17,9 @@ struct Layer {
 /// are stacked by `layerHeight`, which also suits a wrong order.
 std::vector<Layer> LayersOf(KQMenuType menu);
 
-/// The lids of wrappers are modelled shut; this opens them.
-inline constexpr Vec3 kWrapperOpenAngles{112, 0, 0};
+/// The lids of wrappers are modelled shut; these local angles open them: backwards, or for a
+/// burger towards +x, where it then needs 0.18 m more.
+inline constexpr Vec3 kWrapperOpenAngles{96, 0, 0};
 /// A main menu's box. Piece: "Lid". Point: "Food". `GetBounds()` is that of the shut box.
 const Model& Wrapper(KQMenuType menu);
 

@@ -33,28 +33,29 @@ Shape Pool(float radius, Color color) {
 }
 
 SideLook CornDog() {
-    const Pose leaning{{0, 0.02f, 0}, Euler(0, 0, -7)};
-    return {.carton = Boat({0.22f, 0.034f, 0.11f}, kRed),
+    const Pose leaning{{0, 0.012f, 0}, Euler(0, 0, -5)};
+    return {.carton = Boat({0.25f, 0.034f, 0.11f}, kRed),
             .food = Fried(KQType::Ingredient_HotDog_CornDog)
                         .Scaled(1.15f)
-                        .At(-0.025f, 0, 0)
+                        .At(-0.008f, 0, 0)
                         .Placed(leaning),
             .topping = Zigzag(0.12f, 0.011f, 6, ToppingColor(HotDogSide_CornDog))
-                           .At(0.015f, 0.055f, 0)
+                           .At(0.032f, 0.055f, 0)
                            .Placed(leaning)};
 }
 
 SideLook CheeseFries() {
     const Shape& wedges = Fried(KQType::Ingredient_HotDog_CheeseFries);
-    const Shape pool = Pool(0.024f, ToppingColor(HotDogSide_CheeseFries));
-    return {.carton = Boat({0.2f, 0.04f, 0.135f}, kRed),
-            .food = wedges.TurnedY(70).At(-0.042f, 0.014f, 0) +
-                    wedges.TurnedY(115).At(0.042f, 0.014f, 0) + wedges.At(0, 0.034f, 0),
-            .topping =
-                pool.At(0, 0.073f, 0) + pool.TurnedZ(25).At(-0.034f, 0.062f, -0.008f) +
-                pool.TurnedZ(-25).At(0.034f, 0.062f, 0.004f) +
-                pool.TurnedX(-35).At(0.004f, 0.06f, -0.026f) +
-                Strewn(Fleck(0.009f, 0.005f, kDarkLeaf), 4, {0.02f, 0, 0.01f}, 1).At(0, 0.083f, 0)};
+    const Shape pool = Pool(0.028f, ToppingColor(HotDogSide_CheeseFries));
+    return {
+        .carton = Boat({0.2f, 0.04f, 0.135f}, kRed),
+        .food = wedges.TurnedY(70).At(-0.042f, 0.014f, 0) +
+                wedges.TurnedY(115).At(0.042f, 0.014f, 0) + wedges.At(0, 0.036f, 0) +
+                wedges.TurnedY(170).At(0, 0.02f, 0),
+        .topping =
+            pool.At(0, 0.062f, 0) + pool.TurnedZ(14).At(-0.028f, 0.056f, -0.012f) +
+            pool.TurnedZ(-14).At(0.028f, 0.056f, 0.01f) +
+            Strewn(Fleck(0.009f, 0.005f, kDarkLeaf), 4, {0.018f, 0, 0.008f}, 1).At(0, 0.072f, 0)};
 }
 
 SideLook Nachos() {
@@ -68,16 +69,20 @@ SideLook Nachos() {
 }
 
 SideLook Churros() {
-    const Shape upright = Fried(KQType::Ingredient_Taco_ChurroBites).At(0, -0.018f, 0).TurnedX(90);
-    return {
-        .carton = Lathe({{0, 0}, {0.042f, 0}, {0.062f, 0.075f}, {0.058f, 0.075f}, {0, 0.05f}},
-                        kOrange, 10) +
-                  Lathe({{0.0497f, 0.025f}, {0.0563f, 0.05f}}, kWhite, 10),
-        .food =
-            upright.TurnedX(-14).At(0, 0.082f, -0.022f) + upright.TurnedX(10).At(0, 0.1f, 0.022f),
-        .topping =
-            Zigzag(0.085f, 0.013f, 4, ToppingColor(TacoSide_ChurroBites)).At(0, 0.113f, -0.028f) +
-            Zigzag(0.085f, 0.013f, 4, ToppingColor(TacoSide_ChurroBites)).At(0, 0.131f, 0.026f)};
+    const Shape upright = Fried(KQType::Ingredient_Taco_ChurroBites)
+                              .At(0, -0.018f, 0)
+                              .TurnedX(-90)
+                              .Scaled(1, 1.35f, 1);
+    const auto inCup = [](const Shape& pair) {
+        return pair.TurnedX(-14).At(0, 0.08f, -0.022f) + pair.TurnedX(10).At(0, 0.095f, 0.022f);
+    };
+    const Shape tips = upright.Clipped({0, 0.032f, 0}, axis::kUp).Scaled(1.03f, 1.03f, 1.08f);
+    const Shape dipped = inCup(tips.Painted(ToppingColor(TacoSide_ChurroBites)));
+    return {.carton = Lathe({{0, 0}, {0.042f, 0}, {0.062f, 0.075f}, {0.058f, 0.075f}, {0, 0.05f}},
+                            kOrange, 10) +
+                      Lathe({{0.0497f, 0.025f}, {0.0563f, 0.05f}}, kWhite, 10),
+            .food = Translucent(inCup(upright)),
+            .topping = dipped};
 }
 
 Shape Flap(float width, float height, float z, Color paint, Color star) {
@@ -87,7 +92,8 @@ Shape Flap(float width, float height, float z, Color paint, Color star) {
 }
 
 SideLook FrenchFries() {
-    const Shape upright = Fried(KQType::Ingredient_Burger_FrenchFries).TurnedZ(90).TurnedY(-90);
+    const Shape upright =
+        Translucent(Fried(KQType::Ingredient_Burger_FrenchFries).TurnedZ(90).TurnedY(-90));
     return {.carton = Tub({0.125f, 0.08f, 0.075f}, 0.003f, kRed, 0.012f),
             .food = upright.TurnedZ(10).At(-0.018f, 0.078f, 0) +
                     upright.TurnedZ(-11).At(0.018f, 0.08f, 0.003f) + upright.At(0, 0.096f, 0.028f),
@@ -98,8 +104,9 @@ SideLook Nuggets() {
     const Shape& nuggets = Fried(KQType::Ingredient_Burger_ChickenNugget);
     return {.carton = Tub({0.165f, 0.045f, 0.125f}, 0.003f, kBlue, 0.008f) +
                       Block({0.165f, 0.045f, 0.003f}, kYellow).TurnedX(12).At(0, 0.045f, 0.061f),
-            .food = nuggets.At(0, 0.024f, -0.016f) +
-                    nuggets.TurnedY(180).TurnedX(-25).At(0, 0.043f, 0.026f),
+            .food = nuggets.Scaled(1.15f).At(0, 0.012f, -0.016f) +
+                    nuggets.Scaled(1.15f).TurnedY(180).At(0, 0.012f, 0.016f) +
+                    nuggets.TurnedX(-15).At(0, 0.038f, 0.008f),
             .flap = Flap(0.15f, 0.04f, -0.065f, kBlue, kYellow)};
 }
 
@@ -133,7 +140,9 @@ Model BuildSide(KQMenuType menu) {
 const Model& SideDish(KQMenuType menu) { return Shared<BuildSide>(menu); }
 
 Color ToppingColor(KQMenuType menu) {
-    return menu == TacoSide_ChurroBites ? kPatty : menu == TacoSide_Nachos ? kButter : kYellow;
+    return menu == TacoSide_ChurroBites ? kPatty
+           : menu == TacoSide_Nachos    ? Lerp(kYellow, kButter, 0.5f)
+                                        : kYellow;
 }
 
 Shape SideShape(KQMenuType menu) {

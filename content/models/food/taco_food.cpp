@@ -29,22 +29,25 @@ Shape Tortilla(Color middle, Color edge) {
     return (top + top.Scaled(1, -1, 1)).At(0, kTortillaThickness / 2, 0);
 }
 
-Shape ToastedTortilla() {
+Shape Spotted(const Shape& tortilla, Color color) {
+    constexpr float kMiddle = kTortillaThickness / 2;
     Shape spots;
     for (const Vec2& at :
          Outline{{-0.04f, 0.04f}, {0.012f, 0.046f}, {0.046f, 0.036f}, {-0.012f, 0.067f}})
-        spots +=
-            Patch(Circle(0.007f, 4), kCinnamon).At(at.x, kTortillaThickness / 2 + 0.0005f, at.y);
+        spots += Patch(Circle(0.007f, 4), color).At(at.x, kMiddle + 0.0005f, at.y);
     spots += spots.TurnedY(180);
-    return Tortilla(kTortilla, kFried) +
-           (spots + spots.TurnedX(180)).At(0, kTortillaThickness / 2, 0);
+    return tortilla + (spots + spots.TurnedX(180)).At(0, kMiddle, 0);
+}
+
+Shape ToastedTortilla() {
+    return Spotted(Tortilla(Lerp(kTortilla, kButter, 0.6f), kFried), kCrust);
 }
 
 /// Curls a flat tortilla into a shell. It also grows, as a tray has no room for it at that size.
 Vec3 Fold(Vec3 flat) {
     constexpr float kGrowth = 1.25f;
     constexpr float kBend = 0.03f;
-    constexpr float kWallAngle = 62 * kDegToRad;
+    constexpr float kWallAngle = 66 * kDegToRad;
     const float along = std::abs(flat.z) * kGrowth;
     const float angle = std::min(along / kBend, kWallAngle);
     const float wall = along - angle * kBend;
@@ -54,22 +57,37 @@ Vec3 Fold(Vec3 flat) {
 }
 
 Shape Mince(Color dark, Color light) {
-    return Speckled(Lump(1, dark, true).Scaled(0.088f, 0.02f, 0.031f).Roughened(0.0045f), dark,
-                    light)
-        .At(0, 0.02f, 0);
+    const Shape crumb = Lathe({{0, -0.013f}, {0.019f, 0}, {0, 0.013f}}, light, 4).Smoothed(110);
+    Shape mince;
+    for (int i = 0; i < 13; ++i) {
+        // Two rows below, and a shorter one on top of them.
+        const bool above = i >= 10;
+        const Vec3 place =
+            above ? Vec3{0.04f * float(i - 11), 0.029f, 0}
+                  : Vec3{0.0155f * (float(i) - 4.5f), 0.014f, i % 2 ? 0.016f : -0.016f};
+        mince += crumb.Graded(dark, Lerp(dark, light, 0.75f + 0.25f * Scatter(i)))
+                     .Turned(25 * Scatter(i, 1), 45 * Scatter(i, 2), 25 * Scatter(i, 3))
+                     .At(place + Vec3{0.003f * Scatter(i, 4), 0, 0.006f * Scatter(i, 5)});
+    }
+    return mince;
 }
 
 Shape Fillet() {
-    const Shape fillet = Loaf(0.16f, 0.032f, kPeach).Warped([](Vec3 point) {
-        return point * Vec3{1, 0.5f, 1 - 4.5f * point.x};
+    const Shape fillet = Loaf(0.135f, 0.038f, kPeach).Warped([](Vec3 point) {
+        return point * Vec3{1, 0.42f, 0.85f - 7.5f * point.x} + Vec3{0, 0, 3 * point.x * point.x};
     });
     return Resting(Browned(fillet, Lerp(kPeach, kRawMeat, 0.6f), Lerp(kPeach, kPink, 0.35f)));
 }
 
 Shape ChickenStrips() {
-    const Shape strip = Browned(Box({0.026f, 0.018f, 0.058f}, kCrumb), kCrumb, kFried) +
-                        GrillMarks(2, 0.026f, 0.024f, 0.0096f).TurnedY(90).Scaled(1, 1, 0.9f);
-    return strip.TurnedY(-22).At(0, 0.009f, 0).Row(4, {0.036f, 0, 0});
+    const Shape strip =
+        Browned(Lathe({{0, -0.034f}, {0.016f, -0.02f}, {0.016f, 0.02f}, {0, 0.034f}}, kCrumb, 4)
+                    .TurnedX(90)
+                    .Scaled(1.25f, 0.8f, 1)
+                    .Smoothed(100),
+                kCrumb, kFried) +
+        GrillMarks(2, 0.028f, 0.026f, 0.0096f).TurnedY(90).Scaled(1, 1, 0.65f);
+    return strip.Scaled(1, 1.35f, 1.05f).TurnedY(-35).At(0, 0.013f, 0).Row(4, {0.04f, 0, 0});
 }
 
 Shape CheeseWedge() {
@@ -82,7 +100,8 @@ Shape CheeseWedge() {
 
 Shape Shreds() {
     const auto layer = [](Color color, float y, int seed) {
-        return Strewn(Fleck(0.04f, 0.0065f, color), 11, {0.07f, 0.002f, 0.012f}, seed).At(0, y, 0);
+        return Strewn(Fleck(0.038f, 0.0075f, color), 11, {0.055f, 0.002f, 0.011f}, seed)
+            .At(0, y, 0);
     };
     return layer(kCheddar, 0.002f, 5) + layer(kCheese, 0.006f, 11) + layer(kButter, 0.009f, 17);
 }
@@ -97,20 +116,21 @@ Shape Dollop(Vec3 size, Color color) {
 
 Shape Salsa() {
     const auto dice = [](Color color, int count, int seed) {
-        return Strewn(Box(Vec3{0.0095f}, color), count, {0.052f, 0.001f, 0.009f}, seed)
+        return Strewn(Box(Vec3{0.0095f}, color), count, {0.045f, 0.001f, 0.009f}, seed)
             .At(0, 0.012f, 0);
     };
-    return Dollop({0.066f, 0.01f, 0.018f}, kKetchup) + dice(kTomato, 5, 1) + dice(kLeaf, 4, 7) +
+    return Dollop({0.058f, 0.01f, 0.018f}, kKetchup) + dice(kTomato, 5, 1) + dice(kLeaf, 4, 7) +
            dice(kWhite, 3, 13);
 }
 
 Shape Guacamole() {
-    const Shape dollop =
-        Lump(0.018f, kGuacamole).Scaled(1.15f, 0.8f, 1).Smoothed(80).Graded(kPickle, kGuacamole);
-    return dollop.At(0, 0.008f, 0).Row(3, {0.036f, 0, 0});
+    const Shape mash = Dollop({0.05f, 0.014f, 0.021f}, kGuacamole) +
+                       Dollop({0.026f, 0.012f, 0.015f}, kGuacamole).At(0.004f, 0.009f, 0);
+    return mash.Graded(kPickle, Lerp(kGuacamole, kButter, 0.25f)) +
+           Strewn(Fleck(0.008f, 0.005f, kDarkLeaf), 4, {0.048f, 0, 0.004f}, 3).At(0, 0.0185f, 0);
 }
 
-Shape SealedJar(Color sauce) { return Jar(sauce) + JarLid(sauce).At(0, kJarHeight - 0.002f, 0); }
+Shape SealedJar(Color sauce) { return Jar(sauce) + JarLid().At(0, kJarHeight - 0.002f, 0); }
 
 Shape Chips(Color dark, Color light) {
     const Shape chip = Prism(Circle(0.04f, 3), 0.004f, light);
@@ -137,19 +157,19 @@ Shape ChurroBites(Color groove, Color ridge) {
 std::vector<IngredientLook> TacoLooks() {
     return {
         {.type = Ingredient_Taco_Tortilla,
-         .whole = Tortilla(kWhite, kDough),
+         .whole = Spotted(Tortilla(kWhite, kSandstone), kButter),
          .cooked = ToastedTortilla(),
-         .served = ToastedTortilla().Warped(Fold),
+         .served = Translucent(ToastedTortilla().Warped(Fold)),
          .spreading = Spreading::BlendShape,
-         .layerHeight = 0.028f},
-        {.type = Ingredient_Taco_GroundBeef,
-         .whole = Mince(kMince, kPink),
-         .cooked = Mince(kPatty, kCinnamon.Shaded(0.85f)),
          .layerHeight = 0.038f},
+        {.type = Ingredient_Taco_GroundBeef,
+         .whole = Mince(kMince.Shaded(0.85f), kRawMeat),
+         .cooked = Mince(kPatty.Shaded(0.85f), kCinnamon),
+         .layerHeight = 0.034f},
         {.type = Ingredient_Taco_GrilledChicken,
          .whole = Fillet(),
          .cooked = ChickenStrips(),
-         .layerHeight = 0.02f},
+         .layerHeight = 0.026f},
         {.type = Ingredient_Taco_ShreddedCheese,
          .whole = CheeseWedge(),
          .sliced = Shreds(),

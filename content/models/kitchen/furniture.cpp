@@ -39,9 +39,14 @@ Shape Cupboard(const truck_plan::Footprint& footprint, Color paint) {
 }
 
 Shape Sign(std::string_view text, Vec2 size, const KitchenLook& look) {
-    return Box({size.x, size.y, 0.03f}, look.accent, 0.012f) +
-           Panel(size.x - 0.05f, size.y - 0.045f, look.paint, 0.018f) +
-           FittedLettering(text, size.x - 0.12f, size.y * 0.48f, kWhite).At(0, 0, -0.022f);
+    const float border = size.y * 0.11f;
+    const Shape words = FittedLettering(text, size.x - 0.12f, size.y * 0.5f, kWhite);
+    const Shape star = Decal(Star(size.y * 0.22f, size.y * 0.1f), look.accent);
+    const float starX = words.GetBounds().max.x + size.y * 0.5f;
+    return Box({size.x, size.y, 0.03f}, look.accent, border * 0.6f) +
+           Panel(size.x - 2 * border, size.y - 2 * border, look.paint, 0.018f) +
+           (starX + size.y * 0.4f < size.x / 2 ? words + star.At(starX, 0, 0).PairX() : words)
+               .At(0, 0, -0.022f);
 }
 
 Shape Knob(Color paint) {

@@ -9,7 +9,7 @@
 namespace models {
 
 /// Metres from the eye within which a truck's furniture is drawn.
-inline constexpr float kFurnitureDrawDistance = 40;
+inline constexpr float kFurnitureDrawDistance = 16;
 
 struct KitchenLook {
     KQFoodTruckKind kind;

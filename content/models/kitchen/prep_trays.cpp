@@ -26,12 +26,15 @@ Pose PlatePose(const PanPlace& place) {
 Shape Basin(Color color) {
     return Tub(kPanSize + Vec3{0, kWall, 0}, kWall, color, 0.004f)
         .Without(-axis::kUp)
-        .Graded(color.Shaded(0.72f), color)
+        .Graded(color.Shaded(0.62f), color)
         .At(0, -kWall, 0);
 }
 
 Shape Lid() {
-    return (Block({kPanSize.x, 0.022f, kPanSize.z}, kChrome).Tapered(0.86f).Without(-axis::kUp) +
+    return (Block({kPanSize.x, 0.022f, kPanSize.z}, kChrome)
+                .Tapered(0.8f)
+                .Without(-axis::kUp)
+                .Graded(kDarkSteel, kSteel) +
             Block({0.11f, 0.022f, 0.03f}, kCharcoal).At(0, 0.022f, 0))
         .At(0, kPanSize.y, 0);
 }
@@ -83,8 +86,8 @@ Shape Pan(KQType ingredient, KQCookingStatus status, const PanPlace& place) {
         Box({kPanSize.x, kTrayLabelSize.y + 0.008f, 0.006f}, hot    ? kPeach
                                                              : cold ? Lerp(kSkyBlue, kWhite, 0.45f)
                                                                     : kWhite);
-    return (Basin(hot    ? kCharcoal
-                  : cold ? kBlue
+    return (Basin(hot    ? kSlate
+                  : cold ? Lerp(kBlue, kSkyBlue, 0.35f)
                          : kChrome) +
             plate.Placed(PlatePose(place)))
         .Placed(place.GetPose());

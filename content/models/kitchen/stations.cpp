@@ -18,12 +18,12 @@ using truck_plan::kWorktop;
 constexpr float kPanPitch = 0.39f;
 constexpr float kFrontRow = -0.275f;
 constexpr float kBack = 0.45f;
-constexpr float kShelfHeight = 1.56f;
+constexpr float kShelfHeight = 1.635f;
 constexpr float kShelfDepth = 0.21f;
-constexpr Vec3 kCameraTarget{0, 1.245f, -0.05f};
+constexpr Vec3 kCameraTarget{0, 1.28f, -0.05f};
 
-constexpr PanPlace LowerRow(float column) { return {{column * kPanPitch, 1.045f, 0.065f}, 22}; }
-constexpr PanPlace UpperRow(float column) { return {{column * kPanPitch, 1.27f, 0.328f}, 36}; }
+constexpr PanPlace LowerRow(float column) { return {{column * kPanPitch, 1.085f, 0.065f}, 22}; }
+constexpr PanPlace UpperRow(float column) { return {{column * kPanPitch, 1.31f, 0.328f}, 36}; }
 
 struct TrayPlan {
     KQType ingredient = KQType::None;  ///< None is a spare pan with its lid on.
@@ -35,6 +35,7 @@ struct MainPlan {
     std::array<TrayPlan, 4> upper;
     std::array<TrayPlan, 4> lower;
     TrayPlan byTheDesk;
+    float lidRoom = 0;  ///< How far left of the middle of the board its wrappers stand.
 };
 
 constexpr MainPlan kHotDogPlan{.upper = {{{Ingredient_HotDog_Sausage},
@@ -63,7 +64,8 @@ constexpr MainPlan kBurgerPlan{.upper = {{{Ingredient_Burger_Patty},
                                           {Ingredient_Burger_Bacon, Cooked},
                                           {Ingredient_Burger_Cheese},
                                           {Ingredient_Burger_Tomato}}},
-                               .byTheDesk = {Ingredient_Burger_BunBottom}};
+                               .byTheDesk = {Ingredient_Burger_BunBottom},
+                               .lidRoom = 0.09f};
 
 struct SidePlan {
     KQMenuType menu;
@@ -90,27 +92,31 @@ Shape Across(const Outline& section, float width, Color color, float chamfer = 0
     return Extrude(section, width, color, chamfer).TurnedY(-90);
 }
 
-/// The steps under the pans, their cheeks, the shelf and the sign.
+/// The steps under the pans, their cheeks, and the shelf with its name board.
 Shape Gantry(int columns, std::string_view title, const KitchenLook& look) {
+    constexpr float kShelfFront = kBack - kShelfDepth;
+    constexpr float kTop = kShelfHeight + 0.21f;
     const float width = kPanPitch * float(columns) + 0.01f;
-    const Outline steps{{-0.085f, kWorktop}, {-0.085f, 0.975f}, {0.205f, 1.085f},
-                        {0.205f, 1.17f},     {kBack, 1.34f},    {kBack, kWorktop}};
-    const Outline cheek{{-0.11f, kWorktop},
-                        {-0.11f, 1.04f},
-                        {0.22f, 1.3f},
-                        {0.22f, kShelfHeight + 0.05f},
-                        {kBack, kShelfHeight + 0.05f},
-                        {kBack, kWorktop}};
-    Shape gantry = Across(steps, width, kSlate);
-    gantry += Across(cheek, 0.04f, look.paint, 0.01f).At(width / 2 + 0.02f, 0, 0).PairX();
-    gantry += Span({-width / 2, 1.3f, kBack - 0.015f}, {width / 2, kShelfHeight, kBack}, kSlate)
-                  .Graded(kDarkSteel, kIron);
-    gantry += Span({-width / 2, kShelfHeight - 0.025f, kBack - kShelfDepth},
-                   {width / 2, kShelfHeight, kBack}, kLightWood);
-    gantry += Box({width, 0.04f, 0.02f}, look.accent, 0.006f)
-                  .At(0, kShelfHeight - 0.012f, kBack - kShelfDepth - 0.008f);
-    gantry += Block({0.03f, 0.32f, 0.02f}, kChrome).At(0.3f, kShelfHeight, kBack - 0.012f).PairX();
-    return gantry + Sign(title, {0.86f, 0.19f}, look).At(0, 1.89f, kBack - 0.03f);
+    const float side = width / 2;
+    const Outline steps{{-0.085f, kWorktop}, {-0.085f, 1.015f}, {0.205f, 1.125f},
+                        {0.205f, 1.21f},     {kBack, 1.38f},    {kBack, kWorktop}};
+    const Outline cheek{
+        {-0.11f, kWorktop},    {-0.11f, 1.08f}, {0.21f, 1.33f},   {0.21f, kShelfHeight + 0.03f},
+        {kBack - 0.06f, kTop}, {kBack, kTop},   {kBack, kWorktop}};
+    Shape gantry = Across(steps, width, kSlate).Graded(kIron, kSlate);
+    gantry += Across(cheek, 0.04f, look.paint, 0.01f)
+                  .Graded(look.paint.Shaded(0.8f), look.paint)
+                  .At(side + 0.02f, 0, 0)
+                  .PairX();
+    gantry += Span({-side, 1.34f, kBack - 0.015f}, {side, kShelfHeight, kBack}, kSlate)
+                  .Graded(kSlate, kCharcoal);
+    gantry +=
+        Span({-side, kShelfHeight - 0.025f, kShelfFront}, {side, kShelfHeight, kBack}, kLightWood);
+    gantry += Span({-side, kShelfHeight, kBack - 0.012f}, {side, kTop - 0.02f, kBack}, kDarkWood)
+                  .Graded(kDarkWood, kWood);
+    gantry += Span({-side, kTop - 0.03f, kBack - 0.04f}, {side, kTop, kBack}, look.accent);
+    return gantry +
+           Sign(title, {width, 0.105f}, look).At(0, kShelfHeight - 0.042f, kShelfFront - 0.01f);
 }
 
 Shape Knobs(int count, Color paint) {
@@ -235,7 +241,7 @@ MainStationModel BuildMainStation(KQFoodTruckKind kind) {
     AddTray(station, body, plan.byTheDesk,
             {{1.5f * kPanPitch, kWorktop + 0.014f, kFrontRow + 0.012f}, 0});
     station.grill = BuildGrill(look.kind, kGrill);
-    Finish(station, body, {kDesk.x, kBoardTop, kDesk.z - 0.045f}, 5);
+    Finish(station, body, {kDesk.x - plan.lidRoom, kBoardTop, kDesk.z - 0.05f}, 5);
     return station;
 }
 
@@ -251,11 +257,11 @@ Shape Vat() {
 Shape WireBasket(float side, Color grip) {
     constexpr Vec3 kSize{0.33f, 0.045f, 0.27f};
     const auto ribs = [&](float span, int count, float across) {
-        const Shape rib = Fleck(span, 0.005f, kDarkSteel) + Panel(0.005f, kSize.y, kDarkSteel)
-                                                                .TurnedY(90)
-                                                                .TwoSided()
-                                                                .At(span / 2, kSize.y / 2, 0)
-                                                                .PairX();
+        const Shape rib = Fleck(span, 0.006f, kSteel) + Panel(0.006f, kSize.y, kSteel)
+                                                            .TurnedY(90)
+                                                            .TwoSided()
+                                                            .At(span / 2, kSize.y / 2, 0)
+                                                            .PairX();
         return rib.Row(count, {0, 0, across / float(count)});
     };
     Shape basket =
@@ -285,20 +291,25 @@ FryerBasket BuildBasket(const SidePlan& plan, Vec3 position, Color grip) {
 
 /// What stands between a side station's two columns of pans.
 Shape Condiments(const KitchenLook& look) {
-    const Vec3 ledge = LowerRow(0).position + Vec3{0, 0.04f, 0};
+    const Vec3 ledge = LowerRow(0).position + Vec3{0, 0.03f, 0};
     Shape caddy = Span({-0.18f, -0.12f, -0.14f}, {0.18f, 0, 0.14f}, look.paint, 0.01f) +
-                  Shakers().At(0, 0, -0.07f);
+                  Fleck(0.32f, 0.24f, kPaper).At(0, 0.002f, 0) + Shakers().At(0, 0, -0.07f);
     const std::vector<KQMenuType>& menus = GetAllMenuTypesFor(look.sides);
     for (size_t i = 0; i < menus.size(); ++i) {
         const Color sauce =
             look.sides == KQMenuKind::BurgerSide && i == 0 ? kKetchup : ToppingColor(menus[i]);
         caddy += Bottle(sauce).At(i == 0 ? -0.115f : 0.115f, 0, 0.02f);
     }
-    const Shape gauge = Cylinder(0.085f, 0.03f, kChrome, 12).TurnedX(-90) +
-                        Decal(Circle(0.07f, 12), kWhite).At(0, 0, -0.032f) +
-                        Decal(Arc(0.06f, 0, 60, 3), kRed).At(0, 0, -0.034f) +
-                        Panel(0.01f, 0.06f, kBlack, 0.036f).At(0, 0.025f, 0).TurnedZ(-35);
-    return caddy.At(ledge) + gauge.TurnedX(90).Placed(UpperRow(0).GetPose());
+    const auto zone = [](float from, Color color) {
+        Outline wedge = Arc(0.058f, from, from + 70, 3);
+        wedge.emplace_back(0, 0);
+        return Decal(wedge, color).At(0, 0, -0.035f);
+    };
+    const Shape gauge = Cylinder(0.085f, 0.03f, look.accent, 12).TurnedX(-90) +
+                        Decal(Circle(0.07f, 12), kWhite).At(0, 0, -0.032f) + zone(-20, kRed) +
+                        zone(55, kGreen) + zone(130, kSkyBlue) +
+                        Panel(0.01f, 0.06f, kBlack, 0.038f).At(0, 0.025f, 0).TurnedZ(-35);
+    return caddy.At(ledge) + gauge.TurnedX(90).At(0, -0.015f, 0).Placed(UpperRow(0).GetPose());
 }
 
 SideStationModel BuildSideStation(KQFoodTruckKind kind) {

@@ -30,10 +30,10 @@ struct FryerBasket : Fitting {
     KQType ingredient = KQType::None;
     KQMenuType menu = KQMenuType::None;
 };
-inline constexpr float kBasketDip = -0.04f;
+inline constexpr float kBasketDip = -0.03f;
 
-/// The model has the points "Camera", the one that its `shelf` names, and "Desk": where a wrapper
-/// is filled or a side is plated.
+/// The model has the points "Camera", "CameraTarget", the one that its `shelf` names, and "Desk":
+/// where a wrapper is filled or a side is plated.
 struct Station {
     Model model;
     std::vector<PrepTray> trays;
@@ -53,7 +53,7 @@ const MainStationModel& MainStation(KQFoodTruckKind kind);
 const SideStationModel& SideStation(KQFoodTruckKind kind);
 
 /// For a rig that stands at "Camera" and is turned as that is.
-inline constexpr Lens kStationLens{.fieldOfView = 46, .keepsWidthOf = 16.0f / 9};
+inline constexpr Lens kStationLens{.fieldOfView = 47, .keepsWidthOf = 16.0f / 9};
 /// An orbiting rig comes to the same view when it follows and looks at "CameraTarget" from this.
 inline constexpr Orbit kStationOrbit{.height = 0.895f, .radius = 1.55f};
 /// The share of the screen's width, on either side, in which nothing is tapped.

@@ -9,8 +9,6 @@ namespace {
 using namespace palette;
 using namespace shapes;
 
-constexpr Vec3 kMenuRoom{0.28f, 0.2f, 0.18f};
-
 RackModel BuildRack(KQMenuKind kind) {
     constexpr Vec3 kSize = truck_plan::kRack.size;
     constexpr float kFront = 0.06f - kSize.z / 2;
@@ -21,11 +19,11 @@ RackModel BuildRack(KQMenuKind kind) {
 
     Shape body = Span({-kSide, 0.06f, kFront}, {kSide, 0.5f, kBack}, look.paint, 0.015f);
     body += Span({0.04f - kSide, 0, kFront + 0.05f}, {kSide - 0.04f, 0.06f, kBack}, kIron);
-    body += Panel(0.6f, 0.025f, look.paint.Shaded(0.6f), 0.003f)
+    body += Panel(0.6f, 0.025f, look.paint.Shaded(0.6f), 0.005f)
                 .At(0, 0.26f, kFront)
                 .Row(4, {0, 0.06f, 0});
     body +=
-        Span({-kSide, 0.5f, kBack - 0.02f}, {kSide, kTop, kBack}, kCream).Graded(kPeach, kCream);
+        Span({-kSide, 0.5f, kBack - 0.02f}, {kSide, kTop, kBack}, kCream).Graded(kDarkWood, kWood);
     for (const float z : {kFront + 0.02f, kBack - 0.025f})
         body += Block({0.035f, kTop - 0.49f, 0.035f}, kChrome).At(kSide - 0.012f, 0.49f, z).PairX();
     body += Span({-kSide - 0.015f, kTop, kFront}, {kSide + 0.015f, kTop + 0.06f, kBack}, look.paint,
@@ -36,7 +34,7 @@ RackModel BuildRack(KQMenuKind kind) {
 
     RackModel rack;
     std::vector<Pose> points;
-    for (const float y : {1.22f, 0.87f, 0.52f}) {
+    for (const float y : {1.27f, 0.9f, 0.52f}) {
         body += Span({-kSide, y - 0.025f, kFront + 0.005f}, {kSide, y, kBack - 0.005f}, kLightWood);
         body += Box({2 * kSide - 0.06f, 0.045f, 0.016f}, look.accent).At(0, y - 0.012f, kFront);
         rack.shelves.push_back(
@@ -48,14 +46,15 @@ RackModel BuildRack(KQMenuKind kind) {
 }
 
 constexpr Vec3 kCrateSize{0.47f, 0.075f, 0.35f};
-constexpr float kCrateTilt = 24;
+constexpr float kCrateTilt = 36;
 
 Model BuildCrate() {
     constexpr Vec2 kTagSize{0.45f, 0.125f};
-    const Pose tag{{0, 0.01f, -kCrateSize.z / 2 - 0.04f}, Euler(kCrateTilt + 8, 0, 0)};
+    const Pose tag{{0, -0.005f, -kCrateSize.z / 2 - 0.05f}, Euler(kCrateTilt + 8, 0, 0)};
     const Shape card = Box({kTagSize.x + 0.02f, kTagSize.y + 0.02f, 0.012f}, kWood) +
                        Panel(kTagSize.x, kTagSize.y, kWhite, 0.008f);
     Model crate(Tub(kCrateSize, 0.014f, kLightWood).Graded(kWood, kLightWood).At(0, -0.014f, 0) +
+                Fleck(kCrateSize.x - 0.03f, kCrateSize.z - 0.03f, kSlate).At(0, 0.001f, 0) +
                 card.Placed(tag));
     const auto onTag = [&](float x, float y) { return tag * Pose{{x, y, -0.011f}}; };
     crate.AddPoint("Icon", onTag(-0.165f, 0))
@@ -66,7 +65,7 @@ Model BuildCrate() {
 
 std::vector<Pose> BinSlots(KQType ingredient) {
     constexpr int kUnitsShown = 8;
-    constexpr Pose kShrunk{.scale = Vec3{0.95f}};
+    constexpr Pose kShrunk{.position = {0, 0.002f, 0}, .scale = Vec3{0.95f}};
     std::vector<Pose> slots =
         PackedSlots(ingredient, FoodForm::Whole, {0.46f, 0.335f}, kUnitsShown);
     for (Pose& slot : slots)
@@ -86,9 +85,9 @@ IngredientStorageModel BuildStorage(KQFoodTruckKind kind) {
     constexpr float kSide = kSize.x / 2 - 0.045f;
     constexpr float kFront = 0.06f - kSize.z / 2;
     constexpr float kBack = kSize.z / 2 - 0.005f;
-    constexpr float kRows[] = {1.42f, 1.0f, 0.58f};
-    constexpr float kUnderCrate = 0.15f;
-    constexpr float kLoft = 1.78f;
+    constexpr float kRows[] = {1.47f, 1.04f, 0.61f};
+    constexpr float kUnderCrate = 0.205f;
+    constexpr float kLoft = 1.8f;
     const KitchenLook& look = KitchenLookOf(kind);
 
     Shape body = Span({kSide, 0, kFront - 0.02f}, {kSide + 0.04f, kSize.y - 0.005f, kBack},
@@ -117,7 +116,7 @@ IngredientStorageModel BuildStorage(KQFoodTruckKind kind) {
     IngredientStorageModel storage;
     const std::vector<KQType> ingredients = IngredientsOf(kind);
     for (size_t i = 0; i < 3 * std::size(kRows); ++i) {
-        const Vec3 place{0.495f * (float(i % 3) - 1), kRows[i / 3], 0.04f};
+        const Vec3 place{0.495f * (float(i % 3) - 1), kRows[i / 3], 0.045f};
         if (i < ingredients.size())
             storage.bins.push_back({ingredients[i],
                                     Shared<BuildCrate>(),

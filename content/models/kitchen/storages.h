@@ -39,7 +39,7 @@ inline constexpr float kBinIconSize = 0.1f;
 inline constexpr Vec2 kBinNameSize{0.31f, 0.05f};
 inline constexpr Vec2 kBinCountSize{0.31f, 0.055f};
 /// What is aimed at, in the crate's space.
-inline constexpr Bounds kBinBounds{{-0.24f, -0.06f, -0.2f}, {0.24f, 0.2f, 0.18f}};
+inline constexpr Bounds kBinBounds{{-0.24f, -0.06f, -0.28f}, {0.24f, 0.1f, 0.18f}};
 
 struct IngredientStorageModel {
     Model model;

@@ -4,7 +4,12 @@
 #include "game/core/asset_managers.h"
 #include "game/core/managers.h"
 #include "game/core/object_pool.h"
+#include "game/effects/chat_bubble.h"
 #include "game/tables/locale_handler.h"
+
+namespace {
+constexpr Vec3 kBubbleOffset{0, 64, 0};
+}
 
 void KQPfUITabMenuControl::_VerifyAwake() {
     if (_awakeVerified || !Wired(_menuItems))
@@ -101,10 +106,23 @@ void KQPfUITabMenuControl::_RefreshLayout(bool withEffect) {
 }
 
 void KQPfUITabMenuControl::_OnTabButtonClicked(KQPfUITabMenuItem& tab) {
-    if (tab.IsLocked())
+    if (tab.IsLocked()) {
+        _ShowComingSoon(tab);
         return;
+    }
     SetActiveMenuItem(tab.ItemIndex, true);
     OnTabMenuClicked(tab);
+}
+
+void KQPfUITabMenuControl::_ShowComingSoon(const KQPfUITabMenuItem& tab) {
+    ReturnToPool(_dlgChatCommingSoon);
+    auto* bubble = Pool().PopupObject<KQPfUIEffectChatDialog>(PoolId::KQPfUIEffectChatDialog);
+    if (!bubble)
+        return;
+    _dlgChatCommingSoon = bubble;
+    bubble->SetMessage(KQLocaleHandler::GetLocalizedString("TextCOMINGSOON"));
+    bubble->SetPositionInUGUI(tab.GetCenterPosition() + kBubbleOffset);
+    bubble->StartEffect(0, nullptr);
 }
 
 void KQPfUIMyGameTabMenuHandler::OnCreate() {

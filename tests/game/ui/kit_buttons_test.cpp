@@ -1,3 +1,5 @@
+#include "game/effects/chat_bubble.h"
+#include "game/ui/tutorial/tutorial_tap.h"
 #include "tests/game/ui/kit_test.h"
 
 namespace {
@@ -163,6 +165,18 @@ TEST_F(KitButtonsTest, StartSellingTakesNoTapUntilItHasSlidIn) {
     EXPECT_EQ(selling._button->LocalPosition(), selling._posButtonHideOffset);
 }
 
+TEST_F(KitButtonsTest, StartSellingIsPointedAtOnlyOnce) {
+    auto& selling =
+        Show([](Node& root) -> auto& { return AddStartSellingButton(root, kMiddle, "Go"); });
+    selling.ShowButton();
+    for (const size_t hands : {1u, 0u}) {
+        selling.StartRoutine(selling.CoroutineTryToShowTutorial());
+        RunFor(0.6f);
+        EXPECT_EQ(GetScenes().FindAll<KQPfUITutorialTap>().size(), hands);
+        TapOn(selling._button);
+    }
+}
+
 TEST_F(KitButtonsTest, SpeedChoicesFoldOnAChoiceAndOnAPressElsewhere) {
     auto& speed = Show([](Node& root) -> auto& { return AddSpeedUpButton(root, kMiddle); });
     int doubled = 0;
@@ -210,12 +224,14 @@ TEST_F(TabBarTest, TheActiveTabIsWiderAndRaisedAndAllFillTheBar) {
     EXPECT_NEAR(RectOf(*tabs.GetTabMenuItemAt(3)).AnchoredPosition().x, 640, 0.01f);
 }
 
-TEST_F(TabBarTest, ReportsEveryTapButOneOnALockedTab) {
+TEST_F(TabBarTest, ALockedTabAnswersWithOneBubbleInsteadOfAReport) {
     tabs.LockTabMenuItem(TabType::Play_Bank, true);
     tabs.SetActiveTabMenuItem(TabType::Play_Staff, false);
     tabs.SetActiveTabMenuItem(TabType::Garage_Main_Bank, false);
     TapOn(*tabs.GetTabMenuItemOf(TabType::Play_Staff));
     TapOn(*tabs.GetTabMenuItemOf(TabType::Play_Bank));
+    TapOn(*tabs.GetTabMenuItemOf(TabType::Play_Bank));
+    EXPECT_EQ(GetScenes().FindAll<KQPfUIEffectChatDialog>().size(), 1u);
     EXPECT_EQ(reports, std::vector{TabType::Play_Staff});
     EXPECT_EQ(tabs.GetActiveTabMenuItemIndex(), 2);
 }

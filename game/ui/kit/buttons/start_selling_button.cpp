@@ -1,7 +1,10 @@
 #include "game/ui/kit/buttons/start_selling_button.h"
 
 #include "engine/tween/tween.h"
+#include "game/archive/archive_manager.h"
+#include "game/core/object_pool.h"
 #include "game/ui/kit/buttons/simple_button.h"
+#include "game/ui/tutorial/tutorial_tap.h"
 
 namespace {
 constexpr float kSlideDuration = 0.5f;
@@ -36,11 +39,25 @@ Node& KQPfUIButtonStartSelling::GetCenterPoint() const {
     return _button ? _button->GetCenterPoint() : GetNode();
 }
 
+Routine KQPfUIButtonStartSelling::CoroutineTryToShowTutorial() {
+    constexpr TutorialID kHint = TutorialID::CloseStore_CloseButton;
+    ArchiveTutorial& shown = Archives().Tutorial();
+    if (shown.GetTutorialShowCountForTutorialID(kHint) > 0)
+        co_return;
+    _tutorialTap = Pool().PopupObject<KQPfUITutorialTap>(PoolId::KQPfUITutorialTap);
+    if (!_tutorialTap)
+        co_return;
+    _tutorialTap->SetIsTargetInWorld(false);
+    _tutorialTap->SetTapTarget(&GetCenterPoint());
+    _tutorialTap->StartTutorial(0);
+    shown.AddTutorialShowCountForTutorialID(kHint, 1, true);
+}
+
 void KQPfUIButtonStartSelling::CleanupObjectPool() {
     OnButtonClicked = nullptr;
     _ShowUI(false);
     _ShowButton(false, false);
-    _RemoveTutorialTap();
+    ReturnToPool(_tutorialTap);
 }
 
 void KQPfUIButtonStartSelling::_VerifyAwake() {
@@ -78,11 +95,6 @@ void KQPfUIButtonStartSelling::_ShowButton(bool show, bool withEffect) {
 }
 
 void KQPfUIButtonStartSelling::_OnButtonClicked() {
-    _RemoveTutorialTap();
+    ReturnToPool(_tutorialTap);
     OnButtonClicked();
-}
-
-void KQPfUIButtonStartSelling::_RemoveTutorialTap() {
-    if (const Component* tap = std::exchange(_tutorialTap, nullptr))
-        tap->GetNode().Destroy();
 }

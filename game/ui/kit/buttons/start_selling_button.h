@@ -3,6 +3,7 @@
 #include "game/core/objects/pool_item.h"
 
 class KQPfUISimpleButton;
+class KQPfUITutorialTap;
 
 /// The garage app's large button, which slides in and out and takes no tap on the way.
 class KQPfUIButtonStartSelling : public KQObjectPoolItemBase {
@@ -21,6 +22,9 @@ public:
     void SetEnabled(bool enabled);
     Node& GetCenterPoint() const;
 
+    /// Points a hand at the button, if no hand has pointed at a closing button before.
+    Routine CoroutineTryToShowTutorial();
+
     void CleanupObjectPool() override;
 
 protected:
@@ -31,9 +35,8 @@ private:
     void _ShowUI(bool show);
     void _ShowButton(bool show, bool withEffect);
     void _OnButtonClicked();
-    void _RemoveTutorialTap();
 
-    Ref<Component> _tutorialTap;
+    Ref<KQPfUITutorialTap> _tutorialTap;
     Vec3 _posButton{0};
     bool _awakeVerified = false;
     bool _isShowing = false;

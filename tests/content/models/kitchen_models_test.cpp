@@ -1,0 +1,153 @@
+#include "content/models/food/menus.h"
+#include "content/models/kitchen/stations.h"
+#include "content/models/store/truck_plan.h"
+#include "engine/render/sprite.h"
+#include "game/tables/static_data.h"
+#include "tests/support/game_test.h"
+
+namespace {
+
+using namespace models;
+using namespace KQInteractableType;
+
+class KitchenModels : public GameTest {};
+
+struct StationCase {
+    const Station& station;
+    std::vector<const Fitting*> tapped;
+    KQMenuKind menus;
+    truck_plan::Place place;
+};
+
+std::vector<StationCase> AllStations() {
+    std::vector<StationCase> cases;
+    for (const KQFoodTruckKind kind : kTruckKinds) {
+        const std::vector<KQMenuKind> menus = GetAllMenuKindsFor(kind);
+        cases.push_back({MainStation(kind),
+                         {&MainStation(kind).grill},
+                         menus[0],
+                         truck_plan::kMainStationPlaces[0]});
+        cases.push_back({SideStation(kind), {}, menus[1], truck_plan::kSideStationPlaces[0]});
+        for (const FryerBasket& basket : SideStation(kind).baskets)
+            cases.back().tapped.push_back(&basket);
+    }
+    for (StationCase& each : cases) {
+        for (const PrepTray& tray : each.station.trays)
+            each.tapped.push_back(&tray);
+    }
+    return cases;
+}
+
+bool Encloses(const Bounds& room, const Bounds& thing) {
+    const Bounds roomy{room.min - 0.002f, room.max + 0.002f};
+    return roomy.Contains(thing.min) && roomy.Contains(thing.max);
+}
+
+Bounds RoomOf(Vec3 size) { return Bounds::FromCenter({0, size.y / 2, 0}, size); }
+
+/// In 0..1 of a screen of that shape, from its bottom left.
+Bounds SeenArea(const Fitting& fitting, const Pose& camera, float aspect) {
+    const Vec2 half =
+        std::tan(kStationLens.FieldOfViewAt(aspect) * kDegToRad / 2) * Vec2{aspect, 1};
+    Bounds seen;
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 corner =
+            glm::mix(fitting.tapArea.min, fitting.tapArea.max, Vec3{i & 1, i >> 1 & 1, i >> 2});
+        const Vec3 local = glm::conjugate(camera.rotation) *
+                           (fitting.pose.TransformPoint(corner) - camera.position);
+        seen.Encapsulate(Vec3{Vec2(local) / (local.z * half) / 2.0f + 0.5f, 0});
+    }
+    return seen;
+}
+
+TEST_F(KitchenModels, AllThatIsTappedIsLargeAndClearOfTheHudOnEveryScreen) {
+    constexpr float kThumb = 88.0f / 1080;
+    const Bounds clear{{kStationSideMargin, 0.08f, 0}, {1 - kStationSideMargin, 0.8f, 0}};
+    for (const StationCase& each : AllStations()) {
+        SCOPED_TRACE(EnumName(each.menus));
+        const Pose camera = each.station.model.PoseOf("Camera");
+        EXPECT_TRUE(
+            truck_plan::Room(1).Contains(each.place.GetPose().TransformPoint(camera.position)));
+        for (const float aspect : {4.0f / 3, 16.0f / 9, 21.0f / 9}) {
+            for (const Fitting* fitting : each.tapped) {
+                const Bounds seen = SeenArea(*fitting, camera, aspect);
+                EXPECT_TRUE(Encloses(clear, seen))
+                    << aspect << ": " << seen.min.x << ".." << seen.max.x << ", " << seen.min.y
+                    << ".." << seen.max.y;
+                EXPECT_GT(std::min(seen.Size().x * aspect, seen.Size().y), kThumb);
+                for (const Fitting* other : each.tapped)
+                    EXPECT_EQ(SeenArea(*other, camera, aspect).Contains(seen.Center()),
+                              other == fitting);
+            }
+        }
+    }
+}
+
+TEST_F(KitchenModels, EveryUnitOfEveryRecipeHasATrayOfTheTablesSize) {
+    for (const StationCase& each : AllStations()) {
+        const auto slotsFor = [&](KQType type, KQCookingStatus status) {
+            ptrdiff_t slots = 0;
+            for (const PrepTray& tray : each.station.trays) {
+                if (tray.ingredient == type && tray.status == status)
+                    slots +=
+                        std::ranges::count(tray.model.Pieces(), "Slots", &Model::Piece::parent);
+            }
+            return slots;
+        };
+        for (const KQMenuType menu : GetAllMenuTypesFor(each.menus)) {
+            for (const auto& unit : Tables().MenuInfo.Util_GetIngredientsFor(menu)) {
+                const KQType type = unit.IngredientType;
+                SCOPED_TRACE(EnumName(type));
+                const auto& items = Tables().InventoryItemInfo();
+                const int size = items.InventoryInfoItemOf(type)->MaxCountInPrepTray;
+                EXPECT_EQ(slotsFor(type, KQCookingStatus::Raw), size);
+                EXPECT_EQ(slotsFor(type, KQCookingStatus::Cooked),
+                          items.ShouldBeCooked(type) ? size : 0);
+                EXPECT_EQ(Ingredient(type).isCooked, items.ShouldBeCooked(type));
+            }
+        }
+    }
+}
+
+TEST_F(KitchenModels, MenusShowTheirRecipesAndFitTheirBoxesAndShelves) {
+    for (const KQMenuType menu : GetAllMenuTypes()) {
+        SCOPED_TRACE(EnumName(menu));
+        if (IsMenuTypeDrink(menu))
+            continue;
+        const Model& packed = IsMenuTypeSide(menu) ? SideDish(menu) : Wrapper(menu);
+        EXPECT_TRUE(Encloses(RoomOf(kMenuRoom), packed.GetBounds()));
+        if (IsMenuTypeSide(menu))
+            continue;
+        EXPECT_TRUE(Encloses(packed.GetBounds(),
+                             MenuShape(menu).Placed(packed.PoseOf("Food")).GetBounds()));
+        EXPECT_TRUE(
+            std::ranges::equal(LayersOf(menu), Tables().MenuInfo.Util_GetIngredientsFor(menu), {},
+                               &Layer::ingredient, &KQDataTypeIngredientType::IngredientType));
+    }
+}
+
+TEST_F(KitchenModels, FurnitureKeepsToItsFootprint) {
+    for (const StationCase& each : AllStations()) {
+        EXPECT_TRUE(Encloses(RoomOf(each.place.footprint.size), each.station.model.GetBounds()));
+        EXPECT_TRUE(Encloses(RoomOf(truck_plan::kRack.size), Rack(each.menus).model.GetBounds()));
+    }
+    for (const KQFoodTruckKind kind : kTruckKinds)
+        EXPECT_TRUE(
+            Encloses(RoomOf(truck_plan::kStorage.size), IngredientStorage(kind).model.GetBounds()));
+}
+
+TEST_F(KitchenModels, EveryIngredientIsLightAndHasItsIcons) {
+    EXPECT_EQ(AllIngredients().size(), 26u);
+    for (const KQType type : AllIngredients()) {
+        SCOPED_TRACE(EnumName(type));
+        for (const FoodForm form : {FoodForm::Whole, FoodForm::Prepared, FoodForm::Cooked})
+            EXPECT_LE(IngredientShape(type, form).TriangleCount(), 110);
+        const auto& item = *Tables().InventoryItemInfo().InventoryInfoItemOf(type);
+        EXPECT_TRUE(item.InventoryIconOf(KQCookingStatus::Raw));
+        EXPECT_EQ(item.InventoryIconOf(KQCookingStatus::Cooked) !=
+                      item.InventoryIconOf(KQCookingStatus::Raw),
+                  Ingredient(type).isCooked);
+    }
+}
+
+}  // namespace
