@@ -62,7 +62,7 @@ protected:
 
 private:
     void OnUpdate() override;
-    void _SetOpened(bool opened, bool withAnimation, bool playSfx);
+    void _SetOpened(bool opened, bool playSfx);
 
     bool _isOpened = false;
     float _remainedTimeToClose = 0;
