@@ -42,7 +42,8 @@ public:
     std::vector<Ref<Node>> _parentDefaultFacilities;  ///< Their children come with the truck.
     std::vector<Ref<KQRotatingDoor>> _doorOrderWindow;
     Ref<KQStaffReadyPoints> _staffReadyPoints;  ///< Made when it is left unset.
-    Callback<void(KQFoodTruckType)> _paint;     ///< Gives the body the colours and name of a type.
+    /// Makes it the truck of a type: that type's colours and name, and ids for its facilities.
+    Callback<void(KQFoodTruckType)> _onTypeSet;
 
     KQFoodTruckKind FoodTruckKind() const { return _foodTruckKind; }
     KQFoodTruckType FoodTruckType() const { return _foodTruckType; }
@@ -130,18 +131,18 @@ protected:
     void OnCreate() override;
 
 private:
-    bool _IsFullyWired() const;
+    void _CheckWiring() const;
     void _AdoptFacilities();
     const _KQFoodTruckUpgradePair* _UpgradeInfoOf(int level) const;
     void _ApplyLevel();
     void _UpdateFoodTruckVisual();
+    void _ShowOwnedFacilities();
     void _BuildStaffReadyPoints();
     void TryToApplyCurrentLightMap();
     std::vector<KQPfStorageBase*> _PlatesOfOpenedRacks() const;
 
     KQFoodTruckType _foodTruckType = KQFoodTruckType::None;
     int _currentUpgradeLevel = 1;
-    bool _isSetUp = false;
     Ref<KQPfFoodTruckNavMeshController> _navMeshController;
     std::vector<Ref<KQPfInventoryItemBase>> _defaultInventoryItems;
 };

@@ -111,7 +111,7 @@ protected:
     void OnCreate() override;
 
 private:
-    bool _IsFullyWired() const;
+    void _CheckWiring() const;
     std::vector<KQPfBranchSection*> _OpenSections() const;
     void _SetCurrentSection(int level);
     void _ShowOpenSections();

@@ -42,11 +42,9 @@ public:
     bool IsStoreFull() const;
     /// All living customers, inside or still on their way.
     int GetCustomerCountToVisitStore() const { return CountOf(GetAllCustomers()); }
-    std::vector<KQPfNPCCustomer*> GetAllCustomers() const { return _Living(_customers.people); }
-    std::vector<KQPfNPCCustomer*> GetAllCitizens() const { return _Living(_citizens.people); }
-    std::vector<KQPfNPCCustomer*> GetAllCustomersWaitingMenu() const {
-        return _Living(_customerWaitingMenuCache);
-    }
+    std::vector<KQPfNPCCustomer*> GetAllCustomers() const;
+    std::vector<KQPfNPCCustomer*> GetAllCitizens() const;
+    std::vector<KQPfNPCCustomer*> GetAllCustomersWaitingMenu() const;
 
     static float GetTipOnCashierDeak(float totalPrice);
     static float GetTipOnTable(float totalPrice);
@@ -72,7 +70,7 @@ private:
     void _OnStartGame() override;
     void _OnStopGame() override { Cleanup(); }
 
-    static std::vector<KQPfNPCCustomer*> _Living(const People& people);
+    static void _Join(People& people, KQPfNPCCustomer* customer);
     /// On a random route. A type of None and an id of 0 ask for the next.
     KQPfNPCCustomer* _SpawnCustomer(bool canVisitStore,
                                     KQCustomerType forceType = KQCustomerType::None,

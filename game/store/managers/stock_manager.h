@@ -185,6 +185,8 @@ private:
 
     KQPfContainerBox* _CreateNewContainerBoxAt(const KQArchiveTypeContainerBox& boxInfo,
                                                Vec3 position, Quat rotation, uint64_t idForBoxName);
+    void _FillBox(KQPfContainerBox& box, const KQArchiveTypeContainerBox& boxInfo);
+    std::vector<KQPfMachineBase*> _OpenedMachinesOf(KQFoodTruckType foodTruckType) const;
     std::vector<KQPfCounterBase*> _CounterCandidates(bool includeCounterWithFull) const;
     /// The menus of the kind that one more customer could order at the truck.
     std::vector<KQMenuType> _OrderableMenus(const KQPfFoodTruckBase& truck, KQMenuKind kind) const;
