@@ -1,0 +1,190 @@
+#include "content/models/store/trucks.h"
+
+#include "content/templates/kitchen/equipment.h"
+#include "content/templates/pooled.h"
+#include "content/templates/store/places.h"
+#include "engine/navigation/nav_mesh_components.h"
+#include "engine/render/add_model.h"
+#include "engine/render/lighting.h"
+#include "game/core/pool_ids.h"
+#include "game/core/tag_name.h"
+#include "game/kitchen/machines/machine.h"
+#include "game/kitchen/storage/ingredient_storage.h"
+#include "game/kitchen/storage/storage_rack.h"
+#include "game/store/doors/doors.h"
+#include "game/store/food_truck.h"
+#include "game/store/light_maps.h"
+#include "game/store/points/staff_ready_points.h"
+#include "game/store/truck/truck_navigation.h"
+
+namespace {
+
+using namespace truck_plan;
+using enum KQType;
+
+struct Kitchen {
+    KQFoodTruckType firstType;  ///< Whose paint the template wears until it is given a type.
+    std::array<KQType, 2> mainStations;
+    std::array<KQType, 2> sideStations;
+    KQType mainRack;
+    KQType sideRack;
+};
+
+constexpr Kitchen kKitchens[] = {
+    {.firstType = KQFoodTruckType::FoodTruck_HotDog1,
+     .mainStations = {HotDogMachine_HotDogMachine_1, HotDogMachine_HotDogMachine_2},
+     .sideStations = {HotDogFryerMachine_Fryer_1, HotDogFryerMachine_Fryer_2},
+     .mainRack = StorageRackMain_HotDog,
+     .sideRack = StorageRackSide_HotDog},
+    {.firstType = KQFoodTruckType::FoodTruck_Taco1,
+     .mainStations = {TacoMachine_TacoMachine_1, TacoMachine_TacoMachine_2},
+     .sideStations = {TacoSideMachine_SideStation_1, TacoSideMachine_SideStation_2},
+     .mainRack = StorageRackMain_Taco,
+     .sideRack = StorageRackSide_Taco},
+    {.firstType = KQFoodTruckType::FoodTruck_Burger1,
+     .mainStations = {BurgerMachine_BurgerMachine_1, BurgerMachine_BurgerMachine_2},
+     .sideStations = {BurgerSideMachine_SideStation_1, BurgerSideMachine_SideStation_2},
+     .mainRack = StorageRackMain_Burger,
+     .sideRack = StorageRackSide_Burger},
+};
+
+/// The branch's ground comes first in the scene's list.
+constexpr int kFloorLightMap = 1;
+/// Each truck type has this many ids to itself, so that two trucks of one kind can share a branch.
+constexpr int kIdsPerTruck = 20;
+constexpr float kFlapDuration = 1.4f;
+
+/// The aisle. It keeps clear of every facility's place, bought or not.
+NavMeshData BakeKitchenFloor(int level) {
+    NavMeshSource source{.cellSize = 0.05f, .agentRadius = 0.25f};
+    AddFloor(source, FloorSlab(level));
+    for (const Bounds& box : Colliders(level))
+        if (box.min.y < kSill)
+            AddBlock(source, box);
+    for (const Place& place : PlacesAt(level))
+        AddBlock(source, place.GetBounds());
+    return NavMeshData(std::move(source));
+}
+
+const NavMeshData& KitchenFloor(int level) {
+    static const std::array<NavMeshData, kLevelCount> floors{
+        BakeKitchenFloor(1), BakeKitchenFloor(2), BakeKitchenFloor(3)};
+    return floors[level - 1];
+}
+
+void AddFront(KQPfFoodTruckBase& truck, KQFoodTruckType paint) {
+    MeshRenderer& front = AddModel(truck.GetNode(), "Front", models::TruckFront(paint));
+    for (const std::string_view name : {"OrderFlap", "PickUpFlap"}) {
+        auto& flap = PieceOf(front, name).Add<KQRotatingDoor>();
+        flap._angleOpened = models::kFlapOpenAngles;
+        flap._durationOpen = flap._durationClose = kFlapDuration;
+        flap._curvePatternOpen = flap._curvePatternClose = Curve({{0, 0}, {1, 1}});
+        truck._doorOrderWindow.emplace_back(flap);
+    }
+}
+
+void AddLevel(KQPfFoodTruckBase& truck, KQFoodTruckType paint, int level) {
+    Node& root = truck.GetNode().AddChild(fmt::format("Level{}", level));
+    root.SetActive(level == 1);
+    MeshRenderer& body = AddScenery(root, "Body", models::TruckBody(paint, level));
+    for (const Renderer* floor : PieceOf(body, "Floor").GetAllInChildren<Renderer>()) {
+        floor->GetNode().Add<KQLightMapSetter>()._lightMapData = {
+            {.PresetIndex = level - 1, .LightMapIndex = kFloorLightMap}};
+    }
+    root.Add<RoomLight>().room = Room(level);
+    AddColliders(root, "Walls", Colliders(level), TagName::LayerObstacle);
+    AddColliders(root, "Ground", std::array{FloorSlab(level)}, TagName::LayerDefault)
+        .SetTag(TagName::TagGround);
+    const Bounds hull = Exterior(level);
+    root.Add<NavMeshObstacle>(hull.Size(), hull.Center())._sparesOwnSurface = true;
+
+    truck._upgradeInfo.push_back(
+        {.UpgradeLevel = level,
+         .RootForUpgradeLevel = root,
+         .ReadyPointInfo = AddReadyPointInfo(truck.GetNode(), fmt::format("CrewReady{}", level),
+                                             CrewReadySpots(level))});
+}
+
+void AddNavigation(Node& root) {
+    root.Add<NavMeshSurface>();
+    auto& link = root.Add<NavMeshLink>();
+    link.SetStartPoint(DoorInside(1).position);
+    link.SetEndPoint(DoorOutside(1).position);
+    auto& controller = root.Add<KQPfFoodTruckNavMeshController>();
+    Node& doors = root.AddChild("DoorPoints");
+    for (int level = 1; level <= kLevelCount; ++level) {
+        controller._navMeshDataInfo.push_back(
+            {.NavMeshDataByLevel = KitchenFloor(level),
+             .NavMeshLinkStart = AddPoint(doors, fmt::format("Inside{}", level), DoorInside(level)),
+             .NavMeshLinkEnd =
+                 AddPoint(doors, fmt::format("Outside{}", level), DoorOutside(level))});
+    }
+}
+
+void AddFacilities(KQPfFoodTruckBase& truck, const Kitchen& kitchen) {
+    Node& builtIn = truck.GetNode().AddChild("Facilities");
+    truck._parentDefaultFacilities = {builtIn};
+    for (size_t i = 0; i < kitchen.mainStations.size(); ++i) {
+        truck._cookingStations.emplace_back(
+            AddStation(builtIn, kitchen.mainStations[i], kMainStationPlaces[i].GetPose()));
+    }
+    for (size_t i = 0; i < kitchen.sideStations.size(); ++i) {
+        truck._cookingStations.emplace_back(
+            AddStation(builtIn, kitchen.sideStations[i], kSideStationPlaces[i].GetPose()));
+    }
+    truck._storageIngredients =
+        AddIngredientStorage(builtIn, truck._foodTruckKind, kStoragePlace.GetPose());
+
+    // A rack among the built-in facilities would count as bought.
+    Node& racks = truck.GetNode().AddChild("Racks");
+    truck._storageRacks = {AddRack(racks, kitchen.mainRack, kMainRackPlace.GetPose()),
+                           AddRack(racks, kitchen.sideRack, kSideRackPlace.GetPose())};
+}
+
+/// Swaps the meshes of a model that was added as `body` for those of its twin.
+void Repaint(Node& body, const Model& twin) {
+    for (const Model::Piece& piece : twin.Pieces()) {
+        Node& node = &piece == &twin.Pieces().front() ? body : PieceOf(body, piece.name);
+        if (auto* renderer = node.Get<MeshRenderer>())
+            renderer->mesh = piece.mesh;
+    }
+}
+
+void TakeOnType(KQPfFoodTruckBase& truck, KQFoodTruckType type) {
+    Repaint(*truck.GetNode().Find("Front"), models::TruckFront(type));
+    Repaint(*truck._foodTruckEnd, models::TruckRearEnd(type));
+    for (const auto& level : truck._upgradeInfo) {
+        Repaint(*level.RootForUpgradeLevel->Find("Body"),
+                models::TruckBody(type, level.UpgradeLevel));
+    }
+    uint64_t id = uint64_t(ToInt(type)) * kIdsPerTruck;
+    for (KQPfInventoryItemBase* facility : truck.GetAllDefaultInventories())
+        facility->SetID(id++);
+    for (KQPfStorageRack* rack : truck._storageRacks)
+        rack->SetID(id++);
+}
+
+void BuildTruck(Node& root, const Kitchen& kitchen) {
+    auto& truck = root.Add<KQPfFoodTruckBase>();
+    truck._foodTruckKind = FoodTruckKindOf(kitchen.firstType);
+    truck._onTypeSet = {truck, [&truck](KQFoodTruckType type) { TakeOnType(truck, type); }};
+    truck._staffReadyPoints = root.Add<KQStaffReadyPoints>();
+    root.Add<KQFoodTruckLightmapApplier>();
+
+    AddFront(truck, kitchen.firstType);
+    for (int level = 1; level <= kLevelCount; ++level)
+        AddLevel(truck, kitchen.firstType, level);
+    truck._foodTruckEnd = AddScenery(root, "End", models::TruckRearEnd(kitchen.firstType)).GetNode();
+    truck._upgradeDepth = kLevelLength;
+    AddNavigation(root);
+    AddFacilities(truck, kitchen);
+}
+
+const ContentModule kTrucks([](Resources& resources) {
+    for (const Kitchen& kitchen : kKitchens) {
+        AddPooled(resources, PoolIdOf(kitchen.firstType),
+                  [&kitchen](Node& root) { BuildTruck(root, kitchen); });
+    }
+});
+
+}  // namespace
