@@ -3,8 +3,8 @@
 #include "content/templates/pooled.h"
 #include "content/templates/store/places.h"
 #include "engine/mesh/shapes.h"
-#include "engine/physics/physics.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/add_model.h"
 #include "game/core/pool_ids.h"
 #include "game/core/tag_name.h"
@@ -42,7 +42,8 @@ void AddTown(KQPfCity& city) {
         {.TextureDirection = branch.groundLight, .TextureColor = branch.groundLight}};
     city._navmeshData = GroundNavigation(city._cityType);
 
-    AddColliders(root, "Ground", WalkableGround(), TagName::LayerDefault).SetTag(TagName::TagGround);
+    AddColliders(root, "Ground", WalkableGround(), TagName::LayerDefault)
+        .SetTag(TagName::TagGround);
     AddColliders(root, "Obstacles", branch.obstacles, TagName::LayerObstacle);
     AddColliders(root, "Fences", PlayerFences(), Physics::kIgnoreRaycastLayer);
 }

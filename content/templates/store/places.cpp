@@ -37,4 +37,6 @@ void AddFloor(NavMeshSource& source, const Bounds& slab) {
     source.AddFloor({slab.Center().x, slab.max.y, slab.Center().z}, {slab.Size().x, slab.Size().z});
 }
 
-void AddBlock(NavMeshSource& source, const Bounds& box) { source.AddBlock(box.Center(), box.Size()); }
+void AddBlock(NavMeshSource& source, const Bounds& box) {
+    source.AddBlock(box.Center(), box.Size());
+}

@@ -84,7 +84,8 @@ void Stage(Node& root, const Showing& showing, const Sight& sight) {
 
     KQGameManagerDayAndNight& clock = GameManager().DayAndNight();
     clock.Resume();
-    Hub().NextFrame({clock, [&clock, &sight] { clock.ResetElapsedSecondsWith(sight.hour * 3600); }});
+    Hub().NextFrame(
+        {clock, [&clock, &sight] { clock.ResetElapsedSecondsWith(sight.hour * 3600); }});
 }
 
 const ContentModule kStoreExhibits([](Resources& resources) {

@@ -174,7 +174,8 @@ void BuildTruck(Node& root, const Kitchen& kitchen) {
     AddFront(truck, kitchen.firstType);
     for (int level = 1; level <= kLevelCount; ++level)
         AddLevel(truck, kitchen.firstType, level);
-    truck._foodTruckEnd = AddScenery(root, "End", models::TruckRearEnd(kitchen.firstType)).GetNode();
+    truck._foodTruckEnd =
+        AddScenery(root, "End", models::TruckRearEnd(kitchen.firstType)).GetNode();
     truck._upgradeDepth = kLevelLength;
     AddNavigation(root);
     AddFacilities(truck, kitchen);

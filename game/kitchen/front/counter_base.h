@@ -9,8 +9,7 @@ class KQTaskMyGameMain;
 /// Where customers order and pay: a truck's counter, or a kiosk.
 class KQPfCounterBase : public KQPfStaffOccupyFacilityBase {
 public:
-    Ref<KQTaskMyGameMain> ParentTask;
-
+    void SetParentTask(KQTaskMyGameMain* task);
     const std::vector<Ref<KQPfFurnitureInstallableArea>>& InstallableAreaForBeverageMachine() const;
     KQPfNPCCustomer* PendingCustomer() const;
 };

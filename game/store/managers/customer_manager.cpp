@@ -36,9 +36,8 @@ bool KQGameManagerCustomer::Stream::Advance(float deltaTime) {
 
 void KQGameManagerCustomer::_OnStartGame() {
     const KQStaticDataStoreOption& option = Tables().StoreOption;
-    _citizens.nextSpawningInterval = option.CitizenSpawnInitialDelay < 0
-                                         ? NextCitizenPeriod()
-                                         : option.CitizenSpawnInitialDelay;
+    _citizens.nextSpawningInterval =
+        option.CitizenSpawnInitialDelay < 0 ? NextCitizenPeriod() : option.CitizenSpawnInitialDelay;
     _customers.nextSpawningInterval = option.CustomerSpawnInitialDelay < 0
                                           ? NextCustomerSpawnIntervalForCurrentStoreLevel()
                                           : option.CustomerSpawnInitialDelay;

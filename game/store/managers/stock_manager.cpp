@@ -2,7 +2,6 @@
 
 #include "game/archive/archive_manager.h"
 #include "game/core/object_pool.h"
-#include "game/flow/store_day/store_day.h"
 #include "game/kitchen/boxes/ad_container_box.h"
 #include "game/kitchen/boxes/container_box.h"
 #include "game/kitchen/front/counter_base.h"
@@ -115,7 +114,7 @@ bool KQGameManagerStock::CreateNewInventoryAt(KQTaskMyGameMain* parentTask,
         table->SetInteractable(true);
         _tableCache[id] = table;
     } else if (auto* kiosk = As<KQPfCounterBase>(item)) {
-        kiosk->ParentTask = parentTask;
+        kiosk->SetParentTask(parentTask);
         kiosk->SetInteractable(true);
         _counterKioskCache.emplace_back(kiosk);
     }

@@ -102,8 +102,9 @@ KQPfStorageBase* KQGameManagerStock::FindExternalStorageToPopUp(KQFoodTruckType 
 MachinePrepTray KQGameManagerStock::FindMachinePreparationTryToPopupIngredient(
     KQFoodTruckType foodTruckType, KQCookingStatus cookingStatus, KQType ingredientType) const {
     const KQPfFoodTruckBase* truck = FoodTruck_Get(foodTruckType);
-    return truck ? truck->Machine_FindPreparationTrayToPopupIngredient(cookingStatus, ingredientType)
-                 : MachinePrepTray{};
+    return truck
+               ? truck->Machine_FindPreparationTrayToPopupIngredient(cookingStatus, ingredientType)
+               : MachinePrepTray{};
 }
 
 MachineStorage KQGameManagerStock::FindMachineStorageToPopUpCompletedMenu(

@@ -46,7 +46,8 @@ void BookablePoints::WaitingObject_Register(const Object* obj) {
 }
 
 void BookablePoints::WaitingObject_Unregister(const Object* obj) {
-    std::erase_if(_waitingObject, [&](const Object* waiting) { return !waiting || waiting == obj; });
+    std::erase_if(_waitingObject,
+                  [&](const Object* waiting) { return !waiting || waiting == obj; });
 }
 
 int BookablePoints::WaitingObject_GetCount() const {
