@@ -2,7 +2,7 @@
 
 #include "game/core/asset_managers.h"
 #include "game/core/managers.h"
-#include "game/player/doors/rotating_door.h"
+#include "game/store/doors/doors.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "content/templates/pooled.h"
 #include "engine/render/add_model.h"
 #include "game/effects/cooking_effects.h"
-#include "game/player/doors/rotating_door.h"
+#include "game/store/doors/doors.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "game/kitchen/food/food_wrapper.h"
 
 #include "game/kitchen/placing.h"
-#include "game/player/doors/rotating_door.h"
+#include "game/store/doors/doors.h"
 
 void KQPfFoodWrapper::_MyAwake() {
     KQPfMenuObjectBase::_MyAwake();

@@ -1,7 +1,7 @@
 #include "game/kitchen/storage/carry_tray.h"
 
 #include "game/kitchen/food/cookable.h"
-#include "game/player/doors/rotating_door.h"
+#include "game/store/doors/doors.h"
 
 void KQPfTrayToMoveIngredients::OnCreate() {
     if (!Wired(_rotator) || !Wired(_showVisual) || !Wired(_pointSpace))
