@@ -45,12 +45,15 @@ SettingsDebugWindow& AddDebugWindow(Node& root) {
     auto& debug = AddGroup(root, "Debug").Add<SettingsDebugWindow>();
     debug.GetNode().SetActive(false);
 
-    const DialogFrame frame = AddWindow(
-        debug, "Cheats",
-        {.size = {900, 780}, .title = "Debug", .tone = tone::kPurple, .sortOrder = order::kDialog + 1});
+    const DialogFrame frame = AddWindow(debug, "Cheats",
+                                        {.size = {900, 780},
+                                         .title = "Debug",
+                                         .tone = tone::kPurple,
+                                         .sortOrder = order::kDialog + 1});
     Node& list = AddColumn(frame.body, at::Fill());
     const auto addEntry = [](Parent parent, const char* title) -> Button& {
-        return Plain(AddButton(parent, at::Size(kWideButton), {.title = title, .tone = tone::kCream}));
+        return Plain(
+            AddButton(parent, at::Size(kWideButton), {.title = title, .tone = tone::kCream}));
     };
     debug.cheatsWindow = frame.pivot;
     debug.bClose = Plain(*frame.close);
@@ -65,13 +68,15 @@ SettingsDebugWindow& AddDebugWindow(Node& root) {
     debug.pwdInput = AddTextField(AddPrompt(debug, "Password", debug.pwdPopup), at::Fill());
     debug.pwdInput->_secret = true;
     debug.abDropdown = AddDropdown(AddPrompt(debug, "A/B Sample", debug.abInputWindow), at::Fill());
-    debug.customInput = AddTextField(AddPrompt(debug, "Value", debug.customInputWindow), at::Fill());
+    debug.customInput =
+        AddTextField(AddPrompt(debug, "Value", debug.customInputWindow), at::Fill());
     return debug;
 }
 
 void BuildLangSelector(Node& root) {
     root.Add<RectTransform>().Place(at::Size({140, 120}));
-    KQPfUISimpleButton& button = AddButton(root, at::Fill(), {.tone = tone::kCream, .icon = Icon{}});
+    KQPfUISimpleButton& button =
+        AddButton(root, at::Fill(), {.tone = tone::kCream, .icon = Icon{}});
     auto& selector = root.Add<LangSelector>();
     selector.bLang = Plain(button);
     selector.icon = button._icon;
@@ -82,7 +87,8 @@ void BuildAdBreakCountdown(Node& root) {
     auto& countdown = root.Add<KQPfUIAutomaticADDisplay>();
     Image& plate = AddPlate(root, at::Top({240, 110}, {0, 160}));
     countdown._pivot = plate.GetNode();
-    countdown._textRemainedTime = AddAmount(plate, at::Fill(24, 16), Symbol::Video, style::kHud, "5");
+    countdown._textRemainedTime =
+        AddAmount(plate, at::Fill(24, 16), Symbol::Video, style::kHud, "5");
 }
 
 SettingsWindow& ShowSettings() {
@@ -97,8 +103,9 @@ const ContentModule kPublisherWindows([](Resources& resources) {
                {.build = BuildAdBreakCountdown,
                 .prepare = [](Node& root) { root.Child(0).SetActive(true); },
                 .needsGame = true});
-    AddExhibit(resources, "PNManager",
-               {.build = [](Node&) {}, .prepare = [](Node&) { ShowSettings(); }, .needsGame = true});
+    AddExhibit(
+        resources, "PNManager",
+        {.build = [](Node&) {}, .prepare = [](Node&) { ShowSettings(); }, .needsGame = true});
     AddExhibit(resources, "Sdk/DebugWindow",
                {.build = [](Node&) {},
                 .prepare =
@@ -124,9 +131,9 @@ void BuildPublisherSettings(Node& root) {
     constexpr Placement kContent = at::Fill({.bottom = 96});
     Node& buttons = AddColumn(frame.body, kContent);
     window.buttonsParent = buttons;
-    window.bDataPrivacy = AddTranslatedButton(
-        buttons, at::Size(kWideButton),
-        {.title = "DATA_PRIVACY", .tone = tone::kOrange, .icon = Symbol::Lock});
+    window.bDataPrivacy =
+        AddTranslatedButton(buttons, at::Size(kWideButton),
+                            {.title = "DATA_PRIVACY", .tone = tone::kOrange, .icon = Symbol::Lock});
     Node& language = AddGroup(buttons, "Language", at::Size(kWideButton));
     window.panelBts = language;
     window.bLang =

@@ -14,11 +14,11 @@
 
 namespace {
 
-std::filesystem::path PublisherFolder() { return GetPlatform().AssetFolder() / "publisher"; }
+std::filesystem::path Settings() { return GetPlatform().AssetFolder() / "settings"; }
 
 PNConfig LoadConfig() {
     PNConfig config;
-    JsonReader::Load(PublisherFolder() / "config.json", config);
+    JsonReader::Load(Settings() / "publisher.json", config);
     return config;
 }
 
@@ -56,7 +56,7 @@ void BuildPublisher(Node& root) {
 const ContentModule kPublisher([](Resources& resources) {
     resources.Add<PNConfig>(PNConfig::kResource, LoadConfig);
     resources.Add<std::string>(
-        "I18n/EN", [] { return Json::Load(PublisherFolder() / "texts" / "EN.json").ToText(); });
+        "I18n/EN", [] { return Json::Load(Settings() / "publisher_texts_en.json").ToText(); });
     resources.Add<SpritePtr>("Sprites/I18n/EN", [] { return SpritePtr(kit::Icon("🌐")); });
     resources.AddTemplate("PNManager", BuildPublisher);
     resources.AddTemplate("Startup/10_Publisher", [](Node& root) { root.Add<PNBootstrapper>(); });

@@ -37,7 +37,8 @@ const std::string& ABTestingManager::GetPlayerSample() {
     if (!_sample) {
         GenerateSample();
         const std::string& forced = pnManager().pnConfig.ABForcedSample;
-        _sample = pnManager().IsTestBuild() && !forced.empty() ? ConvertSample(forced) : GetSample();
+        _sample =
+            pnManager().IsTestBuild() && !forced.empty() ? ConvertSample(forced) : GetSample();
     }
     return *_sample;
 }

@@ -63,8 +63,9 @@ void AdsManager::_CountEvents(AdEvents& events, AdKind kind) {
     shown.Add(analytics, [=](const AdInfo&) { analytics->AdShow(kind); });
     events.clicked.Add(analytics, [=](const AdInfo&) { analytics->AdClick(kind); });
     events.revenuePaid.Add(this, [=, this](const AdInfo& ad) {
-        analytics->AddAdData(kind, {float(ad.revenue), _sdkConfiguration.countryCode, ad.networkName,
-                                    ad.unitId, ad.networkPlacement, ad.placement, ad.creativeId});
+        analytics->AddAdData(
+            kind, {float(ad.revenue), _sdkConfiguration.countryCode, ad.networkName, ad.unitId,
+                   ad.networkPlacement, ad.placement, ad.creativeId});
         OnAdRevenuePaidEventAppAnalytics(ad);
     });
 }

@@ -5,7 +5,7 @@
 
 class JsonReader;
 
-/// The publisher's settings, from assets/publisher/config.json.
+/// The publisher's settings, from assets/settings/publisher.json.
 struct PNConfig {
     static constexpr const char* VERSION = "2.11.1";
     static constexpr const char* kResource = "PNConfigData";

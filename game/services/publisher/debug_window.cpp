@@ -109,12 +109,12 @@ void SettingsDebugWindow::AddInputCustomDebug(const std::string& buttonTitle,
                                               Callback<void(const std::string&)> onValidate,
                                               CurrentValueSetter currentValue) {
     SettingsDebugWindow& window = _Current();
-    AddDirectCustomDebug(buttonTitle, {window, [=, &window] {
-                                           window._currentInputAction = onValidate;
-                                           window.customInput->SetText(
-                                               currentValue ? currentValue() : "");
-                                           window.customInputWindow.window->SetActive(true);
-                                       }});
+    AddDirectCustomDebug(buttonTitle,
+                         {window, [=, &window] {
+                              window._currentInputAction = onValidate;
+                              window.customInput->SetText(currentValue ? currentValue() : "");
+                              window.customInputWindow.window->SetActive(true);
+                          }});
 }
 
 void SettingsDebugWindow::AddDirectCustomDebug(const std::string& buttonTitle, Action onClick) {

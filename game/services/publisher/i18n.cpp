@@ -13,10 +13,10 @@ namespace {
 
 constexpr const char* kEnglish = "EN";
 
-constexpr std::string_view kCodes[] = {
-    "AF", "AR", "BG", "CS", "DA", "DE", "EL", "EN", "ES", "ET", "FI", "FO",
-    "FR", "HU", "IN", "IS", "IT", "IW", "JA", "KO", "LT", "LV", "NL", "NO",
-    "PL", "PT", "RO", "RU", "SH", "SK", "SL", "SV", "TH", "TR", "VI", "ZH"};
+constexpr std::string_view kCodes[] = {"AF", "AR", "BG", "CS", "DA", "DE", "EL", "EN", "ES",
+                                       "ET", "FI", "FO", "FR", "HU", "IN", "IS", "IT", "IW",
+                                       "JA", "KO", "LT", "LV", "NL", "NO", "PL", "PT", "RO",
+                                       "RU", "SH", "SK", "SL", "SV", "TH", "TR", "VI", "ZH"};
 
 /// Languages whose code here is an older one, or a neighbour's.
 constexpr std::pair<std::string_view, const char*> kOtherCodes[] = {

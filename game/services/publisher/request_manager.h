@@ -14,7 +14,9 @@ public:
 
     /// Empty while the configuration has no address.
     static std::string GetUrlEmptyStatic(const std::string& path, bool prod);
-    std::string GetUrlEmpty(const std::string& path) const { return GetUrlEmptyStatic(path, false); }
+    std::string GetUrlEmpty(const std::string& path) const {
+        return GetUrlEmptyStatic(path, false);
+    }
     /// Sends nothing to an empty address. At most one request is answered in a frame.
     void SendPost(const std::string& uri, const std::string& data, OnComplete action = nullptr);
 

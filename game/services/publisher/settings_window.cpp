@@ -54,9 +54,10 @@ void SettingsWindow::_InitLanguages() {
     SetActive(bLang, tables.Count() > 1);
     bLang->onClick.Add(this, [this] { _ShowLanguages(true); });
     for (const std::string& code : tables.Keys())
-        Instantiate(langSelector, langsContent)
-            .Get<LangSelector>()
-            ->Init(code, {this, [this] { _ShowLanguages(false); }});
+        Instantiate(langSelector, langsContent).Get<LangSelector>()->Init(code, {this, [this] {
+                                                                                     _ShowLanguages(
+                                                                                         false);
+                                                                                 }});
 }
 
 void SettingsWindow::_InitVersion() {

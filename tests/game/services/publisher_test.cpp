@@ -264,8 +264,9 @@ TEST_F(PublisherTest, AManifestValueIsComparedAndNeverReadAsAQuery) {
         CreateElement(root, meta("it's"), false);
         UpdateElement(root, meta("it's"), {{"node", "remove", PNAttributeType::Tools}}, true, true);
     }));
-    EXPECT_THAT(*files::Read(file), ContainsRegex(R"(<app>\s*<meta android:name="a" />\s*)"
-                                                  R"(<meta android:name="it's" tools:node="remove" />\s*<end />)"));
+    EXPECT_THAT(*files::Read(file),
+                ContainsRegex(R"(<app>\s*<meta android:name="a" />\s*)"
+                              R"(<meta android:name="it's" tools:node="remove" />\s*<end />)"));
 }
 
 }  // namespace
