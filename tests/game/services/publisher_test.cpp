@@ -150,6 +150,7 @@ TEST_F(PublisherTest, AnswersComeBackAndIdsReachTheLogOnlyWhenAskedFor) {
 
 TEST_F(PublisherTest, CountsTheSampleAndMilestonesHoldAcrossLaunches) {
     const auto withSamples = [](PNConfig& config) { config.ABSamples = {"a", " b "}; };
+    ADataManager::DeleteAll(true);
     RelaunchWith(withSamples);
     const std::string sample = Publisher().abTestingManager->GetPlayerSample();
     EXPECT_THAT(sample, AnyOf("1-control", "1-a", "1-b"));
