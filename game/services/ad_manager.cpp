@@ -3,6 +3,7 @@
 #include "engine/sdk/main_thread_dispatcher.h"
 #include "game/archive/archive_manager.h"
 #include "game/core/events.h"
+#include "game/services/analytics.h"
 
 namespace {
 
@@ -81,6 +82,9 @@ void ADManagerBase::_InvokeCompleteRewardAD(bool success, bool complete) {
     const KQRewardADType type = std::exchange(_rewardRVType, KQRewardADType::None);
     if (type == KQRewardADType::None)
         return;
+    if (AnalyticsWrapper* analytics = AnalyticsWrapper::Instance();
+        analytics && success && complete)
+        analytics->AddLogEventADRewardVideo(type);
     _OnRewardVideoComplete.Take()(success, complete, type, std::exchange(_rewardValue, {}));
 }
 

@@ -1,7 +1,7 @@
 #include "content/sounds/sounds.h"
 #include "content/templates/core/hub_icons.h"
-#include "content/templates/services/advertising.h"
 #include "engine/scene/resources.h"
+#include "engine/sdk/main_thread_dispatcher.h"
 #include "game/archive/archive_manager.h"
 #include "game/core/asset_managers.h"
 #include "game/core/audio_manager.h"
@@ -11,6 +11,7 @@
 #include "game/core/object_pool.h"
 #include "game/flow/levels/level_data_asset_manager.h"
 #include "game/flow/levels/level_manager.h"
+#include "game/services/publisher/ad_provider.h"
 
 namespace {
 
@@ -82,7 +83,8 @@ void BuildHub(Node& root) {
     hub.Prefabs = root.Add<PrefabManager>();
     hub.AnimCurves = AddCurves(root);
 
-    hub.AD = AddMediationProvider(root);
+    root.Add<MainThreadDispatcher>();
+    hub.AD = root.Add<ADManagerPNR>();
     hub.Audio = AddAudio(root);
     hub.Haptic = root.Add<HapticManager>();
     hub.ObjectPool = root.Add<ObjectPoolManager>();

@@ -36,9 +36,12 @@ void TextField::OnUpdate() {
     if (!_focused)
         return;
     const Input& input = GetInput();
+    const std::string before = _text;
     if (input.WasKeyPressed(Key::Backspace))
         EraseLastCharacter(_text);
     _text += input.TypedText();
+    if (_text != before)
+        onValueChanged.Emit(_text);
 
     const bool submitted = input.WasKeyPressed(Key::Enter);
     const bool pressedElsewhere = input.PressBegan() && !Catches(input.PointerPosition());

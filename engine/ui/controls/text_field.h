@@ -12,6 +12,8 @@ public:
     Ref<Node> _placeholder;  ///< Optional; shown while the field is empty and idle.
     bool _secret = false;    ///< Shows a dot for each character.
 
+    /// When typing has changed the text.
+    Signal<const std::string&> onValueChanged;
     /// On Enter.
     Signal<const std::string&> onSubmit;
 
