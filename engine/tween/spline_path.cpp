@@ -16,6 +16,7 @@ Vec3 Between(Vec3 a, Vec3 b, Vec3 c, Vec3 d, float t) {
 }  // namespace
 
 void SplinePath::SetWaypoints(const std::vector<Vec3>& points, bool looped) {
+    _waypoints = points;
     _looped = looped;
     _samples.clear();
     if (points.empty())

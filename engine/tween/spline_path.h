@@ -8,6 +8,7 @@ public:
     /// With fewer than two points the path has no length.
     void SetWaypoints(const std::vector<Vec3>& points, bool looped = false);
 
+    const std::vector<Vec3>& Waypoints() const { return _waypoints; }
     float Length() const { return _samples.empty() ? 0 : _samples.back().distance; }
     bool IsLooped() const { return _looped; }
     /// Wraps a distance round a looped path, and keeps it within an open one.
@@ -21,6 +22,7 @@ private:
         Vec3 point;
     };
 
+    std::vector<Vec3> _waypoints;
     std::vector<Sample> _samples;
     bool _looped = false;
 };
