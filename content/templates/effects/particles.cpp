@@ -40,11 +40,7 @@ Layers Poof(float radius) {
              .gravity = {0, 0.8f, 0},
              .drag = 5,
              .lifetime = {0.5f, 0.85f},
-             .texture = Puff(),
-             .colors = {kWhite, kCream},
-             .size = {radius * 0.9f, radius * 1.4f},
-             .endScale = 1.5f,
-             .fadeOut = 0.6f},
+             .texture = Disc(), .colors = {kWhite, kCream, kLightGrey}, .size = {radius * 0.7f, radius * 1.2f}, .endScale = 0.2f, .fadeOut = 0.3f},
             {.duration = 0.9f,
              .burst = 14,
              .spread = 180,
@@ -67,8 +63,7 @@ Layers Sizzle() {
              .speed = {0.16f, 0.3f},
              .lifetime = {0.7f, 1.1f},
              .texture = Puff(),
-             .colors = {kWhite.WithAlpha(0.42f)},
-             .size = {0.06f, 0.1f},
+             .colors = {kWhite.WithAlpha(0.6f)}, .size = {0.08f, 0.13f},
              .endScale = 2.2f,
              .fadeIn = 0.15f,
              .fadeOut = 0.7f},
@@ -82,7 +77,7 @@ Layers Sizzle() {
              .lifetime = {0.25f, 0.4f},
              .texture = Disc(),
              .colors = {kButter, kYellow},
-             .size = {0.005f, 0.011f}}};
+             .size = {0.008f, 0.015f}}};
 }
 
 Layers FryerHeat() {
@@ -93,7 +88,7 @@ Layers FryerHeat() {
              .speed = {0.2f, 0.36f},
              .lifetime = {0.9f, 1.4f},
              .texture = Puff(),
-             .colors = {kWhite.WithAlpha(0.26f)},
+             .colors = {kWhite.WithAlpha(0.36f)},
              .size = {0.1f, 0.16f},
              .endScale = 1.9f,
              .fadeIn = 0.25f,
@@ -113,12 +108,11 @@ Layers FryerHeat() {
 /// Shot from the origin, `lean` to the right of straight up.
 ParticleSettings ConfettiCannon(float lean) {
     return {.duration = 0.25f,
-            .burst = 40,
-            .rate = 120,
+            .burst = 60, .rate = 160,
             .direction = Normalized(Vec3{lean, 1, 0}),
             .spread = 24,
             .flat = true,
-            .speed = {1200, 3300},
+            .speed = {1500, 4400},
             .gravity = {0, -800, 0},
             .drag = 2.4f,
             .lifetime = {2.4f, 3.6f},
@@ -163,7 +157,7 @@ Layers UpgradeSparkle() {
              .burst = 16,
              .spread = 180,
              .flat = true,
-             .speed = {500, 1100},
+             .speed = {700, 1500},
              .gravity = {0, -300, 0},
              .drag = 4.5f,
              .lifetime = {0.5f, 0.9f},
@@ -175,7 +169,7 @@ Layers UpgradeSparkle() {
              .burst = 18,
              .spread = 180,
              .flat = true,
-             .speed = {300, 950},
+             .speed = {500, 1400},
              .drag = 4,
              .lifetime = {0.6f, 1.1f},
              .texture = Sparkle(),
