@@ -16,7 +16,9 @@ namespace {
 
 using namespace staging;
 
-Action Ignore() { return {Owner::Forever(), [] {}}; }
+Action Ignore() {
+    return {Owner::Forever(), [] {}};
+}
 
 /// A button to point at, that far to the right of the middle of the screen.
 Node& ShowButton(float x = 0) {
@@ -38,11 +40,12 @@ void AddHandExhibits(Resources& resources) {
     });
     AddAction(resources, PoolId::KQPfUITutorialTap, kStation, 0.35f,
               [] { ShowTapHand(PointAt(InView({0.36f, 0.42f}, 1.6f)), {.inWorld = true}); });
-    AddAction<KQPfUITutorialDrag>(resources, PoolId::KQPfUITutorialDrag, kSquare, 1.5f, [](auto& hand) {
-        hand.SetIsTargetInWorld(false);
-        hand.SetDragTarget(&ShowButton(-400), &ShowButton(400));
-        hand.StartTutorial(0);
-    });
+    AddAction<KQPfUITutorialDrag>(resources, PoolId::KQPfUITutorialDrag, kSquare, 1.5f,
+                                  [](auto& hand) {
+                                      hand.SetIsTargetInWorld(false);
+                                      hand.SetDragTarget(&ShowButton(-400), &ShowButton(400));
+                                      hand.StartTutorial(0);
+                                  });
     AddAction<KQPfUITutorialReverseMask>(
         resources, PoolId::KQPfUITutorialReverseMask, kStation, 1.2f, [](auto& mask) {
             mask.SetUnmaskPositionInUGUI(OnScreen({0.36f, 0.42f}));
@@ -52,17 +55,22 @@ void AddHandExhibits(Resources& resources) {
 }
 
 void AddPointerExhibits(Resources& resources) {
-    AddAction<KQPfTargetIndicator>(resources, PoolId::KQPfTargetIndicator, kSquare, 0.1f, [](auto& marker) {
-        marker.SetTarget(&PointAt(InView({0.5f, 0.4f}, 4)));
-    });
-    AddAction<KQPfUITargetIndicator>(resources, PoolId::KQPfUITargetIndicator, kSquare, 1, [](auto& arrow) {
-        arrow.SetTarget(&PointAt(InView({1.4f, 0.2f}, 4)));
-    });
-    AddAction<KQPfUITutorialDirectionToTarget>(
-        resources, PoolId::KQPfUITutorialDirectionToTarget, "Kitchens/HotDog/Stations", 0.3f, [](auto& line) {
-            line.ShowLineToTarget({}, &PointAt(InView({0.5f, 0.5f}, 0.1f)),
-                                  &PointAt(InView({0.78f, 0.3f}, 2)), 5);
+    AddAction<KQPfTargetIndicator>(
+        resources, PoolId::KQPfTargetIndicator, kSquare, 0.1f, [](auto& marker) {
+            marker.SetTarget(&PointAt(InView({0.5f, 0.3f}, 3)));
+            Pool()
+                .PopupObject<KQPfTargetIndicator>(marker.ObjectItemType())
+                ->SetTarget(&PointAt(InView({0.39f, 0.38f}, 9)));
         });
+    AddAction<KQPfUITargetIndicator>(
+        resources, PoolId::KQPfUITargetIndicator, kSquare, 1,
+        [](auto& arrow) { arrow.SetTarget(&PointAt(InView({1.4f, 0.2f}, 4))); });
+    AddAction<KQPfUITutorialDirectionToTarget>(resources, PoolId::KQPfUITutorialDirectionToTarget,
+                                               "Kitchens/HotDog/Stations", 0.3f, [](auto& line) {
+                                                   line.ShowLineToTarget(
+                                                       {}, &PointAt(InView({0.5f, 0.5f}, 0.1f)),
+                                                       &PointAt(InView({0.78f, 0.3f}, 2)), 5);
+                                               });
     AddAction<KQPfUITutorialArrowIndicator>(
         resources, PoolId::KQPfUITutorialArrowIndicator, kSquare, 0.2f, [](auto& arrow) {
             arrow.SetObjectParent(&ShowButton());
@@ -77,7 +85,8 @@ void AddOverlayExhibits(Resources& resources) {
             hint.StartTutorial({}, {});
         });
     AddAction<KQPfUITutorialCheckoutChatDialog>(
-        resources, PoolId::KQPfUITutorialCheckoutChatDialog, "Branches/Park/Window", 0.1f, [](auto& bubble) {
+        resources, PoolId::KQPfUITutorialCheckoutChatDialog, "Branches/Park/Window", 0.1f,
+        [](auto& bubble) {
             bubble.SetPaymentIcon(Hub().Sprites->IconPaymentTypeCash);
             bubble.SetDescription(kit::Term("TextTutorialPaymentCash"));
             bubble.SetPriceText(kit::Term("TextChangeColon") + " $3.5");
@@ -85,8 +94,9 @@ void AddOverlayExhibits(Resources& resources) {
         });
     for (const PoolId id :
          {PoolId::KQPfUITutorialInputControlRotate, PoolId::KQPfUITutorialInputControlMove})
-        AddAction<KQPfUITutorialDialogBase>(resources, id, kSquare, 0.8f,
-                                            [](auto& lesson) { lesson.ShowTutorial(true, Ignore()); });
+        AddAction<KQPfUITutorialDialogBase>(resources, id, kSquare, 0.8f, [](auto& lesson) {
+            lesson.ShowTutorial(true, Ignore());
+        });
     AddAction<KQPfUIQueryExitFacility>(
         resources, PoolId::KQPfUIQueryExitFacility, kStation, 1, [](auto& panel) {
             panel.ShowDialogBox(KQInteractionType::Machine_Unoccupy, {}, {panel, [](auto&) {}});

@@ -58,7 +58,7 @@ Node& AddLesson(KQPfUITutorialDialogBase& dialog, const Placement& placement,
     AddCanvas(dialog.GetNode(), order::kHints);
     Image& plate = AddPlate(AddSafeArea(dialog), placement, 44);
     plate.SetAlpha(0.84f);
- dialog._pivot = plate.GetNode();
+    dialog._pivot = plate.GetNode();
     AddLabel(plate, at::BottomStrip(70, 22, 24), style::kHud.Sized(48), caption);
     return AddGroup(plate, "Picture", at::Fill({.bottom = 96, .top = 20}));
 }

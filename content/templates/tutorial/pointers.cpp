@@ -28,6 +28,12 @@ void BuildWorldMarker(Node& root) {
     Node& arrow = AddModel(*marker._pivot, "Arrow", Shared<BuildMarkerArrow>()).GetNode();
     arrow.Add<ObjectOutline>().SetColor(color::kInk);
     AddBob(arrow, 0.1f, 0.9f);
+
+    // Most targets are inside a truck: a copy shows through its walls.
+    const MaterialPtr ghost =
+        Material::Make(Shading::Unlit, Color::White().WithAlpha(0.75f), Blending::Alpha);
+    ghost->SetFloat(property::kZTest, float(DepthTest::Always));
+    AddModel(arrow, "Ghost", Shared<BuildMarkerArrow>()).SetMaterial(ghost);
 }
 
 void BuildEdgeArrow(Node& root) {

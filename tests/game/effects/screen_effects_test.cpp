@@ -37,7 +37,8 @@ protected:
         typewriter.StartEffect(text, Count());
         std::vector<std::string> stages;
         for (int frame = 0; frame < 60; ++frame, RunFrames())
-            if (const std::string& now = typewriter._text->Text(); !now.empty() && !Contains(stages, now))
+            if (const std::string& now = typewriter._text->Text();
+                !now.empty() && !Contains(stages, now))
                 stages.push_back(now);
         return stages;
     }
@@ -88,7 +89,8 @@ TEST_F(ScreenEffectsTest, AGainRisesAndALossSinksAlsoOnAReusedText) {
         RunFor(0.9f);
         EXPECT_EQ(effect->_text->Text(), change > 0 ? "+" + std::to_string(change) : "-3");
         EXPECT_EQ(effect->_text->Alpha(), 1);
-        EXPECT_GT((effect->_pivotMove->Position().y - counter.GetMoneyTextPosition().y) * change, 0);
+        EXPECT_GT((effect->_pivotMove->Position().y - counter.GetMoneyTextPosition().y) * change,
+                  0);
         RunFor(0.5f);
         EXPECT_FALSE(effect);
     }
@@ -127,8 +129,8 @@ TEST_F(ScreenEffectsTest, AFlightHasAnIconForEachWholeUnitWithinItsLimits) {
 
 TEST_F(ScreenEffectsTest, EveryFlightReachesItsCounterCallsBackOnceAndReturns) {
     const Vec3 counter{1200, 680, 0};
-    for (int id = int(PoolId::KQPfUIEffectCoinCollected); id <= int(PoolId::KQPfUIEffectEnergyCollected);
-         ++id) {
+    for (int id = int(PoolId::KQPfUIEffectCoinCollected);
+         id <= int(PoolId::KQPfUIEffectEnergyCollected); ++id) {
         calls = 0;
         const Lease flight = Pool().PopupObject<CollectionFlightBase>(PoolId(id));
         for (int show = 0; show < 2; ++show) {
@@ -208,7 +210,8 @@ TEST_F(ScreenEffectsTest, ARewardRowShowsAChanceOrElseAnAmount) {
                                                               {1, 5, "<#ffff00>5</color>"},
                                                               {1, 10, "<#ffff00>5+</color>"}};
     for (const auto& [chance, most, text] : cases) {
-        row.SetRewardInfo({.RewardMinCount = 5, .RewardMaxCount = most, .RewardPercentage = chance});
+        row.SetRewardInfo(
+            {.RewardMinCount = 5, .RewardMaxCount = most, .RewardPercentage = chance});
         EXPECT_EQ(row._textValue->Text(), text);
     }
 }

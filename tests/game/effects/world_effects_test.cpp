@@ -69,7 +69,8 @@ TEST_F(WorldEffectsTest, AJarPoursStraightDownAndComesBackUprightAndShut) {
 }
 
 TEST_F(WorldEffectsTest, TheKetchupBottleOpensAndDrawsItsStrokeAcrossTheTarget) {
-    auto& bottle = *Pool().PopupVisualEffectSauceBottleSpread(KQType::Ingredient_HotDog_Ketchup, nullptr);
+    auto& bottle =
+        *Pool().PopupVisualEffectSauceBottleSpread(KQType::Ingredient_HotDog_Ketchup, nullptr);
     const Vec3 half = axis::kForward * (bottle._spreadSauceLength / 2);
     bottle.StartVisualEffect({1, 0, 0}, {}, {}, {}, {0, 0, 9}, 0, 0.5f);
     RunFor(0.48f);

@@ -15,7 +15,9 @@ using enum KQRewardADType;
 
 class RewardedVideoTest : public KitTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(RunUntil([] { return Hub().AD->IsRewardLoaded(); })); }
+    void SetUp() override {
+        ASSERT_TRUE(RunUntil([] { return Hub().AD->IsRewardLoaded(); }));
+    }
 
     RewardCallback Record() {
         return {Owner::Forever(), [this](bool success, bool complete, auto type, Value value) {
@@ -40,7 +42,8 @@ TEST_F(RewardedVideoTest, AWatchedVideoBlocksTheScreenAndPaysOnceEvenWhileTheGam
     auto& button = Show([](Node& root) -> auto& {
         return kit::AddVideoButton(root, kit::at::Center(kit::kButtonSize), "Free");
     });
-    button.OnClick(Owner::Forever(), [&] { Hub().ShowRewardADWrapper(FreeMoneyInBank, 7, Record()); });
+    button.OnClick(Owner::Forever(),
+                   [&] { Hub().ShowRewardADWrapper(FreeMoneyInBank, 7, Record()); });
     Time::SetScale(0);
     TapOn(button);
     TapOn(button);
@@ -136,7 +139,7 @@ TEST_F(RatingTest, OnlyASubmittedGoodRatingLeadsToTheReviewAndNobodyIsAskedTwice
     } cases[] = {{0, true, 1}, {4, true, 1}, {3, true, 0}, {5, false, 0}};
     for (const auto& [stars, submit, reviews] : cases) {
         std::filesystem::remove_all(platform.SaveFolder());
-std::filesystem::create_directory(platform.SaveFolder());
+        std::filesystem::create_directory(platform.SaveFolder());
         Relaunch();
         const KQPfUIRateMyApp* dialog = Ask();
         ASSERT_TRUE(dialog);

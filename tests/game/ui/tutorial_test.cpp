@@ -111,7 +111,8 @@ TEST_F(TutorialTest, TheDragHandSlidesFromOneEndToTheOtherAndStartsOver) {
 }
 
 TEST_F(TutorialTest, TheJoystickHandRunsItsPathByLengthAndFinishesOnce) {
-    const Ref hand = Instantiate({"Hand", [](Node& root) {
+    const Ref hand = Instantiate({"Hand",
+                                  [](Node& root) {
                                       auto& made = root.Add<PfUITutorialMoveJoystick>();
                                       made._handRoot = root.AddChild("Hand");
                                       made._pathRoot = root.AddChild("Path");
@@ -170,7 +171,8 @@ TEST_F(TutorialTest, TheDirectionLineNeedsANearTargetAheadInPlainView) {
 }
 
 TEST_F(TutorialTest, TheMenuButtonHintTakesAPressOnlyOnceItHasGrownAndLandsOnItsButton) {
-    const Ref hint = Pool().CreateObject<KQPfUITutorialMenuButton>(PoolId::KQPfUITutorialMenuButton);
+    const Ref hint =
+        Pool().CreateObject<KQPfUITutorialMenuButton>(PoolId::KQPfUITutorialMenuButton);
     Pose landed;
     hint->StartTutorial({50, 60, 0}, {Owner::Forever(), [&] {
                                           landed = {hint->_icon->GetNode().Position(),
@@ -201,7 +203,8 @@ TEST_F(TutorialTest, ALessonLetsTouchesThroughAndReportsItsEndOnce) {
 }
 
 TEST_F(TutorialTest, TheMaskLetsOnlyItsHoleBeTapped) {
-    const Ref mask = Pool().PopupObject<KQPfUITutorialReverseMask>(PoolId::KQPfUITutorialReverseMask);
+    const Ref mask =
+        Pool().PopupObject<KQPfUITutorialReverseMask>(PoolId::KQPfUITutorialReverseMask);
     mask->SetDestroyOnMouseTouch(false);
     mask->OnTutorialButtonClicked = Count();
     mask->SetUnmaskPositionInUGUI({200, 200, 0});
