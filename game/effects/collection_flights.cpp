@@ -67,7 +67,7 @@ void CollectionFlightBase::_RaiseText(std::string_view text, Vec3 from, float he
     _textCoin->SetText(text);
     SetActive(_textCoin, true);
     tween::MoveLocal(_textCoin->GetNode(), from + axis::kUp * height, _durationText).From(from);
-    tween::Fade(*_textCoin, 0, _durationText).From(1);
+    tween::Fade(*_textCoin, 0, _durationText).From(1).SetEase(Ease::InQuad);
 }
 
 Routine CollectionFlightBase::_CoroutineRun(Show show) {

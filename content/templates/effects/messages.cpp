@@ -40,7 +40,7 @@ Label& AddFloatingNumber(Node& root, const TextStyle& style) {
 
 void BuildEarningText(Node& root) {
     auto& effect = root.Add<KQPfUIEffectMoneyEarningText>();
-    effect._text = AddFloatingNumber(root, style::kHud.Sized(50));
+    effect._text = AddFloatingNumber(root, style::kHud.Sized(60));
     effect._pivotMove = effect._text->GetNode().Parent();
     // The counters are at the top of the screen: a gain needs room to rise, and must not cover one.
     effect._text->GetRect().SetAnchoredPosition({0, -96});

@@ -21,7 +21,11 @@ void BuildMenuButtonHint(Node& root) {
                                        style::kHud.Tinted(color::kWell), Term("HintTapToContinue"));
     AddBob(hint._textTapToContinue->GetNode(), 12, 1.2f);
 
-    hint._icon = AddIcon(root, at::Center({88, 88}, {0, 160}), Hub().Sprites->IconButtonOrderApp);
+    constexpr Vec2 kIconPlace{0, 170};
+    AddBox(root, at::Center({330, 330}, kIconPlace), color::kPanel, Box::kRound).backings = {
+        {.color = color::kGold.WithAlpha(0.7f), .grow = 30, .softness = 90},
+        {.color = color::kGold, .grow = 10}};
+    hint._icon = AddIcon(root, at::Center({88, 88}, kIconPlace), Hub().Sprites->IconButtonOrderApp);
     hint._icon->GetNode().SetLocalScale(2.6f);
 }
 
@@ -53,6 +57,7 @@ Node& AddLesson(KQPfUITutorialDialogBase& dialog, const Placement& placement,
                 std::string_view caption) {
     AddCanvas(dialog.GetNode(), order::kHints);
     Image& plate = AddPlate(AddSafeArea(dialog), placement, 44);
+    plate.SetAlpha(0.84f);
     dialog._pivot = plate.GetNode();
     AddLabel(plate, at::BottomStrip(70, 22, 24), style::kHud.Sized(48), caption);
     return AddGroup(plate, "Picture", at::Fill({.bottom = 96, .top = 20}));
@@ -98,7 +103,7 @@ KQPfUISimpleButton& AddSlidingButton(SlideInButtonPanel& panel, const ButtonLook
     AddCanvas(panel.GetNode(), order::kPanels + 5);
     panel._pivot = AddSafeArea(panel);
     panel._pivot->SetActive(false);
-    return AddButton(panel._pivot, at::BottomRight({300, 124}, {kMargin, 64}), look);
+    return AddButton(panel._pivot, at::BottomRight({300, 124}, {kMargin, 110}), look);
 }
 
 void BuildExitFacilityPanel(Node& root) {

@@ -18,7 +18,7 @@ Model BuildMarkerArrow() {
     const Shape arrow = shapes::Lathe(
         {{0, 0}, {0.115f, 0.15f}, {0.105f, 0.165f}, {0.05f, 0.165f}, {0.05f, 0.3f}, {0, 0.3f}},
         palette::kYellow, 14);
-    return Model(arrow.Graded(palette::kOrange, Color::Hex(0xfff06a)),
+    return Model(arrow.Scaled(1.2f).Graded(palette::kMustard, Color::Hex(0xfff77a)),
                  {.surface = Surface::Bright, .castsShadow = false});
 }
 
@@ -26,8 +26,14 @@ void BuildWorldMarker(Node& root) {
     auto& marker = root.Add<KQPfTargetIndicator>();
     marker._pivot = root.AddChild("Pivot");
     Node& arrow = AddModel(*marker._pivot, "Arrow", Shared<BuildMarkerArrow>()).GetNode();
-    arrow.Add<ObjectOutline>().SetColor(color::kWhite);
+    arrow.Add<ObjectOutline>().SetColor(color::kInk);
     AddBob(arrow, 0.1f, 0.9f);
+
+    // Most targets are inside a truck: a copy shows through its walls.
+    const MaterialPtr ghost =
+        Material::Make(Shading::Unlit, Color::White().WithAlpha(0.75f), Blending::Alpha);
+    ghost->SetFloat(property::kZTest, float(DepthTest::Always));
+    AddModel(arrow, "Ghost", Shared<BuildMarkerArrow>()).SetMaterial(ghost);
 }
 
 void BuildEdgeArrow(Node& root) {

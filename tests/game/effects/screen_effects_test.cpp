@@ -1,0 +1,232 @@
+#include "engine/ui/ui_particles.h"
+#include "engine/ui/ui_system.h"
+#include "game/core/managers.h"
+#include "game/core/object_pool.h"
+#include "game/effects/collection_flights.h"
+#include "game/effects/floating_numbers.h"
+#include "game/effects/messages.h"
+#include "game/effects/ornaments.h"
+#include "game/effects/reward_popups.h"
+#include "game/effects/typewriter.h"
+#include "game/effects/ui_bursts.h"
+#include "tests/game/ui/kit_test.h"
+
+namespace {
+
+using namespace kit;
+
+class ScreenEffectsTest : public KitTest {
+protected:
+    Action Count() {
+        return {Owner::Forever(), [this] { ++calls; }};
+    }
+    KQPfUIMoney& ShowCounter() {
+        return Show([](Node& root) -> auto& {
+            return AddCounter(root, at::TopRight(kCounterSize), emoji::kMoney);
+        });
+    }
+
+    /// What a typewriter's label goes through.
+    std::vector<std::string> Type(std::string_view text, KQTextEffectShowUp::KQTextSplitMethod by) {
+        auto& typewriter = Show([by](Node& root) -> auto& {
+            auto& made = root.Add<KQTextEffectShowUp>();
+            made._text = AddLabel(root, at::Fill(), style::kText);
+            made._splitMethod = by;
+            return made;
+        });
+        typewriter.StartEffect(text, Count());
+        std::vector<std::string> stages;
+        for (int frame = 0; frame < 60; ++frame, RunFrames())
+            if (const std::string& now = typewriter._text->Text();
+                !now.empty() && !Contains(stages, now))
+                stages.push_back(now);
+        return stages;
+    }
+
+    int calls = 0;
+};
+
+TEST_F(ScreenEffectsTest, AMessageWithinHalfASecondOfTheLastIsDropped) {
+    const auto shows = [&](const std::string& text) {
+        Hub().UtilShowInformMessage(text);
+        return std::ranges::any_of(GetUi().Canvases(Canvas::Space::Screen), [&](Canvas* canvas) {
+            const auto* message = canvas->GetNode().Get<KQPfUIEffectInformMessage>();
+            return message && message->Message() == text;
+        });
+    };
+    EXPECT_FALSE(shows(""));
+    EXPECT_TRUE(shows("first"));
+    RunFor(0.3f);
+    EXPECT_FALSE(shows("second"));
+    RunFor(0.3f);
+    EXPECT_TRUE(shows("third"));
+    platform.utcNow = platform.utcNow.AddSeconds(-3600);
+    RunFrames();
+    EXPECT_TRUE(shows("after the clock was set back"));
+    RunFor(3);
+    EXPECT_FALSE(GetScenes().Find<KQPfUIEffectInformMessage>());
+}
+
+TEST_F(ScreenEffectsTest, TheHubNamesWhatWasObtained) {
+    const std::tuple<float, float, std::string_view> cases[] = {
+        {0, 0, ""},
+        {1250.5f, 0, "You got <#ffff00>$1,250.5</color>!"},
+        {0, 3, "You got <#ffff00>3</color> energy!"},
+        {2, 3, "You got <#ffff00>$2</color> and <#ffff00>3</color> energy!"}};
+    for (const auto& [money, energy, text] : cases) {
+        Hub().UtilShowInformMessageForCollectingMoneyEnergy(money, energy);
+        const auto* message = GetScenes().Find<KQPfUIEffectInformMessage>();
+        EXPECT_EQ(message ? message->Message() : "", text);
+        RunFor(3);
+    }
+}
+
+TEST_F(ScreenEffectsTest, AGainRisesAndALossSinksAlsoOnAReusedText) {
+    const KQPfUIMoney& counter = ShowCounter();
+    for (const int change : {5, -3, 8}) {
+        ShowEnergyEarningText(counter, change);
+        const Lease effect = GetScenes().Find<KQPfUIEffectMoneyEarningText>();
+        RunFor(0.9f);
+        EXPECT_EQ(effect->_text->Text(), change > 0 ? "+" + std::to_string(change) : "-3");
+        EXPECT_EQ(effect->_text->Alpha(), 1);
+        EXPECT_GT((effect->_pivotMove->Position().y - counter.GetMoneyTextPosition().y) * change,
+                  0);
+        RunFor(0.5f);
+        EXPECT_FALSE(effect);
+    }
+}
+
+TEST_F(ScreenEffectsTest, ABubbleFitsItsTextAndCallsBackOnlyWhenItRunsToItsEnd) {
+    for (const bool returnedEarly : {true, false}) {
+        Lease bubble = Pool().PopupObject<KQPfUIEffectChatDialog>(PoolId::KQPfUIEffectChatDialog);
+        bubble->SetMessage("Coming soon");
+        bubble->StartEffect(0, Count());
+        RunFor(0.5f);
+        EXPECT_EQ(bubble->_imageChatFrame->Alpha(), 1);
+        EXPECT_EQ(bubble->GetDialogFrameSize(), bubble->_text->RenderedSize() + 48.0f);
+        RunFor(0.7f);
+        if (returnedEarly)
+            bubble->DestroySelf();
+        RunFor(returnedEarly ? 0 : 0.5f);
+        EXPECT_FALSE(bubble);
+    }
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(ScreenEffectsTest, AFlightHasAnIconForEachWholeUnitWithinItsLimits) {
+    const std::tuple<float, int, size_t> cases[] = {
+        {1000, 0, 15}, {0.4f, 0, 1}, {-5, 0, 1}, {7.9f, 0, 7}, {7.9f, 2, 2}};
+    for (const PoolId id :
+         {PoolId::KQPfUIEffectCoinCollectedCircle, PoolId::KQPfUIEffectCoinCollectedBend})
+        for (const auto& [money, cap, icons] : cases) {
+            const Lease flight = Pool().PopupObject<PlacedCollectionFlight>(id);
+            flight->ShowEffect(true, {}, true, cap, money, nullptr);
+            RunFor(0.2f);
+            EXPECT_EQ(flight->_imageRoot->GetAllInChildren<Image>().size(), icons) << money;
+            EXPECT_TRUE(RunUntil([&] { return !flight; }));
+        }
+}
+
+TEST_F(ScreenEffectsTest, EveryFlightReachesItsCounterCallsBackOnceAndReturns) {
+    const Vec3 counter{1200, 680, 0};
+    for (int id = int(PoolId::KQPfUIEffectCoinCollected);
+         id <= int(PoolId::KQPfUIEffectEnergyCollected); ++id) {
+        calls = 0;
+        const Lease flight = Pool().PopupObject<CollectionFlightBase>(PoolId(id));
+        for (int show = 0; show < 2; ++show) {
+            if (auto* placed = As<PlacedCollectionFlight>(flight)) {
+                placed->SetPositionInUGUI({100, 100, 0});
+                placed->ShowEffect(true, counter, true, 0, 5, Count());
+            } else {
+                As<KQPfUIEffectCoinCollected>(flight)->ShowEffect(true, counter, true, 5, Count());
+            }
+        }
+        float nearest = kInfinity;
+        EXPECT_TRUE(RunUntil([&] {
+            if (flight)
+                for (const Image* icon : flight->_imageRoot->GetAllInChildren<Image>())
+                    nearest = std::min(nearest, Distance(icon->GetNode().Position(), counter));
+            return !flight;
+        }));
+        EXPECT_LT(nearest, 80) << id;
+        EXPECT_EQ(calls, 1) << id;
+    }
+}
+
+TEST_F(ScreenEffectsTest, ARoutineThatWaitsForAFlightGoesOnWhenItIsReturnedEarly) {
+    auto& flight =
+        *Pool().PopupObject<KQPfUIEffectEnergyCollected>(PoolId::KQPfUIEffectEnergyCollected);
+    const RoutineHandle waiting =
+        Hub().StartRoutine(flight.CoroutineShowEffect(true, {}, false, 0, 1, Count()));
+    RunFor(0.5f);
+    EXPECT_TRUE(waiting.IsRunning());
+    flight.DestroySelf();
+    RunFor(2);
+    EXPECT_FALSE(waiting.IsRunning());
+    EXPECT_EQ(calls, 0);
+}
+
+TEST_F(ScreenEffectsTest, TheUpgradeSparkleBurstsAtItsPlaceCatchesNothingAndReturns) {
+    Hub().Util_Effect_ShowUpgradedInUGUI({300, 200, 0}, true, true);
+    const Lease burst = GetScenes().Find<KQPfUIEffectUIParticleAutoDestroy>();
+    RunFor(0.1f);
+    const UiParticles& sparkles = *burst->GetNode().GetAllInChildren<UiParticles>().back();
+    EXPECT_FALSE(sparkles.Particles().empty());
+    EXPECT_TRUE(IsNear(sparkles.GetNode().Position(), {300, 200, 0}, 0.01f));
+    EXPECT_FALSE(GetUi().Raycast({300, 200}));
+    RunFor(6);
+    EXPECT_FALSE(burst);
+}
+
+TEST_F(ScreenEffectsTest, TheTypewriterHidesWhatIsToComeEvenWhenThatIsColoured) {
+    using enum KQTextEffectShowUp::KQTextSplitMethod;
+    using Stages = std::vector<std::string>;
+    EXPECT_EQ(Type("a  <#ffff00>b c</color>", Word),
+              (Stages{"a<color=#00000000>  b c</color>", "a <color=#00000000> b c</color>",
+                      "a  <#ffff00>b<color=#00000000> c</color>", "a  <#ffff00>b c</color>"}));
+    EXPECT_EQ(Type("é<#ffff00>🌭</color>", Character),
+              (Stages{"é<#ffff00><color=#00000000>🌭</color>", "é<#ffff00>🌭</color>"}));
+    EXPECT_EQ(Type("", Word), Stages{});
+    EXPECT_EQ(calls, 3);
+}
+
+TEST_F(ScreenEffectsTest, TheCollectPopupBlocksTheScreenUntilItsButtonIsTapped) {
+    const Lease popup = Pool().PopupObject<KQPfUIConfirmCollect>(PoolId::KQPfUIConfirmCollect);
+    popup->ShowUI(Count());
+    RunFrames();
+    EXPECT_TRUE(GetUi().Raycast({5, 5}));
+    TapOn(popup->_btnCollect);
+    EXPECT_FALSE(popup);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(ScreenEffectsTest, ARewardRowShowsAChanceOrElseAnAmount) {
+    auto& row = Show([](Node& root) -> auto& {
+        auto& made = root.Add<KQPfUIDialogRewardInfoItem>();
+        made._textValue = AddLabel(root, at::Fill(), style::kHud);
+        return made;
+    });
+    const std::tuple<float, int, std::string_view> cases[] = {{0.125f, 5, "<#00ff00>12.5%</color>"},
+                                                              {1, 5, "<#ffff00>5</color>"},
+                                                              {1, 10, "<#ffff00>5+</color>"}};
+    for (const auto& [chance, most, text] : cases) {
+        row.SetRewardInfo(
+            {.RewardMinCount = 5, .RewardMaxCount = most, .RewardPercentage = chance});
+        EXPECT_EQ(row._textValue->Text(), text);
+    }
+}
+
+TEST_F(ScreenEffectsTest, AShineCrossesItsMaskAndRestsBeforeTheNextSweep) {
+    auto& shine = Show([](Node& root) -> auto& {
+        Node& face = AddGroup(root, "Face", at::Center({300, 100})).Add<RectMask>().GetNode();
+        auto& made = face.Add<KQPfUIButtonShiningEffect>();
+        made._imgShiningLight = AddIcon(face, at::Center({0, 0}), Symbol::Disc);
+        return made;
+    });
+    for (const auto& [wait, x] : {std::pair{0.0f, -200}, {1.5f, 200}, {0.55f, -200}}) {
+        RunFor(wait);
+        EXPECT_NEAR(shine._imgShiningLight->GetNode().LocalPosition().x, x, 10);
+    }
+}
+
+}  // namespace

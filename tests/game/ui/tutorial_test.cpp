@@ -1,0 +1,253 @@
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/ui/ui_system.h"
+#include "game/core/my_helper.h"
+#include "game/core/object_pool.h"
+#include "game/ui/tutorial/direction_line.h"
+#include "game/ui/tutorial/gesture_hands.h"
+#include "game/ui/tutorial/hand_click.h"
+#include "game/ui/tutorial/overlays.h"
+#include "game/ui/tutorial/reverse_mask.h"
+#include "game/ui/tutorial/slide_in_panels.h"
+#include "game/ui/tutorial/target_indicators.h"
+#include "game/ui/tutorial/tutorial_dialogs.h"
+#include "game/ui/tutorial/tutorial_drag.h"
+#include "game/ui/tutorial/tutorial_tap.h"
+#include "tests/game/ui/kit_test.h"
+
+namespace {
+
+constexpr Vec3 kMiddle{640, 360, 0};
+
+class TutorialTest : public KitTest {
+protected:
+    TutorialTest() { CreateNode("Camera").Add<Camera>(); }
+
+    static Node& PointAt(Vec3 position) {
+        Node& point = CreateNode("Point");
+        point.SetPosition(position);
+        return point;
+    }
+    Action Count() {
+        return {Owner::Forever(), [this] { ++calls; }};
+    }
+
+    int calls = 0;
+};
+
+TEST_F(TutorialTest, TheButtonHandFollowsItsPointAboveItsCanvasAndComesBackUnflipped) {
+    auto& button = Show([](Node& root) -> auto& {
+        return kit::AddButton(root, kit::at::Center(kit::kButtonSize), {});
+    });
+    button.OnClick(Owner::Forever(), Count());
+    Lease<KQPfUIHandClick> hand;
+    PointHandAt(hand, button.GetCenterPoint(), &button.GetNode(), true);
+    RunFor(0.3f);
+    Time::SetScale(0);
+    button.SetPosition({300, 200, 0});
+    RunFrames();
+    EXPECT_TRUE(IsNear(hand->_pivot->Position(), button.GetCenterPosition(), 0.01f));
+    EXPECT_EQ(hand->GetNode().Get<Canvas>()->SortOrder(), kit::order::kHud + 1);
+    Tap(hand->_imageHand->GetRect().WorldCenter() * 0.3f + button.Position() * 0.7f);
+    EXPECT_EQ(calls, 1);
+
+    ReturnToPool(hand);
+    hand = Pool().PopupObject<KQPfUIHandClick>(PoolId::KQPfUIHandClick);
+    RunFrames(2);
+    EXPECT_FALSE(hand->_imageHand->GetNode().IsActiveInHierarchy());
+    EXPECT_TRUE(IsNear(hand->_pivot->Right(), axis::kRight));
+}
+
+TEST_F(TutorialTest, TheTapHandAppearsOnItsTargetTapsThreeTimesAndStopsWithoutAnExit) {
+    Node& target = PointAt({3, 0, 5});
+    const Ref hand = ShowTapHand(target, {.inWorld = true, .invisibleTime = 1, .onExit = Count()});
+    RunFor(0.9f);
+    EXPECT_FALSE(hand->_moveObject->IsActiveInHierarchy());
+    target.SetPosition({0, 0, 5});
+    RunFor(0.15f);
+    EXPECT_TRUE(hand->_moveObject->IsActiveInHierarchy());
+    EXPECT_TRUE(IsNear(hand->_moveObject->Position(), kMiddle, 0.01f));
+    RunFor(4.9f);
+    EXPECT_TRUE(hand->IsVisible());
+    RunFor(0.4f);
+    EXPECT_FALSE(hand->IsVisible());
+    Tap(kMiddle);
+    EXPECT_TRUE(hand);
+    EXPECT_EQ(calls, 0);
+}
+
+TEST_F(TutorialTest, AHintIgnoresPressesDuringItsDelayAndThenEndsOnOne) {
+    const Ref hand = Pool().PopupObject<KQPfUITutorialTap>(PoolId::KQPfUITutorialTap);
+    hand->OnExit = Count();
+    hand->StartTutorial(1);
+    Tap(kMiddle);
+    RunFor(0.6f);
+    hand->StartTutorial(1);
+    RunFor(0.5f);
+    ASSERT_TRUE(hand->IsStarted());
+    Tap(kMiddle);
+    EXPECT_FALSE(hand);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(TutorialTest, AHintWhoseTimeEndsInTheFrameOfAPressReportsOneExit) {
+    const Ref hand = ShowTapHand(PointAt(kMiddle), {.onExit = Count()});
+    hand->_autoDestroyTime = platform.step / 2;
+    Tap(kMiddle);
+    EXPECT_FALSE(hand);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(TutorialTest, TheDragHandSlidesFromOneEndToTheOtherAndStartsOver) {
+    auto& hand = *Pool().CreateObject<KQPfUITutorialDrag>(PoolId::KQPfUITutorialDrag);
+    hand.SetIsTargetInWorld(false);
+    hand.SetDragTarget(Vec3{100, 50, 0}, Vec3{400, 50, 0});
+    hand.StartTutorial(0);
+    for (const auto& [wait, x] : {std::pair{0.2f, 100}, {1.75f, 250}, {2, 400}, {0.85f, 100}}) {
+        RunFor(wait);
+        EXPECT_NEAR(hand._moveObject->Position().x, x, 8);
+    }
+    EXPECT_TRUE(RunUntil([&] { return !hand.IsStarted(); }));
+}
+
+TEST_F(TutorialTest, TheJoystickHandRunsItsPathByLengthAndFinishesOnce) {
+    const Ref hand = Instantiate({"Hand",
+                                  [](Node& root) {
+                                      auto& made = root.Add<PfUITutorialMoveJoystick>();
+                                      made._handRoot = root.AddChild("Hand");
+                                      made._pathRoot = root.AddChild("Path");
+                                      for (const Vec3& point : {Vec3{0}, {10, 0, 0}, {10, 90, 0}})
+                                          made._pathRoot->AddChild("Point", {point});
+                                      made._autoStartTutorial = true;
+                                  }})
+                         .Get<PfUITutorialMoveJoystick>();
+    hand->OnTutorialFinished = Count();
+    RunFor(3);
+    EXPECT_TRUE(IsNear(hand->_handRoot->Position(), {10, 40, 0}, 2));
+    RunFor(3.1f);
+    EXPECT_FALSE(hand);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(TutorialTest, TheEdgeArrowShowsOnlyForATargetOutOfSight) {
+    auto& indicator = *Pool().PopupObject<KQPfUITargetIndicator>(PoolId::KQPfUITargetIndicator);
+    const Node& arrow = indicator._arrowImage->GetNode();
+    const struct {
+        Vec3 target;
+        std::optional<Vec3> arrowAt;
+    } cases[] = {{{0, 0, 5}, std::nullopt},
+                 {{50, 0, 5}, Vec3{1280 - 32, 360, 0}},
+                 {{0, 50, 5}, Vec3{640, 720 - 32, 0}},
+                 {{0, 0, -5}, Vec3{32, 32, 0}}};
+    for (const auto& [target, arrowAt] : cases) {
+        indicator.SetTarget(&PointAt(target));
+        RunFor(3);
+        EXPECT_EQ(arrow.IsActiveSelf(), arrowAt.has_value());
+        EXPECT_TRUE(!arrowAt || IsNear(arrow.Position(), *arrowAt, 1)) << arrow.Position().x;
+    }
+}
+
+TEST_F(TutorialTest, TheDirectionLineNeedsANearTargetAheadInPlainView) {
+    auto& line = *Pool().PopupObject<KQPfUITutorialDirectionToTarget>(
+        PoolId::KQPfUITutorialDirectionToTarget);
+    Node& target = PointAt({});
+    line.ShowLineToTarget({}, &PointAt({}), &target, 5);
+    const auto showsFor = [&](Vec3 position) {
+        target.SetPosition(position);
+        RunFrames();
+        return line._pivot->IsActiveSelf();
+    };
+    EXPECT_TRUE(showsFor({3, 0, 4}));
+    EXPECT_TRUE(IsNear(line._imageLineToTarget->GetRect().WorldCenter(),
+                       (kMiddle + MyHelper::WorldToOverlayPoint({3, 0, 4})) / 2.0f, 0.1f));
+    EXPECT_FALSE(showsFor({0, 0, 5.1f}));
+    EXPECT_FALSE(showsFor({0, 0, -2}));
+    Node& wall = PointAt({0, 0, 2});
+    wall.SetLayer(TagName::LayerObstacle);
+    wall.Add<BoxCollider>();
+    EXPECT_FALSE(showsFor({0, 0, 4}));
+    line.SetCanShow(false);
+    EXPECT_FALSE(showsFor({3, 0, 4}));
+}
+
+TEST_F(TutorialTest, TheMenuButtonHintTakesAPressOnlyOnceItHasGrownAndLandsOnItsButton) {
+    const Ref hint =
+        Pool().CreateObject<KQPfUITutorialMenuButton>(PoolId::KQPfUITutorialMenuButton);
+    Pose landed;
+    hint->StartTutorial({50, 60, 0}, {Owner::Forever(), [&] {
+                                          landed = {hint->_icon->GetNode().Position(),
+                                                    {},
+                                                    hint->_icon->GetNode().LocalScale()};
+                                      }});
+    Tap(kMiddle);
+    RunFor(2);
+    ASSERT_TRUE(hint);
+    Tap(kMiddle);
+    RunFor(1);
+    EXPECT_FALSE(hint);
+    EXPECT_TRUE(IsNear(landed.position, {50, 60, 0}, 0.01f));
+    EXPECT_TRUE(IsNear(landed.scale, Vec3{1}));
+}
+
+TEST_F(TutorialTest, ALessonLetsTouchesThroughAndReportsItsEndOnce) {
+    for (const PoolId id :
+         {PoolId::KQPfUITutorialInputControlMove, PoolId::KQPfUITutorialInputControlRotate}) {
+        auto& lesson = *Pool().CreateObject<KQPfUITutorialDialogBase>(id);
+        EXPECT_FALSE(lesson.ShowTutorial(true, nullptr));
+        EXPECT_TRUE(lesson.ShowTutorial(false, Count()));
+        EXPECT_FALSE(GetUi().Raycast(lesson._pivot->Position()));
+        lesson.DestroySelf();
+        lesson.DestroySelf();
+    }
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(TutorialTest, TheMaskLetsOnlyItsHoleBeTapped) {
+    const Ref mask =
+        Pool().PopupObject<KQPfUITutorialReverseMask>(PoolId::KQPfUITutorialReverseMask);
+    mask->SetDestroyOnMouseTouch(false);
+    mask->OnTutorialButtonClicked = Count();
+    mask->SetUnmaskPositionInUGUI({200, 200, 0});
+    mask->StartTutorial(5);
+    RunFor(1.1f);
+    EXPECT_TRUE(mask->_imageHandFrame->IsActiveInHierarchy());
+    EXPECT_TRUE(GetUi().Raycast(kMiddle));
+    Tap(kMiddle);
+    Tap({200, 200});
+    EXPECT_FALSE(mask);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(TutorialTest, TheLeaveButtonReportsItsInteractionFirstAndWorksAgainFromThePool) {
+    for (const bool handlerReturnsIt : {false, true, false}) {
+        Lease panel = Pool().PopupObject<KQPfUIQueryExitFacility>(PoolId::KQPfUIQueryExitFacility);
+        std::string log;
+        panel->ShowDialogBox(KQInteractionType::Machine_Unoccupy, 7,
+                             {Owner::Forever(), [&](auto&) { log += " exit"; }});
+        panel->OnButtonExitFacility = {Owner::Forever(), [&](KQInteractionType type, Value value) {
+                                           log += fmt::format("{} {}", EnumName(type), value.Or(0));
+                                           if (handlerReturnsIt)
+                                               panel->DestroySelf();
+                                       }};
+        EXPECT_TRUE(panel->TryToShowTutorialHandClick());
+        EXPECT_FALSE(panel->TryToShowTutorialHandClick());
+        RunFor(0.6f);
+        EXPECT_FALSE(GetUi().Raycast(kMiddle));
+        TapOn(panel->_btnExitFacility);
+        EXPECT_EQ(log, handlerReturnsIt ? "Machine_Unoccupy 7" : "Machine_Unoccupy 7 exit");
+        EXPECT_FALSE(panel);
+        EXPECT_FALSE(GetScenes().Find<KQPfUITutorialTap>());
+    }
+}
+
+TEST_F(TutorialTest, TheCloseStorePanelShowsItsHandOnlyTheFirstTime) {
+    for (const bool expectsHand : {true, false}) {
+        Pool()
+            .PopupObject<KQPfUIQueryCloseStore>(PoolId::KQPfUIQueryCloseStore)
+            ->ShowDialogBox(false, Count());
+        EXPECT_EQ(GetScenes().Find<KQPfUITutorialTap>() != nullptr, expectsHand);
+        Relaunch();
+    }
+}
+
+}  // namespace
