@@ -8,7 +8,7 @@
 #include "game/effects/model_effects.h"
 #include "game/effects/outline.h"
 #include "game/effects/particle_effects.h"
-#include "game/player/doors/rotating_door.h"
+#include "game/store/doors/doors.h"
 #include "tests/support/game_test.h"
 
 namespace {
