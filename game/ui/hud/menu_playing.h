@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+class ControllerGame;
+
+/// The store's HUD.
+class KQPfUIMenuPlaying : public Component {
+public:
+    void SetController(ControllerGame* controller);
+    void GameTip_RemoveAllTips();
+};
