@@ -141,7 +141,9 @@ TEST_F(Branch, TrucksOfOneKindShareNoIds) {
 TEST_F(Branch, OnlyOpenSectionsOfferTheirPlaces) {
     KQPfCity& city = AddCity();
     const Vec3 inLast = city.GetBranchSection(2)->GetNode().Position();
-    const auto entrances = [&] { return city._customerInitialEntrancePoints->GetAllPoints().size(); };
+    const auto entrances = [&] {
+        return city._customerInitialEntrancePoints->GetAllPoints().size();
+    };
     const size_t allEntrances = entrances();
     EXPECT_EQ(city.Section_GetNearestSection(inLast), 2);
     EXPECT_EQ(GameManager().City_GetStoreMenuWaitPointMaxCount(), 30);

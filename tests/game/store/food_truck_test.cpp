@@ -55,7 +55,8 @@ TEST_F(FoodTruck, PutsSavedContentsBackWhereTheSearchesFindThem) {
 
     int buns = 0;
     while (Stock().FindMachineToFillWith(kRaw, Ingredient_HotDog_Bun, false)) {
-        ASSERT_TRUE(truck.Machine_CreateNewIngredientInMachine(kStation, kRaw, Ingredient_HotDog_Bun));
+        ASSERT_TRUE(
+            truck.Machine_CreateNewIngredientInMachine(kStation, kRaw, Ingredient_HotDog_Bun));
         ++buns;
     }
     EXPECT_EQ(buns, 8);
