@@ -1,15 +1,354 @@
 #pragma once
 
+#include "game/catalog/catalog.h"
 #include "game/core/objects/pool_item.h"
+#include "game/player/interaction_action.h"
 
+class ArchiveFoodTruckWrapper;
+class CharacterController;
+class ControllerGame;
+class KQPfADContainerBox;
+class KQPfContainerBox;
+class KQPfCookableObjectBase;
+class KQPfCounterBase;
+class KQPfDoorDetectorCollider;
+class KQPfFurnitureInstallableArea;
+class KQPfInteractableObjectBase;
+class KQPfMachineBase;
+class KQPfMenuServeTable;
+class KQPfNPCADBase;
+class KQPfNPCCustomer;
+class KQPfNPCStaffBase;
+class KQPfStaffOccupyFacilityBase;
+class KQPfTipBox;
+class KQPfTrayToMoveIngredients;
+class KQPfUIAim;
+class KQPfUICheckoutMethodBase;
+class KQPfUIContainerBoxContents;
+class KQPfUIContainerBoxItemCount;
+class KQPfUIInputHandlerSimulator;
+class KQPfUIInteractableActions;
+class KQPfUIMenuServeTableApp;
+class KQPfUIMenuServeTableAppItem;
+class KQPfUIQueryCollectTipBox;
+class KQPfUIQueryExitFacility;
+class KQPfUIQueryFoodTruckToWork;
+class KQPfUIQueryHireADStaff;
+class KQPfUIQueryRecipePrice;
+class KQPfUITipBoxContents;
+class KQPfUITutorialCheckoutChatDialog;
+class KQPfUITutorialDirectionToTarget;
 class KQTaskMyGameMain;
+class VirtualCamera;
+struct KQStaticTaskInfoData;
 
-/// The first-person player.
+/// The first-person player of one store day. It walks, looks and aims, is offered actions for what
+/// it aims at or holds, and works at counters, machines and serve tables.
+///
+/// Its input is off until the day's task switches it on; by then that has given it its controller,
+/// its task and its hands. Its sources are the `player_*.cpp`, one for each group below.
 class KQPfCharacterPlayer : public KQObjectPoolItemBase {
 public:
+    enum class KQPlayerCheckoutStatus : int32_t {
+        None,
+        Checkout_WaitCustomer,
+        Checkout_WaitPayFromCustomer,  ///< Until the card or the cash is tapped.
+        Checkout_WaitPaymentComplete,  ///< The keypad or the drawer is open.
+    };
+
+    // Set by the template.
+    Ref<KQPfUIInputHandlerSimulator> _inputSimulator;
+    Ref<KQPfUIAim> _aim;
+    Ref<KQPfUIInteractableActions> _uiInteractableAction;
+    Ref<KQPfDoorDetectorCollider> _doorDetectorCollider;
+    Ref<VirtualCamera> _characterCamera;
+    /// In front of the camera, under a parent at eye height: its local height is the pitch.
+    Ref<Node> _cameraLookAt;
+    Ref<Node> _posEye;
+    Ref<Node> _posWaist;
+    float _minVerticalAngle = -45;
+    float _maxVerticalAngle = 60;
+    float _horizontalRotateSensitiveness = 10;  ///< Degrees for one look unit.
+    float _verticalRotateSensitiveness = 10;    ///< The same, on average over the range.
+    bool _inverseRotateHorizontally = false;
+    bool _inverseRotateVertically = false;
+    float _moveSpeed = 5;  ///< A full push walks at 0.707 of this, in metres a second.
+    float _gravity = -9.8f;
+    float _accelaration = 10;
+    bool _moveByNavMesh = true;  ///< True switches the capsule off, and with it the walking.
+    float _furnitureDefaultDistance = 8;  ///< Of a piece that is aimed at no floor for it.
+    LayerMask _layerToCheckInstallable = kAllLayers;
+    float _durationPickupItem = 0.5f;
+    /// Nothing is dropped with a wall in this box; without it, in the held box's own.
+    bool _detectWallWithVirtualBox = true;
+    Vec3 _virtualBoxOffset{0, 1, 0.35f};
+    Vec3 _virtualBoxExtents{0.25f, 0.25f, 0.7f};
+    float _offsetCameraForUnoccupyFacility = 0.5f;  ///< The step back from a counter.
+
+    // Its links.
+    ControllerGame* GameController() const { return _gameController; }
+    void SetGameController(ControllerGame* controller);
     /// Null outside a store day.
     KQTaskMyGameMain* ParentTask() const { return _parentTask; }
+    void SetParentTask(KQTaskMyGameMain* task);
+    void SetParentHand(Node* hand, KQPfTrayToMoveIngredients* tray);
+
+    /// The reticle, the joystick and all touches on the world.
+    void EnableInput(bool enable);
+    /// Takes away every prompt and dialog that it has opened.
+    void Cleanup();
+    /// Destroys it; what it holds goes back to the pool.
+    void DestroySelf(float delay = 0, float durationEffect = 0) override;
+
+    // Moving and looking.
+    void EnableCharacterController(bool enable);
+    Vec3 GetPosition() const { return Position(); }
+    /// Teleports it, and switches the capsule on.
+    void SetPosition(Vec3 position) override;
+    /// Both turn it at once, about the vertical.
+    void SetHorizontalRotateAngle(float angle);
+    void SetLookAt(Vec3 point);
+    /// Turns it to the node over a moment, in which it is deaf to drags, taps and holds.
+    void TryToShowCameraAtTarget(const Node* target);
+    bool IsTurningToTarget() const { return _scriptedTurn.has_value(); }
+    Node& GetBodyEyePoint() const { return _posEye ? *_posEye : GetNode(); }
+    Node& GetBodyWaistPoint() const { return _posWaist ? *_posWaist : GetNode(); }
+    VirtualCamera* GetCharacterCamera() const { return _characterCamera; }
+
+    // What it is doing. Each is null when there is none.
+    KQPfInteractableObjectBase* AimedInteractable() const { return _currentTargetInteractable; }
+    KQPfContainerBox* GetHoldingContainerBox() const;
+    KQPfInteractableObjectBase* FurnitureBeingPlaced() const {
+        return _currentInstallableFurniture;
+    }
+    /// Whether that piece may stand where it is now.
+    bool CanPlaceFurniture() const;
+    KQPfMachineBase* OccupyingMachine() const { return _currentMachine; }
+    bool IsOccupyingCashierDesk() const { return _currentCounter; }
+    bool IsOccupyingMenuServeTable() const { return _currentMenuServeTable; }
+    bool IsOccupyingMachine() const { return _currentMachine; }
+    bool IsOccupyingSomething() const;
+    bool IsQueryRecipePriceShowing() const { return _dlgQueryRecipePrice; }
+    KQPlayerCheckoutStatus CheckoutStatus() const { return _playerCheckoutStatus; }
+    void NotifyPaymentComplement();
+
+    /// What the buttons offer now.
+    InteractionActions _GetCurrentAvailableInteractionActions() const;
+    /// Does what a button does; an action that does not fit the moment does nothing.
+    void _OnInvokeInteractionType(KQInteractionType action, Value param);
+    /// Their names, with commas between them.
+    static std::string Util_CountersToString(const std::vector<KQType>& counters);
+
+    // The carry tray, which holds one type of ingredient from one truck.
+    /// Whether it is in view.
+    bool TrayToMove_IsHolding() const;
+    KQType TrayToMove_GetCurrentIngredientType() const;
+    int TrayToMove_GetOccupiedSpaceCount() const;
+    int TrayToMove_GetEmptySpaceCount() const;
+    bool TrayToMove_IsEmpty() const { return TrayToMove_GetOccupiedSpaceCount() == 0; }
+    bool TrayToMove_HasSpaceToFill(int count) const;
+    void TrayToMove_Show(bool show, bool withEffect, float delay = 0);
+    bool TrayToMove_DO_PickUpIngredient(KQPfCookableObjectBase* item, bool withEffect, float delay);
+    KQPfCookableObjectBase* TrayToMove_PopUpIngredient(Node* parent);
+
+    // Lessons for the guided tasks.
+    void NotifyUserTaskStart(int taskIndex, const KQStaticTaskInfoData& task);
+    void NotifyUserTaskComplete(int taskIndex, const KQStaticTaskInfoData& task);
+    /// The look or the move lesson, which reports its task when it ends. Any component may run it.
+    Routine CoroutineTryToStartTutorialForTask(KQTask taskType);
+    /// Both are true when a hand has been put on the button.
+    bool TryToShowTutorialForActionMenu(KQInteractionType action);
+    bool TryToShowTutorialForLeaveFacility();
+
+    // The offer to hire by video.
+    /// Only on a morning after the first day's, and while a truck has room for more crew.
+    void HireStaffByRV_TryToEnable(float duration);
+    /// Only once no truck has.
+    void HireStaffByRV_TryToDisable();
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    struct ScriptedTurn {
+        Quat start;
+        Quat end;
+        float startHeight = 0;
+        float endHeight = 0;
+        float duration = 0;
+        float elapsed = 0;
+    };
+
+    void OnUpdate() override;
+    void _OnStoreClosingTime();
+    void _OnCloseUIDailyReport();
+    void _ReportTask(KQTask type, KQType item = KQType::None) const;
+    void _ActivateCamera(VirtualCamera* camera, std::optional<float> blendTime = {}) const;
+
+    // Motion.
+    void _ComputeLookRange();
+    void _UpdateForMove(float dt);
+    void _OnRotatingDelta(float horizontal, float vertical);
+    void _MoveLookTargets(float horizontal, float vertical);
+    void _UpdateForRotateTarget();
+    void _EaseLook(float dt);
+    void _UpdateScriptedTurn(float dt);
+    void _SetLookHeight(float height);
+    void _TryToShowCameraAtTrashCan();
+
+    // Aiming.
+    void _UpdateForAimingStaff();
+    void _UpdateForAimingInteractable();
+    KQPfInteractableObjectBase* _FindAimedInteractable() const;
+    void _OnEnterInteractable(KQPfInteractableObjectBase& object);
+    void _OnExitInteractable(KQPfInteractableObjectBase* object);
+    void _OnEnterStaff(KQPfNPCStaffBase& staff);
+    void _ShowContentsOf(KQPfInteractableObjectBase& object);
+
+    // Choosing and dispatching actions.
+    InteractionActions _GetCurrentAvailableInteractionActionsForTap() const;
+    InteractionActions _ActionsOfPresentWork() const;
+    InteractionActions _ActionsToOccupyTarget() const;
+    InteractionActions _ActionsForIngredients() const;
+    InteractionActions _ActionsOfObjects() const;
+    bool _HandleAction(KQInteractionType action, const Value& param);
+    void _RefreshInteractableActions();
+
+    // Taps and holds.
+    bool _IsDeafToTouches() const { return _scriptedTurn || IsOccupyingSomething(); }
+    void _OnTapObject(KQPfInteractableObjectBase* object);
+    void _OnHandleTapObjectTrayTrash(KQPfInteractableObjectBase& object);
+    void _OnHandleTapObjectTipBox(KQPfTipBox& tipBox);
+    void _ProcessCollectingTipBox(KQPfTipBox& tipBox, bool updateCollectDay);
+    void _OnHandleTapObjectADContainerBox(KQPfADContainerBox& box);
+    void _ProcessCollectingADContainerBox(const KQPfADContainerBox& box);
+    void _OnTapStaff(KQPfNPCStaffBase* staff);
+    void _TryToShowQueryHireADStaff(KQPfNPCADBase& npc);
+    void _TryToShowQueryFoodTruckToWork(KQPfNPCStaffBase& staff);
+    void _BeginTalk(const KQPfNPCStaffBase& staff);
+    void _EndTalk();
+    bool _CanLift(const KQPfInteractableObjectBase* object) const;
+    void _OnTouchHoldBegin(KQPfInteractableObjectBase* object);
+    void _OnTouchHolding(KQPfInteractableObjectBase* object, float progress);
+    void _OnTouchHoldEnd(KQPfInteractableObjectBase* object, bool success);
+    void _HandleNotEnoughEnergy();
+
+    // Prompts and tutorials.
+    void _TryToCreateUIContainerBoxItemCountFor(const KQPfContainerBox& box);
+    void _TryToCreateUIContainerBoxContentsFor(KQType type, int count);
+    void _TryToCreateUITipBoxInfo(const KQPfTipBox& tipBox);
+    void _TryToShowUIExitFacility(KQInteractionType action, Value param);
+    void _TryToShowTutorialHandActionMenuForTask();
+    KQInteractionType _ActionToTeachFor(KQTask task) const;
+    bool _CanShowTutorialDirectionToTarget() const;
+    void _TryToShowTutorialForCheckout();
+    void _TryToClearTutorialForCheckout();
+    void _ClearCheckoutPanel();
+    static Routine _CoroutineLookLesson(Ref<KQPfCharacterPlayer> player);
+    static Routine _CoroutineMoveLesson(Ref<KQPfCharacterPlayer> player);
+
+    // Boxes.
+    static bool _CanHoldInteractable(KQType type);
+    bool _HandleInteractableActionPickUp();
+    void _TakeBoxInHand(KQPfContainerBox& box);
+    bool _HandleInteractableActionDrop();
+    bool _IsBoxTooCloseToWall() const;
+    Vec3 _GetDropForce() const;
+    KQPfInteractableObjectBase& _LetGo();
+    bool _HandleInteractableActionBoxOpen();
+    bool _HandleInteractableActionBoxClose();
+    bool _HandleInteractableActionBoxPlaceItem();
+    bool _HandleInteractableActionBoxThrowAway();
+    bool _HandleInteractableActionBoxPlaceAtShelf();
+    bool _HandleInteractableActionTrashCleanUpTable();
+
+    // Ingredients.
+    bool _IsCarryingIngredients() const { return TrayToMove_IsHolding() && !TrayToMove_IsEmpty(); }
+    bool _AdmitsCarriedIngredients(const KQPfInteractableObjectBase& facility) const;
+    bool _HandleInteractableActionIngredientStoragePickUp();
+    bool _HandleInteractableActionIngredientStoragePlace();
+    bool _HandleInteractableActionPrepTrayPlace();
+    static bool _CheckPrepTrayTakes(const KQPfMachineBase& machine, KQType ingredient);
+    static void _PutIntoPrepTray(KQPfMachineBase& machine, KQPfCookableObjectBase& ingredient);
+    void _OnPrepTrayFilled(KQPfMachineBase& machine, KQType ingredient, KQInteractionType taught);
+
+    // Working at a facility.
+    bool _Occupy(KQPfStaffOccupyFacilityBase& facility);
+    bool _Unoccupy(KQPfStaffOccupyFacilityBase& facility);
+    void _StepBackFrom(const KQPfStaffOccupyFacilityBase& facility);
+    bool _HandleInteractableActionOccupyMachine(KQPfMachineBase& machine);
+    bool _HandleInteractableActionUnccupyMachine(KQPfMachineBase& machine);
+    bool _HandleInteratableActionStartMenuServeTable(KQPfMenuServeTable& table);
+    bool _HandleInteratableActionStopMenuServeTable(KQPfMenuServeTable& table);
+    void _OnButtonServeMenu(KQPfMenuServeTable& table, KQPfUIMenuServeTableAppItem& row);
+    void _OnXPBoostApplied();
+    bool _HandleInteractableActionMenuSetPrice();
+    void _OnButtonAcqureMenu(KQPfUIQueryRecipePrice& dialog, KQMenuType menu);
+
+    // The checkout.
+    bool _HandleInteractableActionStartCashierDeskCheckout(KQPfCounterBase& counter);
+    bool _HandleInteractableActionStopCashierDeskCheckout(KQPfCounterBase& counter);
+    void _UpdateForCheckout();
+    void _HandleCheckoutWaitCustomer(KQPfNPCCustomer& customer);
+    void _HandleCheckoutWaitPayFromCustomer(KQPfNPCCustomer& customer);
+    void _OpenPaymentPanel(KQPfNPCCustomer& customer);
+    void _OnPaymentValueChanged(KQPaymentType paymentType, float value);
+    void _OnPaymentComplete(KQPaymentType paymentType, float value);
+    void _BookSale(const KQPfNPCCustomer& customer, float credited);
+
+    // Furniture.
+    void _UpdateForAimingInstallableArea();
+    void _UpdateForPositionOfInstallableItem();
+    Vec3 _FreePreviewPosition(const KQPfInteractableObjectBase& piece) const;
+    KQPfInteractableObjectBase* _GetInstallableFurnitureInContainerBox() const;
+    void _BeginPlacing(KQPfInteractableObjectBase& piece);
+    void _TryToLift(KQPfInteractableObjectBase& piece);
+    void _ShowHandOnPlaceButton(bool show);
+    bool _HandleInteractableActionPlaceFurniture();
+    bool _HandleInteractableActionRepackFurniture();
+
+    Ref<ControllerGame> _gameController;
     Ref<KQTaskMyGameMain> _parentTask;
+    Ref<Node> _parentHand;
+    Ref<KQPfTrayToMoveIngredients> _trayToMoveIngredients;
+    Ref<CharacterController> _characterController;
+
+    float _currentSpeed = 0;
+    float _targetRotateH = 0;          ///< The yaw that it eases to.
+    float _targetCameraLootAtPos = 0;  ///< The height that the look-at point eases to.
+    bool _flagRotateH = false;
+    bool _flagRotateV = false;
+    float _cameraLootAtMinPos = 0;
+    float _cameraLootAtMaxPos = 0;
+    float _cameraLookAtMoveSpeed = 1;  ///< Height for one look unit.
+    std::optional<ScriptedTurn> _scriptedTurn;
+
+    Lease<KQPfInteractableObjectBase> _currentTargetInteractable;
+    bool _hadTarget = false;  ///< Tells a target that has vanished from none.
+    Lease<KQPfNPCStaffBase> _currentTargetStaff;
+    Lease<KQPfInteractableObjectBase> _currentHoldingInteractable;
+    KQFoodTruckType _trayTruck = KQFoodTruckType::None;  ///< Whose stock the carry tray holds.
+    Lease<KQPfInteractableObjectBase> _currentInstallableFurniture;
+    Ref<KQPfFurnitureInstallableArea> _currentFurnitureInstallableArea;
+
+    KQPlayerCheckoutStatus _playerCheckoutStatus = KQPlayerCheckoutStatus::None;
+    Ref<KQPfCounterBase> _currentCounter;
+    Ref<KQPfMenuServeTable> _currentMenuServeTable;
+    Ref<KQPfMachineBase> _currentMachine;
+
+    Lease<KQPfUIQueryRecipePrice> _dlgQueryRecipePrice;
+    Lease<KQPfUIQueryFoodTruckToWork> _dlgQueryFoodTruckToWork;
+    Lease<KQPfUIQueryHireADStaff> _dlgQueryHireADStaff;
+    Lease<KQPfUICheckoutMethodBase> _uiPaymentMethod;
+    Lease<KQPfUIMenuServeTableApp> _uiMenuServeTableApp;
+    Lease<KQPfUIQueryExitFacility> _uiQueryExitFacility;
+    Lease<KQPfUIQueryCollectTipBox> _uiQueryCollectTipBox;
+    Lease<KQPfUIContainerBoxItemCount> _uiContainerBoxItemCount;
+    Lease<KQPfUIContainerBoxContents> _uiContainerBoxContents;
+    Lease<KQPfUITipBoxContents> _uiTipBoxContents;
+    Lease<KQPfUITutorialDirectionToTarget> _tutorialDirectionToTarget;
+    Lease<KQPfUITutorialCheckoutChatDialog> _uiTutorialCheckoutChatDialog;
 };
