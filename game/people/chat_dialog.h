@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/render/sprite.h"
+#include "game/catalog/menu_types.h"
+#include "game/catalog/people_types.h"
+#include "game/core/objects/pool_item.h"
+
+class Image;
+class Label;
+class RectTransform;
+
+/// The speech bubble over somebody's head, with the icons of an order or a line of talk.
+///
+/// Each way of showing replaces what it held. After `duration` seconds it calls `onExit` and goes
+/// back to the pool; a duration of 0 or less leaves the countdown, if there is one, as it is.
+class KQPfCustomerChatDialog : public KQObjectPoolItemBase {
+public:
+    // Set by the template.
+    Ref<Node> _pivot;                   ///< What pops in.
+    Ref<RectTransform> _rootOrderMenu;  ///< As wide as one icon needs.
+    std::vector<Ref<Image>> _iconMenus;
+    Vec2 _sizeIconMenu{112, 112};  ///< The frame grows by this width for each further icon.
+    Ref<Node> _rootTalk;
+    Ref<Node> _rootWithEmoji;
+    Ref<Image> _iconEmoji;
+    Ref<Node> _rootNoEmoji;
+    std::vector<Ref<Label>> _textTalks;  ///< All get the same text.
+
+    /// As many as it has icons for.
+    void ShowChatDialogMenu(const std::vector<KQMenuType>& menuTypes, Action onExit,
+                            float duration);
+    /// The emoji may be null.
+    void ShowChatDialogTalk(std::string_view strTalk, SpritePtr spriteEmoji, Action onExit,
+                            float duration);
+    void ShowChatDialogEmoji(KQNPCEmotionType emotionType, Action onExit, float duration);
+
+    void CleanupObjectPool() override { Cleanup(); }
+    void Cleanup();
+
+protected:
+    void OnCreate() override { _VeryfyAwake(); }
+
+private:
+    void OnLateUpdate() override;
+
+    /// False when the template lacks a part.
+    bool _VeryfyAwake();
+    void _StartCountdown(Action onExit, float duration);
+    void _ShowIcons(const std::vector<SpritePtr>& icons);
+    void _ShowEffectShowUp();
+
+    bool _verifiedAwake = false;
+    Vec3 _originalPivotScale{1};
+    Vec2 _originalRootOrderMenuSize{0};
+    Action _onExit;
+    std::optional<float> _remainedToHide;
+};
