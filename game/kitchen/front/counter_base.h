@@ -28,7 +28,8 @@ public:
     Node* GetCashChangePointTo() const { return _pointCashChangeTo; }
     Node* GetCashChangePointFrom() const { return _pointCashChangeFrom; }
     Vec2 GetCashChangeHalfRange() const { return _cashChangeHalfRange; }
-    const std::vector<Ref<KQPfFurnitureInstallableArea>>& InstallableAreaForBeverageMachine() const {
+    const std::vector<Ref<KQPfFurnitureInstallableArea>>& InstallableAreaForBeverageMachine()
+        const {
         return _installableAreaForBeverageMachine;
     }
     /// Null outside the range.

@@ -16,7 +16,8 @@ public:
     // Set by the template.
     Ref<KQPfDeliveryOrderScreen> _orderScreen;  ///< Optional.
 
-    void OrderScreen_SetTotalOrderList(const ArchiveFoodTruckCustomerWaitingMenu::Customers& orders);
+    void OrderScreen_SetTotalOrderList(
+        const ArchiveFoodTruckCustomerWaitingMenu::Customers& orders);
 };
 
 /// A counter with a shelf of bags for a courier.

@@ -130,7 +130,7 @@ KQCustomerOrderType KQGameManagerStock::Util_DecideCustomerOrderType(
     int spareChairs = GetEmptyTableChairCountForCustomer(false);
     for (const KQPfFoodTruckBase* truck : FoodTruck_GetAll())
         for (const KQPfMenuServeTable* serveTable : truck->MenuServeTable_GetAll(false))
-            spareChairs -= serveTable->OrderCountForHere();
+            spareChairs -= serveTable->GetOrderCount_ForHere();
     return spareChairs > 0 ? KQCustomerOrderType::ForHere : KQCustomerOrderType::ToGo;
 }
 
@@ -163,10 +163,9 @@ TableChair KQGameManagerStock::TryOccupyTableByCustomer(KQPfNPCCustomer* custome
     return {};
 }
 
-void KQGameManagerStock::UnoccupyCustomerFromTable(KQPfTableBase* table, int chairIndex,
-                                                   KQPfNPCCustomer* customer) {
+void KQGameManagerStock::UnoccupyCustomerFromTable(KQPfTableBase* table, int chairIndex) {
     if (table && chairIndex >= 0)
-        table->UnOccupyCustomer(chairIndex, customer);
+        table->UnOccupyCustomer(chairIndex);
 }
 
 TableChair KQGameManagerStock::FindTableToClean() const {

@@ -97,8 +97,7 @@ bool KQGameManagerStock::_CanPlaceStockOnStorageContainer(KQType type,
     });
 }
 
-bool KQGameManagerStock::CreateNewInventoryAt(KQTaskMyGameMain* parentTask,
-                                              const KQDataTypeInteractableInfo& inventoryInfo,
+bool KQGameManagerStock::CreateNewInventoryAt(const KQDataTypeInteractableInfo& inventoryInfo,
                                               Vec3 position, Quat rotation) {
     const uint64_t id = inventoryInfo.ItemID;
     if (FindInteractable(id))
@@ -114,7 +113,6 @@ bool KQGameManagerStock::CreateNewInventoryAt(KQTaskMyGameMain* parentTask,
         table->SetInteractable(true);
         _tableCache[id] = table;
     } else if (auto* kiosk = As<KQPfCounterBase>(item)) {
-        kiosk->SetParentTask(parentTask);
         kiosk->SetInteractable(true);
         _counterKioskCache.emplace_back(kiosk);
     }

@@ -16,7 +16,6 @@ class KQPfNPCCustomer;
 class KQPfStorageRack;
 class KQPfTableBase;
 class KQPfTrashCanBase;
-class KQTaskMyGameMain;
 struct KQArchiveTypeContainerBox;
 struct KQDataTypeInteractableInfo;
 
@@ -100,8 +99,7 @@ public:
 
     // Furniture and boxes.
     /// Puts a saved piece back. True also when its id is registered already.
-    bool CreateNewInventoryAt(KQTaskMyGameMain* parentTask,
-                              const KQDataTypeInteractableInfo& inventoryInfo, Vec3 position,
+    bool CreateNewInventoryAt(const KQDataTypeInteractableInfo& inventoryInfo, Vec3 position,
                               Quat rotation);
     /// Registers a piece that has been placed, and gives it its own look back; false for null.
     bool AddOrUpdateInstallableInventoryItem(KQPfInteractableObjectBase* item,
@@ -129,7 +127,7 @@ public:
     }
     /// At a random table that is not being moved.
     TableChair TryOccupyTableByCustomer(KQPfNPCCustomer* customer);
-    void UnoccupyCustomerFromTable(KQPfTableBase* table, int chairIndex, KQPfNPCCustomer* customer);
+    void UnoccupyCustomerFromTable(KQPfTableBase* table, int chairIndex);
     /// The first table whose first dirty chair no other busser has taken.
     TableChair FindTableToClean() const;
 

@@ -28,7 +28,7 @@ protected:
         return Stock().CreateNewContainerBoxAt(saved, {}, {}, id);
     }
     static KQPfTableBase* AddTable(uint64_t id) {
-        Stock().CreateNewInventoryAt(nullptr, {.ItemID = id, .SelfType = kTable}, {}, {});
+        Stock().CreateNewInventoryAt({.ItemID = id, .SelfType = kTable}, {}, {});
         return Stock().Table_Get(id);
     }
 };
