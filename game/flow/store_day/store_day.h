@@ -133,4 +133,8 @@ public:
     void HireStaffByRV_TryToDisable();
     void HireStaffByRV_TryToShow(bool withEffect);
     void HireStaffByRV_TryToHide(bool withEffect);
+
+private:
+    Ref<KQPfCity> _city;
+    Ref<KQPfCharacterPlayer> _mainCharacter;
 };

@@ -2,7 +2,7 @@
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/tween/tween.h"
-#include "game/player/doors/rotating_door.h"
+#include "game/store/doors/doors.h"
 
 // The tweens of spreading have the component as their target, so that moves leave them alone.
 

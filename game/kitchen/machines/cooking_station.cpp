@@ -76,14 +76,16 @@ KQPfCookableObjectBase* CookingStation::_MoveFromTrayToGrill(KQPfPrepTrayBase& t
     item->SetCookingStatus(status);
     item->SetCookingStartTime(unit.CookingStartTime);
     grill.TryToPushIngredientAt(point, item, true, delay);
-    _MachineRecord()->Grill_PushIngredient(InteractableType(), grill.GrillIndex, point, unit, false);
+    _MachineRecord()->Grill_PushIngredient(InteractableType(), grill.GrillIndex, point, unit,
+                                           false);
     return item;
 }
 
 bool CookingStation::_MoveFromGrillToTray(KQPfMachineGrillBase& grill, const GrillItem& item,
                                           KQPfPrepTrayBase& tray, float delay) {
     ArchiveFoodTruckStockMachine& record = *_MachineRecord();
-    if (!record.Grill_RemoveIngredient(InteractableType(), grill.GrillIndex, item.pointIndex, false))
+    if (!record.Grill_RemoveIngredient(InteractableType(), grill.GrillIndex, item.pointIndex,
+                                       false))
         return false;
     record.PushIngredient(InteractableType(), tray.AcceptableCookingStatus(), tray.StockType(), 1,
                           false);
@@ -120,7 +122,8 @@ KQPfStorageBase& CookingStation::_FindStorageFor(KQMenuType menu) const {
 void CookingStation::_BookCompletedMenu(ArchiveFoodTruckWrapper& truck,
                                         const KQPfStorageBase& storage, KQMenuType menu) {
     if (storage.StorageRackRef == _defaultCompletedMenuStorageRack) {
-        truck.StockMachine().CompletedMenu_Push(InteractableType(), storage.StorageIndex, menu, true);
+        truck.StockMachine().CompletedMenu_Push(InteractableType(), storage.StorageIndex, menu,
+                                                true);
     } else {
         truck.StockMachine().Save();
         truck.StorageRack().AddCompletedMenu(storage.StorageRackRef->InteractableType(),

@@ -67,7 +67,8 @@ void KQPfMachineBase::_TryToShowUIFillTrayByRV(bool byPlayer) {
     const KQType ingredient = _ChooseIngredientToFillByRV(candidates);
     if (_uiFillTrayByRV)
         return _uiFillTrayByRV->SetIngredientTypeToFill(ingredient);
-    _uiFillTrayByRV = Pool().PopupObject<KQPfUIFillTrayByRV>(PoolId::KQPfUIFillTrayByRV, &GetNode());
+    _uiFillTrayByRV =
+        Pool().PopupObject<KQPfUIFillTrayByRV>(PoolId::KQPfUIFillTrayByRV, &GetNode());
     if (!_uiFillTrayByRV)
         return;
     _uiFillTrayByRV->OnButtonFillTrayByRV = {this, &KQPfMachineBase::_OnButtonFillTrayByRV};

@@ -22,7 +22,9 @@ std::vector<T*> Those(const std::vector<Ref<T>>& parts, Predicate matches) {
     return found;
 }
 
-int CountOn(const KQPfPrepTrayBase* tray) { return tray ? tray->GetContainingIngredientCount() : 0; }
+int CountOn(const KQPfPrepTrayBase* tray) {
+    return tray ? tray->GetContainingIngredientCount() : 0;
+}
 
 int CapacityOf(const KQPfMachineBase::Trays& trays) {
     int capacity = 0;
@@ -89,7 +91,8 @@ KQPfPrepTrayBase* KQPfMachineBase::PrepTray_GetAvailableTrayToPush(KQCookingStat
     int room = CapacityOf(open);
     for (const KQPfPrepTrayBase* tray : open)
         room -= CountOn(tray);
-    const int promised = open.back()->FeedsGrill() ? 0 : WorkingDesk_GetPendingIngredientCount(type);
+    const int promised =
+        open.back()->FeedsGrill() ? 0 : WorkingDesk_GetPendingIngredientCount(type);
     return promised == 0 || room > promised ? open.back() : nullptr;
 }
 
@@ -122,8 +125,8 @@ bool KQPfMachineBase::PrepTray_PushIngredient(KQPfCookableObjectBase* ingredient
                                               const Placing& placing) {
     if (!ingredient)
         return false;
-    KQPfPrepTrayBase* tray =
-        PrepTray_GetAvailableTrayToPush(ingredient->CookingStatus(), ingredient->InteractableType());
+    KQPfPrepTrayBase* tray = PrepTray_GetAvailableTrayToPush(ingredient->CookingStatus(),
+                                                             ingredient->InteractableType());
     if (!tray || !tray->PushInventoryItemInContainerSpace(ingredient, placing))
         return false;
     if (placing.showVisualEffect)
@@ -189,9 +192,8 @@ int KQPfMachineBase::Grill_GetIngredientCountInAllGrills(KQType ingredientType,
 
 std::vector<KQPfMachineGrillBase*> KQPfMachineBase::Grill_GetAllGrillWithCompletedIngredients(
     bool randomOrder) const {
-    std::vector<KQPfMachineGrillBase*> grills = Those(_grills, [](const auto& grill) {
-        return grill.GetCookingCompleteIngredientCount() > 0;
-    });
+    std::vector<KQPfMachineGrillBase*> grills = Those(
+        _grills, [](const auto& grill) { return grill.GetCookingCompleteIngredientCount() > 0; });
     if (randomOrder)
         UtilShuffler::ShuffleList(grills, kShuffleSwaps);
     return grills;

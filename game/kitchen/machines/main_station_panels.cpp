@@ -18,7 +18,8 @@ void KQPfCookingMachineMainBase::_TryToShowChooseMenuToCookUI(bool byPlayer) {
     if (!byPlayer || !ParentFoodTruckRef())
         return;
     const std::vector<KQMenuType> menus = GetPossibleMenusInMachine(
-        InteractableType(), Archives().Util_GetAllAcquiredMenus(FoodTruck_GetParentFoodTruckType()));
+        InteractableType(),
+        Archives().Util_GetAllAcquiredMenus(FoodTruck_GetParentFoodTruckType()));
     if (menus.empty())
         return;
     _uiChooseMenuToCook =
@@ -89,7 +90,8 @@ void KQPfCookingMachineMainBase::_OnTryToShowTutorialHand(bool byPlayer) {
 void KQPfCookingMachineMainBase::_Tutorial_PointAtNextAssemblyStep() {
     if (_cookingFoodType == KQMenuType::None) {
         if (_uiChooseMenuToCook)
-            _TryToShowTutorialHand(_uiChooseMenuToCook->GetTutorialHandPointFor(kTaughtMenu), false);
+            _TryToShowTutorialHand(_uiChooseMenuToCook->GetTutorialHandPointFor(kTaughtMenu),
+                                   false);
         return;
     }
     const auto next =

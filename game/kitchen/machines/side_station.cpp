@@ -18,7 +18,9 @@ constexpr float kDropDuration = 0.25f;
 /// Of the making, in which the bottle appears; it pours for the rest.
 constexpr float kShowUpShare = 0.2f;
 
-KQMenuType SideMadeOf(KQType ingredient) { return Tables().MenuInfo.MenuFromIngredient(ingredient); }
+KQMenuType SideMadeOf(KQType ingredient) {
+    return Tables().MenuInfo.MenuFromIngredient(ingredient);
+}
 
 }  // namespace
 

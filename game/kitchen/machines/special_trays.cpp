@@ -92,8 +92,8 @@ void KQPfPrepTraySauce::_UpdateUIForUnlocked() {
 }
 
 void KQPfPrepTraySauce::_OnStockChanged(bool withEffect) {
-    _saucePlanePosTarget = InverseLerp(0, float(GetTotalContainerSpaceCount()),
-                                       float(GetContainingIngredientCount()));
+    _saucePlanePosTarget =
+        InverseLerp(0, float(GetTotalContainerSpaceCount()), float(GetContainingIngredientCount()));
     if (!withEffect)
         _ShowLevel(_saucePlanePosTarget);
 }
