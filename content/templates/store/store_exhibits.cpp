@@ -15,6 +15,7 @@ namespace {
 using enum KQFoodTruckType;
 
 constexpr float kEyes = 1.55f;
+constexpr float kSettleTime = 0.05f;
 
 struct Showing {
     std::string_view name;
@@ -67,6 +68,14 @@ void ShowGuides(Node& root, KQPfCity& city) {
         ->SetLine(city._startPosition, &counter, 0.3f);
 }
 
+void Present(Node& root, KQPfCity& city, const Sight& sight) {
+    KQGameManagerDayAndNight& clock = GameManager().DayAndNight();
+    clock.ResetElapsedSecondsWith(sight.hour * 3600);
+    clock.Resume();
+    if (sight.showsGuides)
+        ShowGuides(root, city);
+}
+
 void Stage(Node& root, const Showing& showing, const Sight& sight) {
     KQPfCity& city = *Pool().CreateCity<KQPfCity>(showing.city, &root);
     city.Section_SetBranchSection(city.GetBranchSectionCount());
@@ -79,13 +88,9 @@ void Stage(Node& root, const Showing& showing, const Sight& sight) {
         truck.SetFoodTruckUpgradeLevel(showing.truckLevel);
         truck.DoorOrderWindow_Open(false);
     }
-    if (sight.showsGuides)
-        ShowGuides(root, city);
 
-    KQGameManagerDayAndNight& clock = GameManager().DayAndNight();
-    clock.Resume();
-    Hub().NextFrame(
-        {clock, [&clock, &sight] { clock.ResetElapsedSecondsWith(sight.hour * 3600); }});
+    // By then the clock has set itself to the opening hour, and the trucks' doors are linked.
+    Hub().InvokeDelayFunction(kSettleTime, {root, [&] { Present(root, city, sight); }});
 }
 
 const ContentModule kStoreExhibits([](Resources& resources) {
@@ -103,7 +108,7 @@ const ContentModule kStoreExhibits([](Resources& resources) {
                        {.build = addDaylight,
                         .prepare = [&](Node& root) { Stage(root, showing, sight); },
                         .view = sight.view,
-                        .seconds = 0.1f,
+                        .seconds = 2 * kSettleTime,
                         .needsGame = true});
         }
     }
