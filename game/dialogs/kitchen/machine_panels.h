@@ -1,27 +1,60 @@
 #pragma once
 
 #include "game/catalog/object_types.h"
-#include "game/core/objects/pool_item.h"
+#include "game/dialogs/kitchen/slide_in_panel.h"
 
 class KQPfMachineBase;
 
-/// Offers to fill an empty tray for a video.
-class KQPfUIFillTrayByRV : public KQObjectPoolItemBase {
+/// Base of the pooled panels that a machine shows while the player works at it. The machine may
+/// return one to the pool at any time.
+class MachinePanelBase : public SlideInPanel {
 public:
+    /// Nothing for no machine, or while it is showing.
+    void ShowDialog(KQPfMachineBase* machine, Action onExit);
+    /// Calls `onExit` now, slides out and then returns to the pool.
+    void HideDialog();
+
+    void CleanupObjectPool() override;
+
+private:
+    Action _onExit;
+};
+
+/// Offers to fill an empty tray for a video.
+class KQPfUIFillTrayByRV : public MachinePanelBase {
+public:
+    // Set by the template.
+    Ref<Image> _iconIngredient;
+    Ref<Label> _textIngredientName;
+    Ref<KQPfUISimpleButton> _btnFillTrayByRV;
+
     Action OnButtonFillTrayByRV;
 
-    KQType IngredientTypeToFill() const;
+    KQType IngredientTypeToFill() const { return _ingredientTypeToFill; }
     void SetIngredientTypeToFill(KQType ingredient);
-    void ShowDialog(KQPfMachineBase* machine, Action onExit);
+
+    void CleanupObjectPool() override;
+
+protected:
+    void OnCreate() override;
+
+private:
+    KQType _ingredientTypeToFill = KQType::None;
 };
 
 /// The buttons that drop the menu that is being made, or start it afresh.
-class KQPfUIMenuInMachine : public KQObjectPoolItemBase {
+class KQPfUIMenuInMachine : public MachinePanelBase {
 public:
+    // Set by the template.
+    Ref<KQPfUISimpleButton> _btnClearSelectedMenu;
+    Ref<KQPfUISimpleButton> _btnRefreshMakingMenu;
+
     Action OnButtonClearSelectedMenu;
     Action OnButtonRefreshMakingMenu;
 
-    void ShowDialog(KQPfMachineBase* machine, Action onExit);
     void EnableButton_ClearSelectedMenu(bool enable);
     void EnableButton_RefreshMakingMenu(bool enable);
+
+protected:
+    void OnCreate() override;
 };

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "game/catalog/people_types.h"
+#include "game/dialogs/kitchen/slide_in_panel.h"
+
+/// Base of the offers that live on another screen and can be put away for a while. They report
+/// their button only while they are on offer and showing; the owner plays the video.
+class VideoOfferBase : public SlideInPanel {
+public:
+    bool IsOnOffer() const { return _isEnabled; }
+    /// Ends the offer, and hides it at once.
+    void DisableRV();
+
+    void ShowDialog(bool withEffect) { _SlideIn(withEffect); }
+    void HideDialog(bool withEffect) { _SlideOut(withEffect); }
+    /// Only while it is on offer.
+    void TryToShow(bool withEffect);
+    /// It stays on offer.
+    void TryToHide(bool withEffect) { HideDialog(withEffect); }
+
+    void CleanupObjectPool() override;
+
+protected:
+    void _BindButton(KQPfUISimpleButton& button, const Action& report);
+
+    bool _isEnabled = false;
+};
+
+/// Today's experience boost, on the order board.
+class KQPfUIXPBoostByRV : public VideoOfferBase {
+public:
+    // Set by the template.
+    Ref<KQPfUISimpleButton> _btnApplyXPBoost;
+
+    Action OnButtonClicked;
+
+    /// Does not show it.
+    void EnableRV() { _isEnabled = true; }
+
+protected:
+    void OnCreate() override;
+};
+
+/// A crew member for a while, on the HUD.
+class KQPfUIHireStaffByRV : public VideoOfferBase {
+public:
+    // Set by the template.
+    Ref<Image> _iconStaff;
+    Ref<Label> _textRemainedTime;
+    Ref<KQPfUISimpleButton> _btnFillTrayByRV;  ///< Hires.
+
+    Action OnButtonHireStaffByRV;
+
+    /// Does not show it. The seconds run only while it is showing; then it slides out for good.
+    void EnableRV(float duration);
+    void SetStaffType(KQStaffType staffType);
+
+protected:
+    void OnCreate() override;
+
+private:
+    void OnUpdate() override;
+    void _ShowRemainedTime();
+
+    float _timerDuration = 0;
+    float _timerElapsed = 0;
+};

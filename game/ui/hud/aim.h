@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/physics/physics.h"
+#include "game/catalog/object_types.h"
+
+class Image;
+class KQPfFurnitureInstallableArea;
+class KQPfInteractableObjectBase;
+class KQPfNPCStaffBase;
+class KQPfUIProgressBarEx;
+
+/// The crosshair, and the answer to what the player is looking at. It remembers nothing: every
+/// question casts anew, 5 m from the camera, and gives null when there is no such thing.
+class KQPfUIAim : public Component {
+public:
+    // Set by the template.
+    Ref<Node> _pivot;
+    Ref<Image> _imgAim;  ///< The rays go through it.
+    LayerMask _layerMaskForInteractable = 0xffffff;
+    LayerMask _layerMaskForPlaceFurture = 0xffffff;
+    Ref<KQPfUIProgressBarEx> _progressHolding;
+
+    Ray GetRay() const;
+
+    /// The best by the aiming table's rank, then the nearest; none when the first thing in the way
+    /// is an obstacle. Only one of these types, unless the list is empty.
+    KQPfInteractableObjectBase* GetInteractableObject(
+        const std::vector<KQType>& aimableInteractableType = {}) const;
+    /// Only when nothing stands before them.
+    KQPfNPCStaffBase* GetInteractableStaff() const;
+    /// Only an area that takes the type. Its installable spot is moved to where it is aimed at.
+    KQPfFurnitureInstallableArea* GetFurnitureInstallableArea(KQType interactableToInstall) const;
+
+    std::optional<RaycastHit> GetRaycastHit(LayerMask layers) const;
+    /// Of the hits outside that subtree, the one whose collider's node is nearest.
+    std::optional<RaycastHit> GetRaycastHitExclude(const Node& exclude, LayerMask layers) const;
+
+    void ShowAimUI(bool show);
+    /// The ring that fills, from 0 to 1, while a touch is held.
+    void ProgressHoldingShow(bool show);
+    void ProgressHoldingSetValue(float value);
+
+protected:
+    void OnCreate() override;
+};

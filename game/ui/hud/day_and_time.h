@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/ui/hud/sliding_widget.h"
+
+class KQPfUIProgressBarEx;
+
+/// The day, the clock and the store's level, in both scenes. The clock follows by itself; the level
+/// is drawn on the first frame and when its owner asks.
+class KQPfUIDayAndTime : public SlidingWidget {
+public:
+    // Set by the template.
+    Ref<Label> _textDay;
+    Ref<Label> _textTime;
+    Ref<Label> _textTimeAmPm;
+    Ref<Label> _textCafeLevel;
+    Ref<Label> _textAdditionalXP;
+    Ref<KQPfUIProgressBarEx> _progressCafeLevel;
+    Ref<Node> _rootXPBoostIcon;  ///< Optional.
+
+    KQPfUIDayAndTime() : SlidingWidget(512) {}
+
+    void RefreshDayAndTime();
+    /// With `showEffect`, a gain above 0 is shown for a moment.
+    void StoreLevel_Refresh(bool showEffect, float additionalExp);
+    /// Fills the bar, and leaves the level's number as it is.
+    void StoreLevel_SetFull(bool showEffect, float additionalExp);
+    void StoreLevel_RefreshXPBoostStatus();
+
+    Vec3 GetCenterPosition() const { return _pivot->Position(); }
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnStart() override;
+
+private:
+    void _UpdateCurrentStoreLevel();
+    void _ShowAdditionalEXPEffect(float additionalExp);
+    Routine _CoroutineRefresh();
+
+    RoutineHandle _refreshing;
+};
