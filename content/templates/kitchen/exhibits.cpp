@@ -65,6 +65,12 @@ void Make(KQPfMachineBase& station, KQMenuType menu) {
         tap(unit.CookingStatus, unit.IngredientType);
 }
 
+void ZoomInOnDesk(KQPfMachineBase& station) {
+    FreeLookCamera& rig = *station.GetVirtualCameraForPlayer();
+    rig.lookAt = station.GetNode().FindDescendant("Desk")->AddChild("Dish", {{0, 0.1f, 0}});
+    rig.lens.fieldOfView = 13;
+}
+
 void ShowStorage(Node& root, KQMenuKind kind) {
     KQPfStorageIngredients& storage = *AddTruck(root, kind)._storageIngredients;
     for (KQPfStorageIngredientsStorage* bin : storage._storages) {
@@ -87,20 +93,27 @@ const ContentModule kKitchenExhibits([](Resources& resources) {
     for (const KQMenuType menu : KQInteractableType::GetAllMenuTypes()) {
         if (IsMenuTypeDrink(menu))
             continue;
-        const auto make = [menu](Node& root) { Make(AddStation(root, MenuKindOf(menu)), menu); };
+        const auto make = [menu](Node& root) {
+            KQPfMachineBase& station = AddStation(root, MenuKindOf(menu));
+            Make(station, menu);
+            ZoomInOnDesk(station);
+        };
         // Just before the wrapper is judged, or the side leaves for the shelf.
         AddExhibit(resources, fmt::format("Cooking/Menus/{}", EnumName(menu)),
                    StationExhibit(make, IsMenuTypeMain(menu) ? 0.8f : 0.7f));
     }
-    for (const KQMenuKind kind : {KQMenuKind::HotDog, KQMenuKind::Taco, KQMenuKind::Burger}) {
+    using enum KQMenuKind;
+    for (const KQMenuKind kind : {HotDog, HotDogSide, Taco, TacoSide, Burger, BurgerSide}) {
         const KQMenuType menu = GetAllMenuTypesFor(kind).front();
         const auto name = [&](auto what) {
             return fmt::format("Cooking/{}{}", EnumName(kind), what);
         };
-        AddExhibit(resources, name("Empty"),
-                   StationExhibit([=](Node& root) { AddStation(root, kind); }, 0.1f));
         AddExhibit(resources, name("Done"),
                    StationExhibit([=](Node& root) { Make(AddStation(root, kind), menu); }, 9));
+        if (IsMenuTypeSide(menu))
+            continue;
+        AddExhibit(resources, name("Empty"),
+                   StationExhibit([=](Node& root) { AddStation(root, kind); }, 0.1f));
         AddExhibit(resources, name("Storage"),
                    {.build = [](Node&) {},
                     .prepare = [=](Node& root) { ShowStorage(root, kind); },

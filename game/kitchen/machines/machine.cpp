@@ -154,6 +154,11 @@ bool KQPfMachineBase::_IsNeededByWaitingOrder(KQMenuType menu,
            waitingCount >= GameManager().City_GetStoreMenuWaitPointMaxCount();
 }
 
+bool KQPfMachineBase::_RetainAllMenuToServe(const ArchiveFoodTruckWrapper* truck,
+                                            const MenuCounts& menus) {
+    return truck && truck->CompletedMenu_HasAll(menus);
+}
+
 bool KQPfMachineBase::HasSpaceToStoreReadyToCookMenu(KQMenuType) const {
     return ReadyToCookMenuStorage_FindStorageToFill();
 }

@@ -142,6 +142,12 @@ protected:
     /// Null outside a truck.
     ArchiveFoodTruckStockMachine* _MachineRecord() const;
 
+    /// Whether that many of each are finished; false without a record.
+    static bool _RetainAllMenuToServe(const ArchiveFoodTruckWrapper* truck,
+                                      const MenuCounts& menus);
+    /// Fills raw trays to the top and saves once; returns how many got anything.
+    int _FillTray(const Trays& trays);
+
     /// Counts towards the guided task only while the player works here.
     void _UserTask_TryToProcess(KQTask type, const TaskDetails& details) const;
     /// Replaces the hand; null only takes it away.
@@ -166,7 +172,7 @@ private:
     void _TryToClearUIFillTrayByRV();
     void _OnButtonFillTrayByRV();
     void _OnFillTrayVideoWatched(KQType ingredient);
-    int _FillTray(KQType ingredient);
+    int _FillTray(KQType ingredient, bool updateArchive);
 
     std::vector<Ref<KQPfPrepTrayBase>> _prepTrayListCache;
     std::vector<Ref<KQPfMachineGrillBase>> _grills;

@@ -98,7 +98,7 @@ void KQPfMachineBase::_OnButtonFillTrayByRV() {
 
 void KQPfMachineBase::_OnFillTrayVideoWatched(KQType ingredient) {
     _TryToClearUIFillTrayByRV();
-    const int added = _FillTray(ingredient);
+    const int added = _FillTray(ingredient, true);
     if (added == 0)
         return;
     Hub().Audio->PlaySfxUpgraded();
@@ -107,7 +107,16 @@ void KQPfMachineBase::_OnFillTrayVideoWatched(KQType ingredient) {
     Events().Broadcast(events::kIngredientFilledByAd, ingredient, added);
 }
 
-int KQPfMachineBase::_FillTray(KQType ingredient) {
+int KQPfMachineBase::_FillTray(const Trays& trays) {
+    int filled = 0;
+    for (const KQPfPrepTrayBase* tray : trays)
+        filled += _FillTray(tray->StockType(), false) > 0 ? 1 : 0;
+    if (filled > 0)
+        _MachineRecord()->Save();
+    return filled;
+}
+
+int KQPfMachineBase::_FillTray(KQType ingredient, bool updateArchive) {
     ArchiveFoodTruckStockMachine* record = _MachineRecord();
     if (!record)
         return 0;
@@ -117,7 +126,7 @@ int KQPfMachineBase::_FillTray(KQType ingredient) {
            ParentFoodTruckRef()->Machine_CreateNewIngredientInMachine(InteractableType(), kRaw,
                                                                       ingredient))
         added += record->PushIngredient(InteractableType(), kRaw, ingredient, 1, false) ? 1 : 0;
-    if (added > 0)
+    if (added > 0 && updateArchive)
         record->Save();
     return added;
 }

@@ -2,6 +2,7 @@
 
 #include "game/kitchen/food/menu_object.h"
 #include "game/tables/locale_handler.h"
+#include "game/tables/static_data.h"
 
 void KQPfStorageBase::_MyAwake() {
     FurnitureCompartment::_MyAwake();
@@ -26,6 +27,12 @@ std::vector<KQMenuType> KQPfStorageBase::GetAcceptableMenus() const {
         menus.Add(menu);
     menus.Remove(KQMenuType::None);
     return menus.ToVector();
+}
+
+bool KQPfStorageBase::_CanPlaceStockInStorage(KQType stockItem,
+                                              const KQPfInteractableObjectBase* target) {
+    return target &&
+           Tables().InventoryItemInfo().CanPlaceInStorage(stockItem, target->InteractableType());
 }
 
 const KQPfStorageSpace::Menus& KQPfStorageBase::GetAllRetainedMenus() const {

@@ -38,6 +38,9 @@ public:
 
 protected:
     void _MyAwake() override;
+
+    /// Whether the target is a machine that takes that stock.
+    static bool _CanPlaceStockInStorage(KQType stockItem, const KQPfInteractableObjectBase* target);
 };
 
 /// Where in a rack a menu object lies; false when it is not there.

@@ -47,6 +47,13 @@ protected:
             if (!tray->FeedsGrill())
                 Stock(tray->StockType(), count, tray->AcceptableCookingStatus());
     }
+    void ExpectRefusal(const std::function<bool()>& tap, const std::string& message) {
+        // A message that follows another too closely is dropped.
+        RunFor(0.6f);
+        EXPECT_FALSE(tap());
+        RunFrames(2);
+        EXPECT_TRUE(IsOnScreen(message)) << message;
+    }
     void Answer(bool yes) {
         const auto* question = GetScenes().Find<KQPfUIAskYesNo>();
         ASSERT_TRUE(question);
@@ -106,6 +113,7 @@ TEST_P(EveryMenu, GoesFromRawStockToTheRack) {
     OpenTruck(type);
     EXPECT_EQ(Finished(menu), 1);
     EXPECT_EQ(AllUnits(), stocked);
+    ExpectSceneMatchesRecords();
 }
 
 std::vector<KQMenuType> AllDishes() {
@@ -151,12 +159,7 @@ TEST_F(CookingTest, AFullSetOfTapsIsJudgedAndAWrongOneGoesBack) {
         EXPECT_EQ(Finished(menu), isRight ? 1 : 0);
         EXPECT_EQ(WrapperOnDesk() && WrapperOnDesk()->GetAllIngredientCount() == 0, !isRight);
         EXPECT_EQ(AllUnits(), stocked);
-        if (isRight)
-            ExpectSceneMatchesRecords();
-        else
-            EXPECT_EQ(OnTray(taps[0], station->PrepTray_Find(Cooked, taps[0]) ? Cooked : Raw),
-                      Records().StockMachine().Util_GetAllIngredientCountInFoodTruck(taps[0], true,
-                                                                                     true, false));
+        ExpectSceneMatchesRecords();
     }
 }
 
@@ -178,14 +181,13 @@ TEST_F(CookingTest, ThePlayerIsToldWhatMayNotComeNextButTheCrewIsNotHeldToIt) {
         Relaunch();
         WorkOn(menu);
         StockAllPrepared(2);
-        EXPECT_FALSE(Add(refused));
-        EXPECT_TRUE(IsOnScreen(Localized("MessageTapFoodWrapperFirstFormat",
-                                         KQLocaleHandler::NameOf(MenuKindOf(menu)))));
+        ExpectRefusal([&] { return Add(refused); },
+                      Localized("MessageTapFoodWrapperFirstFormat",
+                                KQLocaleHandler::NameOf(MenuKindOf(menu))));
         ASSERT_TRUE(station->Simulate_TapMenuToChoose(menu));
         for (const KQType ingredient : accepted)
             EXPECT_TRUE(Add(ingredient));
-        EXPECT_FALSE(Add(refused));
-        EXPECT_TRUE(IsOnScreen(Localized(message)));
+        ExpectRefusal([&] { return Add(refused); }, Localized(message));
         ExpectSceneMatchesRecords();
         EXPECT_TRUE(station->Simulate_TapObject(PreparationTray, Raw, refused));
     }
@@ -199,8 +201,8 @@ TEST_F(CookingTest, TheWrapperGivesBackUnitByUnitAndLeavingGivesBackAll) {
     EXPECT_TRUE(Add(kBun) && Add(kSausage) && Add(kSausage));
     EXPECT_FALSE(Add(kSausage)) << "the tray is empty";
     RunFor(1);
-    EXPECT_TRUE(IsNear(
-        WrapperOnDesk()->GetNode().GetInChildren<KQPfCookableObjectBase>()->LocalScale(), Vec3{1}));
+    for (const auto* unit : WrapperOnDesk()->GetNode().GetAllInChildren<KQPfCookableObjectBase>())
+        EXPECT_TRUE(IsNear(unit->GetNode().WorldScale(), Vec3{1})) << "it was still popping up";
 
     EXPECT_TRUE(TapPart(WrapperOnDesk()));
     EXPECT_EQ(OnTray(kSausage, Cooked), 1);
@@ -324,13 +326,12 @@ TEST_F(CookingTest, AFullGrillWithNowhereToGoMayBeThrownAway) {
     for (int i = 0; i < Grill().GetMaxGrillPointCount() - 1; ++i)
         ASSERT_TRUE(TapTray(kSausage));
     RunFor(kUntilCooked);
-    EXPECT_FALSE(TapPart(&Grill()));
-    EXPECT_TRUE(IsOnScreen(Localized("MessageNoPrepTraySpace")));
+    ExpectRefusal([&] { return TapPart(&Grill()); }, Localized("MessageNoPrepTraySpace"));
 
     EXPECT_TRUE(TapTray(kSausage));
-    EXPECT_FALSE(TapTray(kSausage));
-    EXPECT_TRUE(IsOnScreen(
-        Localized("MessageNoSpaceFormat", KQLocaleHandler::NameOf(Grill_GrillInMainStation))));
+    ExpectRefusal(
+        [&] { return TapTray(kSausage); },
+        Localized("MessageNoSpaceFormat", KQLocaleHandler::NameOf(Grill_GrillInMainStation)));
     for (const bool discards : {false, true}) {
         EXPECT_FALSE(TapPart(&Grill()));
         Answer(discards);
@@ -367,9 +368,9 @@ TEST_F(CookingTest, FullRacksRefuseAllButWhatAnOrderWaitsFor) {
         MakeSide();
     EXPECT_EQ(Records().StorageRack().GetRetainedMenuCount(Menu::HotDogSide_CornDog), 18);
     Stock(Ingredient_HotDog_CheeseFries, 2, Cooked);
-    EXPECT_FALSE(TapTray(Ingredient_HotDog_CheeseFries, Cooked));
-    EXPECT_TRUE(IsOnScreen(
-        Localized("MessageNoStorageSpaceFormat", KQLocaleHandler::NameOf(KQMenuKind::HotDogSide))));
+    ExpectRefusal(
+        [&] { return TapTray(Ingredient_HotDog_CheeseFries, Cooked); },
+        Localized("MessageNoStorageSpaceFormat", KQLocaleHandler::NameOf(KQMenuKind::HotDogSide)));
 
     truck->DoorOrderWindow_Open(false);
     Records().CustomerWaitingMenu().AddCustomerWaitingMenu(

@@ -20,6 +20,9 @@ void Restore(KQPfFoodTruckBase& truck, KQType station, const KQArchiveTypeMachin
         for (const auto& [ingredient, count] : saved.GetAllIngredients(status))
             for (int i = 0; i < count; ++i)
                 truck.Machine_CreateNewIngredientInMachine(station, status, ingredient);
+    for (const auto& [storage, menus] : saved.GetAllCompletedMenus())
+        for (const KQMenuType menu : menus)
+            truck.Machine_CreateNewCompletedMenuInMachine(station, storage, menu);
     for (const int grill : saved.GetAllGrillIndicesHasIngredient())
         for (const auto& [point, unit] : saved.GetAllIngredientsInGrill(grill))
             truck.Machine_CreateNewCookingIngredientInMachine(station, grill, point, unit);
@@ -53,6 +56,8 @@ void KitchenTest::OpenTruck(KQFoodTruckType type) {
         machine->SetPossibleMenu(GetAllMenuTypesFor(GetMenuKindCookableInMachine(machineType)));
         Restore(*truck, machineType, *records.StockMachine().MachineOf(machineType));
     }
+    for (const auto& [rack, saved] : records.StorageRack().GetAllStorageRacks())
+        truck->StorageRack_AddCompletedMenu(rack, saved.CompletedMenuData);
     player = Bystander<KQPfCharacterPlayer>();
     chef = Bystander<KQPfNPCStaffBase>();
 }

@@ -11,7 +11,7 @@
 /// it.
 class KitchenTest : public GameTest {
 protected:
-    /// Also puts back what the record says is on the trays and grills.
+    /// Also puts back what the record says is on the trays, grills and racks.
     void OpenTruck(KQFoodTruckType type);
     /// The player goes to the first station that makes the menu, in a truck of that kind.
     void WorkOn(KQMenuType menu);
