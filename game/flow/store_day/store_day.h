@@ -6,12 +6,10 @@
 #include "game/catalog/catalog.h"
 #include "game/flow/framework/task_base.h"
 
-class ArchiveFoodTruckWrapper;
 class ControllerGame;
 class KQLevelMapMyGame;
 class KQPfCharacterPlayer;
 class KQPfCity;
-class KQPfFoodTruckBase;
 class KQPfGuideLineToTarget;
 class KQPfInteractableObjectBase;
 class KQPfNPCADBase;
@@ -24,7 +22,9 @@ class KQPfUIMenuPlaying;
 class KQPfUIMoney;
 class KQPfUIOrderApp;
 class KQPfUIOrderAppPageBase;
+class KQPfUISimpleButton;
 class KQPfUITargetIndicator;
+struct GuidanceTarget;
 struct KQDataTypeOrderInfo;
 struct KQStaticTaskInfoData;
 
@@ -102,15 +102,14 @@ public:
     /// An event that lacks a parameter it needs is ignored.
     void InvokeOnCityChangedByOrderApp(KQPfUIOrderAppPageBase* page, KQCityChangeEventType event,
                                        Value param1 = {}, Value param2 = {}, Value param3 = {});
-    void MenuTag_RefreshMenuPrice(KQMenuType menu);
     void TryToOpenNewCounter(KQFoodTruckType truck, KQType counterType);
 
-    // Staff. A move is refused when the new place is full.
+    // Staff. A move is refused when the new place is full. A notice follows the staff record.
     bool ProcessAssignStaffFoodTruckCrew(uint64_t staffID, KQFoodTruckType foodTruckToWork);
     bool ProcessAssignStaffBusser(uint64_t staffID, KQCityType newBranchToWork);
-    void NotifyFoodTruckCrewAssigned(KQFoodTruckType truck, uint64_t staffID);
+    void NotifyFoodTruckCrewAssigned(uint64_t staffID);
     void NotifyFoodTruckCrewUnassigned(uint64_t staffID);
-    void NotifyBusserAssigned(KQCityType branch, uint64_t staffID);
+    void NotifyBusserAssigned(uint64_t staffID);
     void NotifyBusserUnassigned(uint64_t staffID);
 
     // Advertising offers.
@@ -134,7 +133,104 @@ public:
     void HireStaffByRV_TryToShow(bool withEffect);
     void HireStaffByRV_TryToHide(bool withEffect);
 
+protected:
+    void OnEnable() override;
+    /// However the day ends, nothing reaches this task afterwards.
+    void OnDisable() override;
+    void _MyUpdate() override;
+    void _BeginCameraTask(KQCMHandlerFreeLook& handler, bool instantly) override;
+
 private:
+    enum class _KQCanClosBranchStatus : int32_t {
+        None,
+        CanCloseByClosingTime,
+        CanCloseByNoIngredient,
+    };
+
+    // store_day.cpp
+    ControllerGame& _Controller() const;
+    KQPfUIMenuPlaying& _Hud() const;
+    void _RegisterUIMenuButtonHandler();
+    void _UnregisterUIMenuButtonHandler();
+    void _RegisterGameEvent();
+    void _UnregisterGameEvent();
+    void _EnableAllInput(bool enable);
+    void _StopListening();
+    void _BeginPreparation();
+    bool _CreateCityAndTrucks();
+    bool _CreatePlayer();
+    void _ReloadNavMeshData(const NavMeshData& data);
+    void _RefreshBranchSections();
+    Routine _CoroutineStartTask();
+    void _DestroyPlayer();
+
+    // store_day_staff.cpp
+    Routine _CoroutineTryToLoadAllAssignedStaff(float delay);
+    Routine _CoroutineTryToEnableHireStaffByRV();
+    KQPfNPCStaffBase* _SpawnStaff(uint64_t staffID);
+    void _NotifyStaffAssigned(uint64_t staffID);
+    void _OnClickedHireStaffByAD();
+
+    // store_day_closing.cpp
+    void _OnClickedCloseBranch();
+    void _TryToCloseBranch();
+    void _ProcessCloseBranch();
+    _KQCanClosBranchStatus _CanShowTutorialForCloseBranchButton();
+    void _OnIngredientFilledByAD(KQType ingredient, int filledCount);
+
+    // store_day_bookings.cpp
+    void _OnStoreLevelUp(int level, float exp);
+
+    // store_day_order_app.cpp
+    void _OnClickedAchievement();
+    void _OnShowGuideForNotEnoughEnergy(KQReasonNotEnoughEnergy reason);
+    void _OnEventOrderAppClosing();
+    void _OnRecipeLicenseChanged(KQMenuType menu);
+    void _ProcessAfterWorkForOpenSection(int sectionLevel);
+    void _OnHandleOrder(const KQDataTypeOrderInfo& order, int maxDeliveryCount);
+    void _OnHandleTrashThrowAway(KQPfTrashCanBase* trashCan, KQPfInteractableObjectBase* trash);
+
+    // store_day_tasks.cpp
+    static int _CurrentTaskIndex();
+    /// Null once the chain is done.
+    static const KQStaticTaskInfoData* _CurrentTask();
+    void _TryToSkipCompletedTask();
+    void _StartCurrentTask();
+    void _TryToShowNextTaskUI();
+    void _OnUserTaskStart(int taskIndex);
+    void _OnUserTaskComplete(int taskIndex);
+    Routine _CoroutineTryToShowInitialIntroduction();
+    Routine _CoroutineTryToShowInitialTaskScreen();
+    Routine _CoroutineTryToShowTutorialForOrderAppButton();
+
+    // store_day_guidance.cpp
+    void _ShowCurrentTaskGuide(int taskIndex);
+    void _TryToShowCurrentTaskIndicator(int taskIndex);
+    void _TryToShowCurrentTaskPathToDestination(int taskIndex);
+    void _ShowArrows(const GuidanceTarget& target);
+    /// Shows the button, with the pulsing hand on it.
+    void _PointHandAtButton(KQPfUISimpleButton& button);
+    void _ClearPreviousTaskIndicator();
+    void _ClearPreviousTaskPathToDestination();
+    void _TryToClearHandClick();
+
+    // store_day_offers.cpp
+    void _UpdateForCreateAD(float deltaTime);
+    bool _CheckConditionForSpawnADContainerBox() const;
+
+    Ref<KQLevelMapMyGame> _parentLevel;
     Ref<KQPfCity> _city;
     Ref<KQPfCharacterPlayer> _mainCharacter;
+    NavMeshHandle _currentNavMeshDataInstance;
+    _KQCanClosBranchStatus _canCloseBranch = _KQCanClosBranchStatus::None;
+    float _elapsedForPeriodChecker = 0;
+
+    Lease<KQPfUIOrderApp> _uiOrderApp;
+    Lease<KQPfUIGuideNotEnoughEnergy> _uiGuideNotEnoughEnergy;
+    OrderedSet<KQTabMenuItemType> _orderAppShownPage;  ///< Since the app was opened.
+
+    Lease<KQPfUITargetIndicator> _uiTargetIndicator;
+    Lease<KQPfTargetIndicator> _targetIndicator;
+    Lease<KQPfUIHandClick> _handClick;
+    Lease<KQPfGuideLineToTarget> _guidePathToDestination;
 };

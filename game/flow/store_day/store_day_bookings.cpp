@@ -1,0 +1,94 @@
+// The store's experience and the day's figures.
+#include "game/archive/archive_manager.h"
+#include "game/core/economy.h"
+#include "game/core/events.h"
+#include "game/core/object_pool.h"
+#include "game/dialogs/store_level_upgraded.h"
+#include "game/flow/store_day/restoration.h"
+#include "game/flow/store_day/store_day.h"
+#include "game/flow/store_level.h"
+#include "game/tables/static_data.h"
+
+namespace {
+
+struct LevelReward {
+    int energy = 0;
+    float money = 0;
+};
+
+LevelReward CalculateRewardByStoreLevelUpgrade(int storeLevel) {
+    if (storeLevel < 2)
+        return {};
+    const KQStaticDataStoreOption& option = Tables().StoreOption;
+    const auto steps = float(storeLevel - 2);
+    return {int(float(option.RewardEnergyBase) + option.RewardEnergyIncreaseStep * steps),
+            option.RewardMoneyBase + option.RewardMoneyIncreaseStep * steps};
+}
+
+void Credit(LevelReward reward) {
+    ArchiveItems& items = Archives().Items();
+    items.SetEnergy(items.Energy() + std::max(reward.energy, 0));
+    items.SetMoney(items.Money() + std::max(reward.money, 0.0f));
+    items.Save();
+}
+
+void Announce(LevelReward reward) {
+    Events().Broadcast(events::kEnergyChanged, Archives().Items().Energy());
+    Events().Broadcast(events::kMoneyChanged, Archives().Items().Money());
+    if (reward.energy != 0)
+        Events().Broadcast(events::kEnergyEarningEffect, reward.energy);
+    if (reward.money != 0)
+        Events().Broadcast(events::kMoneyEarningEffect, reward.money);
+}
+
+}  // namespace
+
+void KQTaskMyGameMain::AddStoreExpByServing(KQWorkedBy workedBy, int servingCount) {
+    ArchiveStatus& status = Archives().Status();
+    if (status.TotalCheckoutCount < 0) {
+        status.TotalCheckoutCount += servingCount;
+        status.Save();
+        return;
+    }
+    const float exp = AfxNumberBalancing::StoreLevel_GetExpFromCheckoutCount(servingCount) *
+                      Archives().Util_GetXPBoostMultiplier();
+    if (exp <= 0)
+        return;
+    if (int level = 0; status.BusinessLevel_AddAndTryToUpgrade(workedBy, exp, true, level))
+        _OnStoreLevelUp(level, exp);
+    else
+        _parentLevel->UIDayAndTime_StoreLevel_Refresh(true, exp);
+}
+
+void KQTaskMyGameMain::_OnStoreLevelUp(int level, float exp) {
+    UserTask_ProcessComplete(KQTask::Task_UpgradeStoreLevel, {.number = level});
+    const LevelReward reward = CalculateRewardByStoreLevelUpgrade(level);
+    Credit(reward);
+
+    auto* dialog = Pool().PopupObject<KQPfUIStoreLevelUpgraded>(PoolId::KQPfUIStoreLevelUpgraded);
+    if (!dialog) {
+        _parentLevel->UIDayAndTime_StoreLevel_Refresh(true, exp);
+        return;
+    }
+    _parentLevel->UIDayAndTime_StoreLevel_SetFull(true, exp);
+    const auto onExit = [this, reward] {
+        _parentLevel->UIDayAndTime_StoreLevel_Refresh(true, 0);
+        Announce(reward);
+        restoration::LoadTipBoxes();
+    };
+    dialog->ShowDialogBox(level, reward.energy, reward.money, false, true, {this, onExit});
+}
+
+void KQTaskMyGameMain::DailyReport_AddIncomeForSales(KQFoodTruckType truck, KQMenuType soldType,
+                                                     bool updateArchive) {
+    const float price = Archives().FoodTruckMenuPrice().GetPriceOf(soldType);
+    Archives().DailyReport().AddIncomeForSales(truck, price, updateArchive);
+}
+
+void KQTaskMyGameMain::DailyReport_AddCustomerCount(KQFoodTruckType truck, bool updateArchive) {
+    Archives().DailyReport().AddCustomerCount(truck, updateArchive);
+}
+
+void KQTaskMyGameMain::DailyReport_AddDeliveryOrderCount(KQFoodTruckType truck, bool updateArchive) {
+    DailyReport_AddCustomerCount(truck, updateArchive);
+}

@@ -1,0 +1,200 @@
+// Closing the branch, which ends the day.
+#include "game/archive/archive_manager.h"
+#include "game/archive/sell_simulation.h"
+#include "game/core/asset_managers.h"
+#include "game/core/managers.h"
+#include "game/core/object_pool.h"
+#include "game/dialogs/close_branch.h"
+#include "game/dialogs/daily_report.h"
+#include "game/flow/scene_manager.h"
+#include "game/flow/store_day/store_day.h"
+#include "game/flow/store_level.h"
+#include "game/store/game_manager.h"
+#include "game/tables/locale_handler.h"
+#include "game/tables/static_data.h"
+#include "game/tables/terms.h"
+#include "game/ui/kit/popups/ask_yes_no.h"
+#include "game/ui/tutorial/overlays.h"
+#include "game/ui/tutorial/tutorial_base.h"
+
+namespace {
+
+constexpr float kSecondsPerHour = 3600;
+
+KQCityType CurrentBranch() { return Archives().GlobalItems().CurrentBranch(); }
+
+std::vector<ArchiveFoodTruckWrapper*> TrucksOfBranch() {
+    return Archives().FoodTruckDataIn(CurrentBranch());
+}
+
+bool CheckCloseBranchCondition() {
+    const KQStaticDataStoreOption& option = Tables().StoreOption;
+    const int leftToSell = Archives().Util_GetTotalCompletedMenuCount(CurrentBranch(), true) +
+                           Archives().Util_GetMakableMenuCountInBranch(CurrentBranch());
+    return leftToSell <= option.MininumMenuCountToCloseBranch ||
+           GameManager().DayAndNight().IsElapsedSecondsPassed(
+               float(option.OpeningHour) * kSecondsPerHour + option.MinimumOpeningTimeToCloseBranch);
+}
+
+std::string CloseBranchConditionText() {
+    const std::string format = Localized(terms::TextCloseBranchCondition);
+    if (!format.contains("{0") || !format.contains("{1"))
+        return "You still have plenty of ingredients left to sell. To close, you must use up most "
+               "of your stock or stay open for at least <#ffff00>6 hours (until 3 PM)</color> "
+               "after opening";
+    const KQStaticDataStoreOption& option = Tables().StoreOption;
+    const float hours = option.MinimumOpeningTimeToCloseBranch / kSecondsPerHour;
+    const float until = float(option.OpeningHour) + hours;
+    return FormatText(format, hours, until >= 12 ? until - 12 : until);
+}
+
+bool HasStock(ArchiveFoodTruckWrapper& truck) {
+    const auto canBeServed = [&](const KQMenuWaitingCustomerData& order) {
+        return !order.OrderedMenu.empty() &&
+               truck.CompletedMenu_HasAll(KQInteractableType::MenuListToDictionary(order.OrderedMenu));
+    };
+    const auto isLeft = [](const auto& entry) { return entry.second > 0; };
+    return std::ranges::any_of(truck.CustomerWaitingMenu().GetAllCustomerWaitingMenuForAll(true),
+                               canBeServed) ||
+           std::ranges::any_of(truck.CompletedMenu_GetCountAll(), isLeft) ||
+           truck.Util_HasIngredientToMakeAnyFood();
+}
+
+bool CanCloseBranchByNoStock() {
+    return std::ranges::none_of(TrucksOfBranch(), [](auto* truck) { return HasStock(*truck); });
+}
+
+/// Takes back what every waiting customer paid, also for food that lies ready. The day's report
+/// keeps that income.
+void ProcessRefundAllPendingCustomer() {
+    ArchiveItems& items = Archives().Items();
+    for (ArchiveFoodTruckWrapper* truck : TrucksOfBranch()) {
+        ArchiveFoodTruckCustomerWaitingMenu& waiting = truck->CustomerWaitingMenu();
+        float refund = 0;
+        bool removed = false;
+        for (KQType table : KQInteractableType::GetAllMenuServeTableTypes()) {
+            for (const auto& order : waiting.GetAllCustomerWaitingMenu(table, false)) {
+                refund += order.PaidMoneyAmount;
+                removed |= waiting.RemoveCustomerWaitingMenu(table, order.OrderID, false);
+            }
+        }
+        items.SetMoney(items.Money() - refund);
+        items.Save();
+        if (removed)
+            waiting.Save();
+    }
+}
+
+void RecordFinishedDay() {
+    const auto day = float(Archives().DayAndNight().GetCurrentDay());
+    for (auto type : {KQAchievementType::StartUpBeginner, KQAchievementType::BusinessDays})
+        Archives().Achievements().TryToUpdateValue(KQWorkedBy::ByPlayer, type, false, day, {}, false,
+                                                   true);
+    Archives().Staff().FireAllTemporaryStaff(true);
+    if (ArchiveRVStatus& videos = Archives().RVStatus(); videos.DayToApplyXPBoost > 0) {
+        videos.DayToApplyXPBoost = 0;
+        videos.Save();
+    }
+}
+
+void LeaveForGarage() {
+    GameManager().DayAndNight().MoveToNextDay(true);
+    GameManager().Cleanup();
+    Pool().CleanupAllObject();
+    for (ArchiveFoodTruckWrapper* truck : TrucksOfBranch()) {
+        truck->CustomerWaitingMenu().Cleanup();
+        truck->CustomerWaitingMenu().Save();
+    }
+    KQSceneManager::LoadGarage();
+}
+
+}  // namespace
+
+void KQTaskMyGameMain::_OnClickedCloseBranch() {
+    _TryToClearHandClick();
+    if (CheckCloseBranchCondition()) {
+        if (auto* query = Pool().PopupObject<KQPfUIDialogQueryCloseBranch>(
+                PoolId::KQPfUIDialogQueryCloseBranch))
+            query->ShowDialogBox(true, {this, [this](bool yes) {
+                                            if (yes)
+                                                _TryToCloseBranch();
+                                        }});
+    } else if (auto* box = Pool().PopupObject<KQPfUIAskYesNo>(PoolId::KQPfUIAskYesNo)) {
+        box->SetTitle("");
+        box->SetMessage(CloseBranchConditionText());
+        box->SetButtonTextYes(Localized(terms::TextOK));
+        box->SetButtonMode(true, false);
+        box->ShowDialogBox(true, nullptr);
+    }
+}
+
+void KQTaskMyGameMain::_TryToCloseBranch() {
+    const auto unserved = Archives().FoodTruck_GetAllCustomerWaitingMenuForAll(CurrentBranch(), true);
+    float refund = 0;
+    for (const KQMenuWaitingCustomerData& order : unserved)
+        refund += order.PaidMoneyAmount;
+    if (refund <= 0) {
+        _ProcessCloseBranch();
+    } else if (auto* question = Pool().CreateObject<KQPfUIDialogConfirmCloseStoreWithRefund>(
+                   PoolId::KQPfUIDialogConfirmCloseStoreWithRefund)) {
+        question->ShowDialogBox(CountOf(unserved), refund, true, {this, [this](bool yes) {
+                                    if (yes)
+                                        _ProcessCloseBranch();
+                                }});
+    }
+}
+
+void KQTaskMyGameMain::_ProcessCloseBranch() {
+    GameManager().Staff().Util_StopAllStaffWorking();
+    ProcessRefundAllPendingCustomer();
+    ArchiveGlobalDailyReportUtility::Util_ProcessArchiveForNonWorkingBranch();
+    auto* report = Pool().PopupObject<KQPfUIDailyReport>(PoolId::KQPfUIDailyReport);
+    if (!report)
+        return;
+    report->ShowDialogBox(false, true, GameController_GetUIEnergy(), {this, LeaveForGarage});
+
+    Archives().GlobalItems().SetStartSellingBegun(false, true);
+    GameManager().DayAndNight().Pause();
+    GameManager().Order().PauseOrderProcessing();
+    RecordFinishedDay();
+    UserTask_ProcessComplete(KQTask::Task_CompleteBusinessDay);
+}
+
+KQTaskMyGameMain::_KQCanClosBranchStatus KQTaskMyGameMain::_CanShowTutorialForCloseBranchButton() {
+    using enum _KQCanClosBranchStatus;
+    if (!GameManager().Util_IsTimeInStoreOpeningTime())
+        _canCloseBranch = CanCloseByClosingTime;
+    else if (_canCloseBranch == None && CanCloseBranchByNoStock())
+        _canCloseBranch = CanCloseByNoIngredient;
+    return _canCloseBranch;
+}
+
+void KQTaskMyGameMain::TryToShowTutorialForCloseBranchButton() {
+    using enum _KQCanClosBranchStatus;
+    const _KQCanClosBranchStatus status = _CanShowTutorialForCloseBranchButton();
+    if (status == None) {
+        _parentLevel->UICloseBranchButton_StopEffect();
+        return;
+    }
+    _parentLevel->UICloseBranchButton_StartEffect();
+    if (!TryToCountTutorial(TutorialID::MenuButton_CloseBranch))
+        return;
+    auto* tutorial = Pool().CreateObject<KQPfUITutorialMenuButton>(PoolId::KQPfUITutorialMenuButton);
+    if (!tutorial)
+        return;
+    tutorial->SetIcon(Hub().Sprites->IconButtonCloseBranch);
+    tutorial->SetDescription(Localized(status == CanCloseByNoIngredient
+                                           ? terms::TextTutorialButtonCloseBranchByNoStock
+                                           : terms::TextTutorialButtonCloseBranchByTime));
+    tutorial->StartTutorial(
+        _parentLevel->UICloseBranchButton_GetCenterPosition(),
+        {this, [this] { _PointHandAtButton(*_parentLevel->UICloseBranchButton_Get()); }});
+}
+
+void KQTaskMyGameMain::_OnIngredientFilledByAD(KQType /*ingredient*/, int filledCount) {
+    if (filledCount > 0 && _canCloseBranch == _KQCanClosBranchStatus::CanCloseByNoIngredient &&
+        !CanCloseBranchByNoStock()) {
+        _canCloseBranch = _KQCanClosBranchStatus::None;
+        _parentLevel->UICloseBranchButton_StopEffect();
+    }
+}

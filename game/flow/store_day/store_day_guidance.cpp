@@ -1,0 +1,126 @@
+// The arrows, the line and the hand that lead to the current task.
+#include "game/archive/archive_manager.h"
+#include "game/core/object_pool.h"
+#include "game/flow/store_day/store_day.h"
+#include "game/flow/store_day/task_targets.h"
+#include "game/flow/store_level.h"
+#include "game/kitchen/interactable.h"
+#include "game/player/character_player.h"
+#include "game/store/guide_line.h"
+#include "game/tables/static_data.h"
+#include "game/ui/kit/buttons/simple_button.h"
+#include "game/ui/tutorial/hand_click.h"
+#include "game/ui/tutorial/target_indicators.h"
+#include "game/ui/tutorial/tutorial_base.h"
+
+namespace {
+
+constexpr float kPathEndRadius = 0.3f;
+
+/// Null outside the chain, and for a task of several deeds once the player has done the first.
+const KQStaticTaskInfoData* TaskToGuide(int taskIndex) {
+    const KQStaticTaskInfoData* task = Tables().TaskInfo.TaskOf(taskIndex);
+    const bool begun = task && task->TotalCount > 1 &&
+                       Archives().PlayerTask().Play_GetTaskClearedCount(taskIndex) > 0;
+    return begun ? nullptr : task;
+}
+
+}  // namespace
+
+void KQTaskMyGameMain::_ShowCurrentTaskGuide(int taskIndex) {
+    _TryToShowCurrentTaskIndicator(taskIndex);
+    _TryToShowCurrentTaskPathToDestination(taskIndex);
+}
+
+void KQTaskMyGameMain::_TryToShowCurrentTaskIndicator(int taskIndex) {
+    _ClearPreviousTaskIndicator();
+    const KQStaticTaskInfoData* task = TaskToGuide(taskIndex);
+    if (!task || !_mainCharacter)
+        return;
+    const GuidanceTarget target = ArrowTargetOf(*task, *_mainCharacter);
+    if (target.point && task->ShowArrowIndicator)
+        _ShowArrows(target);
+    if (target.point && task->ShowCameraAtTarget)
+        _mainCharacter->TryToShowCameraAtTarget(target.point);
+    if (task->ShowArrowIndicator && IsOrderAppTask(*task, *_mainCharacter) &&
+        WasTutorialShown(TutorialID::MenuButton_OrderApp))
+        _PointHandAtButton(*_parentLevel->UIOrderButton_Get());
+}
+
+void KQTaskMyGameMain::_ShowArrows(const GuidanceTarget& target) {
+    _uiTargetIndicator =
+        Pool().PopupObject<KQPfUITargetIndicator>(PoolId::KQPfUITargetIndicator, &GetNode());
+    if (_uiTargetIndicator) {
+        _uiTargetIndicator->SetTarget(target.point);
+        _uiTargetIndicator->SetTargetOffset(target.offset);
+    }
+    _targetIndicator =
+        Pool().PopupObject<KQPfTargetIndicator>(PoolId::KQPfTargetIndicator, &GetNode());
+    if (_targetIndicator) {
+        _targetIndicator->SetPosition(target.point->Position() + target.offset);
+        _targetIndicator->SetTarget(target.point);
+        _targetIndicator->SetTargetOffset(target.offset);
+        _targetIndicator->SetTargetDirection(target.direction);
+    }
+    TryToShowTargetIndicator(!_mainCharacter->IsOccupyingSomething());
+}
+
+void KQTaskMyGameMain::_TryToShowCurrentTaskPathToDestination(int taskIndex) {
+    _ClearPreviousTaskPathToDestination();
+    const KQStaticTaskInfoData* task = TaskToGuide(taskIndex);
+    if (!task || !task->ShowPathToDestination || !_mainCharacter)
+        return;
+    Node* target = PathTargetOf(*task, *_mainCharacter);
+    if (!target)
+        return;
+    _guidePathToDestination =
+        Pool().PopupObject<KQPfGuideLineToTarget>(PoolId::KQPfGuideLineToTarget, &GetNode());
+    if (_guidePathToDestination) {
+        _guidePathToDestination->SetLine(&_mainCharacter->GetNode(), target, kPathEndRadius);
+        TryToShowTargetIndicator(!_mainCharacter->IsOccupyingSomething());
+    }
+}
+
+void KQTaskMyGameMain::TryToShowTargetIndicator(bool show) {
+    if (_uiTargetIndicator)
+        _uiTargetIndicator->ShowObject(show, false);
+    if (_targetIndicator)
+        _targetIndicator->ShowObject(show, false);
+    if (_guidePathToDestination)
+        _guidePathToDestination->ShowObject(show, false);
+}
+
+void KQTaskMyGameMain::_PointHandAtButton(KQPfUISimpleButton& button) {
+    button.ShowObject(true, false);
+    PointHandAt(_handClick, button.GetNode(), &button.GetNode());
+}
+
+void KQTaskMyGameMain::_ClearPreviousTaskIndicator() {
+    ReturnToPool(_uiTargetIndicator);
+    ReturnToPool(_targetIndicator);
+    _TryToClearHandClick();
+}
+
+void KQTaskMyGameMain::_ClearPreviousTaskPathToDestination() {
+    ReturnToPool(_guidePathToDestination);
+}
+
+void KQTaskMyGameMain::_TryToClearHandClick() { ReturnToPool(_handClick); }
+
+void KQTaskMyGameMain::TryToRemoveIndicatorForTask(KQTask targetTask, KQType type) {
+    const KQStaticTaskInfoData* task = _CurrentTask();
+    if (_uiTargetIndicator && task && task->TaskType == targetTask &&
+        task->TargetInteractableType == type) {
+        _ClearPreviousTaskIndicator();
+        _ClearPreviousTaskPathToDestination();
+    }
+}
+
+void KQTaskMyGameMain::NotifyInteractableObjectPickedUp(KQPfInteractableObjectBase& object) {
+    if (KQInteractableType::IsInteractableKindContainerBox(object.InteractableType()))
+        _TryToShowCurrentTaskPathToDestination(_CurrentTaskIndex());
+}
+
+void KQTaskMyGameMain::NotifyInteractableObjectDropped(KQPfInteractableObjectBase& object) {
+    NotifyInteractableObjectPickedUp(object);
+}

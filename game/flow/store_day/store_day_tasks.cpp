@@ -1,0 +1,189 @@
+// The chain of guided tasks, and the introductions that come before it.
+#include "game/archive/archive_manager.h"
+#include "game/core/game_state.h"
+#include "game/core/object_pool.h"
+#include "game/dialogs/introductions.h"
+#include "game/flow/store_day/store_day.h"
+#include "game/flow/store_level.h"
+#include "game/kitchen/machines/machine.h"
+#include "game/player/character_player.h"
+#include "game/services/rate_my_app.h"
+#include "game/tables/locale_handler.h"
+#include "game/tables/static_data.h"
+#include "game/tables/terms.h"
+#include "game/ui/hud/menu_playing.h"
+#include "game/ui/tutorial/overlays.h"
+#include "game/ui/tutorial/tutorial_base.h"
+TASK_INCLUDES
+
+using enum KQTask;
+
+namespace {
+
+/// Seconds before an overlay that nobody asked for appears.
+constexpr float kOverlayDelay = 0.5f;
+
+/// Whether the task's goal is met without the player doing anything more.
+bool IsCurrentTaskComplete(const KQStaticTaskInfoData& task, const KQPfCharacterPlayer* player) {
+    ArchiveBranchWrapper* branch = Archives().CurrentBranchData();
+    if (!branch)
+        return false;
+    const ArchiveTutorial& tutorial = Archives().Tutorial();
+    const ArchiveGlobalStaff& staff = Archives().Staff();
+    const KQType type = task.TargetInteractableType;
+    switch (task.TaskType) {
+    case Task_Ingredient_PickUp:
+        return tutorial.GetTutorialCountForPickUpFromIngredientStorage(type) > 0;
+    case Task_Ingredient_PlaceOnMachine: return tutorial.GetTutorialCountForPlaceIngredient(type) > 0;
+    case Task_PickUpContainerBox: return WasTutorialShown(TutorialID::PickUpContainerBox);
+    case Task_OpenContainerBox: return WasTutorialShown(TutorialID::OpenContainerBox);
+    case Task_CleanTable: return WasTutorialShown(TutorialID::TrashCleanUpTable);
+    case Task_WaitOrderOrUseEnergy: return branch->Order().GetPendingOrderCount() <= 0;
+    case Task_AcquireLicence:
+        return Archives().FoodTruckMenuPrice().IsMenuAcquired(task.TargetRecipeType);
+    case Task_ExpandStore:
+        return branch->Util_GetBranchSectionLevel(Archives().GlobalItems().CurrentBranch()) >=
+               task.TargetInt;
+    case Task_EnterMachineToCook:
+        return player && player->OccupyingMachine() &&
+               player->OccupyingMachine()->InteractableType() == type;
+    case Task_UpgradeStoreLevel:
+        return Archives().Status().BusinessLevel_GetCurrentLevel() >= task.TargetInt;
+    case Task_HireStaff:
+        return staff.HasStaffHiredPermanantly(task.TargetStaffType) ||
+               staff.HasStaffHiredTemporarily(task.TargetStaffType) ||
+               staff.GetTemporaryHireTotalCount(task.TargetStaffType) > 0;
+    default: return false;
+    }
+}
+
+Routine CoroutineTryToShowRateMyAppIfNeeded() {
+    co_await Seconds(kOverlayDelay);
+    TryToShowRateMyApp();
+}
+
+}  // namespace
+
+int KQTaskMyGameMain::_CurrentTaskIndex() {
+    return Archives().PlayerTask().Play_GetCurrentWorkingTaskIndex();
+}
+
+const KQStaticTaskInfoData* KQTaskMyGameMain::_CurrentTask() {
+    return Tables().TaskInfo.TaskOf(_CurrentTaskIndex());
+}
+
+void KQTaskMyGameMain::UserTask_ProcessComplete(KQTask type, const TaskDetails& details) {
+    const int taskIndex = _CurrentTaskIndex();
+    bool counted = false;
+    if (Archives().PlayerTask().Play_AddTaskClearCount(counted, type, details, true)) {
+        _parentLevel->UINextTask_ShowTaskCompleteEffect();
+        _OnUserTaskComplete(taskIndex);
+        _TryToSkipCompletedTask();
+        _StartCurrentTask();
+    } else if (counted) {
+        _parentLevel->UINextTask_ShowTaskCompleteEffect();
+        _parentLevel->UINextTask_RefreshUI();
+        _ShowCurrentTaskGuide(taskIndex);
+    }
+}
+
+bool KQTaskMyGameMain::CanUseInCheckoutTask(const std::vector<KQMenuType>& menus) const {
+    const KQStaticTaskInfoData* task = _CurrentTask();
+    return menus.empty() || !task || task->TaskType != Task_CheckoutCustomer ||
+           task->TargetRecipeType == KQMenuType::None || Contains(menus, task->TargetRecipeType);
+}
+
+void KQTaskMyGameMain::_TryToSkipCompletedTask() {
+    while (_CurrentTask() && IsCurrentTaskComplete(*_CurrentTask(), _mainCharacter)) {
+        const int taskIndex = _CurrentTaskIndex();
+        _OnUserTaskStart(taskIndex);
+        _OnUserTaskComplete(taskIndex);
+        if (!Archives().PlayerTask().Play_SetCurrentTaskComplete(true))
+            return;
+    }
+}
+
+void KQTaskMyGameMain::_TryToShowNextTaskUI() {
+    _parentLevel->UINextTask_Show(true);
+    _StartCurrentTask();
+}
+
+void KQTaskMyGameMain::_StartCurrentTask() {
+    const int taskIndex = _CurrentTaskIndex();
+    if (Archives().PlayerTask().Play_IsAllTaskCleared()) {
+        _parentLevel->UINextTask_Show(false);
+        _ClearPreviousTaskIndicator();
+        _ClearPreviousTaskPathToDestination();
+        return;
+    }
+    _Hud().UINextTask()->SetCurrentTaskIndex(taskIndex);
+    _OnUserTaskStart(taskIndex);
+    _ShowCurrentTaskGuide(taskIndex);
+}
+
+void KQTaskMyGameMain::_OnUserTaskStart(int taskIndex) {
+    const KQStaticTaskInfoData* task = Tables().TaskInfo.TaskOf(taskIndex);
+    if (!task || !_mainCharacter)
+        return;
+    switch (task->TaskType) {
+    case Task_TutorialRotate:
+    case Task_TutorialMove:
+        StartRoutine(_mainCharacter->CoroutineTryToStartTutorialForTask(task->TaskType));
+        break;
+    case Task_OpenContainerBox:
+        _mainCharacter->TryToShowTutorialForActionMenu(KQInteractionType::BoxOpen);
+        break;
+    case Task_WaitOrderOrUseEnergy: _Hud().UICurrentOrder()->TryToShowTutorialHandClick(); break;
+    case Task_UpgradeStoreLevel: StartRoutine(CoroutineTryToShowRateMyAppIfNeeded()); break;
+    default: break;
+    }
+    _mainCharacter->NotifyUserTaskStart(taskIndex, *task);
+}
+
+void KQTaskMyGameMain::_OnUserTaskComplete(int taskIndex) {
+    const KQStaticTaskInfoData* task = Tables().TaskInfo.TaskOf(taskIndex);
+    if (task && _mainCharacter)
+        _mainCharacter->NotifyUserTaskComplete(taskIndex, *task);
+}
+
+Routine KQTaskMyGameMain::_CoroutineTryToShowInitialIntroduction() {
+    if (WasTutorialShown(TutorialID::InitialIntroductionGameScreen))
+        co_return;
+    const Ref screen =
+        Pool().CreateObject<KQPfUIInitialIntroductionScreen>(PoolId::KQPfUIInitialIntroductionScreen);
+    if (!screen)
+        co_return;
+    const auto isExit = std::make_shared<bool>(false);
+    screen->ShowScreen(0, {this, [isExit] { *isExit = true; }});
+    TryToCountTutorial(TutorialID::InitialIntroductionGameScreen);
+    co_await Until([isExit] { return *isExit; });
+}
+
+Routine KQTaskMyGameMain::_CoroutineTryToShowInitialTaskScreen() {
+    if (WasTutorialShown(TutorialID::InitialIntroductionTaskScreen))
+        co_return;
+    co_await NextFrame();
+    const Ref screen = Pool().CreateObject<KQPfUIInitialIntroductionTaskScreen>(
+        PoolId::KQPfUIInitialIntroductionTaskScreen);
+    if (!screen)
+        co_return;
+    const auto isExit = std::make_shared<bool>(false);
+    screen->ShowScreen(_parentLevel->UINextTask_GetPosition(), {this, [isExit] { *isExit = true; }});
+    TryToCountTutorial(TutorialID::InitialIntroductionTaskScreen);
+    co_await Until([isExit] { return *isExit; });
+}
+
+Routine KQTaskMyGameMain::_CoroutineTryToShowTutorialForOrderAppButton() {
+    if (Archives().DayAndNight().GetCurrentDay() <= 1 ||
+        !TryToCountTutorial(TutorialID::MenuButton_OrderApp))
+        co_return;
+    co_await Seconds(kOverlayDelay);
+    auto* tutorial = Pool().CreateObject<KQPfUITutorialMenuButton>(PoolId::KQPfUITutorialMenuButton);
+    if (!tutorial)
+        co_return;
+    GameState::Current().TempTutorial_OrderApp_IngredientToOrder = KQType::Table_TableAnd2Chair_1;
+    tutorial->SetDescription(Localized(terms::TextTutorialMenuButtonOrderApp));
+    tutorial->StartTutorial(
+        _parentLevel->UIOrderButton_GetCenterPosition(),
+        {this, [this] { _PointHandAtButton(*_parentLevel->UIOrderButton_Get()); }});
+}

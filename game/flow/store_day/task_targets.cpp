@@ -1,0 +1,137 @@
+#include "game/flow/store_day/task_targets.h"
+
+#include "game/kitchen/boxes/container_box.h"
+#include "game/kitchen/front/counter_base.h"
+#include "game/kitchen/front/menu_serve_table.h"
+#include "game/kitchen/front/table_base.h"
+#include "game/kitchen/front/trash_can_base.h"
+#include "game/kitchen/machines/machine.h"
+#include "game/kitchen/storage/ingredient_storage.h"
+#include "game/player/character_player.h"
+#include "game/store/food_truck.h"
+#include "game/store/game_manager.h"
+#include "game/tables/task_info.h"
+
+using enum KQTask;
+
+namespace {
+
+using Task = KQStaticTaskInfoData;
+constexpr auto kRaw = KQCookingStatus::Raw;
+constexpr Vec3 kAboveBox{0, 0.3f, 0};
+
+KQGameManagerStock& Stock() { return GameManager().Stock(); }
+
+KQPfStorageIngredients* IngredientStorageOf(const Task& task) {
+    const KQPfFoodTruckBase* truck = Stock().FoodTruck_Get(task.TargetFoodTruckType);
+    return truck ? truck->IngredientStorage_Get(KQType::IngredientsStorage) : nullptr;
+}
+
+KQPfMachineBase* MachineToFill(const Task& task, bool dontCheckSpace) {
+    return Stock().FindMachineToFillWith(task.TargetFoodTruckType, kRaw, task.TargetInteractableType,
+                                         dontCheckSpace);
+}
+
+KQPfTrashCanBase* NearestTrashCan(const KQPfCharacterPlayer& player) {
+    return Stock().FindNearestTrashCan(player.GetPosition(), true, false);
+}
+
+/// For the tasks that are done while working at one; null for the others.
+KQPfStaffOccupyFacilityBase* FacilityToWorkAt(const Task& task, const KQPfCharacterPlayer& player) {
+    const KQFoodTruckType truck = task.TargetFoodTruckType;
+    const KQType type = task.TargetInteractableType;
+    switch (task.TaskType) {
+    case Task_CheckoutCustomer: return Stock().FoodTruck_GetCounter(truck, type);
+    case Task_PreparePizza:
+    case Task_CookMenu: return Stock().FindMachineToCook(truck, task.TargetRecipeType);
+    case Task_EnterMachineToCook:
+        return Stock().FindNearestMachine(player.GetPosition(), truck, type);
+    case Task_GrillIngredient: return MachineToFill(task, true);
+    case Task_ServeCustomer: return Stock().FoodTruck_GetMenuServeTable(truck, type);
+    default: return nullptr;
+    }
+}
+
+GuidanceTarget Over(const KQPfInteractableObjectBase* object, Vec3 offset = Vec3{0}) {
+    if (!object)
+        return {};
+    return {&object->GetIndicatorPoint(), object->GetIndicatorDirection(), offset};
+}
+
+Node* NodeOf(const Component* component) { return component ? &component->GetNode() : nullptr; }
+
+Node* WorkingPointOf(const KQPfStaffOccupyFacilityBase* facility) {
+    return facility ? &facility->GetStaffWorkingPoint() : nullptr;
+}
+
+template <class Facility>
+Node* VisitingPointOf(const Facility* facility) {
+    return facility ? &facility->GetStaffVisitingPoint() : nullptr;
+}
+
+}  // namespace
+
+GuidanceTarget ArrowTargetOf(const Task& task, const KQPfCharacterPlayer& player) {
+    const KQType type = task.TargetInteractableType;
+    switch (task.TaskType) {
+    case Task_Ingredient_PickUp: {
+        const KQPfStorageIngredients* storage = IngredientStorageOf(task);
+        GuidanceTarget target = Over(storage);
+        if (const auto* bin = storage ? storage->GetStorageOf(type) : nullptr)
+            target.point = &bin->GetIndicatorPoint();
+        return target;
+    }
+    case Task_Ingredient_PlaceOnMachine: return Over(MachineToFill(task, false));
+    case Task_PickUpContainerBox: return Over(Stock().FindContainerBoxWith(type), kAboveBox);
+    case Task_PlaceStockOnShelf:
+        return Over(
+            Stock().FindMachineToFillWith(kRaw, type, task.FindTotalyEmptyStorageOnPlaceStock));
+    case Task_TrashEmptyContainerBox: return Over(NearestTrashCan(player));
+    case Task_CleanTable: return Over(Stock().FindTableToClean().table);
+    default: return Over(FacilityToWorkAt(task, player));
+    }
+}
+
+Node* PathTargetOf(const Task& task, const KQPfCharacterPlayer& player) {
+    const KQType type = task.TargetInteractableType;
+    const KQPfContainerBox* held = player.GetHoldingContainerBox();
+    const bool holdsTarget = held && held->GetCurrentContainingItemType() == type;
+    switch (task.TaskType) {
+    case Task_Ingredient_PickUp:
+        return player.TrayToMove_IsHolding() ? nullptr : VisitingPointOf(IngredientStorageOf(task));
+    case Task_Ingredient_PlaceOnMachine:
+        return player.TrayToMove_IsHolding() ? VisitingPointOf(MachineToFill(task, false)) : nullptr;
+    case Task_OpenContainerBox:
+        if (held)
+            return nullptr;
+        [[fallthrough]];
+    case Task_PickUpContainerBox:
+        return NodeOf(Stock().FindContainerBoxWith(KQType::Table_TableAnd2Chair_1));
+    case Task_PlaceStockOnShelf:
+        if (task.TargetFoodTruckType == KQFoodTruckType::None)
+            return nullptr;
+        return holdsTarget
+                   ? VisitingPointOf(MachineToFill(task, task.FindTotalyEmptyStorageOnPlaceStock))
+                   : NodeOf(Stock().FindContainerBoxWith(type));
+    case Task_TrashEmptyContainerBox:
+        if (const KQPfTrashCanBase* can = NearestTrashCan(player))
+            return held && held->IsEmptyBox() ? WorkingPointOf(can)
+                                              : NodeOf(Stock().FindEmptyContainerBoxWith());
+        return nullptr;
+    case Task_PlaceBranchFurniture:
+        return holdsTarget ? nullptr : NodeOf(Stock().FindContainerBoxWith(type));
+    case Task_CleanTable: return NodeOf(Stock().FindTableToClean().table);
+    default: return WorkingPointOf(FacilityToWorkAt(task, player));
+    }
+}
+
+bool IsOrderAppTask(const Task& task, const KQPfCharacterPlayer& player) {
+    switch (task.TaskType) {
+    case Task_SetPriceOfMenuInApp: return !player.IsQueryRecipePriceShowing();
+    case Task_OrderInventory:
+    case Task_AcquireLicence:
+    case Task_ExpandStore:
+    case Task_HireStaff: return true;
+    default: return false;
+    }
+}

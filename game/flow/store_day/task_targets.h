@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "game/catalog/direction.h"
+
+class KQPfCharacterPlayer;
+class Node;
+struct KQStaticTaskInfoData;
+
+// Where a guided task sends the player, given what is in the branch now.
+
+struct GuidanceTarget {
+    Node* point = nullptr;  ///< Null when there is nothing to point at.
+    KQDirection direction = KQDirection::Down;
+    Vec3 offset{0};
+};
+
+/// What the arrows point at.
+GuidanceTarget ArrowTargetOf(const KQStaticTaskInfoData& task, const KQPfCharacterPlayer& player);
+/// Where the line on the ground leads, which may depend on what the player holds; null for nowhere.
+Node* PathTargetOf(const KQStaticTaskInfoData& task, const KQPfCharacterPlayer& player);
+/// Whether the task is done with the phone.
+bool IsOrderAppTask(const KQStaticTaskInfoData& task, const KQPfCharacterPlayer& player);
