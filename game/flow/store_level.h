@@ -1,10 +1,13 @@
 #pragma once
 
 #include "engine/navigation/nav_mesh_data.h"
+#include "game/catalog/catalog.h"
 #include "game/flow/framework/level_map_base.h"
 #include "game/flow/levels/level_data.h"
 
 class ControllerGame;
+class KQPfUIMenuPlaying;
+class KQPfUISimpleButton;
 
 /// The store's level. The day's task reaches the HUD through it.
 class KQLevelMapMyGame : public KQLevelMapBase {
@@ -29,6 +32,36 @@ public:
     ControllerGame* gameController() const { return _controller; }
     bool DoesOverrideAngle() const { return _overrideLight; }
     Vec3 GetDirectionalLightAngle() const { return _directionalLightAngle; }
+
+    /// Null until the controller is set, and while the scene ends. The rest needs it.
+    KQPfUIMenuPlaying* Hud() const;
+    Vec3 UI_GetCenterPosition() const;
+
+    void UINextTask_Show(bool show);
+    void UINextTask_RefreshUI();
+    void UINextTask_ShowTaskCompleteEffect();
+    Vec3 UINextTask_GetPosition() const;
+
+    KQPfUISimpleButton& UIOrderButton_Get() const;
+    void UIOrderButton_Show(bool show);
+    bool UIOrderButton_IsVisible() const;
+    Vec3 UIOrderButton_GetCenterPosition() const;
+
+    KQPfUISimpleButton& UICloseBranchButton_Get() const;
+    void UICloseBranchButton_Show(bool show);
+    bool UICloseBranchButton_IsVisible() const;
+    Vec3 UICloseBranchButton_GetCenterPosition() const;
+    /// The effect is its badge.
+    void UICloseBranchButton_StartEffect();
+    void UICloseBranchButton_StopEffect();
+
+    Vec3 UIDayAndTime_GetCenterPosition() const;
+    void UIDayAndTime_StoreLevel_Refresh(bool showEffect, float additionalExp);
+    void UIDayAndTime_StoreLevel_SetFull(bool showEffect, float additionalExp);
+    void UIDayAndTime_StoreLevel_RefreshXPBoostStatus();
+
+    void UIPendingCustomerOrder_SetCookingMachine(KQFoodTruckType truck, KQType cookingMachine);
+    void UIPendingCustomerOrder_RefreshPendingOrders();
 
 protected:
     void OnEnable() override;

@@ -26,6 +26,12 @@ constexpr float kLeastRemainingHire = 300;
 
 KQGameManagerStock& Stock() { return GameManager().Stock(); }
 
+/// For walking a record: what is being put back may write to it.
+template <class T>
+T CopyOf(const T& record) {
+    return record;
+}
+
 /// Only a truck that has records is ever placed.
 ArchiveFoodTruckWrapper& RecordsOf(const KQPfFoodTruckBase& truck) {
     return *Archives().FoodTruckDataOf(truck.FoodTruckType());
@@ -36,7 +42,8 @@ FileArchiveBase* AddDefaultRecord(KQPfInventoryItemBase& item, ArchiveFoodTruckW
     const KQType type = item.InteractableType();
     if (As<KQPfMachineBase>(&item)) {
         auto& machines = records.StockMachine();
-        const bool added = !machines.MachineOf(type) && machines.AddEmptyMachine(type, false, false);
+        const bool added =
+            !machines.MachineOf(type) && machines.AddEmptyMachine(type, false, false);
         return added ? &machines : nullptr;
     }
     if (As<KQPfStorageIngredients>(&item)) {
@@ -86,33 +93,33 @@ void LoadContainerBoxes(ArchiveBranchStockContainerBox& boxes) {
     for (uint64_t id : boxes.GetAllBoxes().Keys()) {
         KQArchiveTypeContainerBox& saved = *boxes.BoxOf(id);
         saved.SelfType = Tables().InventoryItemInfo().Util_ContainerBoxOf(saved.StockType);
-        if (auto* box = Stock().CreateNewContainerBoxAt(saved, saved.Position(), saved.Rotation(), id))
+        if (auto* box =
+                Stock().CreateNewContainerBoxAt(saved, saved.Position(), saved.Rotation(), id))
             box->StartTrackingTransform();
     }
 }
 
-void LoadPlacedItems(const ArchiveBranchStocksEtc& items, KQTaskMyGameMain& task) {
+void LoadPlacedItems(const ArchiveBranchStocksEtc& items) {
     const KQPfBranchSection* section = GameManager().City()->GetCurrentBranchSection();
     const KQPfFurnitureInstallableArea* wall = section ? section->InstallAreaWall() : nullptr;
-    for (const auto& [id, saved] : auto(items.GetAllStocks())) {
+    for (const auto& [id, saved] : CopyOf(items.GetAllStocks())) {
         if (id == 0)
             continue;
         Vec3 position = saved.TransformValue.OriginalPosition;
         if (saved.IsPlacedOnExtensionWall && wall)
             position = wall->LocalPositionToWorld(position);
-        Stock().CreateNewInventoryAt(&task, saved, position, saved.TransformValue.OriginalRotation);
+        Stock().CreateNewInventoryAt(saved, position, saved.TransformValue.OriginalRotation);
     }
 }
 
 void LoadTrashTrays(const ArchiveBranchTrashInTable& trash) {
-    for (const auto& [tableID, chairs] : auto(trash.GetAllTrashes()))
+    for (const auto& [tableID, chairs] : CopyOf(trash.GetAllTrashes()))
         if (KQPfTableBase* table = Stock().Table_Get(tableID))
             for (const auto& [chairIndex, saved] : chairs)
                 table->CreateTrashTrayAt(chairIndex, saved);
 }
 
-/// `saved` is a copy, because a machine writes to its record while it is being filled.
-void FillMachine(KQPfFoodTruckBase& truck, KQType type, const KQArchiveTypeMachineData saved) {
+void FillMachine(KQPfFoodTruckBase& truck, KQType type, const KQArchiveTypeMachineData& saved) {
     for (KQCookingStatus status : GetAllCookedStatus())
         for (const auto& [ingredient, count] : saved.GetAllIngredients(status))
             for (int i = 0; i < count; ++i)
@@ -137,14 +144,14 @@ void LoadMachines(KQPfFoodTruckBase& truck) {
         machine->SetFacilityOpened(saved->IsMachinePurchased());
         if (saved->IsMachinePurchased()) {
             machine->SetPossibleMenu(acquiredMenus);
-            FillMachine(truck, type, *saved);
+            FillMachine(truck, type, CopyOf(*saved));
         }
     }
 }
 
 void LoadServedTrays(KQPfFoodTruckBase& truck) {
     ArchiveFoodTruckCustomerWaitingMenu& waiting = RecordsOf(truck).CustomerWaitingMenu();
-    for (const auto& [tableType, orders] : auto(waiting.MenuServeTable_GetAllHandledOrderIDs())) {
+    for (const auto& [tableType, orders] : CopyOf(waiting.MenuServeTable_GetAllHandledOrderIDs())) {
         KQPfMenuServeTable* table = truck.MenuServeTable_Get(tableType);
         if (!table)
             continue;
@@ -156,7 +163,7 @@ void LoadServedTrays(KQPfFoodTruckBase& truck) {
 }
 
 void LoadAllStuffOfFoodTruck(KQPfFoodTruckBase& truck) {
-    for (const auto& [type, rack] : auto(RecordsOf(truck).StorageRack().GetAllStorageRacks()))
+    for (const auto& [type, rack] : CopyOf(RecordsOf(truck).StorageRack().GetAllStorageRacks()))
         if (rack.IsStoragePurchased)
             truck.StorageRack_AddCompletedMenu(type, rack.CompletedMenuData);
     LoadMachines(truck);
@@ -199,13 +206,13 @@ void restoration::RestoreStoreTime() {
         std::min(opened, float(option.ClosingHour) * kSecondsPerHour));
 }
 
-void restoration::LoadAllStuff(KQTaskMyGameMain& task) {
+void restoration::LoadAllStuff() {
     ArchiveBranchWrapper* branch = Archives().CurrentBranchData();
     const std::vector<KQPfFoodTruckBase*> trucks = Stock().FoodTruck_GetAll();
     if (!branch || trucks.empty())
         return;
     LoadContainerBoxes(branch->StockContainerBox());
-    LoadPlacedItems(branch->StockEtcInBranch(), task);
+    LoadPlacedItems(branch->StockEtcInBranch());
     LoadTrashTrays(branch->TrashInTable());
     for (KQPfFoodTruckBase* truck : trucks)
         LoadAllStuffOfFoodTruck(*truck);
@@ -272,7 +279,8 @@ void provisioning::TryToAddDefaultIngredientInArchive(KQFoodTruckType foodTruckT
         return;
     auto& machines = Archives().FoodTruckDataOf(foodTruckType)->StockMachine();
     for (KQType ingredient : {KQType::Ingredient_HotDog_Bun, KQType::Ingredient_HotDog_Sausage}) {
-        const int count = ContainableCountOf(Tables().InventoryItemInfo().GetSpaceTypeOf(ingredient));
+        const int count =
+            ContainableCountOf(Tables().InventoryItemInfo().GetSpaceTypeOf(ingredient));
         machines.PushIngredient(machineType, KQCookingStatus::Raw, ingredient, count, false);
     }
     machines.Save();

@@ -6,7 +6,6 @@
 #include <optional>
 
 class KQPfCity;
-class KQTaskMyGameMain;
 class Node;
 
 /// The steps that turn the current branch's records into a running store, in the order in which a
@@ -21,7 +20,7 @@ void RestoreFacilities();
 /// The saved time, brought into the opening hours.
 void RestoreStoreTime();
 /// Boxes, furniture and trash, then the contents of each truck.
-void LoadAllStuff(KQTaskMyGameMain& task);
+void LoadAllStuff();
 /// Lets go those who have only minutes left to work.
 void RemoveTemporaryHiredStaff();
 /// Shows the tip jars with their tips, once the store level has unlocked them.

@@ -80,7 +80,8 @@ void KQTaskMyGameMain::_UnregisterUIMenuButtonHandler() {
 void KQTaskMyGameMain::_RegisterGameEvent() {
     Events().Listen(events::kCustomerReceiveFood, this,
                     &KQTaskMyGameMain::TryToShowTutorialForCloseBranchButton);
-    Events().Listen(events::kIngredientFilledByAd, this, &KQTaskMyGameMain::_OnIngredientFilledByAD);
+    Events().Listen(events::kIngredientFilledByAd, this,
+                    &KQTaskMyGameMain::_OnIngredientFilledByAD);
 }
 
 void KQTaskMyGameMain::_UnregisterGameEvent() {
@@ -114,7 +115,7 @@ Routine KQTaskMyGameMain::CoroutinePrepareTask() {
     GameManager().DayAndNight().Resume();
     _city->RegisterEventTrashed({this, &KQTaskMyGameMain::_OnHandleTrashThrowAway});
     GameManager().Stock().RegisterTrashCanForPlayer(_city->GetTrashCansForPlayer());
-    restoration::LoadAllStuff(*this);
+    restoration::LoadAllStuff();
     co_await NextFrame();
 
     restoration::RemoveTemporaryHiredStaff();
@@ -238,7 +239,6 @@ void KQTaskMyGameMain::_DestroyPlayer() {
 
 void KQTaskMyGameMain::NotifyReloadScene() {
     _DestroyPlayer();
-    _Hud().Cleanup();
     GameManager().Cleanup();
     KQSceneManager::LoadPlay();
 }

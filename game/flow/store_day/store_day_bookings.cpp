@@ -89,6 +89,7 @@ void KQTaskMyGameMain::DailyReport_AddCustomerCount(KQFoodTruckType truck, bool 
     Archives().DailyReport().AddCustomerCount(truck, updateArchive);
 }
 
-void KQTaskMyGameMain::DailyReport_AddDeliveryOrderCount(KQFoodTruckType truck, bool updateArchive) {
+void KQTaskMyGameMain::DailyReport_AddDeliveryOrderCount(KQFoodTruckType truck,
+                                                         bool updateArchive) {
     DailyReport_AddCustomerCount(truck, updateArchive);
 }

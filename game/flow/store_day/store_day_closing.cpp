@@ -33,12 +33,13 @@ bool CheckCloseBranchCondition() {
                            Archives().Util_GetMakableMenuCountInBranch(CurrentBranch());
     return leftToSell <= option.MininumMenuCountToCloseBranch ||
            GameManager().DayAndNight().IsElapsedSecondsPassed(
-               float(option.OpeningHour) * kSecondsPerHour + option.MinimumOpeningTimeToCloseBranch);
+               float(option.OpeningHour) * kSecondsPerHour +
+               option.MinimumOpeningTimeToCloseBranch);
 }
 
 std::string CloseBranchConditionText() {
     const std::string format = Localized(terms::TextCloseBranchCondition);
-    if (!format.contains("{0") || !format.contains("{1"))
+    if (format.find("{0") == std::string::npos || format.find("{1") == std::string::npos)
         return "You still have plenty of ingredients left to sell. To close, you must use up most "
                "of your stock or stay open for at least <#ffff00>6 hours (until 3 PM)</color> "
                "after opening";
@@ -51,7 +52,8 @@ std::string CloseBranchConditionText() {
 bool HasStock(ArchiveFoodTruckWrapper& truck) {
     const auto canBeServed = [&](const KQMenuWaitingCustomerData& order) {
         return !order.OrderedMenu.empty() &&
-               truck.CompletedMenu_HasAll(KQInteractableType::MenuListToDictionary(order.OrderedMenu));
+               truck.CompletedMenu_HasAll(
+                   KQInteractableType::MenuListToDictionary(order.OrderedMenu));
     };
     const auto isLeft = [](const auto& entry) { return entry.second > 0; };
     return std::ranges::any_of(truck.CustomerWaitingMenu().GetAllCustomerWaitingMenuForAll(true),
@@ -88,8 +90,8 @@ void ProcessRefundAllPendingCustomer() {
 void RecordFinishedDay() {
     const auto day = float(Archives().DayAndNight().GetCurrentDay());
     for (auto type : {KQAchievementType::StartUpBeginner, KQAchievementType::BusinessDays})
-        Archives().Achievements().TryToUpdateValue(KQWorkedBy::ByPlayer, type, false, day, {}, false,
-                                                   true);
+        Archives().Achievements().TryToUpdateValue(KQWorkedBy::ByPlayer, type, false, day, {},
+                                                   false, true);
     Archives().Staff().FireAllTemporaryStaff(true);
     if (ArchiveRVStatus& videos = Archives().RVStatus(); videos.DayToApplyXPBoost > 0) {
         videos.DayToApplyXPBoost = 0;
@@ -129,7 +131,8 @@ void KQTaskMyGameMain::_OnClickedCloseBranch() {
 }
 
 void KQTaskMyGameMain::_TryToCloseBranch() {
-    const auto unserved = Archives().FoodTruck_GetAllCustomerWaitingMenuForAll(CurrentBranch(), true);
+    const auto unserved =
+        Archives().FoodTruck_GetAllCustomerWaitingMenuForAll(CurrentBranch(), true);
     float refund = 0;
     for (const KQMenuWaitingCustomerData& order : unserved)
         refund += order.PaidMoneyAmount;
@@ -138,9 +141,9 @@ void KQTaskMyGameMain::_TryToCloseBranch() {
     } else if (auto* question = Pool().CreateObject<KQPfUIDialogConfirmCloseStoreWithRefund>(
                    PoolId::KQPfUIDialogConfirmCloseStoreWithRefund)) {
         question->ShowDialogBox(CountOf(unserved), refund, true, {this, [this](bool yes) {
-                                    if (yes)
-                                        _ProcessCloseBranch();
-                                }});
+                                                                      if (yes)
+                                                                          _ProcessCloseBranch();
+                                                                  }});
     }
 }
 
@@ -179,7 +182,8 @@ void KQTaskMyGameMain::TryToShowTutorialForCloseBranchButton() {
     _parentLevel->UICloseBranchButton_StartEffect();
     if (!TryToCountTutorial(TutorialID::MenuButton_CloseBranch))
         return;
-    auto* tutorial = Pool().CreateObject<KQPfUITutorialMenuButton>(PoolId::KQPfUITutorialMenuButton);
+    auto* tutorial =
+        Pool().CreateObject<KQPfUITutorialMenuButton>(PoolId::KQPfUITutorialMenuButton);
     if (!tutorial)
         return;
     tutorial->SetIcon(Hub().Sprites->IconButtonCloseBranch);
@@ -188,7 +192,7 @@ void KQTaskMyGameMain::TryToShowTutorialForCloseBranchButton() {
                                            : terms::TextTutorialButtonCloseBranchByTime));
     tutorial->StartTutorial(
         _parentLevel->UICloseBranchButton_GetCenterPosition(),
-        {this, [this] { _PointHandAtButton(*_parentLevel->UICloseBranchButton_Get()); }});
+        {this, [this] { _PointHandAtButton(_parentLevel->UICloseBranchButton_Get()); }});
 }
 
 void KQTaskMyGameMain::_OnIngredientFilledByAD(KQType /*ingredient*/, int filledCount) {

@@ -44,7 +44,7 @@ void KQTaskMyGameMain::_TryToShowCurrentTaskIndicator(int taskIndex) {
         _mainCharacter->TryToShowCameraAtTarget(target.point);
     if (task->ShowArrowIndicator && IsOrderAppTask(*task, *_mainCharacter) &&
         WasTutorialShown(TutorialID::MenuButton_OrderApp))
-        _PointHandAtButton(*_parentLevel->UIOrderButton_Get());
+        _PointHandAtButton(_parentLevel->UIOrderButton_Get());
 }
 
 void KQTaskMyGameMain::_ShowArrows(const GuidanceTarget& target) {

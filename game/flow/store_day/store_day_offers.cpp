@@ -62,7 +62,8 @@ bool KQTaskMyGameMain::TryToCreateADInvestor() {
 }
 
 KQPfNPCADBase* KQTaskMyGameMain::TryToCreateADPRStaff() {
-    if (!_city || Archives().Staff().PRStaff_IsWorking(Tables().StoreOption.PRStaff_WorkingDuration))
+    if (!_city ||
+        Archives().Staff().PRStaff_IsWorking(Tables().StoreOption.PRStaff_WorkingDuration))
         return nullptr;
     return GameManager().NPC().CreatePRStaff(_city->GetADPromoter_SpawnPoints(),
                                              _city->GetADPromoter_ReadyPoints());

@@ -109,7 +109,7 @@ void KQTaskMyGameMain::InvokeOnCityChangedByOrderApp(KQPfUIOrderAppPageBase* pag
         ProcessAssignStaffBusser(param1.Or<uint64_t>(0), param2.Or(KQCityType::None));
         break;
     case OrderApp_OnShowPage:
-        if (page && page->GetNode().IsActive())
+        if (page && page->GetNode().IsActiveInHierarchy())
             _orderAppShownPage.Add(page->TabPageType());
         break;
     case OrderApp_FoodTruckCrew_Assigned:

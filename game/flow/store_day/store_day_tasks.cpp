@@ -11,10 +11,11 @@
 #include "game/tables/locale_handler.h"
 #include "game/tables/static_data.h"
 #include "game/tables/terms.h"
+#include "game/ui/hud/current_order.h"
 #include "game/ui/hud/menu_playing.h"
+#include "game/ui/hud/next_task.h"
 #include "game/ui/tutorial/overlays.h"
 #include "game/ui/tutorial/tutorial_base.h"
-TASK_INCLUDES
 
 using enum KQTask;
 
@@ -34,7 +35,8 @@ bool IsCurrentTaskComplete(const KQStaticTaskInfoData& task, const KQPfCharacter
     switch (task.TaskType) {
     case Task_Ingredient_PickUp:
         return tutorial.GetTutorialCountForPickUpFromIngredientStorage(type) > 0;
-    case Task_Ingredient_PlaceOnMachine: return tutorial.GetTutorialCountForPlaceIngredient(type) > 0;
+    case Task_Ingredient_PlaceOnMachine:
+        return tutorial.GetTutorialCountForPlaceIngredient(type) > 0;
     case Task_PickUpContainerBox: return WasTutorialShown(TutorialID::PickUpContainerBox);
     case Task_OpenContainerBox: return WasTutorialShown(TutorialID::OpenContainerBox);
     case Task_CleanTable: return WasTutorialShown(TutorialID::TrashCleanUpTable);
@@ -116,7 +118,7 @@ void KQTaskMyGameMain::_StartCurrentTask() {
         _ClearPreviousTaskPathToDestination();
         return;
     }
-    _Hud().UINextTask()->SetCurrentTaskIndex(taskIndex);
+    _Hud().UINextTask().SetCurrentTaskIndex(taskIndex);
     _OnUserTaskStart(taskIndex);
     _ShowCurrentTaskGuide(taskIndex);
 }
@@ -133,7 +135,7 @@ void KQTaskMyGameMain::_OnUserTaskStart(int taskIndex) {
     case Task_OpenContainerBox:
         _mainCharacter->TryToShowTutorialForActionMenu(KQInteractionType::BoxOpen);
         break;
-    case Task_WaitOrderOrUseEnergy: _Hud().UICurrentOrder()->TryToShowTutorialHandClick(); break;
+    case Task_WaitOrderOrUseEnergy: _Hud().UICurrentOrder().TryToShowTutorialHandClick(); break;
     case Task_UpgradeStoreLevel: StartRoutine(CoroutineTryToShowRateMyAppIfNeeded()); break;
     default: break;
     }
@@ -149,8 +151,8 @@ void KQTaskMyGameMain::_OnUserTaskComplete(int taskIndex) {
 Routine KQTaskMyGameMain::_CoroutineTryToShowInitialIntroduction() {
     if (WasTutorialShown(TutorialID::InitialIntroductionGameScreen))
         co_return;
-    const Ref screen =
-        Pool().CreateObject<KQPfUIInitialIntroductionScreen>(PoolId::KQPfUIInitialIntroductionScreen);
+    const Ref screen = Pool().CreateObject<KQPfUIInitialIntroductionScreen>(
+        PoolId::KQPfUIInitialIntroductionScreen);
     if (!screen)
         co_return;
     const auto isExit = std::make_shared<bool>(false);
@@ -168,7 +170,8 @@ Routine KQTaskMyGameMain::_CoroutineTryToShowInitialTaskScreen() {
     if (!screen)
         co_return;
     const auto isExit = std::make_shared<bool>(false);
-    screen->ShowScreen(_parentLevel->UINextTask_GetPosition(), {this, [isExit] { *isExit = true; }});
+    screen->ShowScreen(_parentLevel->UINextTask_GetPosition(),
+                       {this, [isExit] { *isExit = true; }});
     TryToCountTutorial(TutorialID::InitialIntroductionTaskScreen);
     co_await Until([isExit] { return *isExit; });
 }
@@ -178,12 +181,13 @@ Routine KQTaskMyGameMain::_CoroutineTryToShowTutorialForOrderAppButton() {
         !TryToCountTutorial(TutorialID::MenuButton_OrderApp))
         co_return;
     co_await Seconds(kOverlayDelay);
-    auto* tutorial = Pool().CreateObject<KQPfUITutorialMenuButton>(PoolId::KQPfUITutorialMenuButton);
+    auto* tutorial =
+        Pool().CreateObject<KQPfUITutorialMenuButton>(PoolId::KQPfUITutorialMenuButton);
     if (!tutorial)
         co_return;
     GameState::Current().TempTutorial_OrderApp_IngredientToOrder = KQType::Table_TableAnd2Chair_1;
     tutorial->SetDescription(Localized(terms::TextTutorialMenuButtonOrderApp));
     tutorial->StartTutorial(
         _parentLevel->UIOrderButton_GetCenterPosition(),
-        {this, [this] { _PointHandAtButton(*_parentLevel->UIOrderButton_Get()); }});
+        {this, [this] { _PointHandAtButton(_parentLevel->UIOrderButton_Get()); }});
 }

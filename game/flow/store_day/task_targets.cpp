@@ -28,8 +28,8 @@ KQPfStorageIngredients* IngredientStorageOf(const Task& task) {
 }
 
 KQPfMachineBase* MachineToFill(const Task& task, bool dontCheckSpace) {
-    return Stock().FindMachineToFillWith(task.TargetFoodTruckType, kRaw, task.TargetInteractableType,
-                                         dontCheckSpace);
+    return Stock().FindMachineToFillWith(task.TargetFoodTruckType, kRaw,
+                                         task.TargetInteractableType, dontCheckSpace);
 }
 
 KQPfTrashCanBase* NearestTrashCan(const KQPfCharacterPlayer& player) {
@@ -100,7 +100,8 @@ Node* PathTargetOf(const Task& task, const KQPfCharacterPlayer& player) {
     case Task_Ingredient_PickUp:
         return player.TrayToMove_IsHolding() ? nullptr : VisitingPointOf(IngredientStorageOf(task));
     case Task_Ingredient_PlaceOnMachine:
-        return player.TrayToMove_IsHolding() ? VisitingPointOf(MachineToFill(task, false)) : nullptr;
+        return player.TrayToMove_IsHolding() ? VisitingPointOf(MachineToFill(task, false))
+                                             : nullptr;
     case Task_OpenContainerBox:
         if (held)
             return nullptr;

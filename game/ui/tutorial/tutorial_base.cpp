@@ -87,6 +87,10 @@ int SortOrderAbove(const Node* node) {
     return canvas && canvas->IsOnScreen() ? canvas->SortOrder() + 1 : 0;
 }
 
+bool WasTutorialShown(TutorialID id) {
+    return Hub().Archive->Tutorial().GetTutorialShowCountForTutorialID(id) > 0;
+}
+
 bool TryToCountTutorial(TutorialID id, int limit) {
     ArchiveTutorial& record = Hub().Archive->Tutorial();
     if (record.GetTutorialShowCountForTutorialID(id) >= limit)

@@ -64,5 +64,6 @@ private:
 /// The sort order just above the screen canvas that the node is on; 0 when it is on none.
 int SortOrderAbove(const Node* node);
 
+bool WasTutorialShown(TutorialID id);
 /// Whether that hint has been shown fewer than `limit` times; if so, counts one more and saves.
 bool TryToCountTutorial(TutorialID id, int limit = 1);
