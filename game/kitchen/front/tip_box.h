@@ -39,6 +39,7 @@ public:
 
 protected:
     void _MyAwake() override;
+    void _OnVerifyAwake() override;
     void _KillTween() override;
 
 private:
