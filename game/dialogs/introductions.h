@@ -2,6 +2,8 @@
 
 #include "engine/scene/component.h"
 
+#include <optional>
+
 class KQTextEffectShowUp;
 
 // The screens that greet a new player. Make one with the pool's CreateObject; it calls `onExit`
@@ -19,8 +21,7 @@ private:
     void OnUpdate() override;
 
     Action _onExit;
-    float _elapsed = 0;
-    float _delayTime = 0;
+    std::optional<float> _secondsUntilClosable;  ///< Empty until it is shown.
 };
 
 /// Types out what the task panel is for, and on a tap moves a picture of it onto the real one.

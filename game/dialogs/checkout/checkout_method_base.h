@@ -5,6 +5,7 @@
 
 class KQPfUIHandClick;
 class KQPfUISimpleButton;
+class RectTransform;
 
 /// The panel with which the player settles a payment. It collects an amount and reports it; its
 /// owner judges that. Pop one with PopupUIPaymentMethod, set the callbacks and both sums, start the
@@ -13,7 +14,7 @@ class KQPfUICheckoutMethodBase : public KQObjectPoolItemBase {
 public:
     // Set by the template.
     KQPaymentType _paymentType = KQPaymentType::None;
-    Ref<Node> _pivot;  ///< What slides in from below.
+    Ref<RectTransform> _pivot;  ///< What slides in from below.
     Ref<KQPfUISimpleButton> _btnConfirm;
     Ref<KQPfUISimpleButton> _btnReset;
     float _durationShowUp = 0.75f;
@@ -39,7 +40,7 @@ public:
     /// A hand leads through the right buttons, and the others are refused.
     void StartCheckoutTutorial();
     void StopCheckoutTutorial();
-    bool IsCheckoutTutorialStarted() const { return _handClick; }
+    bool IsCheckoutTutorialStarted() const;
 
     void CleanupObjectPool() override;
 
@@ -60,11 +61,13 @@ protected:
     bool _TutorialAllows(const KQPfUISimpleButton& button) const;
     /// Follows a press that was taken (1) or taken back (-1).
     void _StepTutorial(int steps);
+    /// The part of the tutorial's order that is behind the player.
+    Buttons _TutorialPresses() const;
 
 private:
     void _OnButtonConfirm();
     void _OnButtonReset();
-    void _PointHand();
+    KQPfUISimpleButton& _ExpectedButton() const;
 
     float _totalPrice = 0;
     float _submittedCash = 0;

@@ -65,8 +65,12 @@ private:
     ArchiveFoodTruckWrapper* _TruckRecords() const;
     void _Rebuild();
     void _ClearRows();
-    void _TryToAddRow(size_t index, bool withEffect);
+    /// For the listed orders that have a point, at `offset` from it.
+    void _AddMissingRows(Vec3 offset);
+    KQPfUIMenuServeTableAppItem* _MakeRow(uint64_t orderID);
+    void _Report(const RowCallback& callback, KQPfUIMenuServeTableAppItem& row);
     void _UpdateHeader();
+    void _OnNewMenuOrderAdded(KQType serveTable, uint64_t orderID);
     void _UpdateServeTutorial();
     void _TryToOfferXPBoost();
     void _OnButtonClickecXPBoostByRV();

@@ -62,6 +62,5 @@ private:
     void OnUpdate() override;
     void _ShowRemainedTime();
 
-    float _timerDuration = 0;
-    float _timerElapsed = 0;
+    float _remainedTime = 0;
 };

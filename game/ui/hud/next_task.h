@@ -41,7 +41,5 @@ protected:
     void OnCreate() override;
 
 private:
-    void _ShowGroup(bool withProgress);
-
     int _currentTaskIndex = 0;
 };

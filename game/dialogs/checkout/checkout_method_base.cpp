@@ -1,0 +1,90 @@
+#include "game/dialogs/checkout/checkout_method_base.h"
+
+#include "engine/core/containers.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_tweens.h"
+#include "game/ui/kit/buttons/simple_button.h"
+#include "game/ui/tutorial/hand_click.h"
+
+namespace {
+constexpr Vec2 kHiddenOffset{0, -1024};
+}
+
+void KQPfUICheckoutMethodBase::OnCreate() {
+    if (!Wired(_pivot) || !Wired(_btnConfirm) || !Wired(_btnReset))
+        return;
+    _btnConfirm->OnClick(this, &KQPfUICheckoutMethodBase::_OnButtonConfirm);
+    _btnReset->OnClick(this, &KQPfUICheckoutMethodBase::_OnButtonReset);
+    _restPosition = _pivot->AnchoredPosition();
+}
+
+void KQPfUICheckoutMethodBase::StartCheckout(Node*, Node*, Vec2) {
+    _ClearInput();
+    _takesInput = true;
+    tween::Kill(_pivot->GetNode());
+    tween::MoveAnchored(*_pivot, _restPosition, _durationShowUp)
+        .From(_restPosition + kHiddenOffset)
+        .SetEase(Ease::OutBack);
+}
+
+void KQPfUICheckoutMethodBase::StopCheckout() {
+    _takesInput = false;
+    tween::Kill(_pivot->GetNode());
+    tween::MoveAnchored(*_pivot, _restPosition + kHiddenOffset, _durationShowUp)
+        .SetEase(Ease::InBack)
+        .OnComplete({this, [this] { DestroySelf(); }});
+}
+
+void KQPfUICheckoutMethodBase::CleanupObjectPool() {
+    _takesInput = false;
+    OnCheckoutChanged = nullptr;
+    OnCheckoutComplete = nullptr;
+    StopCheckoutTutorial();
+    _ClearInput();
+    tween::Kill(_pivot->GetNode());
+}
+
+void KQPfUICheckoutMethodBase::_OnButtonConfirm() {
+    if (_takesInput)
+        OnCheckoutComplete(_paymentType, _Amount());
+}
+
+void KQPfUICheckoutMethodBase::_OnButtonReset() {
+    if (!_takesInput)
+        return;
+    _ClearInput();
+    _StepTutorial(-_tutorialPosition);
+    _ReportChange();
+}
+
+void KQPfUICheckoutMethodBase::StartCheckoutTutorial() {
+    const std::optional<Buttons> order = _TutorialOrder();
+    if (IsCheckoutTutorialStarted() || !order)
+        return;
+    _tutorialOrder = *order;
+    _tutorialPosition = 0;
+    PointHandAt(_handClick, _ExpectedButton().GetCenterPoint(), &_pivot->GetNode());
+}
+
+void KQPfUICheckoutMethodBase::StopCheckoutTutorial() { ReturnToPool(_handClick); }
+bool KQPfUICheckoutMethodBase::IsCheckoutTutorialStarted() const { return _handClick; }
+
+bool KQPfUICheckoutMethodBase::_TutorialAllows(const KQPfUISimpleButton& button) const {
+    return !IsCheckoutTutorialStarted() || _tutorialOrder.empty() || &button == &_ExpectedButton();
+}
+
+void KQPfUICheckoutMethodBase::_StepTutorial(int steps) {
+    if (!IsCheckoutTutorialStarted())
+        return;
+    _tutorialPosition = std::clamp(_tutorialPosition + steps, 0, CountOf(_tutorialOrder));
+    _handClick->StartHandClick(&_ExpectedButton().GetCenterPoint());
+}
+
+auto KQPfUICheckoutMethodBase::_TutorialPresses() const -> Buttons {
+    return {_tutorialOrder.begin(), _tutorialOrder.begin() + _tutorialPosition};
+}
+
+KQPfUISimpleButton& KQPfUICheckoutMethodBase::_ExpectedButton() const {
+    KQPfUISimpleButton* next = ElementOrDefault(_tutorialOrder, _tutorialPosition);
+    return next ? *next : *_btnConfirm;
+}

@@ -1,0 +1,68 @@
+#include "game/dialogs/kitchen/video_offers.h"
+
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/core/money.h"
+#include "game/tables/static_data.h"
+#include "game/ui/kit/buttons/simple_button.h"
+
+void VideoOfferBase::DisableRV() {
+    _isEnabled = false;
+    HideDialog(false);
+}
+
+void VideoOfferBase::TryToShow(bool withEffect) {
+    if (_isEnabled)
+        ShowDialog(withEffect);
+}
+
+void VideoOfferBase::CleanupObjectPool() {
+    SlideInPanel::CleanupObjectPool();
+    _isEnabled = false;
+}
+
+void VideoOfferBase::_BindButton(KQPfUISimpleButton& button, const Action& report) {
+    button.OnClick(this, [this, report] {
+        if (_isEnabled && IsShowing())
+            report();
+    });
+}
+
+void KQPfUIXPBoostByRV::OnCreate() {
+    VideoOfferBase::OnCreate();
+    if (Wired(_btnApplyXPBoost))
+        _BindButton(*_btnApplyXPBoost, {this, [this] { OnButtonClicked(); }});
+}
+
+void KQPfUIHireStaffByRV::OnCreate() {
+    VideoOfferBase::OnCreate();
+    if (!Wired(_iconStaff) || !Wired(_textRemainedTime) || !Wired(_btnFillTrayByRV))
+        return;
+    _BindButton(*_btnFillTrayByRV, {this, [this] { OnButtonHireStaffByRV(); }});
+    _ShowRemainedTime();
+}
+
+void KQPfUIHireStaffByRV::EnableRV(float duration) {
+    _isEnabled = true;
+    _remainedTime = duration;
+    _ShowRemainedTime();
+}
+
+void KQPfUIHireStaffByRV::SetStaffType(KQStaffType staffType) {
+    SetSprite(_iconStaff, Tables().StaffInfo.IconOfStaff(staffType));
+}
+
+void KQPfUIHireStaffByRV::OnUpdate() {
+    if (!_isEnabled || !IsShowing())
+        return;
+    _remainedTime -= Time::Delta();
+    _ShowRemainedTime();
+    if (_remainedTime <= 0) {
+        HideDialog(true);
+        _isEnabled = false;
+    }
+}
+
+void KQPfUIHireStaffByRV::_ShowRemainedTime() {
+    SetText(_textRemainedTime, AfxGlobal::TimeToString(std::max(_remainedTime, 0.0f), false, true));
+}

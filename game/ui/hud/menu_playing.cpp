@@ -1,0 +1,192 @@
+#include "game/ui/hud/menu_playing.h"
+
+#include "engine/ui/label.h"
+#include "engine/ui/ui_tweens.h"
+#include "game/archive/archive_manager.h"
+#include "game/core/audio_manager.h"
+#include "game/core/events.h"
+#include "game/core/managers.h"
+#include "game/core/money.h"
+#include "game/dialogs/kitchen/video_offers.h"
+#include "game/effects/floating_numbers.h"
+#include "game/flow/controller_game.h"
+#include "game/level_mode/level_notices.h"
+#include "game/ui/hud/current_order.h"
+#include "game/ui/hud/day_and_time.h"
+#include "game/ui/hud/game_tip.h"
+#include "game/ui/hud/next_task.h"
+#include "game/ui/hud/pending_customer_order.h"
+#include "game/ui/kit/buttons/simple_button.h"
+#include "game/ui/kit/money_counter.h"
+
+namespace {
+
+constexpr float kOffScreenDistance = 512;
+
+void ShowAmount(KQPfUIMoney* counter, float amount) {
+    if (!counter)
+        return;
+    counter->SetMoney(amount);
+    counter->ShowMoneyEarningEffect();
+}
+
+}  // namespace
+
+KQPfUISimpleButton& KQPfUIMenuPlaying::ButtonPhoneForOrder() const { return *_btnPhoneForOrder; }
+KQPfUISimpleButton& KQPfUIMenuPlaying::ButtonCloseBranch() const { return *_btnCloseBranch; }
+KQPfUISimpleButton& KQPfUIMenuPlaying::ButtonAchievement() const { return *_btnAchievement; }
+KQPfUIPendingCustomerOrder& KQPfUIMenuPlaying::UIPendingCustomerOrder() const {
+    return *_uiPendingCustomerOrder;
+}
+KQPfUICurrentOrder& KQPfUIMenuPlaying::UICurrentOrder() const { return *_uiCurrentOrder; }
+KQPfUINextTask& KQPfUIMenuPlaying::UINextTask() const { return *_uiNextTask; }
+KQPfUIDayAndTime& KQPfUIMenuPlaying::UIDayAndTime() const { return *_uiDayAndTime; }
+KQPfUIMoney& KQPfUIMenuPlaying::UIMoney() const { return *_uiMoney; }
+KQPfUIMoney* KQPfUIMenuPlaying::UIGem() const { return _uiGem; }
+KQPfUIMoney& KQPfUIMenuPlaying::UIEnergy() const { return *_uiEnergy; }
+KQPfUIHireStaffByRV& KQPfUIMenuPlaying::UIHireStaffByRV() const { return *_uiHireStaffByRV; }
+
+void KQPfUIMenuPlaying::OnCreate() {
+    if (!Wired(_layoutTop) || !Wired(_layoutLeft) || !Wired(_layoutRight) || !Wired(_layoutBottom))
+        return;
+    const auto addGroup = [this](RectTransform& rect, Vec2 outwards) {
+        _groups.push_back({rect, rect.AnchoredPosition(), outwards});
+    };
+    addGroup(*_layoutTop, {0, 1});
+    addGroup(*_layoutLeft, {-1, 0});
+    addGroup(*_layoutRight, {1, 0});
+    addGroup(*_layoutBottom, {0, -1});
+
+    if (!Wired(_btnPhoneForOrder) || !Wired(_btnCloseBranch) || !Wired(_btnAchievement) ||
+        !Wired(_uiPendingCustomerOrder) || !Wired(_uiCurrentOrder) || !Wired(_uiNextTask) ||
+        !Wired(_uiDayAndTime) || !Wired(_uiMoney) || !Wired(_uiEnergy) ||
+        !Wired(_uiHireStaffByRV) || !Wired(_textLevel))
+        return;
+    _BindButtons();
+    SetLevelNumber(1);
+    MoveCount_SetCount(0, 0, false);
+}
+
+void KQPfUIMenuPlaying::_BindButtons() {
+    if (_btnSettings)
+        _btnSettings->OnClick(this, &KQPfUIMenuPlaying::_OnButtonSettings);
+    _btnPhoneForOrder->OnClick(this, [this] { OnButtonLaunchOrderApp(); });
+    _btnCloseBranch->OnClick(this, [this] { OnButtonCloseBranch(); });
+    _btnAchievement->OnClick(this, [this] { OnButtonAchievemenet(); });
+    _uiCurrentOrder->OnShowGuideForNotEnoughEnergy = {
+        this, [this](KQReasonNotEnoughEnergy reason) { OnShowGuideForNotEnoughEnergy(reason); }};
+    _uiMoney->OnButtonAdd = {this, [this] { OnButtonAddMoney(); }};
+    _uiEnergy->OnButtonAdd = {this, [this] { OnButtonAddEnergy(); }};
+    _uiHireStaffByRV->OnButtonHireStaffByRV = {this, &KQPfUIMenuPlaying::_OnButtonHireStaffByAD};
+}
+
+void KQPfUIMenuPlaying::OnEnable() {
+    ShowAllUI(false);
+    EventBus& bus = Events();
+    bus.Listen(events::kMoneyChanged, this, [this](float) { _UpdateUIMoney(); });
+    bus.Listen(events::kGemChanged, this, [this] { _UpdateUIGem(); });
+    bus.Listen(events::kEnergyChanged, this, [this](int) { _UpdateUIEnergy(); });
+    bus.Listen(events::kMoneyEarningEffect, this,
+               [this](float change) { ShowMoneyEarningText(*_uiMoney, change); });
+    bus.Listen(events::kEnergyEarningEffect, this,
+               [this](int change) { ShowEnergyEarningText(*_uiEnergy, change); });
+    bus.Listen(events::kAchievementCompletedChanged, this,
+               [this](int, int) { _UpdateUIAchievementBadgeCount(); });
+}
+
+void KQPfUIMenuPlaying::OnDisable() {
+    EventBus& bus = Events();
+    bus.Unlisten(events::kMoneyChanged, this);
+    bus.Unlisten(events::kGemChanged, this);
+    bus.Unlisten(events::kEnergyChanged, this);
+    bus.Unlisten(events::kMoneyEarningEffect, this);
+    bus.Unlisten(events::kEnergyEarningEffect, this);
+    bus.Unlisten(events::kAchievementCompletedChanged, this);
+}
+
+void KQPfUIMenuPlaying::SetController(ControllerGame* controller) {
+    if (!controller)
+        return;
+    _controller = controller;
+    _UpdateUIMoney();
+    _UpdateUIGem();
+    _UpdateUIEnergy();
+}
+
+void KQPfUIMenuPlaying::ShowAllUI(bool show) {
+    for (const Group& group : _groups)
+        SetActive(group.rect, show);
+}
+
+void KQPfUIMenuPlaying::ShowUIForSpecialItem(bool showForSpecialItem, float duration) {
+    const float distance = showForSpecialItem ? kOffScreenDistance : 0;
+    for (const Group& group : _groups) {
+        tween::Kill(group.rect->GetNode());
+        tween::MoveAnchored(*group.rect, group.position + group.outwards * distance, duration);
+    }
+}
+
+Vec3 KQPfUIMenuPlaying::OrderApp_GetButtonPos() const {
+    return _btnPhoneForOrder->GetCenterPosition();
+}
+
+void KQPfUIMenuPlaying::GameTip_SetCurrentTip(KQTipType type) {
+    if (_uiGameTip)
+        _uiGameTip->SetCurrentGameTipType(type);
+}
+
+void KQPfUIMenuPlaying::GameTip_RemoveTip(KQTipType type) {
+    if (_uiGameTip)
+        _uiGameTip->RemoveGameTip(type);
+}
+
+void KQPfUIMenuPlaying::GameTip_RemoveAllTips() {
+    if (_uiGameTip)
+        _uiGameTip->RemoveAllTips();
+}
+
+void KQPfUIMenuPlaying::SetLevelNumber(int level) {
+    SetText(_textLevel, AfxGlobal::LevelNumberToLevelText(level));
+}
+
+void KQPfUIMenuPlaying::MoveCount_SetCount(int currentCount, int totalCount, bool withEffect) {
+    if (!_moveCount)
+        return;
+    _moveCount->SetMoveCount(currentCount, totalCount);
+    if (withEffect)
+        _moveCount->ShowMoveCountEffect();
+}
+
+void KQPfUIMenuPlaying::MoveCount_SetTitle(std::string_view title) {
+    if (_moveCount)
+        _moveCount->SetTitle(title);
+}
+
+void KQPfUIMenuPlaying::_UpdateUIMoney() { ShowAmount(_uiMoney, Archives().Items().Money()); }
+void KQPfUIMenuPlaying::_UpdateUIGem() { ShowAmount(_uiGem, float(Archives().Items().Gem())); }
+void KQPfUIMenuPlaying::_UpdateUIEnergy() {
+    ShowAmount(_uiEnergy, float(Archives().Items().Energy()));
+}
+
+void KQPfUIMenuPlaying::_UpdateUIAchievementBadgeCount() {
+    const int unclaimed = Archives().Achievements().GetNotRewardedAchievementCount();
+    _btnAchievement->ShowBadge(unclaimed > 0);
+    _btnAchievement->SetBadgeCount(unclaimed);
+}
+
+void KQPfUIMenuPlaying::_OnButtonSettings() {
+    if (!_controller)
+        return;
+    Hub().Audio->PlaySfxButtonClick();
+    _controller->OnButtonSettingFromPlay();
+}
+
+void KQPfUIMenuPlaying::_OnButtonHireStaffByAD() {
+    const auto hire = [this](bool success, bool completed, KQRewardADType, const Value&) {
+        if (!success || !completed)
+            return;
+        _uiHireStaffByRV->DisableRV();
+        OnButtonHireStaffByAD();
+    };
+    Hub().ShowRewardADWrapper(KQRewardADType::HireStaffFromBanner, {}, {this, hire});
+}
