@@ -6,7 +6,7 @@
 #include "game/core/my_helper.h"
 #include "game/core/object_pool.h"
 #include "game/dialogs/kitchen/video_offers.h"
-#include "game/dialogs/query_xp_boost.h"
+#include "game/dialogs/queries.h"
 #include "game/kitchen/front/menu_serve_table.h"
 #include "game/tables/locale_handler.h"
 #include "game/tables/terms.h"
@@ -20,7 +20,9 @@ using Row = KQPfUIMenuServeTableAppItem;
 constexpr int kTaughtServes = 2;
 constexpr int kFirstDayOfXPOffer = 2;
 
-int TimesShown(TutorialID id) { return Archives().Tutorial().GetTutorialShowCountForTutorialID(id); }
+int TimesShown(TutorialID id) {
+    return Archives().Tutorial().GetTutorialShowCountForTutorialID(id);
+}
 bool IsServingStillTaught() {
     return TimesShown(TutorialID::MenuServeTable_ServeButton) < kTaughtServes;
 }

@@ -81,7 +81,8 @@ protected:
 
 private:
     void _ClearMenus();
-    float _Move(float delay, float duration, Vec3 localPos, bool withEffect, Ease ease, const Action& onArrival);
+    float _Move(float delay, float duration, Vec3 localPos, bool withEffect, Ease ease,
+                const Action& onArrival);
 
     uint64_t _orderID = 0;
     bool _hasAllMenu = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/catalog/business_types.h"
+#include "game/catalog/menu_types.h"
 #include "game/ui/kit/optional_parts.h"
 
 class KQPfUISimpleButton;

@@ -26,7 +26,8 @@ std::optional<Delivery> NextDelivery() {
     const KQDataTypeOrderInfo* order = branch ? branch->Order().GetFirstDeliveryOrder() : nullptr;
     if (!order)
         return std::nullopt;
-    const double seconds = std::max((order->GetDeliveryTime() - Time::UtcNow()).TotalSeconds(), 0.0);
+    const double seconds =
+        std::max((order->GetDeliveryTime() - Time::UtcNow()).TotalSeconds(), 0.0);
     return Delivery{order->OrderID, seconds,
                     Tables().EnergyPriceInfo.EnergyPriceForSpeedUp(seconds)};
 }
@@ -39,7 +40,7 @@ void HandOver(const Delivery& delivery) {
 void SpendEnergy(int price) {
     ArchiveItems& items = Archives().Items();
     items.SetEnergy(items.Energy() - price);
-    items.SaveArchive();
+    items.Save();
     Events().Broadcast(events::kEnergyChanged, items.Energy());
     Events().Broadcast(events::kEnergyEarningEffect, -price);
 }

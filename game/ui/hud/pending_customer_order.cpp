@@ -29,7 +29,8 @@ void KQPfUIPendingCustomerOrderItem::SetTextColor(Color color) { _text->SetColor
 void KQPfUIPendingCustomerOrder::OnCreate() {
     if (!Wired(_pivot) || !Wired(_listView) || !Wired(_btnExpandOrShrink))
         return;
-    _btnExpandOrShrink->OnClick(this, [this] { _IsExpandedOrExpanding() ? ShrinkUI() : ExpandUI(); });
+    _btnExpandOrShrink->OnClick(this,
+                                [this] { _IsExpandedOrExpanding() ? ShrinkUI() : ExpandUI(); });
     _UpdateButtonIcon();
     _SetWidth(_sizeShrinken.x);
     _listView->Initialize(0, {this, &KQPfUIPendingCustomerOrder::_UpdateUIOrderItem});
@@ -130,7 +131,8 @@ void KQPfUIPendingCustomerOrder::OnUpdate() {
     const float width = Clamp(_pivot->Size().x + step, _sizeShrinken.x, _sizeExpanded.x);
     _SetWidth(width);
     if (width == (expanding ? _sizeExpanded : _sizeShrinken).x) {
-        _buttonExpandMode = expanding ? _KQButtonExpandMode::Expanded : _KQButtonExpandMode::Shrinken;
+        _buttonExpandMode =
+            expanding ? _KQButtonExpandMode::Expanded : _KQButtonExpandMode::Shrinken;
         _UpdateButtonIcon();
     }
 }
