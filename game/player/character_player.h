@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/catalog/catalog.h"
-#include "game/core/objects/pool_item.h"
+#include "game/core/object_pool.h"
 #include "game/player/interaction_action.h"
 
 class ArchiveFoodTruckWrapper;
@@ -182,6 +182,19 @@ private:
         float elapsed = 0;
     };
 
+    /// Where a piece lay in the held box before it was shown for placing.
+    struct PackedPlace {
+        Ref<Node> parent;
+        Pose pose;
+    };
+
+    template <class Prompt>
+    Prompt* _Popup(PoolId id) const {
+        return Pool().PopupObject<Prompt>(id, &GetNode());
+    }
+    /// Shows that term for a second, and gives false.
+    static bool _Refuse(std::string_view term);
+
     void OnUpdate() override;
     void _OnStoreClosingTime();
     void _OnCloseUIDailyReport();
@@ -220,11 +233,15 @@ private:
     // Taps and holds.
     bool _IsDeafToTouches() const { return _scriptedTurn || IsOccupyingSomething(); }
     void _OnTapObject(KQPfInteractableObjectBase* object);
+    void _PerformTapAction(KQType tapped);
     void _OnHandleTapObjectTrayTrash(KQPfInteractableObjectBase& object);
+    void _CollectMoneyAt(Vec3 place, float money) const;
+    static ArchiveFoodTruckWrapper* _RecordsOfTipBox(const KQPfTipBox& tipBox);
+    static float _SavedTipIn(const KQPfTipBox& tipBox);
     void _OnHandleTapObjectTipBox(KQPfTipBox& tipBox);
     void _ProcessCollectingTipBox(KQPfTipBox& tipBox, bool updateCollectDay);
     void _OnHandleTapObjectADContainerBox(KQPfADContainerBox& box);
-    void _ProcessCollectingADContainerBox(const KQPfADContainerBox& box);
+    static void _ProcessCollectingADContainerBox(const KQPfADContainerBox& box);
     void _OnTapStaff(KQPfNPCStaffBase* staff);
     void _TryToShowQueryHireADStaff(KQPfNPCADBase& npc);
     void _TryToShowQueryFoodTruckToWork(KQPfNPCStaffBase& staff);
@@ -238,20 +255,25 @@ private:
 
     // Prompts and tutorials.
     void _TryToCreateUIContainerBoxItemCountFor(const KQPfContainerBox& box);
+    void _SetHeldBoxBadge(KQType type, int count);
+    void _ClearHeldBoxBadge();
     void _TryToCreateUIContainerBoxContentsFor(KQType type, int count);
     void _TryToCreateUITipBoxInfo(const KQPfTipBox& tipBox);
+    void _ClearContentsBadges();
     void _TryToShowUIExitFacility(KQInteractionType action, Value param);
+    /// Null once the chain is done.
+    static const KQStaticTaskInfoData* _CurrentTask();
     void _TryToShowTutorialHandActionMenuForTask();
     KQInteractionType _ActionToTeachFor(KQTask task) const;
     bool _CanShowTutorialDirectionToTarget() const;
     void _TryToShowTutorialForCheckout();
     void _TryToClearTutorialForCheckout();
     void _ClearCheckoutPanel();
-    static Routine _CoroutineLookLesson(Ref<KQPfCharacterPlayer> player);
-    static Routine _CoroutineMoveLesson(Ref<KQPfCharacterPlayer> player);
+    /// Each gives a test, to be made once a frame, of whether the player has done enough of that.
+    std::function<bool()> _WatchLooking() const;
+    std::function<bool()> _WatchWalking() const;
 
     // Boxes.
-    static bool _CanHoldInteractable(KQType type);
     bool _HandleInteractableActionPickUp();
     void _TakeBoxInHand(KQPfContainerBox& box);
     bool _HandleInteractableActionDrop();
@@ -264,26 +286,32 @@ private:
     bool _HandleInteractableActionBoxThrowAway();
     bool _HandleInteractableActionBoxPlaceAtShelf();
     bool _HandleInteractableActionTrashCleanUpTable();
+    /// A new saved box, which appears with a burst.
+    static bool _CreateFullBox(KQType product, Vec3 position, Quat rotation);
 
     // Ingredients.
     bool _IsCarryingIngredients() const { return TrayToMove_IsHolding() && !TrayToMove_IsEmpty(); }
-    bool _AdmitsCarriedIngredients(const KQPfInteractableObjectBase& facility) const;
+    /// The records of the facility's truck; null, with a hint, while another truck's stock is carried.
+    ArchiveFoodTruckWrapper* _RecordsForCarriedIngredientsAt(
+        const KQPfInteractableObjectBase* facility) const;
     bool _HandleInteractableActionIngredientStoragePickUp();
     bool _HandleInteractableActionIngredientStoragePlace();
     bool _HandleInteractableActionPrepTrayPlace();
     static bool _CheckPrepTrayTakes(const KQPfMachineBase& machine, KQType ingredient);
     static void _PutIntoPrepTray(KQPfMachineBase& machine, KQPfCookableObjectBase& ingredient);
-    void _OnPrepTrayFilled(KQPfMachineBase& machine, KQType ingredient, KQInteractionType taught);
+    void _OnPrepTrayFilled(KQPfMachineBase& machine, KQType ingredient, KQInteractionType otherWay);
 
     // Working at a facility.
     bool _Occupy(KQPfStaffOccupyFacilityBase& facility);
     bool _Unoccupy(KQPfStaffOccupyFacilityBase& facility);
+    void _SetFreeToRoam(bool isFree);
     void _StepBackFrom(const KQPfStaffOccupyFacilityBase& facility);
     bool _HandleInteractableActionOccupyMachine(KQPfMachineBase& machine);
     bool _HandleInteractableActionUnccupyMachine(KQPfMachineBase& machine);
     bool _HandleInteratableActionStartMenuServeTable(KQPfMenuServeTable& table);
     bool _HandleInteratableActionStopMenuServeTable(KQPfMenuServeTable& table);
     void _OnButtonServeMenu(KQPfMenuServeTable& table, KQPfUIMenuServeTableAppItem& row);
+    void _OnButtonServeMenuDisabled(KQPfMenuServeTable& table, KQPfUIMenuServeTableAppItem& row);
     void _OnXPBoostApplied();
     bool _HandleInteractableActionMenuSetPrice();
     void _OnButtonAcqureMenu(KQPfUIQueryRecipePrice& dialog, KQMenuType menu);
@@ -295,18 +323,20 @@ private:
     void _HandleCheckoutWaitCustomer(KQPfNPCCustomer& customer);
     void _HandleCheckoutWaitPayFromCustomer(KQPfNPCCustomer& customer);
     void _OpenPaymentPanel(KQPfNPCCustomer& customer);
+    void _ShowMoneyGuideFor(KQPaymentType type) const;
     void _OnPaymentValueChanged(KQPaymentType paymentType, float value);
     void _OnPaymentComplete(KQPaymentType paymentType, float value);
-    void _BookSale(const KQPfNPCCustomer& customer, float credited);
 
     // Furniture.
     void _UpdateForAimingInstallableArea();
     void _UpdateForPositionOfInstallableItem();
     Vec3 _FreePreviewPosition(const KQPfInteractableObjectBase& piece) const;
-    KQPfInteractableObjectBase* _GetInstallableFurnitureInContainerBox() const;
-    void _BeginPlacing(KQPfInteractableObjectBase& piece);
     void _TryToLift(KQPfInteractableObjectBase& piece);
-    void _ShowHandOnPlaceButton(bool show);
+    void _TryToUnpackFurniture();
+    void _PackFurnitureAgain();
+    void _BeginPlacing(KQPfInteractableObjectBase& piece);
+    void _EndPlacing();
+    bool _HandleInteractableActionRotateFurniture(bool inverse);
     bool _HandleInteractableActionPlaceFurniture();
     bool _HandleInteractableActionRepackFurniture();
 
@@ -333,6 +363,7 @@ private:
     KQFoodTruckType _trayTruck = KQFoodTruckType::None;  ///< Whose stock the carry tray holds.
     Lease<KQPfInteractableObjectBase> _currentInstallableFurniture;
     Ref<KQPfFurnitureInstallableArea> _currentFurnitureInstallableArea;
+    PackedPlace _packedPlace;  ///< Without a parent for a piece that has been lifted.
 
     KQPlayerCheckoutStatus _playerCheckoutStatus = KQPlayerCheckoutStatus::None;
     Ref<KQPfCounterBase> _currentCounter;

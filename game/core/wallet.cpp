@@ -1,0 +1,17 @@
+#include "game/core/wallet.h"
+
+#include "game/archive/archive_manager.h"
+#include "game/core/events.h"
+#include "game/core/money.h"
+
+void ChangeMoney(float change) {
+    ArchiveItems& items = Archives().Items();
+    items.SetMoney(AfxGlobal::RoundMoney(items.Money() + change));
+    items.SaveArchive();
+    Events().Broadcast(events::kMoneyChanged, items.Money());
+}
+
+void ChangeMoneyWithEffect(float change) {
+    ChangeMoney(change);
+    Events().Broadcast(events::kMoneyEarningEffect, change);
+}

@@ -1,0 +1,223 @@
+#include "game/archive/archive_manager.h"
+#include "game/core/audio_manager.h"
+#include "game/core/define.h"
+#include "game/core/managers.h"
+#include "game/kitchen/boxes/container_box.h"
+#include "game/kitchen/front/table_base.h"
+#include "game/kitchen/machines/machine.h"
+#include "game/player/character_player.h"
+#include "game/player/furniture_fit.h"
+#include "game/store/city/install_areas.h"
+#include "game/store/game_manager.h"
+#include "game/tables/terms.h"
+#include "game/ui/hud/aim.h"
+#include "game/ui/hud/interactable_actions.h"
+
+namespace {
+
+/// Metres above the ground from which a repacked piece's box falls.
+constexpr float kRepackHeight = 1.5f;
+
+KQTransformValue TransformOf(const KQPfInteractableObjectBase& piece) {
+    return {piece.Position(), piece.Rotation(), piece.LocalScale()};
+}
+
+void SaveMachinePlacement(const KQPfInteractableObjectBase& machine, ArchiveFoodTruckWrapper& truck) {
+    KQArchiveTypeMachineData entry;
+    entry.ID = machine.ID();
+    entry.SelfType = machine.InteractableType();
+    if (const auto* saved = truck.StockMachine().MachineOf(entry.SelfType))
+        entry = *saved;
+    entry.RotationType = machine.RotationType();
+    entry.TransformValue = TransformOf(machine);
+    truck.StockMachine().AddOrUpdateMachine(entry, true);
+}
+
+void SaveTablePlacement(const KQPfInteractableObjectBase& table,
+                        const KQPfFurnitureInstallableArea& area, ArchiveStocksEtc& record) {
+    KQDataTypeInteractableInfo entry{.ItemID = table.ID(), .SelfType = table.InteractableType()};
+    if (const auto* saved = record.StockOf(table.ID()))
+        entry = *saved;
+    entry.RotationType = table.RotationType();
+    entry.TransformValue = TransformOf(table);
+    entry.IsPlacedOnExtensionWall = area.ConnectedSection;
+    if (entry.IsPlacedOnExtensionWall)
+        entry.TransformValue.OriginalPosition = area.WorldPositionToLocalPosition(table.Position());
+    record.AddOrUpdateStock(entry, true);
+}
+
+void SavePlacement(const KQPfInteractableObjectBase& piece,
+                   const KQPfFurnitureInstallableArea& area) {
+    ArchiveFoodTruckWrapper* truck = piece.FoodTruck_GetFoodTruckArchiveData();
+    if (IsInteractableKindMachine(piece.InteractableType()) && truck)
+        SaveMachinePlacement(piece, *truck);
+    else if (IsInteractableKindInventoryTable(piece.InteractableType()) && truck)
+        SaveTablePlacement(piece, area, truck->StockEtc());
+    else if (IsInteractableKindInventoryTable(piece.InteractableType()))
+        SaveTablePlacement(piece, area, Archives().CurrentBranchData()->StockEtcInBranch());
+}
+
+void Install(KQPfInteractableObjectBase& piece) {
+    KQGameManagerStock& stock = GameManager().Stock();
+    stock.AddOrUpdateInstallableInventoryItem(&piece, true, true);
+    piece.ShowAllStorages(true);
+    piece.SetIsRelocating(false);
+
+    const KQFoodTruckType truck = piece.FoodTruck_GetParentFoodTruckType();
+    if (IsInteractableKindMachine(piece.InteractableType()) && truck != KQFoodTruckType::None)
+        stock.FoodTruck_CookingMachine_SetPossibleMenus(truck,
+                                                        Archives().Util_GetAllAcquiredMenus(truck));
+}
+
+}  // namespace
+
+bool KQPfCharacterPlayer::CanPlaceFurniture() const {
+    return _currentInstallableFurniture && _currentFurnitureInstallableArea &&
+           IsFurnitureInstallable(*_currentInstallableFurniture);
+}
+
+void KQPfCharacterPlayer::_TryToLift(KQPfInteractableObjectBase& piece) {
+    const auto* table = As<KQPfTableBase>(&piece);
+    if (table && table->GetOccupiedChairCountForCustomer() > 0) {
+        _Refuse(terms::MessageCantReplaceTableDueToCustomer);
+    } else if (table && table->Staff_IsOccupying()) {
+        _Refuse(terms::MessageCantReplaceTableDueToBusser);
+    } else {
+        Hub().Audio->PlaySfxHoldFurniture();
+        _BeginPlacing(piece);
+    }
+}
+
+void KQPfCharacterPlayer::_TryToUnpackFurniture() {
+    const KQPfContainerBox* box = GetHoldingContainerBox();
+    if (!box || !box->IsBoxOpened() || box->IsEmptyBox() ||
+        !CanInstallInteractableTypeAtPlace(box->GetCurrentContainingItemType()))
+        return;
+
+    // It stays the box's until it is placed, but must not swing with the hand meanwhile.
+    KQPfInteractableObjectBase& piece = *box->ContainerBoxSpace()->PeekInventoryItem();
+    _packedPlace = {piece.GetNode().Parent(), piece.GetNode().LocalPose()};
+    piece.AttachTo(*GameManager().Stock().RootInteractableObject());
+    _BeginPlacing(piece);
+}
+
+void KQPfCharacterPlayer::_PackFurnitureAgain() {
+    KQPfInteractableObjectBase* piece = _currentInstallableFurniture;
+    if (!piece || !_packedPlace.parent)
+        return;
+    piece->RevertRendererMaterialToOriginal();
+    piece->SetObjectParent(_packedPlace.parent);
+    piece->GetNode().SetLocalPose(_packedPlace.pose);
+    _EndPlacing();
+}
+
+void KQPfCharacterPlayer::_BeginPlacing(KQPfInteractableObjectBase& piece) {
+    _currentInstallableFurniture = piece;
+    piece.SetInteractable(false);
+    piece.ShowAllStorages(false);
+    piece.SetIsRelocating(true);
+    GameManager().Stock().InstallArea_ShowFor(piece.InteractableType());
+    _RefreshInteractableActions();
+}
+
+void KQPfCharacterPlayer::_EndPlacing() {
+    _currentInstallableFurniture = nullptr;
+    _currentFurnitureInstallableArea = nullptr;
+    _packedPlace = {};
+    GameManager().Stock().InstallArea_Hide();
+}
+
+void KQPfCharacterPlayer::_UpdateForAimingInstallableArea() {
+    if (!_currentInstallableFurniture)
+        _TryToUnpackFurniture();
+
+    KQPfInteractableObjectBase* piece = _currentInstallableFurniture;
+    KQPfFurnitureInstallableArea* area =
+        piece ? _aim->GetFurnitureInstallableArea(piece->InteractableType()) : nullptr;
+    if (area && area->FixRotationTypeTo() != KQRotationType::None)
+        piece->SetRotationType(area->FixRotationTypeTo());
+    if (std::exchange(_currentFurnitureInstallableArea, area) != area)
+        _RefreshInteractableActions();
+}
+
+void KQPfCharacterPlayer::_UpdateForPositionOfInstallableItem() {
+    KQPfInteractableObjectBase* piece = _currentInstallableFurniture;
+    if (!piece)
+        return;
+    if (const KQPfFurnitureInstallableArea* area = _currentFurnitureInstallableArea)
+        piece->GetNode().SetPositionAndRotation(
+            area->GetInstallablePointInWorld(),
+            area->GetInstallableRotationWith(piece->RotationType()));
+    else
+        piece->GetNode().SetPositionAndRotation(
+            _FreePreviewPosition(*piece),
+            RotationOf(LookRotation(-GetNode().Forward()), piece->RotationType()));
+
+    const bool fits = CanPlaceFurniture();
+    if (fits)
+        piece->SetRendererMaterialInstallable();
+    else
+        piece->SetRendererMaterialNotInstallable();
+    if (_uiInteractableAction->CurrentHandActionMenu() == KQInteractionType::PlaceFurniture_Place)
+        _uiInteractableAction->ShowTutorialHandClick(fits);
+}
+
+Vec3 KQPfCharacterPlayer::_FreePreviewPosition(const KQPfInteractableObjectBase& piece) const {
+    const Vec3 ahead = Position() + GetNode().Forward() * _furnitureDefaultDistance;
+    const auto hit = _aim->GetRaycastHitExclude(&piece.GetNode(), _layerToCheckInstallable);
+    if (!hit)
+        return Flat(ahead);
+    return Distance(hit->point, Position()) >= _furnitureDefaultDistance ? hit->point : ahead;
+}
+
+bool KQPfCharacterPlayer::_HandleInteractableActionRotateFurniture(bool inverse) {
+    if (_currentInstallableFurniture && inverse)
+        _currentInstallableFurniture->RotateRotateInverseType();
+    else if (_currentInstallableFurniture)
+        _currentInstallableFurniture->RotateRotateType();
+    return false;
+}
+
+bool KQPfCharacterPlayer::_HandleInteractableActionPlaceFurniture() {
+    if (!CanPlaceFurniture()) {
+        Hub().Audio->PlaySfxFailedToPlaceFurniture();
+        return false;
+    }
+    KQPfInteractableObjectBase& piece = *_currentInstallableFurniture;
+    SavePlacement(piece, *_currentFurnitureInstallableArea);
+    if (const KQPfContainerBox* box = _packedPlace.parent ? GetHoldingContainerBox() : nullptr) {
+        box->ContainerBoxSpace()->PopupInventoryItem(piece.GetNode().Parent());
+        Archives().CurrentBranchData()->StockContainerBox().PopupStockID(box->ID(), true);
+        _SetHeldBoxBadge(KQType::None, 0);
+    }
+    Install(piece);
+    _EndPlacing();
+
+    _ReportTask(KQTask::Task_PlaceBranchFurniture, piece.InteractableType());
+    if (IsInteractableKindInventoryTable(piece.InteractableType()))
+        Archives().Achievements().TryToUpdateValue(
+            KQWorkedBy::ByPlayer, KQAchievementType::InstallTableInBranch, true, 1, {}, true, true);
+    return true;
+}
+
+bool KQPfCharacterPlayer::_HandleInteractableActionRepackFurniture() {
+    KQPfInteractableObjectBase* piece = _currentInstallableFurniture;
+    if (const auto* machine = As<KQPfMachineBase>(piece); machine && !machine->CanRepack())
+        return _Refuse(terms::MessageCantRepackMachine);
+
+    // Only what stands in the branch: a piece that is still its box's would get a second box.
+    ArchiveBranchWrapper& branch = *Archives().CurrentBranchData();
+    if (!piece || !branch.StockEtcInBranch().HasStockItem(piece->ID()) ||
+        !_CreateFullBox(piece->InteractableType(),
+                        Flat(piece->Position()) + axis::kUp * kRepackHeight, piece->Rotation()))
+        return false;
+
+    Hub().Audio->PlaySfxRepackFurniture();
+    branch.TrashInTable().RemoveTrashesOfTable(piece->ID(), true);
+    branch.StockEtcInBranch().RemoveStockItem(piece->ID(), true);
+    _EndPlacing();
+    if (!GameManager().Stock().RemoveInteractableObject(
+            piece->ID(), Define::DurationInteractableObjectDisappear, true))
+        piece->DestroySelf();
+    return true;
+}

@@ -1,0 +1,157 @@
+#include "engine/physics/character_controller.h"
+#include "game/archive/archive_manager.h"
+#include "game/core/afx_global.h"
+#include "game/core/my_helper.h"
+#include "game/flow/store_day/store_day.h"
+#include "game/kitchen/front/trash_can_base.h"
+#include "game/player/character_player.h"
+#include "game/player/input_simulator.h"
+#include "game/store/game_manager.h"
+#include "game/tables/static_data.h"
+#include "game/ui/hud/interactable_actions.h"
+
+namespace {
+
+constexpr float kMoveDirectionNomalizeFactor = 0.70710653f;
+constexpr float kDampenFactor = 12;
+/// Gravity pulls only above this height, so no floor is higher.
+constexpr float kGroundHeight = 0.1f;
+constexpr float kYawSnapDegrees = 0.1f;
+
+// A scripted turn takes a third of a second, as far as these speeds in degrees a second allow.
+constexpr float kTurnsPerSecond = 3;
+constexpr float kSlowestTurn = 20;
+constexpr float kFastestTurn = 180;
+/// Where it leaves the look, as a share of the range from the bottom.
+constexpr float kTurnEndHeight = 0.4f;
+
+float ClampYaw(float yaw) { return AfxGlobal::ClampAngle(yaw, -360, 360); }
+
+Quat NormalizedLerp(Quat from, Quat to, float t) {
+    const Quat nearer = glm::dot(from, to) < 0 ? -to : to;
+    return glm::normalize(from * (1 - t) + nearer * t);
+}
+
+}  // namespace
+
+void KQPfCharacterPlayer::EnableCharacterController(bool enable) {
+    _characterController->SetEnabled(enable);
+}
+
+void KQPfCharacterPlayer::SetPosition(Vec3 position) {
+    GetNode().SetPosition(position);
+    EnableCharacterController(true);
+}
+
+void KQPfCharacterPlayer::SetHorizontalRotateAngle(float angle) {
+    _targetRotateH = ClampYaw(angle);
+    SetRotation(Yaw(_targetRotateH));
+}
+
+void KQPfCharacterPlayer::SetLookAt(Vec3 point) {
+    SetHorizontalRotateAngle(YawOf(Normalized(Flat(point - Position()))));
+}
+
+void KQPfCharacterPlayer::_UpdateForMove(float dt) {
+    const float eased = Lerp(_currentSpeed, _moveSpeed, _accelaration * dt);
+    _currentSpeed = float(RoundToInt(eased * 1000)) / 1000;
+
+    const float gravity = Position().y > kGroundHeight ? _gravity : 0;
+    const Vec3 push = GetNode().Right() * _inputSimulator->GetJoystickHorizontal() +
+                      GetNode().Forward() * _inputSimulator->GetJoystickVertical() +
+                      axis::kUp * gravity * dt;
+    _characterController->Move(push * kMoveDirectionNomalizeFactor * _currentSpeed * dt);
+}
+
+void KQPfCharacterPlayer::_ComputeLookRange() {
+    const float depth = _cameraLookAt->LocalPosition().z;
+    if (depth <= 0)
+        return;
+    const auto [low, high] = std::minmax(_minVerticalAngle, _maxVerticalAngle);
+    _cameraLootAtMinPos = depth * std::tan(low * kDegToRad);
+    _cameraLootAtMaxPos = depth * std::tan(high * kDegToRad);
+    const float heightPerDegree =
+        high > low ? std::abs(_cameraLootAtMaxPos - _cameraLootAtMinPos) / (high - low) : 0;
+    _cameraLookAtMoveSpeed = _verticalRotateSensitiveness * heightPerDegree;
+}
+
+void KQPfCharacterPlayer::_OnRotatingDelta(float horizontal, float vertical) {
+    if (!_scriptedTurn)
+        _MoveLookTargets(horizontal, vertical);
+}
+
+void KQPfCharacterPlayer::_UpdateForRotateTarget() {
+    _MoveLookTargets(_inputSimulator->GetRotationAxisHorizontal(),
+                     -_inputSimulator->GetRotationAxisVertical());
+}
+
+void KQPfCharacterPlayer::_MoveLookTargets(float horizontal, float vertical) {
+    if (horizontal != 0) {
+        const float turn = _horizontalRotateSensitiveness * horizontal;
+        _targetRotateH = ClampYaw(_targetRotateH + (_inverseRotateHorizontally ? -turn : turn));
+        _flagRotateH = true;
+    }
+    if (vertical != 0) {
+        const float rise = _cameraLookAtMoveSpeed * vertical;
+        _targetCameraLootAtPos =
+            Clamp(_targetCameraLootAtPos + (_inverseRotateVertically ? -rise : rise),
+                  _cameraLootAtMinPos, _cameraLootAtMaxPos);
+        _flagRotateV = true;
+    }
+}
+
+void KQPfCharacterPlayer::_EaseLook(float dt) {
+    const float share = MyHelper::DampenFactor(kDampenFactor, dt);
+    if (_flagRotateH) {
+        const Quat target = Yaw(_targetRotateH);
+        const Quat eased = NormalizedLerp(Rotation(), target, share);
+        _flagRotateH = Angle(eased, target) > kYawSnapDegrees;
+        SetRotation(_flagRotateH ? eased : target);
+    }
+    if (_flagRotateV)
+        _SetLookHeight(Lerp(_cameraLookAt->LocalPosition().y, _targetCameraLootAtPos, share));
+}
+
+void KQPfCharacterPlayer::_SetLookHeight(float height) {
+    const Vec3 point = _cameraLookAt->LocalPosition();
+    _cameraLookAt->SetLocalPosition({point.x, height, point.z});
+}
+
+void KQPfCharacterPlayer::TryToShowCameraAtTarget(const Node* target) {
+    if (!target)
+        return;
+    const Quat end = Yaw(YawOf(target->Position() - Position()));
+    const float angle = Angle(end, Rotation());
+    _scriptedTurn = {
+        .start = Yaw(_targetRotateH),
+        .end = end,
+        .startHeight = _targetCameraLootAtPos,
+        .endHeight = Lerp(_cameraLootAtMinPos, _cameraLootAtMaxPos, kTurnEndHeight),
+        .duration = angle / Clamp(angle * kTurnsPerSecond, kSlowestTurn, kFastestTurn),
+    };
+    _uiInteractableAction->ResetAllContinuousButtonWorking();
+}
+
+void KQPfCharacterPlayer::_UpdateScriptedTurn(float dt) {
+    if (!_scriptedTurn)
+        return;
+    ScriptedTurn& turn = *_scriptedTurn;
+    turn.elapsed += dt;
+    const float t = turn.duration > 0 ? Clamp01(turn.elapsed / turn.duration) : 1;
+    SetRotation(NormalizedLerp(turn.start, turn.end, t));
+    _SetLookHeight(Lerp(turn.startHeight, turn.endHeight, t));
+    if (t < 1)
+        return;
+    _targetRotateH = ClampYaw(EulerAngles(turn.end).y);
+    _targetCameraLootAtPos = turn.endHeight;
+    _scriptedTurn.reset();
+}
+
+void KQPfCharacterPlayer::_TryToShowCameraAtTrashCan() {
+    const KQStaticTaskInfoData* task = _CurrentTask();
+    if (!task || task->TaskType != KQTask::Task_TrashEmptyContainerBox || !_parentTask ||
+        !_parentTask->City())
+        return;
+    if (const auto* can = GameManager().Stock().FindNearestTrashCan(Position(), true, false))
+        TryToShowCameraAtTarget(&can->GetStaffWorkingPoint());
+}
