@@ -7,10 +7,14 @@ endfunction()
 # A layer is an object library: content registers itself from static objects, which the linker
 # would drop from an archive.
 function(add_layer name)
-    find_sources(sources ${name})
+    cmake_parse_arguments(arg "" FOLDER "" ${ARGN})
+    if(NOT arg_FOLDER)
+        set(arg_FOLDER ${name})
+    endif()
+    find_sources(sources ${arg_FOLDER})
     add_library(${name} OBJECT ${sources})
     target_compile_options(${name} PRIVATE ${precompiled_flags})
-    target_link_libraries(${name} ${ARGN})
+    target_link_libraries(${name} ${arg_UNPARSED_ARGUMENTS})
 endfunction()
 
 # add_program(name [TEST] FOLDERS ... LAYERS ... [LIBRARIES ...])

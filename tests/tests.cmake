@@ -20,6 +20,7 @@ target_link_libraries(test_support PUBLIC GTest::gmock glm::glm fmt::fmt)
 
 add_suite(engine_tests 4 FOLDERS tests/engine LAYERS engine)
 add_suite(game_tests 8 FOLDERS tests/game tests/content LAYERS engine game content)
+add_suite(play_tests 4 FOLDERS tests/play LAYERS engine game content robot)
 
 # Tests that run whole programs. The label "slow" lets `ctest -LE slow` leave them out.
 file(GLOB program_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/programs/*.cmake)

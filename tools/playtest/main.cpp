@@ -1,0 +1,101 @@
+#include "tools/playtest/scenario.h"
+#include "tools/playtest/script.h"
+#include "tools/robot/robot.h"
+
+#include <charconv>
+#include <iostream>
+
+namespace {
+
+constexpr std::string_view kScript = "-";
+constexpr int kUsageError = 2;
+
+struct Options {
+    Session::Settings session;
+    bool list = false;
+    std::string_view scenario;
+};
+
+void PrintUsage() {
+    fmt::print(stderr,
+               "usage: playtest --list\n"
+               "       playtest [--seed N] [--save DIR] [--shots DIR] SCENARIO\n"
+               "The scenario \"-\" is a script on standard input, with one command a line:\n{}"
+               "Points are pixels from the bottom left of a 1280 x 720 screen; the stick's axes\n"
+               "run from -1 to 1. A NODE is a name or the end of a path.\n",
+               DescribeScriptCommands());
+}
+
+bool ParseValue(std::string_view option, std::string_view value, Session::Settings& settings) {
+    if (option == "--seed") {
+        const char* last = value.data() + value.size();
+        const auto [end, error] = std::from_chars(value.data(), last, settings.seed);
+        return error == std::errc{} && end == last;
+    }
+    (option == "--save" ? settings.saveFolder : settings.shotFolder) = value;
+    return (option == "--save" || option == "--shots") && !value.empty();
+}
+
+std::optional<Options> Parse(std::span<char*> arguments) {
+    Options options;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (argument == "--list")
+            options.list = true;
+        else if (!argument.starts_with("--") && options.scenario.empty())
+            options.scenario = argument;
+        else if (++i == arguments.size() || !ParseValue(argument, arguments[i], options.session))
+            return std::nullopt;
+    }
+    return options.list == options.scenario.empty() ? std::optional(options) : std::nullopt;
+}
+
+/// The last line that it prints is the verdict.
+bool Play(const Options& options) {
+    Robot robot(options.session);
+    bool held = true;
+    std::string outcome;
+    try {
+        outcome = options.scenario == kScript ? PlayScript(robot, std::cin)
+                                              : Scenario::Find(options.scenario)->play(robot);
+    } catch (const PlayFailure& failure) {
+        held = false;
+        outcome = failure.what();
+        robot.Shot("failure");
+    }
+
+    const std::vector<std::string> faults = robot.ContentFaults();
+    for (const std::string& fault : faults)
+        fmt::print("content fault: {}\n", fault);
+    if (!faults.empty())
+        outcome += fmt::format("; {} content faults", faults.size());
+    held = held && faults.empty();
+    fmt::print("{} after {:.0f} s of play: {}\n", held ? "held" : "FAILED", robot.SecondsPlayed(),
+               outcome);
+    return held;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::optional<Options> options = Parse({argv + 1, argv + argc});
+    if (!options) {
+        PrintUsage();
+        return kUsageError;
+    }
+    if (options->list) {
+        for (const Scenario* scenario : Scenario::All())
+            fmt::print("{:<16} {}\n", scenario->name, scenario->description);
+        return 0;
+    }
+    if (options->scenario != kScript && !Scenario::Find(options->scenario)) {
+        fmt::print(stderr, "playtest: there is no scenario \"{}\"; see --list\n", options->scenario);
+        return kUsageError;
+    }
+    try {
+        return Play(*options) ? 0 : 1;
+    } catch (const std::exception& error) {
+        fmt::print("FAILED: {}\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,93 @@
+#include "tools/robot/jobs.h"
+
+#include "game/archive/archive_manager.h"
+#include "game/dialogs/kitchen/order_board.h"
+#include "game/kitchen/front/counter_base.h"
+#include "game/kitchen/front/menu_serve_table.h"
+#include "game/player/character_player.h"
+#include "game/store/food_truck.h"
+#include "game/store/game_manager.h"
+#include "game/tables/static_data.h"
+#include "game/ui/kit/buttons/simple_button.h"
+#include "game/ui/tutorial/slide_in_panels.h"
+#include "game/ui/tutorial/tutorial_dialogs.h"
+
+namespace jobs {
+namespace {
+
+constexpr float kLaunchSeconds = 30;
+/// Seconds that the view takes to arrive at a facility.
+constexpr float kArrivalSeconds = 1.1f;
+
+KQInteractionType ActionToOccupy(const KQPfStaffOccupyFacilityBase& facility) {
+    if (As<const KQPfCounterBase>(&facility))
+        return KQInteractionType::Counter_StartCheckout;
+    return As<const KQPfMenuServeTable>(&facility) ? KQInteractionType::MenuServeTable_Occupy
+                                                   : KQInteractionType::Machine_Occupy;
+}
+
+template <class Lesson>
+void TakeLesson(Robot& robot, KQTask task, std::string_view name,
+                const std::function<void()>& practise) {
+    if (CurrentTask() != task)
+        return;
+    robot.WaitFor<Lesson>(name);
+    robot.Wait(0.6f);
+    robot.Shot(name);
+    practise();
+    robot.WaitUntil("the lesson to end", [&] { return CurrentTask() != task; });
+}
+
+}  // namespace
+
+void EnterStore(Robot& robot) {
+    robot.WaitUntil(
+        "the store to open", [&] { return robot.Phone().stick.has_value(); }, kLaunchSeconds);
+    while (robot.TryToDismissPopup()) {}
+}
+
+void TakeLessons(Robot& robot) {
+    const Vec2 sweep{float(robot.Phone().screenSize.x) / 5, 0};
+    TakeLesson<KQPfUITutorialInputControlRotate>(robot, KQTask::Task_TutorialRotate, "look_lesson",
+                                                 [&] {
+                                                     robot.Stick({0, 0}, 0.5f, sweep);
+                                                     robot.Stick({0, 0}, 0.5f, -sweep);
+                                                 });
+    TakeLesson<KQPfUITutorialInputControlMove>(robot, KQTask::Task_TutorialMove, "move_lesson",
+                                               [&] { robot.Stick({0, 1}, 0.8f); });
+}
+
+KQTask CurrentTask() {
+    const auto* task =
+        Tables().TaskInfo.TaskOf(Archives().PlayerTask().Play_GetCurrentWorkingTaskIndex());
+    return task ? task->TaskType : KQTask::None;
+}
+
+KQPfFoodTruckBase& Truck() {
+    const std::vector<KQPfFoodTruckBase*> trucks = GameManager().Stock().FoodTruck_GetAll();
+    if (trucks.empty())
+        FailPlay("there is no truck");
+    return *trucks.front();
+}
+
+void WorkAt(Robot& robot, KQPfStaffOccupyFacilityBase& facility) {
+    if (facility.IsOccupiedByPlayer())
+        return;
+    Leave(robot);
+    robot.GoTo(facility);
+    robot.Press(ActionToOccupy(facility));
+    robot.WaitUntil("work to begin", [&] { return facility.IsOccupiedByPlayer(); });
+    robot.Wait(kArrivalSeconds);
+}
+
+void Leave(Robot& robot) {
+    if (!robot.Player().IsOccupyingSomething())
+        return;
+    if (robot.Player().IsOccupyingMenuServeTable())
+        robot.TapOn(*robot.WaitFor<KQPfUIMenuServeTableApp>("the order board")._btnExit);
+    else
+        robot.TapOn(*robot.WaitFor<KQPfUIQueryExitFacility>("the exit button")._btnExitFacility);
+    robot.WaitUntil("work to end", [&] { return !robot.Player().IsOccupyingSomething(); });
+}
+
+}  // namespace jobs

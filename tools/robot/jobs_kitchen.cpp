@@ -1,0 +1,136 @@
+#include "game/archive/archive_manager.h"
+#include "game/dialogs/kitchen/cooking_panels.h"
+#include "game/dialogs/kitchen/order_board.h"
+#include "game/dialogs/kitchen/order_board_row.h"
+#include "game/kitchen/front/menu_serve_table.h"
+#include "game/kitchen/machines/grill.h"
+#include "game/kitchen/machines/machine.h"
+#include "game/kitchen/machines/prep_tray.h"
+#include "game/kitchen/storage/ingredient_storage.h"
+#include "game/player/character_player.h"
+#include "game/store/food_truck.h"
+#include "game/tables/static_data.h"
+#include "game/ui/kit/buttons/simple_button.h"
+#include "tools/robot/jobs.h"
+
+namespace jobs {
+namespace {
+
+/// Seconds in which a unit that has been tapped flies to its place.
+constexpr float kFlightSeconds = 0.6f;
+constexpr float kLongestCooking = 20;
+
+void TapPart(Robot& robot, const KQPfMachineBase& station, const KQPfInteractableObjectBase& part) {
+    robot.WaitUntil("the station to take taps", [&] { return station.CanTapObjectInMachine(); });
+    robot.TapObject(part);
+}
+
+void TapTray(Robot& robot, const KQPfMachineBase& station, KQCookingStatus status, KQType type) {
+    const KQPfPrepTrayBase* tray = station.PrepTray_Find(status, type);
+    if (!tray || tray->IsContainerSpaceEmpty())
+        FailPlay("the station has no {} {}", NameOf(status), NameOf(type));
+    TapPart(robot, station, *tray);
+}
+
+}  // namespace
+
+void FetchIngredient(Robot& robot, KQPfFoodTruckBase& truck, KQType ingredient) {
+    const auto* bin = truck.IngredientStorage_GetStorage(KQType::IngredientsStorage, ingredient);
+    if (!bin)
+        FailPlay("the truck has no bin of {}", NameOf(ingredient));
+    Leave(robot);
+    robot.GoTo(*bin);
+    robot.Shot("bin");
+    robot.Press(KQInteractionType::IngredientStorage_PickUp);
+    robot.WaitUntil("the carry tray", [&] {
+        return robot.Player().TrayToMove_GetCurrentIngredientType() == ingredient;
+    });
+    robot.Wait(kFlightSeconds);
+}
+
+int FillMachine(Robot& robot, KQPfMachineBase& machine) {
+    const KQPfCharacterPlayer& player = robot.Player();
+    const KQType ingredient = player.TrayToMove_GetCurrentIngredientType();
+    const int carried = player.TrayToMove_GetOccupiedSpaceCount();
+    robot.GoTo(machine);
+    robot.Shot("carrying");
+    while (!player.TrayToMove_IsEmpty() &&
+           machine.PrepTray_GetAvailableTrayToPush(KQCookingStatus::Raw, ingredient)) {
+        const int before = player.TrayToMove_GetOccupiedSpaceCount();
+        robot.AimAt(machine);
+        robot.Press(KQInteractionType::CookingMachine_PrepTray_Place);
+        robot.WaitUntil("a unit to leave the carry tray",
+                        [&] { return player.TrayToMove_GetOccupiedSpaceCount() < before; });
+    }
+    return carried - player.TrayToMove_GetOccupiedSpaceCount();
+}
+
+void ReturnIngredients(Robot& robot, KQPfFoodTruckBase& truck) {
+    robot.GoTo(*truck.IngredientStorage_Get(KQType::IngredientsStorage));
+    robot.Press(KQInteractionType::IngredientStorage_Place);
+    robot.WaitUntil("the carry tray to go", [&] { return !robot.Player().TrayToMove_IsHolding(); });
+}
+
+void Assemble(Robot& robot, KQPfMachineBase& station, KQMenuType menu) {
+    WorkAt(robot, station);
+    const ArchiveFoodTruckWrapper& records = *station.FoodTruck_GetFoodTruckArchiveData();
+    const int before = records.CompletedMenu_GetCount(menu);
+
+    const auto findRow = [&] {
+        return sight::Find<KQPfUIChooseMenuToCookItem>(
+            [&](const KQPfUIChooseMenuToCookItem& row) { return row.MenuType() == menu; });
+    };
+    robot.WaitUntil(fmt::format("{} on the station's list", NameOf(menu)),
+                    [&] { return findRow() != nullptr; });
+    robot.TapOn(*findRow()->_button);
+    robot.Wait(kFlightSeconds);
+
+    for (const KQDataTypeIngredientType& unit : Tables().MenuInfo.Util_GetIngredientsFor(menu)) {
+        TapTray(robot, station, unit.CookingStatus, unit.IngredientType);
+        robot.Wait(kFlightSeconds);
+    }
+    robot.Shot("assembled");
+    robot.WaitUntil(fmt::format("{} to be finished", NameOf(menu)),
+                    [&] { return records.CompletedMenu_GetCount(menu) > before; });
+}
+
+void Grill(Robot& robot, KQPfMachineBase& station, KQType ingredient, int count) {
+    WorkAt(robot, station);
+    const KQPfMachineGrillBase& grill = *station.Grill_GetGrill(0);
+    for (int i = 0; i < count; ++i) {
+        TapTray(robot, station, KQCookingStatus::Raw, ingredient);
+        robot.Wait(kFlightSeconds);
+    }
+    robot.Shot("grilling");
+    robot.WaitUntil(
+        "the grill to be done",
+        [&] { return !grill.IsEmpty() && grill.GetCookingCookingIngredientCount() == 0; },
+        kLongestCooking);
+
+    while (const int done = grill.GetCookingCompleteIngredientCount()) {
+        TapPart(robot, station, grill);
+        robot.WaitUntil("a unit to leave the grill",
+                        [&] { return grill.GetCookingCompleteIngredientCount() < done; });
+        robot.Wait(kFlightSeconds);
+    }
+}
+
+void Serve(Robot& robot, KQPfMenuServeTable& table) {
+    WorkAt(robot, table);
+    const auto findRow = [] {
+        const auto* board = sight::Find<KQPfUIMenuServeTableApp>();
+        for (KQPfUIMenuServeTableAppItem* row : board->Rows())
+            if (row->HasAllMenu())
+                return row;
+        return static_cast<KQPfUIMenuServeTableAppItem*>(nullptr);
+    };
+    robot.WaitFor<KQPfUIMenuServeTableApp>("the order board");
+    robot.WaitUntil("an order that is ready", [&] { return findRow() && !table.Tray_IsFull(); });
+    robot.Shot("order_board");
+
+    const uint64_t order = findRow()->OrderID();
+    robot.TapOn(*findRow()->_btnServe);
+    robot.WaitUntil("the order to lie on the table", [&] { return table.Tray_PeekTrayFor(order); });
+}
+
+}  // namespace jobs
