@@ -7,7 +7,7 @@
 void ChangeMoney(float change) {
     ArchiveItems& items = Archives().Items();
     items.SetMoney(AfxGlobal::RoundMoney(items.Money() + change));
-    items.SaveArchive();
+    items.Save();
     Events().Broadcast(events::kMoneyChanged, items.Money());
 }
 

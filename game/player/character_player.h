@@ -291,7 +291,8 @@ private:
 
     // Ingredients.
     bool _IsCarryingIngredients() const { return TrayToMove_IsHolding() && !TrayToMove_IsEmpty(); }
-    /// The records of the facility's truck; null, with a hint, while another truck's stock is carried.
+    /// The records of the facility's truck; null, with a hint, while another truck's stock is
+    /// carried.
     ArchiveFoodTruckWrapper* _RecordsForCarriedIngredientsAt(
         const KQPfInteractableObjectBase* facility) const;
     bool _HandleInteractableActionIngredientStoragePickUp();

@@ -80,8 +80,9 @@ KQPfInteractableObjectBase* KQPfCharacterPlayer::_FindAimedInteractable() const 
     if (_currentTargetStaff)
         return nullptr;
     KQPfInteractableObjectBase* aimed = _aim->GetInteractableObject(
-        _currentHoldingInteractable ? _currentHoldingInteractable->GetAvailableAimingTypesOnHolding()
-                                    : std::vector<KQType>{});
+        _currentHoldingInteractable
+            ? _currentHoldingInteractable->GetAvailableAimingTypesOnHolding()
+            : std::vector<KQType>{});
 
     // What is carried goes back to its own bin, whichever bin the aim is on.
     const auto* bin = As<KQPfStorageIngredientsStorage>(aimed);
@@ -100,8 +101,6 @@ void KQPfCharacterPlayer::_OnEnterInteractable(KQPfInteractableObjectBase& objec
     if (CanInstallInteractableTypeAtPlace(object.InteractableType()))
         _inputSimulator->StartMonitoringHold();
     _ShowContentsOf(object);
-    if (IsInteractableKindTrayTrash(object.InteractableType()))
-        object.TryToShowTutorialHandForClick();
     _RefreshInteractableActions();
 }
 

@@ -134,8 +134,8 @@ bool KQPfCharacterPlayer::_IsBoxTooCloseToWall() const {
                          Rotation());
     const KQPfContainerBox* box = GetHoldingContainerBox();
     const Collider* collider = box ? box->GetInteractableCollider() : nullptr;
-    return collider && HasWallIn(collider->WorldBounds().Center(), collider->WorldBounds().Extents(),
-                                 collider->GetNode().Rotation());
+    return collider && HasWallIn(collider->WorldBounds().Center(),
+                                 collider->WorldBounds().Extents(), collider->GetNode().Rotation());
 }
 
 Vec3 KQPfCharacterPlayer::_GetDropForce() const {
@@ -168,7 +168,8 @@ bool KQPfCharacterPlayer::_HandleInteractableActionBoxClose() {
 bool KQPfCharacterPlayer::_HandleInteractableActionBoxPlaceItem() {
     KQPfContainerBox* box = GetHoldingContainerBox();
     auto* machine = As<KQPfMachineBase>(_currentTargetInteractable);
-    ArchiveFoodTruckWrapper* truck = machine ? machine->FoodTruck_GetFoodTruckArchiveData() : nullptr;
+    ArchiveFoodTruckWrapper* truck =
+        machine ? machine->FoodTruck_GetFoodTruckArchiveData() : nullptr;
     if (!box || !truck)
         return false;
     if (box->IsEmptyBox()) {

@@ -1,5 +1,5 @@
 #include "game/core/define.h"
-#include "game/dialogs/checkout/checkout_method.h"
+#include "game/dialogs/checkout/checkout_method_base.h"
 #include "game/kitchen/front/checkout.h"
 #include "game/kitchen/front/counter_base.h"
 #include "game/kitchen/front/pos_device.h"
@@ -95,9 +95,9 @@ void KQPfCharacterPlayer::_OpenPaymentPanel(KQPfNPCCustomer& customer) {
     if (type == KQPaymentType::Cash)
         _uiPaymentMethod->StartCheckout(counter.GetCashChangePointFrom(),
                                         counter.GetCashChangePointTo(),
-                                        {counter.GetCashChangeHalfRange(), 0});
+                                        counter.GetCashChangeHalfRange());
     else
-        _uiPaymentMethod->StartCheckout(nullptr, nullptr, Vec3{0});
+        _uiPaymentMethod->StartCheckout(nullptr, nullptr, Vec2{0});
 
     if (KQPfPosDeviceBase* display = counter.PosDevice())
         display->SetPaymentMethod(type, counter.PendingPaymentTotalPrice(),

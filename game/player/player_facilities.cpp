@@ -4,8 +4,9 @@
 #include "game/core/events.h"
 #include "game/core/managers.h"
 #include "game/core/wallet.h"
-#include "game/dialogs/kitchen/serve_table_app.h"
-#include "game/dialogs/query_recipe_price.h"
+#include "game/dialogs/kitchen/order_board.h"
+#include "game/dialogs/kitchen/order_board_row.h"
+#include "game/dialogs/prices/recipe_price.h"
 #include "game/flow/store_day/store_day.h"
 #include "game/kitchen/front/menu_serve_table.h"
 #include "game/kitchen/front/menu_tag.h"
@@ -102,11 +103,12 @@ bool KQPfCharacterPlayer::_HandleInteratableActionStartMenuServeTable(KQPfMenuSe
     _uiMenuServeTableApp->OnButtonServeMenuDisabled = {
         this, &KQPfCharacterPlayer::_OnButtonServeMenuDisabled};
     _uiMenuServeTableApp->OnXPBoostApplied = {this, &KQPfCharacterPlayer::_OnXPBoostApplied};
-    const auto onExit = [this](KQPfMenuServeTable& left, KQPfUIMenuServeTableApp&) {
+    const auto onExit = [this] {
         _uiMenuServeTableApp = nullptr;
-        _OnInvokeInteractionType(KQInteractionType::MenuServeTable_Unoccupy, &left);
+        _OnInvokeInteractionType(KQInteractionType::MenuServeTable_Unoccupy,
+                                 _currentMenuServeTable.Get());
     };
-    _uiMenuServeTableApp->ShowDialog(table, {this, onExit});
+    _uiMenuServeTableApp->ShowDialog(&table, {this, onExit});
     return true;
 }
 
@@ -122,7 +124,7 @@ void KQPfCharacterPlayer::_OnButtonServeMenu(KQPfMenuServeTable& table,
                                              KQPfUIMenuServeTableAppItem& row) {
     // The board may let go of the row as soon as its order is served.
     const uint64_t orderID = row.OrderID();
-    const MenuCounts menus = row.OrderedMenus();
+    const MenuCounts menus = row.GetOrderedMenu();
     if (table.Tray_IsFull()) {
         _Refuse(terms::MessageNoSpaceInServeTable);
         return;
@@ -176,10 +178,9 @@ bool KQPfCharacterPlayer::_HandleInteractableActionMenuSetPrice() {
     const auto onExit = [this](bool priceUpdated, KQMenuType menu, float) {
         _dlgQueryRecipePrice = nullptr;
         _inputSimulator->SetEnabled(true);
-        if (!priceUpdated || !_parentTask)
-            return;
-        _parentTask->UserTask_ProcessComplete(KQTask::Task_SetPriceOfMenuInStore, {.recipe = menu});
-        _parentTask->MenuTag_RefreshMenuPrice(menu);
+        if (priceUpdated && _parentTask)
+            _parentTask->UserTask_ProcessComplete(KQTask::Task_SetPriceOfMenuInStore,
+                                                  {.recipe = menu});
     };
     _dlgQueryRecipePrice->OnButtonAcquireMenu = {this, &KQPfCharacterPlayer::_OnButtonAcqureMenu};
     _dlgQueryRecipePrice->ShowDialogBox(tag->MenuType(), false, true, {this, onExit});

@@ -4,7 +4,6 @@
 #include "game/core/managers.h"
 #include "game/kitchen/boxes/container_box.h"
 #include "game/kitchen/front/table_base.h"
-#include "game/kitchen/machines/machine.h"
 #include "game/player/character_player.h"
 #include "game/player/furniture_fit.h"
 #include "game/store/city/install_areas.h"
@@ -22,7 +21,8 @@ KQTransformValue TransformOf(const KQPfInteractableObjectBase& piece) {
     return {piece.Position(), piece.Rotation(), piece.LocalScale()};
 }
 
-void SaveMachinePlacement(const KQPfInteractableObjectBase& machine, ArchiveFoodTruckWrapper& truck) {
+void SaveMachinePlacement(const KQPfInteractableObjectBase& machine,
+                          ArchiveFoodTruckWrapper& truck) {
     KQArchiveTypeMachineData entry;
     entry.ID = machine.ID();
     entry.SelfType = machine.InteractableType();
@@ -158,13 +158,14 @@ void KQPfCharacterPlayer::_UpdateForPositionOfInstallableItem() {
         piece->SetRendererMaterialInstallable();
     else
         piece->SetRendererMaterialNotInstallable();
-    if (_uiInteractableAction->CurrentHandActionMenu() == KQInteractionType::PlaceFurniture_Place)
+    if (_uiInteractableAction->GetCurrentActionMenuForTutorialHand() ==
+        KQInteractionType::PlaceFurniture_Place)
         _uiInteractableAction->ShowTutorialHandClick(fits);
 }
 
 Vec3 KQPfCharacterPlayer::_FreePreviewPosition(const KQPfInteractableObjectBase& piece) const {
     const Vec3 ahead = Position() + GetNode().Forward() * _furnitureDefaultDistance;
-    const auto hit = _aim->GetRaycastHitExclude(&piece.GetNode(), _layerToCheckInstallable);
+    const auto hit = _aim->GetRaycastHitExclude(piece.GetNode(), _layerToCheckInstallable);
     if (!hit)
         return Flat(ahead);
     return Distance(hit->point, Position()) >= _furnitureDefaultDistance ? hit->point : ahead;
@@ -202,7 +203,7 @@ bool KQPfCharacterPlayer::_HandleInteractableActionPlaceFurniture() {
 
 bool KQPfCharacterPlayer::_HandleInteractableActionRepackFurniture() {
     KQPfInteractableObjectBase* piece = _currentInstallableFurniture;
-    if (const auto* machine = As<KQPfMachineBase>(piece); machine && !machine->CanRepack())
+    if (piece && IsInteractableKindMachine(piece->InteractableType()))
         return _Refuse(terms::MessageCantRepackMachine);
 
     // Only what stands in the branch: a piece that is still its box's would get a second box.

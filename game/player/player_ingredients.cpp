@@ -82,8 +82,9 @@ bool KQPfCharacterPlayer::_HandleInteractableActionIngredientStoragePickUp() {
 
     const KQType type = bin->IngredientType();
     ArchiveFoodTruckStorageIngrerdients& record = truck->IngredientsStorage();
-    const int count = std::min(record.GetIngredientCountInStorage(storage->InteractableType(), type),
-                               TrayToMove_GetEmptySpaceCount());
+    const int count =
+        std::min(record.GetIngredientCountInStorage(storage->InteractableType(), type),
+                 TrayToMove_GetEmptySpaceCount());
     if (count <= 0 || (!TrayToMove_IsEmpty() && TrayToMove_GetCurrentIngredientType() != type))
         return false;
 
@@ -140,8 +141,8 @@ bool KQPfCharacterPlayer::_HandleInteractableActionPrepTrayPlace() {
     const bool isBooked =
         storage.RemoveMovingIngredientInStorage(KQType::IngredientsStorage, type, 1, false) &&
         storage.RemoveIngredientInStorage(KQType::IngredientsStorage, type, 1, true) &&
-        truck->StockMachine().PushIngredient(machine->InteractableType(), KQCookingStatus::Raw, type,
-                                             1, true);
+        truck->StockMachine().PushIngredient(machine->InteractableType(), KQCookingStatus::Raw,
+                                             type, 1, true);
     if (TrayToMove_IsEmpty()) {
         TrayToMove_Show(false, true);
         _uiInteractableAction->ResetAllContinuousButtonWorking();
@@ -177,18 +178,18 @@ void KQPfCharacterPlayer::_PutIntoPrepTray(KQPfMachineBase& machine,
                                            KQPfCookableObjectBase& ingredient) {
     ingredient.TryToSliceIngredient();
     Hub().Audio->PlaySfxPlaceStock();
-    machine.PrepTray_PushIngredient(
-        &ingredient, {.withEffect = true,
-                      .showVisualEffect = true,
-                      .movePattern = Hop(KQAnimationCurveType::PlaceStockInPrepTray),
-                      .refreshRetainingStock = true});
+    machine.PrepTray_PushIngredient(&ingredient,
+                                    {.withEffect = true,
+                                     .showVisualEffect = true,
+                                     .movePattern = Hop(KQAnimationCurveType::PlaceStockInPrepTray),
+                                     .refreshRetainingStock = true});
 }
 
 void KQPfCharacterPlayer::_OnPrepTrayFilled(KQPfMachineBase& machine, KQType ingredient,
                                             KQInteractionType otherWay) {
     machine.TryToShowUIFillTrayByRV();
     _ReportTask(KQTask::Task_PlaceStockOnShelf, ingredient);
-    if (_uiInteractableAction->CurrentHandActionMenu() == otherWay)
+    if (_uiInteractableAction->GetCurrentActionMenuForTutorialHand() == otherWay)
         _uiInteractableAction->TryToClearTutorialForActionMenu();
 
     // A drink is served straight from its tray, so each unit there is a finished one.

@@ -4,13 +4,13 @@
 #include "game/core/define.h"
 #include "game/core/managers.h"
 #include "game/core/money.h"
-#include "game/dialogs/checkout/checkout_method.h"
+#include "game/dialogs/checkout/checkout_method_base.h"
 #include "game/dialogs/kitchen/box_labels.h"
-#include "game/dialogs/kitchen/serve_table_app.h"
-#include "game/dialogs/query_collect_tip_box.h"
-#include "game/dialogs/query_food_truck_to_work.h"
-#include "game/dialogs/query_hire_staff.h"
-#include "game/dialogs/query_recipe_price.h"
+#include "game/dialogs/kitchen/order_board.h"
+#include "game/dialogs/prices/recipe_price.h"
+#include "game/dialogs/queries.h"
+#include "game/dialogs/staff/hire_staff.h"
+#include "game/dialogs/staff/workplace.h"
 #include "game/flow/store_day/store_day.h"
 #include "game/kitchen/boxes/container_box.h"
 #include "game/kitchen/front/counter_base.h"
@@ -40,7 +40,9 @@ constexpr float kLessonJoystickTravel = 40;  ///< Frames of a full push.
 /// Metres within which the line to a task's object shows.
 constexpr float kDirectionGuideReach = 5;
 
-int ShowCountOf(TutorialID id) { return Archives().Tutorial().GetTutorialShowCountForTutorialID(id); }
+int ShowCountOf(TutorialID id) {
+    return Archives().Tutorial().GetTutorialShowCountForTutorialID(id);
+}
 
 bool HasDirectionGuide(KQTask task) {
     return task == KQTask::Task_Ingredient_PlaceOnMachine ||
@@ -64,7 +66,8 @@ bool HasFoodTruckToHireCrew() {
 void FillCheckoutBubble(KQPfUITutorialCheckoutChatDialog& bubble, const KQPfCounterBase& counter) {
     const bool isCash = counter.PendingPaymentType() == KQPaymentType::Cash;
     const float total = counter.PendingPaymentTotalPrice();
-    const float amount = isCash ? AfxGlobal::RoundMoney(counter.PendingPaymentCash() - total) : total;
+    const float amount =
+        isCash ? AfxGlobal::RoundMoney(counter.PendingPaymentCash() - total) : total;
     const SpriteManager& sprites = *Hub().Sprites;
     const KQPfPosDeviceBase& display = *counter.PosDevice();
 
@@ -111,7 +114,8 @@ void KQPfCharacterPlayer::_TryToCreateUIContainerBoxContentsFor(KQType type, int
     ReturnToPool(_uiContainerBoxContents);
     if (type == KQType::None || count <= 0)
         return;
-    _uiContainerBoxContents = _Popup<KQPfUIContainerBoxContents>(PoolId::KQPfUIContainerBoxContents);
+    _uiContainerBoxContents =
+        _Popup<KQPfUIContainerBoxContents>(PoolId::KQPfUIContainerBoxContents);
     if (_uiContainerBoxContents)
         _uiContainerBoxContents->SetItemContents(type, count);
 }
@@ -205,9 +209,8 @@ void KQPfCharacterPlayer::NotifyUserTaskStart(int, const KQStaticTaskInfoData& t
     _tutorialDirectionToTarget =
         _Popup<KQPfUITutorialDirectionToTarget>(PoolId::KQPfUITutorialDirectionToTarget);
     if (_tutorialDirectionToTarget)
-        _tutorialDirectionToTarget->ShowLineToTarget(target, &GetBodyWaistPoint(),
-                                                     &target->GetCenterPoint(),
-                                                     kDirectionGuideReach);
+        _tutorialDirectionToTarget->ShowLineToTarget(
+            target, &GetBodyWaistPoint(), &target->GetCenterPoint(), kDirectionGuideReach);
 }
 
 void KQPfCharacterPlayer::NotifyUserTaskComplete(int, const KQStaticTaskInfoData& task) {
@@ -277,10 +280,10 @@ std::function<bool()> KQPfCharacterPlayer::_WatchWalking() const {
 
 void KQPfCharacterPlayer::_TryToShowTutorialForCheckout() {
     const bool isCash = _currentCounter->PendingPaymentType() == KQPaymentType::Cash;
-    if (!(isCash ? TryToCountTutorial(TutorialID::Checkout_Cash,
-                                      Define::TutorialCountForCheckout_Cash)
-                 : TryToCountTutorial(TutorialID::Checkout_Card,
-                                      Define::TutorialCountForCheckout_Card)))
+    if (!(isCash
+              ? TryToCountTutorial(TutorialID::Checkout_Cash, Define::TutorialCountForCheckout_Cash)
+              : TryToCountTutorial(TutorialID::Checkout_Card,
+                                   Define::TutorialCountForCheckout_Card)))
         return;
 
     ReturnToPool(_uiTutorialCheckoutChatDialog);
@@ -307,7 +310,7 @@ void KQPfCharacterPlayer::_ClearCheckoutPanel() {
 void KQPfCharacterPlayer::HireStaffByRV_TryToEnable(float duration) {
     const KQGameManagerDayAndNight& clock = GameManager().DayAndNight();
     if (!_parentTask || clock.GetCurrentDay() < Define::RV_MinDayToShowHireStaffByRV ||
-        clock.GetCurrentTime().Hours() >= Define::RV_MaxTimeToShowHireStaffByRV ||
+        clock.GetCurrentTime().TotalHours() >= Define::RV_MaxTimeToShowHireStaffByRV ||
         !HasFoodTruckToHireCrew())
         return;
     _parentTask->HireStaffByRV_SetStaffType(

@@ -6,9 +6,9 @@
 #include "game/core/object_pool.h"
 #include "game/core/wallet.h"
 #include "game/dialogs/not_enough_guides.h"
-#include "game/dialogs/query_collect_tip_box.h"
-#include "game/dialogs/query_food_truck_to_work.h"
-#include "game/dialogs/query_hire_staff.h"
+#include "game/dialogs/queries.h"
+#include "game/dialogs/staff/hire_staff.h"
+#include "game/dialogs/staff/workplace.h"
 #include "game/flow/store_day/store_day.h"
 #include "game/kitchen/boxes/ad_container_box.h"
 #include "game/kitchen/front/counter_base.h"
@@ -163,8 +163,7 @@ void KQPfCharacterPlayer::_TryToShowQueryHireADStaff(KQPfNPCADBase& npc) {
     npc.SetStaffTalkingWithPlayer(true);
     _BeginTalk(npc);
 
-    const auto onExit = [this, asked = Lease(npc)](KQPfUIQueryHireADStaff&, bool hired,
-                                                   KQStaffType) {
+    const auto onExit = [this, asked = Lease(npc)](bool hired, KQStaffType) {
         if (asked)
             asked->SetStaffTalkingWithPlayer(false);
         if (hired) {
@@ -176,8 +175,7 @@ void KQPfCharacterPlayer::_TryToShowQueryHireADStaff(KQPfNPCADBase& npc) {
         _dlgQueryHireADStaff = nullptr;
         _EndTalk();
     };
-    _dlgQueryHireADStaff->ShowDialogBox(&npc, Archives().GlobalItems().CurrentBranch(), true,
-                                        {this, onExit});
+    _dlgQueryHireADStaff->ShowDialogBox(&npc, true, {this, onExit});
 }
 
 void KQPfCharacterPlayer::_TryToShowQueryFoodTruckToWork(KQPfNPCStaffBase& staff) {

@@ -89,7 +89,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options->scenario != kScript && !Scenario::Find(options->scenario)) {
-        fmt::print(stderr, "playtest: there is no scenario \"{}\"; see --list\n", options->scenario);
+        fmt::print(stderr, "playtest: there is no scenario \"{}\"; see --list\n",
+                   options->scenario);
         return kUsageError;
     }
     try {

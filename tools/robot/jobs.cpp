@@ -43,7 +43,8 @@ void TakeLesson(Robot& robot, KQTask task, std::string_view name,
 void EnterStore(Robot& robot) {
     robot.WaitUntil(
         "the store to open", [&] { return robot.Phone().stick.has_value(); }, kLaunchSeconds);
-    while (robot.TryToDismissPopup()) {}
+    while (robot.TryToDismissPopup()) {
+    }
 }
 
 void TakeLessons(Robot& robot) {

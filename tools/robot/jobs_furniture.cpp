@@ -1,4 +1,4 @@
-#include "game/dialogs/query_collect_tip_box.h"
+#include "game/dialogs/queries.h"
 #include "game/kitchen/boxes/container_box.h"
 #include "game/kitchen/front/tip_box.h"
 #include "game/kitchen/front/trash_can_base.h"
@@ -74,7 +74,7 @@ void CollectTips(Robot& robot, KQPfTipBox& jar) {
     const auto& dialog = robot.WaitFor<KQPfUIQueryCollectTipBox>("the tip jar's dialog");
     robot.Wait(0.6f);
     robot.Shot("tip_jar");
-    robot.TapOn(*dialog._btnCollect);
+    robot.TapOn(*dialog._btnCollectByAD);
     robot.WaitUntil("the jar to be empty", [&] { return jar.GetCurrentTip() == 0; }, 20);
 }
 

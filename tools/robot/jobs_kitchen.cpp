@@ -28,7 +28,7 @@ void TapPart(Robot& robot, const KQPfMachineBase& station, const KQPfInteractabl
 void TapTray(Robot& robot, const KQPfMachineBase& station, KQCookingStatus status, KQType type) {
     const KQPfPrepTrayBase* tray = station.PrepTray_Find(status, type);
     if (!tray || tray->IsContainerSpaceEmpty())
-        FailPlay("the station has no {} {}", NameOf(status), NameOf(type));
+        FailPlay("the station has no {} {}", EnumName(status), EnumName(type));
     TapPart(robot, station, *tray);
 }
 
@@ -37,7 +37,7 @@ void TapTray(Robot& robot, const KQPfMachineBase& station, KQCookingStatus statu
 void FetchIngredient(Robot& robot, KQPfFoodTruckBase& truck, KQType ingredient) {
     const auto* bin = truck.IngredientStorage_GetStorage(KQType::IngredientsStorage, ingredient);
     if (!bin)
-        FailPlay("the truck has no bin of {}", NameOf(ingredient));
+        FailPlay("the truck has no bin of {}", EnumName(ingredient));
     Leave(robot);
     robot.GoTo(*bin);
     robot.Shot("bin");
@@ -80,7 +80,7 @@ void Assemble(Robot& robot, KQPfMachineBase& station, KQMenuType menu) {
         return sight::Find<KQPfUIChooseMenuToCookItem>(
             [&](const KQPfUIChooseMenuToCookItem& row) { return row.MenuType() == menu; });
     };
-    robot.WaitUntil(fmt::format("{} on the station's list", NameOf(menu)),
+    robot.WaitUntil(fmt::format("{} on the station's list", EnumName(menu)),
                     [&] { return findRow() != nullptr; });
     robot.TapOn(*findRow()->_button);
     robot.Wait(kFlightSeconds);
@@ -90,7 +90,7 @@ void Assemble(Robot& robot, KQPfMachineBase& station, KQMenuType menu) {
         robot.Wait(kFlightSeconds);
     }
     robot.Shot("assembled");
-    robot.WaitUntil(fmt::format("{} to be finished", NameOf(menu)),
+    robot.WaitUntil(fmt::format("{} to be finished", EnumName(menu)),
                     [&] { return records.CompletedMenu_GetCount(menu) > before; });
 }
 

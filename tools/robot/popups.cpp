@@ -32,7 +32,7 @@ std::optional<Popup> FindPopup() {
     for (const std::optional<Popup>& popup : {
              ClosedByAnyTap<KQPfUIInitialIntroductionScreen>("introduction"),
              ClosedByAnyTap<TaskIntroductionBase>("task_introduction"),
-             ClosedBy<KQPfUIStoreLevelUpgraded>("level_up", &KQPfUIStoreLevelUpgraded::_btnExit),
+             ClosedBy<KQPfUIStoreLevelUpgraded>("level_up", &KQPfUIStoreLevelUpgraded::_btnOK),
              ClosedByAnyTap<KQPfUITutorialMenuButton>("new_button"),
          })
         if (popup)

@@ -81,7 +81,7 @@ void Robot::TapLabel(std::string_view text) {
 bool Robot::IsOffered(KQInteractionType action) const { return ButtonFor(action) != nullptr; }
 
 void Robot::Press(KQInteractionType action) {
-    Tap(_WaitForStillPoint(fmt::format("a button for {}", NameOf(action)), [&] {
+    Tap(_WaitForStillPoint(fmt::format("a button for {}", EnumName(action)), [&] {
         const SimpleButtonBase* button = ButtonFor(action);
         return button ? sight::TouchPointOf(button->GetNode()) : std::nullopt;
     }));
@@ -89,7 +89,7 @@ void Robot::Press(KQInteractionType action) {
 
 void Robot::TapObject(const KQPfInteractableObjectBase& object) {
     const Lease<const Collider> collider = object.GetInteractableCollider();
-    Tap(_WaitForStillPoint(
-        fmt::format("{} to be in view", object.GetNode().Path()),
-        [&] { return collider ? sight::TouchPointOf(*collider) : std::nullopt; }));
+    Tap(_WaitForStillPoint(fmt::format("{} to be in view", object.GetNode().Path()), [&] {
+        return collider ? sight::TouchPointOf(*collider) : std::nullopt;
+    }));
 }

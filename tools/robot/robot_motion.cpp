@@ -36,8 +36,9 @@ float PitchOf(Vec3 direction) {
 /// The drag, in pixels, that turns the view from one direction to another.
 Vec2 DragBetween(const KQPfCharacterPlayer& player, Vec3 from, Vec3 to) {
     const auto slope = [](float degrees) { return std::tan(degrees * kDegToRad); };
-    const float slopePerDegree = (slope(player._maxVerticalAngle) - slope(player._minVerticalAngle)) /
-                                 (player._maxVerticalAngle - player._minVerticalAngle);
+    const float slopePerDegree =
+        (slope(player._maxVerticalAngle) - slope(player._minVerticalAngle)) /
+        (player._maxVerticalAngle - player._minVerticalAngle);
     const Vec2 units{DeltaAngle(YawOf(from), YawOf(to)) / player._horizontalRotateSensitiveness,
                      (slope(PitchOf(to)) - slope(PitchOf(from))) / slopePerDegree /
                          player._verticalRotateSensitiveness};

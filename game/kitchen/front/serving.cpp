@@ -96,7 +96,7 @@ bool ServeOrder(KQPfMenuServeTable& table, uint64_t orderID, const MenuCounts& m
     table.Tray_TryToPutMenuOnTray(workedBy, orderID, orderType, menus);
 
     orders.MenuServeTable_AddHandledOrderID(tableType, orderID, orderType, true);
-    truck->StockMachine().SaveArchive();
-    truck->StorageRack().SaveArchive();
+    truck->StockMachine().Save();
+    truck->StorageRack().Save();
     return true;
 }
