@@ -49,12 +49,12 @@ Label& AddBanner(BannerBase& banner, const Placement& placement, Color color, fl
 
 void BuildPaymentBanner(Node& root) {
     auto& banner = root.Add<KQPfUIPaymentErrorMessage>();
-    banner._textErrorMessage = AddBanner(banner, at::Top({800, 104}, {0, 170}), tone::kRed.rim, 46);
+    banner._textErrorMessage = AddBanner(banner, at::Top({640, 112}, {0, 240}), tone::kRed.rim, 46);
 }
 
 void BuildHintBanner(Node& root) {
     auto& banner = root.Add<KQPfUIWhatToDo>();
-    banner._textWhatToDo = AddBanner(banner, at::Bottom({760, 80}, {0, 150}), color::kPlate, 38);
+    banner._textWhatToDo = AddBanner(banner, at::Bottom({720, 80}, {0, 140}), color::kPlate, 38);
 }
 
 std::vector<SpritePtr> SpinnerFrames() {

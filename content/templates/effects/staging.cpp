@@ -24,7 +24,12 @@ Node& PointAt(Vec3 position) {
 
 void AddAction(Resources& resources, PoolId id, std::string_view backdrop, float seconds,
                std::function<void()> start) {
-    resources.Add<Exhibit>(PathOf(id), [=] {
+    AddAction(resources, std::string(PathOf(id)), backdrop, seconds, std::move(start));
+}
+
+void AddAction(Resources& resources, std::string name, std::string_view backdrop, float seconds,
+               std::function<void()> start) {
+    resources.Add<Exhibit>(std::move(name), [=] {
         const Exhibit* scenery = GetResources().Load<Exhibit>(backdrop);
         Exhibit exhibit = scenery ? *scenery : Exhibit{};
         exhibit.prepare = [start, prepare = exhibit.prepare](Node& root) {

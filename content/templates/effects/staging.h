@@ -21,6 +21,10 @@ Node& PointAt(Vec3 position);
 void AddAction(Resources& resources, PoolId id, std::string_view backdrop, float seconds,
                std::function<void()> start);
 
+/// The same as an exhibit of its own.
+void AddAction(Resources& resources, std::string name, std::string_view backdrop, float seconds,
+               std::function<void()> start);
+
 /// The same, with the object popped for `start`.
 template <class T>
 void AddAction(Resources& resources, PoolId id, std::string_view backdrop, float seconds,

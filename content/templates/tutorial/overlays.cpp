@@ -33,7 +33,7 @@ void BuildCheckoutBubble(Node& root) {
     AddCanvas(root, order::kHints);
     auto& bubble = root.Add<KQPfUITutorialCheckoutChatDialog>();
     bubble._pivot = AddSafeArea(root);
-    Node& place = AddGroup(bubble._pivot, "Bubble", at::Left({520, 250}, {kMargin, -40}));
+    Node& place = AddGroup(bubble._pivot, "Bubble", at::BottomLeft({520, 250}, {kMargin, 130}));
 
     bubble._lineParent = RectOf(AddGroup(place, "LineStart", at::Right({0, 0}, {20, 0})));
     bubble._imageLine =
@@ -103,7 +103,7 @@ KQPfUISimpleButton& AddSlidingButton(SlideInButtonPanel& panel, const ButtonLook
     AddCanvas(panel.GetNode(), order::kPanels + 5);
     panel._pivot = AddSafeArea(panel);
     panel._pivot->SetActive(false);
-    return AddButton(panel._pivot, at::BottomRight({300, 124}, {kMargin, 110}), look);
+    return AddButton(panel._pivot, at::BottomRight({324, 124}, {kGap, kMargin}), look);
 }
 
 void BuildExitFacilityPanel(Node& root) {

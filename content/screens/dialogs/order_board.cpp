@@ -1,0 +1,95 @@
+#include "game/dialogs/kitchen/order_board.h"
+
+#include "content/screens/hud/widgets.h"
+#include "game/dialogs/kitchen/video_offers.h"
+
+namespace {
+
+using namespace kit;
+
+constexpr Vec2 kBoardSize{860, 780};
+constexpr float kTitleHeight = 104;
+constexpr int kRowCount = 4;
+constexpr Vec2 kRowSize{812, 148};
+constexpr float kRowPitch = 162;
+
+/// Rows and their menus are pooled apart from the board, but live on its canvas.
+void MakeBoardPiece(Node& root, Vec2 size) {
+    root.SetLayer(kUiLayer);
+    RectOf(root).SetSize(size);
+}
+
+void BuildMenuCell(Node& root) {
+    MakeBoardPiece(root, {200, 96});
+    auto& cell = root.Add<KQPfUIMenuServeTableAppItemOneMenu>();
+    cell._iconMenu = AddIcon(root, at::Left({92, 92}));
+    cell._textMenuName =
+        AddLabel(root, at::Fill({98, 34, 0, -4}), style::kText.Sized(30).Left().Wrapped());
+    Node& socket = AddGroup(root, "Mark", at::BottomLeft({30, 30}, {100, 3}));
+    cell._imageMarkCheck = hud::AddMark(socket, true);
+    cell._imageMarkX = hud::AddMark(socket, false);
+    cell._textMenuCount =
+        AddLabel(root, at::BottomLeft({60, 40}, {138, -2}), style::kText.Sized(32).Left());
+}
+
+void BuildOrderRow(Node& root) {
+    MakeBoardPiece(root, kRowSize);
+    auto& row = root.Add<KQPfUIMenuServeTableAppItem>();
+    Image& card = AddCard(root);
+    row._pivot = card.GetNode();
+    row._imgFrame = card;
+    row._textOrderID = AddLabel(card, at::TopLeft({400, 38}, {22, 4}), style::kNote.Left());
+    row._parentItems = AddEvenRow(card, at::Fill({14, 10, 200, 42}), 4);
+    row._btnServe = AddButton(card, at::Right({176, 112}, {16, 0}), {.title = Term("BoardServe")});
+    row._posCenter = row._btnServe->GetNode();
+}
+
+KQPfUIXPBoostByRV& AddBoostOffer(Parent parent) {
+    auto& offer = AddGroup(parent, "BoostOffer").Add<KQPfUIXPBoostByRV>();
+    offer._pivotShow = AddGroup(offer, "Shown");
+    offer._pivotMove =
+        RectOf(AddGroup(offer._pivotShow, "Card", at::BottomLeft(hud::kOfferSize, {kGap, 44})));
+    offer._posMainUIHide = {-1080, 0};
+    const hud::OfferCard card =
+        hud::AddOfferCard(offer._pivotMove, Term("HudBoostOffer"), Term("HudBoost"));
+    card.icon.SetSprite(Icon("🚀"));
+    card.caption.SetText(Term("HudBoostGain"));
+    offer._btnApplyXPBoost = card.button;
+    return offer;
+}
+
+void AddRowPoints(KQPfUIMenuServeTableApp& board, Node& body) {
+    Node& window = AddGroup(body, "Window", at::Fill({.bottom = 8}));
+    window.Add<RectMask>();
+    board._rootItems = window;
+    for (int i = 0; i < kRowCount; ++i)
+        board._points.emplace_back(
+            AddGroup(window, "Point", at::Top(kRowSize, {0, 12 + kRowPitch * float(i)})));
+}
+
+void BuildOrderBoard(Node& root) {
+    AddCanvas(root, order::kPanels);
+    auto& board = root.Add<KQPfUIMenuServeTableApp>();
+    board._pivotShow = AddSafeArea(root);
+    Image& panel = AddPanel(board._pivotShow, at::TopRight(kBoardSize, {kMargin, hud::kTopBand}));
+    board._pivotMove = panel.GetRect();
+    board._textNotHandledOrder = AddTitleBand(panel, "", tone::kOrange, kTitleHeight);
+    board._btnExit = AddCloseButton(panel, at::TopRight({88, 92}, {14, 6}));
+
+    Node& body = AddGroup(panel, "Body", at::Fill({.top = kTitleHeight + 6}));
+    board._rootHasOrders = AddGroup(body, "Orders");
+    AddRowPoints(board, body);
+    board._rootNoOrders = AddGroup(body, "NoOrders");
+    AddIcon(board._rootNoOrders, at::Center({170, 170}, {0, 70}), "🛎");
+    AddLabel(board._rootNoOrders, at::Center({700, 70}, {0, -80}),
+             style::kParagraph.Tinted(color::kSoftInk), Term("BoardNoOrders"));
+    board._uiXPBoostByRV = AddBoostOffer(board._pivotShow);
+}
+
+const ContentModule kOrderBoard([](Resources& resources) {
+    AddPooled(resources, PoolId::KQPfUIMenuServeTableApp, BuildOrderBoard);
+    AddPooled(resources, PoolId::KQPfUIMenuServeTableAppItem, BuildOrderRow);
+    AddPooled(resources, PoolId::KQPfUIMenuServeTableAppItemOneMenu, BuildMenuCell);
+});
+
+}  // namespace

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "content/screens/kit/kit.h"
+#include "game/ui/hud/next_task.h"
+
+class KQPfUIDayAndTime;
+
+// What the HUDs of the store and the garage, and the panels over them, have in common.
+namespace hud {
+
+/// The HUD keeps to this much of the top of the screen, but for its lists at the left.
+inline constexpr float kTopBand = 256;
+/// What the button that leaves a counter or a station takes of the bottom right corner.
+inline constexpr float kLeaveBand = 176;
+/// A panel this wide at the side of the screen covers nothing that is tapped at a station.
+inline constexpr float kSideWidth = 324;
+
+inline constexpr Vec2 kDayAndTimeSize{356, 136};
+inline constexpr Vec2 kNextTaskSize{604, 132};
+
+/// The HUD's dark ground, with a fine pale rim.
+Image& AddGlass(kit::Parent parent, const Placement& placement, float radius = 32);
+
+KQPfUIDayAndTime& AddDayAndTime(kit::Parent parent, const Placement& placement);
+KQPfUINextTask& AddNextTask(kit::Parent parent, const Placement& placement,
+                            KQPfUINextTask::_KQTaskKind kind);
+/// What the task panel looks like with that task on it.
+Node& AddTaskPicture(kit::Parent parent, const Placement& placement, std::string_view task);
+
+/// A green disc with a tick, or a red one with a cross, that fills `socket`.
+Image& AddMark(kit::Parent socket, bool isTick);
+
+/// A small panel that offers something for a video.
+struct OfferCard {
+    Image& icon;
+    Label& caption;  ///< Beside the icon.
+    KQPfUISimpleButton& button;
+};
+
+inline constexpr Vec2 kOfferSize{kSideWidth, 316};
+
+/// Fills `parent`.
+OfferCard AddOfferCard(kit::Parent parent, std::string_view title, std::string buttonTitle);
+
+}  // namespace hud
