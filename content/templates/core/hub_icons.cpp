@@ -1,5 +1,6 @@
 #include "content/templates/core/hub_icons.h"
 
+#include "content/models/front/money.h"
 #include "content/screens/kit/icons.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/text/font.h"
@@ -28,6 +29,10 @@ void AssignIcons(SpriteManager& sprites) {
         if (const auto* icon =
                 GetResources().Load<SpritePtr>(fmt::format("Icons/Cities/{}", EnumName(city))))
             sprites._branchIcons[city] = *icon;
+    for (const KQCashType cash : models::kCashTypes)
+        if (const auto* icon =
+                GetResources().Load<SpritePtr>(fmt::format("Icons/Cash/{}", EnumName(cash))))
+            sprites._cashIcons[cash] = *icon;
     sprites._counterIcons[KQType::Counter_FrontDesk1] = sprites.IconNewCashierDesk;
     sprites._emotions[KQNPCEmotionType::Happy] = EmojiSprite("😋");
     sprites._emotions[KQNPCEmotionType::Angry] = EmojiSprite("😠");

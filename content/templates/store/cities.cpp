@@ -1,5 +1,6 @@
 #include "content/models/palette.h"
 #include "content/models/store/branches.h"
+#include "content/templates/front/facilities.h"
 #include "content/templates/pooled.h"
 #include "content/templates/store/places.h"
 #include "engine/mesh/shapes.h"
@@ -146,6 +147,13 @@ void BuildCity(Node& root, KQCityType type) {
     city._deliveryPointHalfSize = kDeliveryHalfSize;
     city._posADContainerBoxSpawnPoint = AddPoint(points, "AdvertisedBox", kAdvertisedBox);
     AddPeoplesPoints(city, points);
+
+    Node& cans = root.AddChild("TrashCans");
+    for (const Spot& spot : kTrashCans) {
+        KQPfTrashCan& can = AddTrashCan(cans, spot.GetPose());
+        city._outdoorTrashCans.emplace_back(can);
+        can.SetID(city._outdoorTrashCans.size());
+    }
 }
 
 const ContentModule kCities([](Resources& resources) {

@@ -1,5 +1,6 @@
 #include "content/models/store/trucks.h"
 
+#include "content/templates/front/facilities.h"
 #include "content/templates/kitchen/equipment.h"
 #include "content/templates/pooled.h"
 #include "content/templates/store/places.h"
@@ -132,6 +133,9 @@ void AddFacilities(KQPfFoodTruckBase& truck, const Kitchen& kitchen) {
         truck._cookingStations.emplace_back(
             AddStation(builtIn, kitchen.sideStations[i], kSideStationPlaces[i].GetPose()));
     }
+    truck._counterFront = AddCounter(builtIn, truck._foodTruckKind, kCounterPlace.GetPose());
+    truck._menuServeTableFront =
+        AddServeTable(builtIn, truck._foodTruckKind, kServeTablePlace.GetPose());
     truck._storageIngredients =
         AddIngredientStorage(builtIn, truck._foodTruckKind, kStoragePlace.GetPose());
 

@@ -12,6 +12,7 @@ void KQPfCashItem::SetCashType(KQCashType type) {
 
 void KQPfCashItem::DoMoveCash(Vec3 target, float duration) {
     tween::Kill(GetNode());
+    SetLocalRotation({});
     tween::Move(GetNode(), target, duration);
 }
 

@@ -14,7 +14,7 @@ public:
 
     KQCashType CashType() const { return _cashType; }
     void SetCashType(KQCashType type);
-    /// To a point of the world; it replaces a move that is under way.
+    /// To a point of the world, turned as its parent is; it replaces a move that is under way.
     void DoMoveCash(Vec3 target, float duration);
 
     void CleanupObjectPool() override;

@@ -80,8 +80,9 @@ KQPfInteractableObjectBase* KQPfContainerBoxSpace::TryToPopupInventoryItem(Node*
 }
 
 void KQPfContainerBoxSpace::Cleanup() {
-    for (auto& item : std::exchange(_items, {}))
-        ReturnToPool(item);
+    while (!IsEmpty())
+        if (KQPfInteractableObjectBase* item = PopupInventoryItem(&GetNode()))
+            item->DestroySelf();
     _currentInventoryItemType = KQType::None;
 }
 

@@ -1,0 +1,149 @@
+#include "content/models/front/counter.h"
+
+#include "content/models/front/money.h"
+#include "content/screens/kit/kit.h"
+#include "content/templates/front/facilities.h"
+#include "content/templates/front/serving.h"
+#include "content/templates/front/till.h"
+#include "content/templates/kitchen/interactables.h"
+#include "content/templates/pooled.h"
+#include "content/templates/store/places.h"
+#include "engine/physics/collider.h"
+#include "engine/render/add_model.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/core/objects/cash_item.h"
+#include "game/core/util/component_finder.h"
+#include "game/effects/outline.h"
+#include "game/kitchen/front/kiosk.h"
+#include "game/kitchen/front/menu_tag.h"
+#include "game/kitchen/front/tip_box.h"
+#include "game/store/points/wait_line.h"
+
+namespace {
+
+using truck_plan::Footprint;
+using truck_plan::kWorktop;
+
+constexpr Lens kWindowLens{.fieldOfView = 54, .keepsWidthOf = 16.f / 9};
+
+/// Makes a cupboard under a window into a facility. The aim also finds it in a pane just outside
+/// the window, so that looking out is enough, while what a customer holds in can still be tapped.
+template <class T>
+T& AddWindowFacility(Node& node, KQType type, const Footprint& footprint) {
+    auto& facility = AddInteractable<T>(
+        node, {.type = type, .box = BoxOf(footprint, kWorktop), .solid = true, .outlined = true});
+    AddStaffPoints(facility, footprint);
+    node.Get<KQOutlineMesh>()->_rootRenderers = {node.Find("Model")};
+    facility._pointIndicator = node.AddChild("Indicator", {{0, 1.45f, 0}});
+
+    Node& pane = node.AddChild("Window", {{0, 1.5f, 0.88f}});
+    pane.Add<BoxCollider>(Vec3{footprint.size.x, 1.3f, 0.02f}).SetTrigger(true);
+    pane.Add<UtilComponentFinder>().Delegator = node;
+    return facility;
+}
+
+KQCustomerWaitLine& AddWaitLine(Node& node, std::span<const truck_plan::Spot> spots) {
+    auto& line = node.Add<KQCustomerWaitLine>();
+    line._waitPoints = AddPoints(node, "WaitLine", spots);
+    return line;
+}
+
+KQPfTipBox& AddTipJar(Node& parent, const Pose& pose) {
+    Node& node = parent.AddChild("TipJar", pose);
+    MeshRenderer& model = AddModel(node, "Model", models::TipJar());
+    auto& jar =
+        AddInteractable<KQPfTipBox>(node, {.type = KQType::TipBox,
+                                           .box = {{-0.15f, 0, -0.15f}, {0.15f, 0.32f, 0.15f}},
+                                           .outlined = true});
+    jar._rootScale = model.GetNode();
+    jar._rendererMoney = PieceOf(model, "Money").Get<Renderer>();
+    jar._moneyMoveArrive = PieceOf(model, "Mouth");
+    jar._patternMonveMove = Curve::Arc(0.25f);
+    jar._pointIndicator = node.AddChild("Indicator", {{0, 0.35f, 0}});
+    return jar;
+}
+
+void BuildCashItem(Node& root) {
+    auto& item = root.Add<KQPfCashItem>();
+    item._pivot = root.AddChild("Face", {.rotation = Euler(90, 0, 0)});
+    item._spriteRenderer = item._pivot->Add<SpriteRenderer>();
+    item._spriteRenderer->size = models::kBillSize;
+}
+
+void BuildFlyingTip(Node& root) {
+    root.Add<KQPfEffectMoneyForTipBox>();
+    AddModel(root, "Model", models::FoldedBill());
+}
+
+void BuildKiosk(Node& root) {
+    AddModel(root, "Model", models::Kiosk());
+    AddInteractable<KQPfKioskBase>(root, {.type = KQType(ToInt(KQType::Kiosk_Begin) + 1),
+                                          .box = models::Kiosk().GetBounds(),
+                                          .solid = true});
+    constexpr truck_plan::Spot kQueue[] = {{{0, 0, -0.7f}}, {{0, 0, -1.5f}}, {{0, 0, -2.3f}}};
+    AddWaitLine(root, kQueue);
+}
+
+}  // namespace
+
+KQPfCounterFront& AddCounter(Node& parent, KQFoodTruckKind kind, const Pose& pose) {
+    Node& node = parent.AddChild("Counter", pose);
+    Node& model = AddModel(node, "Model", models::Counter(kind)).GetNode();
+    auto& counter =
+        AddWindowFacility<KQPfCounterFront>(node, KQType::Counter_FrontDesk1, truck_plan::kCounter);
+    AddFacilityCamera(counter, {0, 1.58f, -1.0f}, {0, 1.24f, 0.3f}, kWindowLens);
+    AddWaitLine(node, truck_plan::CounterQueue());
+    counter._customerGoOutPoints = AddPoints(node, "Exits", truck_plan::CounterExits());
+    counter._posDevice = AddTill(model);
+    counter._posTray = PieceOf(model, "Tray");
+    counter._pointCashChangeFrom = PieceOf(model, "Drawer");
+    counter._pointCashChangeTo = PieceOf(model, "Change");
+    // The same both ways, since it is taken along the world's axes however the truck stands.
+    counter._cashChangeHalfRange = {0.075f, 0.075f};
+    counter._tipBox = AddTipJar(node, models::Counter(kind).PoseOf("TipJar"));
+    return counter;
+}
+
+KQPfMenuServeTable& AddServeTable(Node& parent, KQFoodTruckKind kind, const Pose& pose) {
+    Node& node = parent.AddChild("ServeTable", pose);
+    MeshRenderer& model = AddModel(node, "Model", models::ServeTable(kind));
+    auto& table = AddWindowFacility<KQPfMenuServeTable>(node, KQType::MenuServeTable_Front,
+                                                        truck_plan::kServeTable);
+    AddFacilityCamera(table, {0, 1.66f, -1.25f}, {0, 1.2f, 0.3f}, kWindowLens);
+    AddWaitLine(node, truck_plan::ServeTableWaitSpots());
+    for (Node* place : PieceOf(model, "Trays").Children())
+        table._trays.emplace_back(AddServeTray(*place));
+    return table;
+}
+
+KQPfMenuTag& AddMenuTag(Node& parent, KQMenuType menu, const Pose& pose) {
+    using namespace kit;
+    Node& node = parent.AddChild("MenuTag", pose);
+    MeshRenderer& model = AddModel(node, "Model", models::MenuTag());
+    auto& tag = AddInteractable<KQPfMenuTag>(
+        node,
+        {.type = KQType::MenuTag_MenuTag, .box = models::MenuTag().GetBounds(), .outlined = true});
+    tag._menuType = menu;
+
+    Node& face = AddWorldCanvas(PieceOf(model, "Face"), {320, 400}, models::kMenuTagSize.x);
+    auto& screen = face.Add<KQPfMenuTagScreen>();
+    screen._imgMenuIcon = AddIcon(face, at::Top({220, 200}, {0, 14}));
+    screen._colIconLocked = color::kSoftInk;
+    screen._textMenuName = AddLabel(face, at::Top({300, 70}, {0, 214}), style::kText);
+    screen._textPrice = AddLabel(face, at::Top({300, 100}, {0, 284}), style::kFigure);
+    screen._rootUnlocked = screen._textPrice->GetNode();
+    screen._rootLocked =
+        AddIcon(face, at::Top({90, 90}, {0, 290}), Symbol::Lock, color::kInk).GetNode();
+    tag._menuScreen = {screen};
+    return tag;
+}
+
+namespace {
+
+const ContentModule kCounterTemplates([](Resources& resources) {
+    AddPooled(resources, PoolId::KQPfCashItem, BuildCashItem);
+    AddPooled(resources, PoolId::KQPfEffectMoneyForTipBox, BuildFlyingTip);
+    AddPooled(resources, PoolId::KQPfKiosk, BuildKiosk);
+});
+
+}  // namespace
