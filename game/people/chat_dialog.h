@@ -55,3 +55,9 @@ private:
     Action _onExit;
     std::optional<float> _remainedToHide;
 };
+
+/// A bubble from the pool, at that place on the speaker.
+KQPfCustomerChatDialog* PopChatDialog(Node& speaker, Vec3 localPosition);
+
+/// Turns the node's +z towards the camera, about the vertical only.
+void FaceCamera(Node& node);

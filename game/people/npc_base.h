@@ -46,6 +46,8 @@ protected:
     bool _FindAgentAndTree();
     /// From its root, if there is a tree.
     void _RestartTree();
+    /// Stops the tree, which stays enabled, and switches the agent off.
+    void _Halt();
 
     Ref<NavMeshAgent> _navAgent;
     Ref<BehaviourTree> _behaviorTree;

@@ -25,6 +25,9 @@ struct Figure {
     /// Just above the hair or hat; it follows the head.
     Node& head;
     bool isFemale;
+
+    /// Metres to the top of the hair or hat.
+    float Height() const { return renderer.mesh->bounds.max.y; }
 };
 
 struct CustomerFigure : Figure {

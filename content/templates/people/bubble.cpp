@@ -1,0 +1,70 @@
+#include "content/screens/kit/kit.h"
+#include "content/templates/pooled.h"
+#include "game/people/chat_dialog.h"
+
+namespace {
+
+using namespace kit;
+
+constexpr float kMetresPerUnit = 0.0021f;
+constexpr Vec2 kCanvasSize{640, 480};
+constexpr float kTail = 34;
+constexpr float kRim = 6;
+constexpr int kIconSlots = 4;
+constexpr Vec2 kIconSize{112, 112};
+constexpr Vec2 kTalkSize{620, 200};
+constexpr TextStyle kTalk = style::kText.Sized(58).Wrapped();
+
+/// A white balloon with a dark rim, whose tail ends at the canvas's centre.
+Node& AddBalloon(Node& canvas, std::string name, Vec2 size) {
+    constexpr float kRadius = 44;
+    Node& balloon = AddGroup(canvas, std::move(name), at::Center(size, {0, size.y / 2 + kTail}));
+    const auto addTail = [&](float side, Color color) {
+        AddBox(balloon, at::Bottom(Vec2{side}, {0, -side / 2}), color, 6)
+            .GetNode()
+            .SetLocalEulerAngles({0, 0, 45});
+    };
+    addTail(kTail + 2 * kRim + 4, color::kInk);
+    AddBox(balloon, at::Fill(-kRim), color::kInk, kRadius + kRim);
+    AddBox(balloon, at::Fill(), color::kCard, kRadius);
+    addTail(kTail + 4, color::kCard);
+    return balloon;
+}
+
+void AddOrderLayout(KQPfCustomerChatDialog& bubble, Node& canvas) {
+    Node& balloon = AddBalloon(canvas, "Order", {150, 140});
+    bubble._rootOrderMenu = RectOf(balloon);
+    bubble._sizeIconMenu = kIconSize;
+    for (int i = 0; i < kIconSlots; ++i)
+        bubble._iconMenus.emplace_back(
+            AddIcon(balloon, at::Left(kIconSize, {19 + kIconSize.x * float(i), 0})));
+    balloon.SetActive(false);
+}
+
+void AddTalkLayout(KQPfCustomerChatDialog& bubble, Node& canvas) {
+    Node& balloon = AddBalloon(canvas, "Talk", kTalkSize);
+    bubble._rootTalk = balloon;
+    bubble._rootWithEmoji = AddGroup(balloon, "WithEmoji");
+    bubble._rootNoEmoji = AddGroup(balloon, "NoEmoji");
+    bubble._iconEmoji = AddIcon(bubble._rootWithEmoji, at::Left({124, 124}, {26, 0}));
+    bubble._textTalks = {
+        AddLabel(bubble._rootWithEmoji,
+                 at::Fill({.left = 166, .right = 24, .top = 12, .bottom = 12}), kTalk.Left()),
+        AddLabel(bubble._rootNoEmoji, at::Fill(28, 12), kTalk)};
+}
+
+void BuildBubble(Node& root) {
+    auto& bubble = root.Add<KQPfCustomerChatDialog>();
+    bubble._pivot = root.AddChild("Pivot");
+    // The root turns its front to the camera, and a canvas is read from behind.
+    Node& canvas = AddWorldCanvas(bubble._pivot, kCanvasSize, kCanvasSize.x * kMetresPerUnit,
+                                  {.rotation = Yaw(180)});
+    AddOrderLayout(bubble, canvas);
+    AddTalkLayout(bubble, canvas);
+}
+
+const ContentModule kBubble([](Resources& resources) {
+    AddPooled(resources, PoolId::KQPfCustomerChatDialog, BuildBubble);
+});
+
+}  // namespace
