@@ -61,6 +61,7 @@ protected:
     std::vector<Ref<Node>> _waypoints;
 
 private:
+    bool _HasWaitedLongEnough() const;
     bool _ShouldGoBack() const;
     void _GoBack();
     void _BeginWaiting();

@@ -111,7 +111,6 @@ protected:
     void _MoveStaffTo(Vec3 targetPosition, Quat targetRotation, const Arrival& arrival);
     /// At once, and without an arrival.
     void _StopStaff();
-    _KQMoveStatus _MoveStatus() const { return _move.status; }
     bool _IsStanding() const { return _move.status == _KQMoveStatus::None; }
 
     virtual void _UpdateForMove(float deltaTime);

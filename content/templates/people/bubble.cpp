@@ -49,7 +49,7 @@ void AddTalkLayout(KQPfCustomerChatDialog& bubble, Node& canvas) {
     bubble._iconEmoji = AddIcon(bubble._rootWithEmoji, at::Left({124, 124}, {26, 0}));
     bubble._textTalks = {
         AddLabel(bubble._rootWithEmoji,
-                 at::Fill({.left = 166, .right = 24, .top = 12, .bottom = 12}), kTalk.Left()),
+                 at::Fill({.left = 166, .right = 24}), kTalk.Left()),
         AddLabel(bubble._rootNoEmoji, at::Fill(28, 12), kTalk)};
 }
 
