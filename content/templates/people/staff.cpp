@@ -47,7 +47,7 @@ KQPfNPCStaffJobSeekingSign& AddJobSeekingSign(Node& root, float height, std::str
     node.Add<Billboard>().staysUpright = true;
     Node& canvas = AddWorldCanvas(node, {340, 120}, 0.8f);
     AddSlab(canvas, at::Fill(), tone::kGreen, 40);
-    AddLabel(canvas, at::Fill({.left = 20, .right = 20, .bottom = 10}),
+    AddLabel(canvas, at::Fill({.left = 20, .bottom = 10, .right = 20}),
              style::kHeading.Sized(68).On(tone::kGreen), Term(term));
     return node.Add<KQPfNPCStaffJobSeekingSign>();
 }
