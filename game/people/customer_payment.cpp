@@ -51,8 +51,8 @@ float CashFor(float total) {
 /// What the branch's decorations make of a tip.
 float TipFactor() {
     ArchiveBranchWrapper* branch = Archives().CurrentBranchData();
-    return 1 + (branch ? std::max(branch->StockEtcInBranch().GetAdditionalTipPercentage(), 0.0f)
-                       : 0);
+    return 1 +
+           (branch ? std::max(branch->StockEtcInBranch().GetAdditionalTipPercentage(), 0.0f) : 0);
 }
 
 }  // namespace

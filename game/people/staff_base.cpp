@@ -177,14 +177,10 @@ void KQPfNPCStaffBase::_StopStaff() {
 
 void KQPfNPCStaffBase::_UpdateForMove(float deltaTime) {
     switch (_move.status) {
-    case _KQMoveStatus::Move:
-        return _UpdateForHandleMoveMove();
-    case _KQMoveStatus::RotateToward:
-        return _UpdateForHandleMoveRotateToward(deltaTime);
-    case _KQMoveStatus::Wait:
-        return _UpdateForHandleMoveWait(deltaTime);
-    case _KQMoveStatus::None:
-        return;
+    case _KQMoveStatus::Move: return _UpdateForHandleMoveMove();
+    case _KQMoveStatus::RotateToward: return _UpdateForHandleMoveRotateToward(deltaTime);
+    case _KQMoveStatus::Wait: return _UpdateForHandleMoveWait(deltaTime);
+    case _KQMoveStatus::None: return;
     }
 }
 

@@ -65,7 +65,6 @@ void Crew::StopWork() {
         _OnMoveAnimIdleNormal();
 }
 
-
 void Crew::GoHome() {
     StopWork();
     _ReadyPoint_TryToUnoccupy();

@@ -48,8 +48,7 @@ void AddTalkLayout(KQPfCustomerChatDialog& bubble, Node& canvas) {
     bubble._rootNoEmoji = AddGroup(balloon, "NoEmoji");
     bubble._iconEmoji = AddIcon(bubble._rootWithEmoji, at::Left({124, 124}, {26, 0}));
     bubble._textTalks = {
-        AddLabel(bubble._rootWithEmoji,
-                 at::Fill({.left = 166, .right = 24}), kTalk.Left()),
+        AddLabel(bubble._rootWithEmoji, at::Fill({.left = 166, .right = 24}), kTalk.Left()),
         AddLabel(bubble._rootNoEmoji, at::Fill(28, 12), kTalk)};
 }
 

@@ -40,7 +40,7 @@ public:
     TaskPtr Build() const {
         using enum KQCustomerStatus;
         return bt::Repeat(Selector(When(Stroll, Arrive()), When(MovingInStore, Order()),
-                               When(WaitingMenu, Collect()), When(EatInTable, Eat()), Leave()));
+                                   When(WaitingMenu, Collect()), When(EatInTable, Eat()), Leave()));
     }
 
 private:
@@ -55,12 +55,12 @@ private:
     }
 
     TaskPtr Order() const {
-        return Selector(Sequence(While(Invert(Leaf<KQBTCustomerShouldGoOutStore>()),
-                                       Sequence(Queue(), Pay())),
-                                 Leaf<KQBTCustomerRegisterInWaitingMenu>(),
-                                 Become(KQCustomerStatus::WaitingMenu), Wait(kThanking),
-                                 LeaveCounter(), AlwaysSucceed(StepAside())),
-                        AlwaysFail(LeaveCounter()));
+        return Selector(
+            Sequence(While(Invert(Leaf<KQBTCustomerShouldGoOutStore>()), Sequence(Queue(), Pay())),
+                     Leaf<KQBTCustomerRegisterInWaitingMenu>(),
+                     Become(KQCustomerStatus::WaitingMenu), Wait(kThanking), LeaveCounter(),
+                     AlwaysSucceed(StepAside())),
+            AlwaysFail(LeaveCounter()));
     }
 
     TaskPtr Collect() const {
@@ -80,9 +80,9 @@ private:
     }
 
     TaskPtr Eat() const {
-        return Sequence(Selector(Sequence(SitDown(), Dine(), StandUp()),
-                                 Leaf<KQBTCustomerForceChangeToGo>()),
-                        Become(KQCustomerStatus::GoExit));
+        return Sequence(
+            Selector(Sequence(SitDown(), Dine(), StandUp()), Leaf<KQBTCustomerForceChangeToGo>()),
+            Become(KQCustomerStatus::GoExit));
     }
 
     TaskPtr Leave() const {

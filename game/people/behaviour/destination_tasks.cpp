@@ -31,10 +31,10 @@ TaskStatus KQBTSetTargetDestinationOfTargetCounter::_Tick(KQPfNPCCustomer& custo
     KQCustomerWaitLine* line = CounterLineOf(customer);
     if (!line)
         return TaskStatus::Failure;
-    return StorePoint(storeResult,
-                      _setDestinationWithCustomerOutPoint
-                          ? customer.TargetCounter()->GetCustomerGoOutPoint(_customerGoOutPointIndex)
-                          : line->PeekPoint());
+    return StorePoint(
+        storeResult, _setDestinationWithCustomerOutPoint
+                         ? customer.TargetCounter()->GetCustomerGoOutPoint(_customerGoOutPointIndex)
+                         : line->PeekPoint());
 }
 
 TaskStatus KQBTSetTargetDestinationOfMenuServeTable::_Tick(KQPfNPCCustomer& customer) {

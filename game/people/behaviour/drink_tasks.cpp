@@ -79,12 +79,9 @@ void KQBTCustomerFillDrinkInCup::_FinishStatus(KQPfMachineDrink& machine,
                                                KQPfMenuServeCustomerTrayOrBag& tray,
                                                KQMenuType drink) {
     switch (_status) {
-    case _KQDrinkFillStatus::StartFilling_Start:
-        return _SetCupUnderTap(machine, tray, drink);
-    case _KQDrinkFillStatus::StartFilling_End:
-        return machine.TryToStartFillCustomerCup(drink);
-    case _KQDrinkFillStatus::Filling:
-        return machine.TryToStopFillCustomerCup(drink);
+    case _KQDrinkFillStatus::StartFilling_Start: return _SetCupUnderTap(machine, tray, drink);
+    case _KQDrinkFillStatus::StartFilling_End: return machine.TryToStartFillCustomerCup(drink);
+    case _KQDrinkFillStatus::Filling: return machine.TryToStopFillCustomerCup(drink);
     case _KQDrinkFillStatus::EndFilling_Start:
         tray.PushTemporaryCup(machine.PopupCustomerCup(drink, &GetNode()), DurationEndFilling_End);
         return;
@@ -92,8 +89,7 @@ void KQBTCustomerFillDrinkInCup::_FinishStatus(KQPfMachineDrink& machine,
         if (KQPfCustomerCupBase* cup = tray.PopUpTemporaryCup(&GetNode()))
             cup->DestroySelf();
         return tray.ShowAllDrinkMenu(true);
-    default:
-        return;
+    default: return;
     }
 }
 

@@ -46,8 +46,8 @@ void KQBTCustomerCheckMenuPrepared::_ChangeAnimation(KQPfNPCCustomer& customer) 
     _animStartTime = _Now();
     _isPlayingIdle = _playIdleAnimationPerEachAnim && !_isPlayingIdle;
     if (_isPlayingIdle) {
-        _animDuration = RandomGenerator::GetRange(_playIdleAnimationDurationMin,
-                                                  _playIdleAnimationDurationMax);
+        _animDuration =
+            RandomGenerator::GetRange(_playIdleAnimationDurationMin, _playIdleAnimationDurationMax);
         return customer.InvokeAnim(Customer_IdleNormal);
     }
     const KQNPCAnimType anim = _waitAnims.Take({Customer_WaitMenu_Idle1, Customer_WaitMenu_Idle2,
@@ -76,8 +76,7 @@ TaskStatus KQBTCustomerTryToPickupMenu::_Tick(KQPfNPCCustomer& customer) {
     if (_Since(_startTime) < _DurationOfStatus())
         return TaskStatus::Running;
     switch (_status) {
-    case PickingReady:
-        return _Claim(customer);
+    case PickingReady: return _Claim(customer);
     case PickingStart:
         if (_trayOrBag && customer.PerformMenuServing(*_trayOrBag, _trayOrBag->OrderTypeOnTray()))
             _trayOrBag = nullptr;
@@ -87,8 +86,7 @@ TaskStatus KQBTCustomerTryToPickupMenu::_Tick(KQPfNPCCustomer& customer) {
         if (IsForHere(customer))
             customer.InvokeAnim(KQNPCAnimType::Customer_Upper_Holding);
         return _TransitTo(PickingComplete);
-    default:
-        return TaskStatus::Success;
+    default: return TaskStatus::Success;
     }
 }
 
@@ -96,14 +94,10 @@ void KQBTCustomerTryToPickupMenu::OnEnd() { ReturnToPool(_trayOrBag); }
 
 float KQBTCustomerTryToPickupMenu::_DurationOfStatus() const {
     switch (_status) {
-    case _KQPickingStatus::PickingReady:
-        return _durationPickingReady;
-    case _KQPickingStatus::PickingStart:
-        return _durationAnimPickingStart;
-    case _KQPickingStatus::PickingEnd:
-        return _durationAnimPickingEnd;
-    default:
-        return _durationPickingWaitAfterComeplte;
+    case _KQPickingStatus::PickingReady: return _durationPickingReady;
+    case _KQPickingStatus::PickingStart: return _durationAnimPickingStart;
+    case _KQPickingStatus::PickingEnd: return _durationAnimPickingEnd;
+    default: return _durationPickingWaitAfterComeplte;
     }
 }
 

@@ -13,10 +13,9 @@ bool HasRoomToWait() {
     ArchiveBranchWrapper* branch = Archives().CurrentBranchData();
     if (!branch)
         return false;
-    const int waiting =
-        Archives().FoodTruck_GetCountForCustomerWaitingMenu(
-            Archives().GlobalItems().CurrentBranch()) +
-        GameManager().Stock().FoodTruck_GetCustomerCountWaitInCounter();
+    const int waiting = Archives().FoodTruck_GetCountForCustomerWaitingMenu(
+                            Archives().GlobalItems().CurrentBranch()) +
+                        GameManager().Stock().FoodTruck_GetCustomerCountWaitInCounter();
     return waiting < branch->GlobalData().GetMaximumCustomerCountToWaitMenu(true, true) &&
            waiting < GameManager().City_GetStoreMenuWaitPointMaxCount();
 }

@@ -11,18 +11,12 @@ namespace {
 
 Crew::Status FirstStatusOf(Crew::Role role) {
     switch (role) {
-    case Crew::Role::Cashier:
-        return Crew::Status::Cashier_Checkout_WaitAvailableCounter;
-    case Crew::Role::MenuServer:
-        return Crew::Status::MenuServer_WaitAvailableMenuServeTable;
-    case Crew::Role::Chef:
-        return Crew::Status::Chef_WaitAvailableMacine;
-    case Crew::Role::StockClerk:
-        return Crew::Status::StockClerk_WaitChooseIngredient;
-    case Crew::Role::Busser:
-        return Crew::Status::Busser_Ready;
-    default:
-        return Crew::Status::Common_None;
+    case Crew::Role::Cashier: return Crew::Status::Cashier_Checkout_WaitAvailableCounter;
+    case Crew::Role::MenuServer: return Crew::Status::MenuServer_WaitAvailableMenuServeTable;
+    case Crew::Role::Chef: return Crew::Status::Chef_WaitAvailableMacine;
+    case Crew::Role::StockClerk: return Crew::Status::StockClerk_WaitChooseIngredient;
+    case Crew::Role::Busser: return Crew::Status::Busser_Ready;
+    default: return Crew::Status::Common_None;
     }
 }
 
@@ -74,16 +68,11 @@ bool Crew::_StaffRole_CanWorkAs(Role role) const {
     if (!_workingFoodTruck)
         return role == Role::Busser;
     switch (role) {
-    case Role::Cashier:
-        return _StaffRole_CanWorkAsCashier();
-    case Role::MenuServer:
-        return _StaffRole_CanWorkAsMenuServer();
-    case Role::Chef:
-        return _StaffRole_CanWorkAsChef();
-    case Role::StockClerk:
-        return _StaffRole_CanWorkAsStockClerk();
-    default:
-        return role == Role::Busser;
+    case Role::Cashier: return _StaffRole_CanWorkAsCashier();
+    case Role::MenuServer: return _StaffRole_CanWorkAsMenuServer();
+    case Role::Chef: return _StaffRole_CanWorkAsChef();
+    case Role::StockClerk: return _StaffRole_CanWorkAsStockClerk();
+    default: return role == Role::Busser;
     }
 }
 

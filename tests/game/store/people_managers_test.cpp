@@ -19,8 +19,6 @@ TEST_F(CustomerPeriod, ShortensWithTheLevelsDownToAFloor) {
 class BranchPeople : public BranchTest {
 protected:
     void SetUp() override {
-        if (!GetResources().Find<Template>(PathOf(PoolId::KQPfNPCCustomer1)))
-            GTEST_SKIP() << "needs the templates of customers and staff";
         AddCity();
         AddTruck();
         RunFrames(2);
