@@ -1,0 +1,172 @@
+#include "content/models/store/truck_plan.h"
+#include "engine/physics/collider.h"
+#include "game/core/tag_name.h"
+#include "game/kitchen/boxes/ad_container_box.h"
+#include "game/kitchen/boxes/container_box.h"
+#include "game/kitchen/front/counter_base.h"
+#include "game/kitchen/front/table_base.h"
+#include "game/kitchen/front/tip_box.h"
+#include "game/kitchen/front/trash_can_base.h"
+#include "game/kitchen/front/tray_trash.h"
+#include "game/kitchen/machines/machine.h"
+#include "game/tables/terms.h"
+#include "tests/play/play_test.h"
+
+namespace {
+
+using enum KQInteractionType;
+
+constexpr KQType kBun = KQType::Ingredient_HotDog_Bun;
+constexpr Vec3 kDelivery{-8, 0.1f, 7.5f};
+// On the first of the floors for tables.
+constexpr Vec3 kOnePlace{-3.5f, 0, -8};
+constexpr Vec3 kOtherPlace{-7, 0, -8.5f};
+
+class BoxesAndTables : public PlayTest {
+protected:
+    BoxesAndTables() { SkipGuidance(); }
+
+    static KQPfContainerBox& Box(uint64_t id) { return *Stock().FindContainerBoxFor(id); }
+    static KQType TableType() { return KQInteractableType::GetAllInventoryTables().front(); }
+    static ArchiveBranchStockContainerBox& SavedBoxes() { return Branch().StockContainerBox(); }
+};
+
+TEST_F(BoxesAndTables, ABoxIsEmptiedIntoAStationDroppedAndThrownAway) {
+    const uint64_t id = SaveBox(kBun, kDelivery);
+    const int packed = SavedBoxes().GetStockCount(id);
+    EnterStore();
+
+    jobs::PickUp(robot, Box(id));
+    robot.Press(BoxOpen);
+    robot.GoTo(Station());
+    robot.Shot("open_box");
+    robot.Press(BoxPlaceItem);
+    EXPECT_EQ(SavedBoxes().GetStockCount(id), packed - 1);
+    EXPECT_EQ(Records().StockMachine().GetIngredientCount(Station().InteractableType(),
+                                                          KQCookingStatus::Raw, kBun),
+              5);
+
+    robot.WalkTo({0, 0, 0});
+    robot.Press(CommonDrop);
+    robot.Wait(5);
+    const Vec3 landed = Box(id).Position();
+    EXPECT_GT(Distance(landed, Player().Position()), 1);
+    Relaunch();
+    EXPECT_TRUE(IsNear(Box(id).Position(), landed, 0.15f));
+    EXPECT_TRUE(Box(id).IsBoxOpened());
+
+    jobs::PickUp(robot, Box(id));
+    jobs::ThrowAwayBox(robot);
+    EXPECT_FALSE(SavedBoxes().HasBoxItem(id));
+}
+
+TEST_F(BoxesAndTables, ABoxIsNotDroppedIntoAWall) {
+    const uint64_t id = SaveBox(kBun, kDelivery);
+    EnterStore();
+    jobs::PickUp(robot, Box(id));
+    robot.WalkTo(Truck().GetNode().TransformPoint({-2.4f, 0, 0}));
+    robot.LookAt(Truck().Position() + axis::kUp);
+    robot.Press(CommonDrop);
+    EXPECT_TRUE(Shows(terms::MessageCantDropBoxCloseWall));
+    EXPECT_EQ(Player().GetHoldingContainerBox(), &Box(id));
+}
+
+TEST_F(BoxesAndTables, ACanDoesNotTakeTheBoxOfARefusedThrowLater) {
+    const uint64_t id = SaveBox(kBun, kDelivery);
+    EnterStore();
+    jobs::PickUp(robot, Box(id));
+    robot.GoTo(*Stock().FindNearestTrashCan(Player().Position(), true, false));
+
+    Node& wall = Player().GetNode().AddChild("Wall", {Player()._virtualBoxOffset});
+    wall.SetTag(TagName::TagWall);
+    wall.Add<BoxCollider>(Vec3{0.1f}).SetTrigger(true);
+    robot.Press(BoxThrowAway);
+    ASSERT_TRUE(Player().GetHoldingContainerBox());
+
+    wall.Destroy();
+    robot.Press(CommonDrop);
+    robot.Wait(3);
+    EXPECT_TRUE(SavedBoxes().HasBoxItem(id));
+}
+
+TEST_F(BoxesAndTables, ATableIsUnpackedTurnedAndMovedAndIsThereAfterARelaunch) {
+    const uint64_t box = SaveBox(TableType(), kDelivery);
+    EnterStore();
+    jobs::PickUp(robot, Box(box));
+    robot.Press(BoxOpen);
+    robot.Press(PlaceFurniture_Place);
+    EXPECT_TRUE(Stock().Table_GetAll().empty()) << "there is no floor for it here";
+    robot.Shot("no_floor");
+
+    robot.Press(BoxClose);
+    EXPECT_FALSE(Player().FurnitureBeingPlaced());
+    robot.Shot("packed_again");
+    robot.Press(BoxOpen);
+    jobs::PlaceFurniture(robot, kOnePlace, 1);
+    ASSERT_EQ(Stock().Table_GetAll().size(), 1u);
+    KQPfTableBase& table = *Stock().Table_GetAll().front();
+    const uint64_t id = table.ID();
+    EXPECT_TRUE(IsNear(table.Position(), kOnePlace, 0.15f));
+    EXPECT_TRUE(IsNear(table.GetNode().WorldScale(), Vec3{1}));
+    EXPECT_EQ(table.RotationType(), KQRotationType::Rotation90);
+    EXPECT_EQ(SavedBoxes().GetStockCount(box), 0);
+    jobs::ThrowAwayBox(robot);
+
+    jobs::Lift(robot, table);
+    jobs::PlaceFurniture(robot, kOtherPlace, 2);
+    Relaunch();
+    ASSERT_EQ(Stock().Table_GetAll().size(), 1u);
+    EXPECT_TRUE(IsNear(Stock().Table_Get(id)->Position(), kOtherPlace, 0.15f));
+    EXPECT_TRUE(IsNear(Stock().Table_Get(id)->GetNode().Forward(), -axis::kRight, 0.01f));
+}
+
+TEST_F(BoxesAndTables, ATableStandsNeitherOnAnotherNorOverTheFloorsEdge) {
+    const uint64_t moved = SaveTable(kOnePlace);
+    SaveTable(kOtherPlace);
+    EnterStore();
+    jobs::Lift(robot, *Stock().Table_Get(moved));
+
+    robot.WalkTo({-5, 0, -6.5f});
+    for (const Vec3& place : {kOtherPlace + Vec3{0.7f, 0, 0}, Vec3{-3, 0, -6.1f}}) {
+        robot.LookAt(place);
+        robot.Press(PlaceFurniture_Place);
+        EXPECT_TRUE(Player().FurnitureBeingPlaced());
+    }
+    Relaunch();
+    EXPECT_TRUE(IsNear(Stock().Table_Get(moved)->Position(), kOnePlace));
+}
+
+TEST_F(BoxesAndTables, ClearingATableAndEmptyingTheJarPayTheirTipsOnce) {
+    const uint64_t table = SaveTable(kOnePlace);
+    Branch().TrashInTable().SetTrashInfo(
+        table, 0, {.TableID = table, .Trashes = {KQMenuType::HotDog_Classic}, .CashTip = 1.25f},
+        true);
+    Records().TipBox().AddTip(KQType::Counter_FrontDesk1, 4.5f, true);
+    Archives().Status().SetStoreLevel(3);
+    const float money = Money();
+    EnterStore();
+
+    jobs::ClearTable(robot, *Stock().Table_Get(table)->PeekTrayTrash(0));
+    EXPECT_EQ(Money(), money + 1.25f);
+    jobs::CollectTips(robot, *Truck()._counterFront->_tipBox);
+
+    Relaunch();
+    EXPECT_EQ(Money(), money + 5.75f);
+    EXPECT_FALSE(Stock().Table_Get(table)->HasTrayTrash(0));
+    EXPECT_EQ(Records().TipBox().GetTip(KQType::Counter_FrontDesk1), 0);
+}
+
+TEST_F(BoxesAndTables, AVideoTurnsTheGiftIntoAFullBox) {
+    EnterStore();
+    Node& place = CreateNode("Place");
+    place.SetPosition({-3, 0, 2});
+    Stock().CreateNewADContainerBoxAt(kBun, 1, &place, 100);
+
+    robot.GoTo(robot.WaitFor<KQPfADContainerBox>("the gift"));
+    robot.Tap(sight::ScreenCenter());
+    robot.WaitUntil("the video to end", [] { return !Stock().HasADContainerBoxInMap(); });
+    ASSERT_EQ(Stock().ContainerBox_GetAll().size(), 1u);
+    EXPECT_TRUE(Stock().ContainerBox_GetAll().front()->ContainerBoxSpace()->IsFull());
+}
+
+}  // namespace

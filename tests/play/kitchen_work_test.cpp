@@ -1,0 +1,115 @@
+#include "game/dialogs/kitchen/order_board.h"
+#include "game/dialogs/kitchen/order_board_row.h"
+#include "game/kitchen/food/menu_object.h"
+#include "game/kitchen/front/counter_base.h"
+#include "game/kitchen/front/menu_serve_table.h"
+#include "game/kitchen/machines/machine.h"
+#include "game/kitchen/storage/ingredient_storage.h"
+#include "game/kitchen/storage/storage_rack.h"
+#include "game/tables/terms.h"
+#include "game/ui/kit/buttons/simple_button.h"
+#include "tests/play/play_test.h"
+
+namespace {
+
+constexpr KQType kBun = KQType::Ingredient_HotDog_Bun;
+constexpr KQType kSausage = KQType::Ingredient_HotDog_Sausage;
+constexpr KQType kStorage = KQType::IngredientsStorage;
+constexpr KQMenuType kHotDog = KQMenuType::HotDog_Classic;
+
+class KitchenWork : public PlayTest {
+protected:
+    KitchenWork() { SkipGuidance(); }
+
+    static int InStorage(KQType type, KQFoodTruckType truck = kTruck) {
+        return Records(truck).IngredientsStorage().GetIngredientCountInStorage(kStorage, type);
+    }
+    static int InStation(KQType type, KQFoodTruckType truck = kTruck) {
+        return Records(truck).StockMachine().Util_GetAllIngredientCountInFoodTruck(type, true, true,
+                                                                                   true);
+    }
+    static KQPfMenuServeTable& ServeTable() { return *Truck()._menuServeTableFront; }
+
+    void TapFirstOrder() {
+        jobs::WorkAt(robot, ServeTable());
+        robot.TapOn(*robot.WaitFor<KQPfUIMenuServeTableApp>("the board").Rows().front()->_btnServe);
+    }
+};
+
+TEST_F(KitchenWork, IngredientsGoToTheStationAndWhatDoesNotFitGoesBack) {
+    Records().IngredientsStorage().AddIngredientInStorage(kStorage, kBun, 6, true);
+    EnterStore();
+    ASSERT_EQ(InStorage(kBun), 10);
+    ASSERT_EQ(InStation(kBun), 4);
+
+    jobs::FetchIngredient(robot, Truck(), kBun);
+    EXPECT_EQ(Player().TrayToMove_GetOccupiedSpaceCount(), 8);
+    EXPECT_EQ(InStorage(kBun), 2);
+
+    EXPECT_EQ(jobs::FillMachine(robot, Station()), 4);
+    robot.Press(KQInteractionType::CookingMachine_PrepTray_Place);
+    EXPECT_TRUE(Shows(terms::MessageTargetPrepTrayFull));
+
+    jobs::ReturnIngredients(robot, Truck());
+    EXPECT_EQ(InStorage(kBun), 6);
+    EXPECT_EQ(Truck().IngredientStorage_GetStorage(kStorage, kBun)->CurrentCount(), 6);
+
+    jobs::FetchIngredient(robot, Truck(), kBun);
+    Relaunch();
+    EXPECT_EQ(InStorage(kBun), 6);
+    EXPECT_EQ(InStation(kBun), 8);
+}
+
+TEST_F(KitchenWork, AnotherTruckTakesNothingFromTheCarryTray) {
+    constexpr KQFoodTruckType kOther = KQFoodTruckType::FoodTruck_HotDog2;
+    SaveTruck(kOther);
+    EnterStore();
+    jobs::FetchIngredient(robot, Truck(), kBun);
+
+    robot.GoTo(Station(kOther));
+    robot.Press(KQInteractionType::CookingMachine_PrepTray_Place);
+    robot.GoTo(*Truck(kOther).IngredientStorage_Get(kStorage));
+    robot.Press(KQInteractionType::IngredientStorage_Place);
+    EXPECT_EQ(Player().TrayToMove_GetOccupiedSpaceCount(), 4);
+    EXPECT_EQ(InStation(kBun, kOther) + InStorage(kBun, kOther), 0);
+    EXPECT_EQ(Truck(kOther).IngredientStorage_GetStorage(kStorage, kBun)->CurrentCount(), 0);
+
+    EXPECT_EQ(jobs::FillMachine(robot, Station()), 4);
+    EXPECT_EQ(InStation(kBun), 8);
+}
+
+TEST_F(KitchenWork, AnOrderIsServedOnlyOnceItIsCooked) {
+    EnterStore();
+    jobs::TakePayment(robot, *Truck()._counterFront);
+    TapFirstOrder();
+    EXPECT_TRUE(Shows(terms::MessageMakeMenuToServe));
+
+    jobs::FetchIngredient(robot, Truck(), kSausage);
+    jobs::FillMachine(robot, Station());
+    jobs::Grill(robot, Station(), kSausage, 2);
+    jobs::Assemble(robot, Station(), kHotDog);
+    jobs::Serve(robot, ServeTable());
+    EXPECT_EQ(Records().CompletedMenu_GetCount(kHotDog), 0);
+
+    jobs::Leave(robot);
+    EXPECT_FALSE(Station().IsOccupied() || ServeTable().IsOccupied());
+    robot.WalkTo({0, 0, 0});
+    robot.WaitUntil(
+        "the customer to take it",
+        [] { return Records().CustomerWaitingMenu().GetCountForCustomerWaitingMenuForAll() == 0; },
+        60);
+}
+
+TEST_F(KitchenWork, AServedMenuLeavesTheRecordEvenWhenItsObjectIsMissing) {
+    Records().StockMachine().CompletedMenu_Push(KQType::HotDogMachine_HotDogMachine_1, 0, kHotDog,
+                                                true);
+    EnterStore();
+    Station().CompletedMenuStorage_GetStorageOf(0)->TryToPopupMenuItem(kHotDog, nullptr)->DestroySelf();
+
+    jobs::TakePayment(robot, *Truck()._counterFront);
+    jobs::Serve(robot, ServeTable());
+    Relaunch();
+    EXPECT_EQ(Records().CompletedMenu_GetCount(kHotDog), 0);
+}
+
+}  // namespace

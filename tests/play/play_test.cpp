@@ -1,0 +1,82 @@
+#include "tests/play/play_test.h"
+
+#include "game/tables/locale_handler.h"
+#include "game/tables/static_data.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+Session::Settings SettingsForCurrentTest() {
+    const char* folder = std::getenv("CURBSIDE_SHOTS");
+    if (!folder)
+        return {};
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    return {.shotFolder = std::filesystem::path(folder) / test.name()};
+}
+
+}  // namespace
+
+PlayTest::PlayTest() : robot(SettingsForCurrentTest()) {}
+
+void PlayTest::TearDown() {
+    if (HasFailure())
+        robot.Shot("failure");
+    EXPECT_THAT(robot.ContentFaults(), testing::IsEmpty());
+}
+
+void PlayTest::SkipGuidance() {
+    for (int i = 0; i < Tables().TaskInfo.GetTotalTaskCount(); ++i)
+        Archives().PlayerTask().Play_SetCurrentTaskComplete(true);
+    for (const TutorialID id : EnumValues<TutorialID>())
+        Archives().Tutorial().AddTutorialShowCountForTutorialID(id, 100, true);
+}
+
+uint64_t PlayTest::SaveBox(KQType contents, Vec3 position) {
+    KQArchiveTypeContainerBox box;
+    box.ID = Archives().ID().GetNextInteractableID();
+    box.StockType = contents;
+    box.ContainerBoxSpaceType = Tables().InventoryItemInfo().GetSpaceTypeOf(contents);
+    box.SetPosition(position);
+    for (int i = 0; i < ContainableCountOf(box.ContainerBoxSpaceType); ++i)
+        box.PushStock(Archives().ID().GetNextInteractableID());
+    Branch().StockContainerBox().AddNewBox(box, true);
+    return box.ID;
+}
+
+uint64_t PlayTest::SaveTable(Vec3 position) {
+    const uint64_t id = Archives().ID().GetNextInteractableID();
+    Branch().StockEtcInBranch().AddNewStock(
+        {.ItemID = id,
+         .SelfType = KQInteractableType::GetAllInventoryTables().front(),
+         .TransformValue = {position}},
+        true);
+    return id;
+}
+
+void PlayTest::SaveTruck(KQFoodTruckType type) {
+    ArchiveGlobalItems& owned = Archives().GlobalItems();
+    owned.AddRetainedFoodTruckType(type, true);
+    owned.AssignFoodTruck(owned.CurrentBranch(), 1, type, true);
+    Records(type).Util_TryToProvideInitialMachineAndStorage(true);
+    Records(type).Util_TryToOpenDefaultFacility(true);
+}
+
+void PlayTest::Relaunch() {
+    robot.Relaunch();
+    EnterStore();
+}
+
+KQPfFoodTruckBase& PlayTest::Truck(KQFoodTruckType type) { return *Stock().FoodTruck_Get(type); }
+
+KQPfMachineBase& PlayTest::Station(KQFoodTruckType type) {
+    return *Truck(type).Machine_GetAll(true).front();
+}
+
+ArchiveFoodTruckWrapper& PlayTest::Records(KQFoodTruckType type) {
+    return *Archives().FoodTruckDataOf(type);
+}
+
+bool PlayTest::Shows(std::string_view term) {
+    return robot.TryWaitUntil([&] { return sight::FindText(Localized(term)).has_value(); }, 1);
+}

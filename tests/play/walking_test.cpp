@@ -1,0 +1,100 @@
+#include "content/models/store/truck_plan.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "game/kitchen/front/counter_base.h"
+#include "tests/play/play_test.h"
+
+namespace {
+
+class Walking : public PlayTest {
+protected:
+    static Node& View() { return Camera::Main()->GetNode(); }
+    static Vec3 InTruck(Vec3 point) { return Truck().GetNode().TransformPoint(point); }
+
+    /// Nothing solid is within reach of the corners of the near plane.
+    static bool IsViewClear() {
+        return std::ranges::none_of(
+            Physics::OverlapBox(View().Position(), Vec3{0.12f}, View().Rotation(),
+                                Physics::kDefaultRaycastLayers),
+            [](const Collider* collider) { return !collider->IsTrigger(); });
+    }
+};
+
+TEST_F(Walking, TheLessonsEndAsSoonAsThePlayerHasLookedAndWalked) {
+    EnterStore();
+    ASSERT_EQ(jobs::CurrentTask(), KQTask::Task_TutorialRotate);
+    robot.Stick({0, 0}, 0.5f, {500, 0});
+    EXPECT_EQ(jobs::CurrentTask(), KQTask::Task_TutorialMove);
+    jobs::TakeLessons(robot);
+    EXPECT_EQ(jobs::CurrentTask(), KQTask::Task_CheckoutCustomer);
+}
+
+TEST_F(Walking, TwoFingersWalkAndLookAtOnce) {
+    SkipGuidance();
+    EnterStore();
+    const Vec3 start = Player().Position();
+    const Vec3 heading = View().Forward();
+
+    robot.Stick({0, 1}, 1, {300, 100});
+    robot.Wait(0.5f);
+    EXPECT_GT(glm::dot(Player().Position() - start, heading), 2);
+    EXPECT_NEAR(SignedAngle(Flat(heading), Flat(View().Forward()), axis::kUp), 55, 5);
+    EXPECT_GT(View().Forward().y, 0.2f);
+
+    robot.Stick({0, 0}, 0.5f, {0, -5000});
+    robot.Wait(1);
+    EXPECT_NEAR(90 - Angle(View().Forward(), axis::kUp), Player()._minVerticalAngle, 0.1f);
+}
+
+TEST_F(Walking, SlidesPastTheDoorFrameAndThenStandsStill) {
+    using namespace truck_plan;
+    SkipGuidance();
+    EnterStore();
+    for (const float side : {-1.0f, 1.0f}) {
+        // Straight at the frame, with only half of the body in the doorway.
+        const float x = kAisleMiddle + side * (kDoorWidth / 2 - 0.1f);
+        robot.WalkTo(InTruck({x, 0, RearWall(1) - 2}));
+        robot.LookAt(InTruck({x, 1.55f, 20}));
+        robot.Stick({0, 1}, 1.4f);
+        EXPECT_GT(Truck().GetNode().InverseTransformPoint(Player().Position()).z, 0) << side;
+
+        const Vec3 rest = View().Position();
+        EXPECT_FALSE(robot.TryWaitUntil([&] { return !IsNear(View().Position(), rest); }, 1));
+    }
+}
+
+TEST_F(Walking, PushingIntoWallsNeitherShakesTheViewNorPutsItInsideThem) {
+    SkipGuidance();
+    EnterStore();
+    for (float angle = 0; angle < 360; angle += 30) {
+        robot.WalkTo(InTruck({truck_plan::kAisleMiddle, 0, 1}));
+        const Vec3 push = Yaw(angle) * axis::kForward;
+        robot.Stick({push.x, push.z}, 2);
+        EXPECT_TRUE(IsViewClear()) << angle;
+        EXPECT_LE(Player().Position().y, 0.1f) << angle;
+    }
+
+    robot.GoTo(*Truck()._counterFront);
+    robot.Stick({0, 1}, 1);
+    const Vec3 against = Player().Position();
+    for (int push = 0; push < 5; ++push) {
+        robot.Stick({0, 1}, 0.05f);
+        EXPECT_TRUE(IsNear(Player().Position(), against, 0.005f));
+    }
+}
+
+TEST_F(Walking, AScriptedTurnIgnoresDragsAndEndsFacingItsTarget) {
+    SkipGuidance();
+    EnterStore();
+    Node& target = CreateNode("Target");
+    for (const float yaw : {0.0f, 150.0f}) {
+        const Vec3 way = Player().Rotation() * Yaw(yaw) * axis::kForward;
+        target.SetPosition(Player().Position() + way * 5.0f);
+        Player().TryToShowCameraAtTarget(&target);
+        robot.Drag({640, 360}, {640 + yaw, 360}, 0.3f);
+        robot.Wait(1);
+        EXPECT_LT(Angle(Flat(View().Forward()), way), 0.2f) << yaw;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,3 @@
+add_test(NAME playtest_first_customer COMMAND playtest first-customer)
+add_test(NAME playtest_plays_scripts
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/playtest/scripts $<TARGET_FILE:playtest>)
