@@ -142,7 +142,7 @@ TEST_F(BoxesAndTables, ClearingATableAndEmptyingTheJarPayTheirTipsOnce) {
         table, 0, {.TableID = table, .Trashes = {KQMenuType::HotDog_Classic}, .CashTip = 1.25f},
         true);
     Records().TipBox().AddTip(KQType::Counter_FrontDesk1, 4.5f, true);
-    Archives().Status().SetStoreLevel(3);
+    Archives().Status().BusinessLevel_SetCurrentLevel(3, true);
     const float money = Money();
     EnterStore();
 

@@ -1,6 +1,7 @@
 #include "content/templates/store/places.h"
 
 #include "engine/physics/collider.h"
+#include "game/core/tag_name.h"
 #include "game/store/points/staff_ready_points.h"
 
 using truck_plan::Spot;
@@ -28,6 +29,8 @@ KQStaffReadyPointInfo& AddReadyPointInfo(Node& parent, std::string name,
 Node& AddColliders(Node& parent, std::string name, std::span<const Bounds> boxes, int layer) {
     Node& node = parent.AddChild(std::move(name));
     node.SetLayer(layer);
+    if (TagName::IsLayerObstacle(layer))
+        node.SetTag(TagName::TagWall);
     for (const Bounds& box : boxes)
         node.Add<BoxCollider>(box.Size(), box.Center());
     return node;

@@ -15,7 +15,7 @@ std::vector<Ref<Node>> AddPoints(Node& parent, std::string name,
 KQStaffReadyPointInfo& AddReadyPointInfo(Node& parent, std::string name,
                                          std::span<const truck_plan::Spot> spots);
 
-/// Solid boxes on a new child named `name`.
+/// Solid boxes on a new child named `name`. On the obstacle layer they count as walls.
 Node& AddColliders(Node& parent, std::string name, std::span<const Bounds> boxes, int layer);
 
 /// The top of the slab.
