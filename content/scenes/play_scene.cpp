@@ -48,7 +48,9 @@ void BuildPlayScene(Node& scene) {
 
     Node& screens = scene.AddChild("Screens");
     Node& node = scene.AddChild("Controller");
-    node.Add<ControllerCameraChanger>();
+    auto& changer = node.Add<ControllerCameraChanger>();
+    changer._virtualCameraLookAtParent = scene.AddChild("CameraAnchor");
+    changer._virtualCameraLookAtObject = changer._virtualCameraLookAtParent->AddChild("LookAt");
     node.Add<ControllerCameraManager>();
     node.Add<ControllerInput>();
     AddScreens(node.Add<ControllerUI>(), screens);

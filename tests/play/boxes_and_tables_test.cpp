@@ -84,7 +84,9 @@ TEST_F(BoxesAndTables, ACanDoesNotTakeTheBoxOfARefusedThrowLater) {
     ASSERT_TRUE(Player().GetHoldingContainerBox());
 
     wall.Destroy();
-    robot.Press(CommonDrop);
+    robot.RunFrame();
+    // No button drops a box while a can is aimed at.
+    Player()._OnInvokeInteractionType(CommonDrop, {});
     robot.Wait(3);
     EXPECT_TRUE(SavedBoxes().HasBoxItem(id));
 }

@@ -104,7 +104,10 @@ TEST_F(KitchenWork, AServedMenuLeavesTheRecordEvenWhenItsObjectIsMissing) {
     Records().StockMachine().CompletedMenu_Push(KQType::HotDogMachine_HotDogMachine_1, 0, kHotDog,
                                                 true);
     EnterStore();
-    Station().CompletedMenuStorage_GetStorageOf(0)->TryToPopupMenuItem(kHotDog, nullptr)->DestroySelf();
+    Station()
+        .CompletedMenuStorage_GetStorageOf(0)
+        ->TryToPopupMenuItem(kHotDog, nullptr)
+        ->DestroySelf();
 
     jobs::TakePayment(robot, *Truck()._counterFront);
     jobs::Serve(robot, ServeTable());

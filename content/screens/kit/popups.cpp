@@ -54,6 +54,7 @@ void BuildPaymentBanner(Node& root) {
 
 void BuildHintBanner(Node& root) {
     auto& banner = root.Add<KQPfUIWhatToDo>();
+    banner._durationShowing = 2.5f;  // The aim has soon moved on from what it names.
     banner._textWhatToDo = AddBanner(banner, at::Bottom({720, 80}, {0, 140}), color::kPlate, 38);
 }
 

@@ -5,7 +5,8 @@
 
 namespace {
 // Low in the view and tipped towards the eye, so that the units show and the reticle stays free.
-const Pose kTrayPose{.position = {0, -0.36f, 0.4f}, .rotation = Euler(-14, 0, 0)};
+// Small and near, it looks the same and reaches less far into what the player stands before.
+const Pose kTrayPose{{0, -0.215f, 0.36f}, Euler(-20, 0, 0), Vec3{0.65f}};
 }  // namespace
 
 PlayerHands AddPlayerHands(Node& camera) {

@@ -49,7 +49,7 @@ void AddTown(KQPfCity& city) {
     AddColliders(root, "Fences", PlayerFences(), Physics::kIgnoreRaycastLayer);
 }
 
-/// A green carpet with a dashed edge, just above the paving.
+/// A carpet with a dashed edge, just above the paving; blue, so that green and red show on it.
 Model TableFloorGuide(Vec2 size) {
     constexpr float kDash = 0.45f;
     constexpr float kDashWidth = 0.1f;
@@ -63,7 +63,7 @@ Model TableFloorGuide(Vec2 size) {
         return patch({kDash, kDashWidth}, 0.03f, palette::kWhite)
             .Row(count, {(length - kDash) / float(count - 1), 0, 0});
     };
-    Shape guide = patch(size, 0.02f, Color::Hex(0x3ddc64, 0.45f));
+    Shape guide = patch(size, 0.02f, Color::Hex(0x5ab8ff, 0.4f));
     guide += dashes(size.x).At(0, 0, (size.y - kDashWidth) / 2).PairZ();
     guide += dashes(size.y).TurnedY(90).At((size.x - kDashWidth) / 2, 0, 0).PairX();
     return Model(guide, {.surface = Surface::Veil});

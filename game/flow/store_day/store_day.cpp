@@ -160,7 +160,9 @@ bool KQTaskMyGameMain::_CreatePlayer() {
         return false;
     ControllerGame& controller = _Controller();
     controller.MainPlayerRef = _mainCharacter;
-    controller.MyCameraManager().ActivateNewCamera(_mainCharacter->GetCharacterCamera());
+    // A blend would come out through the wall of a truck, whose rigs were there first.
+    controller.MyCameraManager().ActivateNewCamera(_mainCharacter->GetCharacterCamera(),
+                                                   CameraBlend{BlendStyle::Cut, 0});
     _mainCharacter->SetGameController(&controller);
     _mainCharacter->SetParentTask(this);
     _mainCharacter->SetParentHand(controller.ParentHand(), controller.TrayToMoveIngredients());

@@ -32,12 +32,14 @@ protected:
                      }});
         input->OnTapObject = {Owner::Forever(), [this](auto* object) { taps.push_back(object); }};
         input->OnHoldEnd = {Owner::Forever(), [this](auto*, bool) { ++holds; }};
-        input->OnRotatingDelta = {Owner::Forever(), [this](float x, float y) { look += Vec2{x, y}; }};
+        input->OnRotatingDelta = {Owner::Forever(),
+                                  [this](float x, float y) { look += Vec2{x, y}; }};
         RunFrames(2);
     }
 
     static KQPfInteractableObjectBase* AddThing(KQType type, float distance) {
-        return Instantiate({"Thing", [=](Node& root) {
+        return Instantiate({"Thing",
+                            [=](Node& root) {
                                 root.SetLocalPosition({0, 0, distance});
                                 AddInteractable<KQPfInteractableObjectBase>(
                                     root, {.type = type, .box = Bounds::FromCenter({}, Vec3{1})});
