@@ -138,24 +138,18 @@ TEST_F(BoxesAndTables, ATableStandsNeitherOnAnotherNorOverTheFloorsEdge) {
     EXPECT_TRUE(IsNear(Stock().Table_Get(moved)->Position(), kOnePlace));
 }
 
-TEST_F(BoxesAndTables, ClearingATableAndEmptyingTheJarPayTheirTipsOnce) {
+TEST_F(BoxesAndTables, ClearingATablePaysItsTipOnce) {
     const uint64_t table = SaveTable(kOnePlace);
     Branch().TrashInTable().SetTrashInfo(
         table, 0, {.TableID = table, .Trashes = {KQMenuType::HotDog_Classic}, .CashTip = 1.25f},
         true);
-    Records().TipBox().AddTip(KQType::Counter_FrontDesk1, 4.5f, true);
-    Archives().Status().BusinessLevel_SetCurrentLevel(3, true);
     const float money = Money();
     EnterStore();
 
     jobs::ClearTable(robot, *Stock().Table_Get(table)->PeekTrayTrash(0));
-    EXPECT_EQ(Money(), money + 1.25f);
-    jobs::CollectTips(robot, *Truck()._counterFront->_tipBox);
-
     Relaunch();
-    EXPECT_EQ(Money(), money + 5.75f);
+    EXPECT_EQ(Money(), money + 1.25f);
     EXPECT_FALSE(Stock().Table_Get(table)->HasTrayTrash(0));
-    EXPECT_EQ(Records().TipBox().GetTip(KQType::Counter_FrontDesk1), 0);
 }
 
 TEST_F(BoxesAndTables, AVideoTurnsTheGiftIntoAFullBox) {

@@ -40,7 +40,7 @@ bool IsShowing(const Label& label) {
 }
 
 Node* FindNodeIn(Node& node, std::string_view name) {
-    if (!node.IsActiveSelf())
+    if (!node.IsActiveSelf() || node.Get<Canvas>())
         return nullptr;
     if (name.ends_with(node.Name()) && ("/" + node.Path()).ends_with("/" + std::string(name)))
         return &node;

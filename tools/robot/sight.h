@@ -23,7 +23,8 @@ T* Find(Test test) {
     return nullptr;
 }
 
-/// An active node by its name, or by the end of its path, as in "Truck/Counter"; or null.
+/// An active node of the world by its name, or by the end of its path, as in "Truck/Counter"; or
+/// null.
 Node* FindNode(std::string_view name);
 
 struct VisibleText {
