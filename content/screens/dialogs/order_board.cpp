@@ -48,7 +48,7 @@ KQPfUIXPBoostByRV& AddBoostOffer(Parent parent) {
     auto& offer = AddGroup(parent, "BoostOffer").Add<KQPfUIXPBoostByRV>();
     offer._pivotShow = AddGroup(offer, "Shown");
     offer._pivotMove =
-        RectOf(AddGroup(offer._pivotShow, "Card", at::BottomLeft(hud::kOfferSize, {kGap, 44})));
+        RectOf(AddGroup(offer._pivotShow, "Card", at::BottomLeft(hud::kOfferSize, {kMargin, 44})));
     offer._posMainUIHide = {-1080, 0};
     const hud::OfferCard card =
         hud::AddOfferCard(offer._pivotMove, Term("HudBoostOffer"), Term("HudBoost"));

@@ -8,7 +8,7 @@ using namespace kit;
 
 constexpr float kListMargin = 12;
 constexpr float kMenuRow = 102;
-constexpr float kRecipeRow = 62;
+constexpr float kRecipeRow = 60;
 constexpr float kToolsHeight = 108;
 
 /// A list that hangs from under the HUD at the right edge. Returns its title.
@@ -16,7 +16,7 @@ Label& AddListFrame(CookingPanelBase& panel, const Tone& tone, float titleHeight
     AddCanvas(panel.GetNode(), order::kPanels);
     panel._pivot = AddSafeArea(panel);
     Node& place = AddGroup(panel._pivot, "Place",
-                           at::Pinned(anchor::kTopRight, {0, 0}, {kGap, hud::kTopBand}));
+                           at::Pinned(anchor::kTopRight, {0, 0}, {kMargin, hud::kTopBand}));
     Image& frame = AddPanel(place, at::Pinned(anchor::kTopRight, {hud::kSideWidth, 0}));
     panel._pivotFrame = frame.GetRect();
     panel._itemHeight = rowHeight;
@@ -52,7 +52,7 @@ void BuildRecipeRow(Node& root) {
     auto& row = root.Add<KQPfUICookingMenuRecipeItem>();
     Image& ground = AddBox(root, at::Fill(0, 3), color::kWell, 22);
     row._iconIngredient = AddIcon(ground, at::Left({64, 64}, {6, 0}));
-    row._textIngredient = AddLabel(ground, at::Fill({78, 0, 56, 0}), style::kText.Sized(34).Left());
+    row._textIngredient = AddLabel(ground, at::Fill({78, 0, 56, 0}), style::kText.Sized(32).Left());
     Image& socket = AddBox(ground, at::Right({40, 40}, {10, 0}), color::kCard, Box::kRound);
     socket.backings = {{.color = color::kLine, .grow = 2}};
     row._iconCheck = hud::AddMark(socket, true);
@@ -75,10 +75,10 @@ Node& AddSlidingPart(SlideInPanel& panel, const Placement& placement) {
 void BuildMenuTools(Node& root) {
     auto& tools = root.Add<KQPfUIMenuInMachine>();
     Node& row = AddEvenRow(AddSlidingPart(tools, at::BottomRight({hud::kSideWidth, kToolsHeight},
-                                                                 {kGap, hud::kLeaveBand - 12})),
+                                                                 {kMargin, hud::kLeaveBand - 12})),
                            at::Fill(), 12);
     const auto addTool = [&](std::string_view title, Symbol symbol) -> auto& {
-        return AddButton(row, at::Size({156, kToolsHeight}),
+        return AddButton(row, at::Size({152, kToolsHeight}),
                          {.title = Term(title),
                           .tone = tone::kOrange,
                           .icon = symbol,
@@ -93,7 +93,7 @@ void BuildFillOffer(Node& root) {
     auto& offer = root.Add<KQPfUIFillTrayByRV>();
     offer._posMainUIHide = {-1080, 0};
     const hud::OfferCard card =
-        hud::AddOfferCard(AddSlidingPart(offer, at::BottomLeft(hud::kOfferSize, {kGap, 44})),
+        hud::AddOfferCard(AddSlidingPart(offer, at::BottomLeft(hud::kOfferSize, {kMargin, 44})),
                           Term("HudFillOffer"), Term("HudFill"));
     offer._iconIngredient = card.icon;
     offer._textIngredientName = card.caption;

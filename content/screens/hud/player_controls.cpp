@@ -32,8 +32,7 @@ Figure BoxBody() {
 }
 
 Figure OpenBox() {
-    return BoxBody() + Stroke({{-0.56f, 0.34f}, {-0.88f, 0.78f}}, 0.22f) +
-           Stroke({{0.56f, 0.34f}, {0.88f, 0.78f}}, 0.22f);
+    return BoxBody() + RoundedBox({1.6f, 0.3f}, 0.1f).Turned(22).Moved({-0.06f, 0.6f});
 }
 
 Figure ShutBox() {

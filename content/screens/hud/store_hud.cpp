@@ -16,8 +16,8 @@ using namespace kit;
 
 constexpr float kTop = 20;
 constexpr Vec2 kCornerButtonSize{96, 102};
-constexpr Vec2 kAppButtonSize{128, 128};
-constexpr float kAppButtonsTop = 112;
+constexpr Vec2 kAppButtonSize{128, 124};
+constexpr float kAppButtonsTop = 116;
 
 constexpr float kOrdersTop = 176;
 constexpr float kOrdersHeader = 60;
@@ -135,9 +135,8 @@ void FillTop(KQPfUIMenuPlaying& hud, Node& top) {
                                        KQPfUINextTask::_KQTaskKind::PlayScene);
     hud._uiGameTip = AddGameTip(top, at::Top({660, 60}, {0, 168}));
 
-    hud._uiMoney =
-        AddCounter(top, at::TopRight({320, 68}, {kMargin + 8, kTop + 6}), emoji::kMoney, true);
-    hud._uiEnergy = AddCounter(top, at::TopRight({240, 68}, {392, kTop + 6}), emoji::kEnergy, true);
+    hud._uiMoney = hud::AddWallet(top, at::TopRight({320, 68}, {kMargin + 8, kTop + 6}), emoji::kMoney);
+    hud._uiEnergy = hud::AddWallet(top, at::TopRight({236, 68}, {388, kTop + 6}), emoji::kEnergy);
 }
 
 void FillRight(KQPfUIMenuPlaying& hud, Node& right) {

@@ -7,6 +7,7 @@ namespace {
 
 using namespace kit;
 
+constexpr float kGlassAlpha = 0.88f;
 constexpr float kTaskRadius = 38;
 constexpr Insets kTaskText{122, 8, 22, 6};
 constexpr TextStyle kTaskStyle = style::kHud.Sized(38).Left().Wrapped();
@@ -31,9 +32,15 @@ void AddTaskGround(Parent parent) {
 
 Image& AddGlass(Parent parent, const Placement& placement, float radius) {
     Image& plate = AddPlate(parent, placement, radius);
-    plate.SetAlpha(0.82f);
+    plate.SetAlpha(kGlassAlpha);
     AddBox(plate, at::Fill(), color::kPanel.WithAlpha(0.3f), radius).box->stroke = 2.5f;
     return plate;
+}
+
+KQPfUIMoney& AddWallet(Parent parent, const Placement& placement, const Icon& icon) {
+    KQPfUIMoney& counter = AddCounter(parent, placement, icon, true);
+    counter.GetNode().Get<Image>()->SetAlpha(kGlassAlpha);
+    return counter;
 }
 
 KQPfUIDayAndTime& AddDayAndTime(Parent parent, const Placement& placement) {

@@ -13,7 +13,7 @@ inline constexpr float kTopBand = 256;
 /// What the button that leaves a counter or a station takes of the bottom right corner.
 inline constexpr float kLeaveBand = 176;
 /// A panel this wide at the side of the screen covers nothing that is tapped at a station.
-inline constexpr float kSideWidth = 324;
+inline constexpr float kSideWidth = 316;
 
 inline constexpr Vec2 kDayAndTimeSize{356, 136};
 inline constexpr Vec2 kNextTaskSize{604, 132};
@@ -21,6 +21,8 @@ inline constexpr Vec2 kNextTaskSize{604, 132};
 /// The HUD's dark ground, with a fine pale rim.
 Image& AddGlass(kit::Parent parent, const Placement& placement, float radius = 32);
 
+/// A counter with an add button, as dark as the glass.
+KQPfUIMoney& AddWallet(kit::Parent parent, const Placement& placement, const kit::Icon& icon);
 KQPfUIDayAndTime& AddDayAndTime(kit::Parent parent, const Placement& placement);
 KQPfUINextTask& AddNextTask(kit::Parent parent, const Placement& placement,
                             KQPfUINextTask::_KQTaskKind kind);

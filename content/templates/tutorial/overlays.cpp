@@ -103,7 +103,7 @@ KQPfUISimpleButton& AddSlidingButton(SlideInButtonPanel& panel, const ButtonLook
     AddCanvas(panel.GetNode(), order::kPanels + 5);
     panel._pivot = AddSafeArea(panel);
     panel._pivot->SetActive(false);
-    return AddButton(panel._pivot, at::BottomRight({324, 124}, {kGap, kMargin}), look);
+    return AddButton(panel._pivot, at::BottomRight({316, 124}, {kMargin, kMargin}), look);
 }
 
 void BuildExitFacilityPanel(Node& root) {
