@@ -34,7 +34,7 @@ using enum KQMenuType;
 
 constexpr std::string_view kOutside = "Store/Park/Start";
 constexpr std::string_view kInside = "Store/Park/Kitchen";
-constexpr std::string_view kWindow = "Branches/Park/Window";
+constexpr std::string_view kWindow = "Front/Windows/Waiting";
 constexpr std::string_view kBurgerStation = "Kitchens/Burger/Main";
 constexpr KQFoodTruckType kTruck = KQFoodTruckType::FoodTruck_HotDog1;
 constexpr float kSettled = 1.2f;
@@ -143,6 +143,12 @@ void ShowCheckout(KQPaymentType type) {
     panel.SetSubmittedCash(20);
     panel.StartCheckoutTutorial();
     panel.StartCheckout(nullptr, nullptr, {0, 0});
+    auto& bubble =
+        Pop<KQPfUITutorialCheckoutChatDialog>(PoolId::KQPfUITutorialCheckoutChatDialog);
+    bubble.SetPaymentIcon(kit::Icon(kit::emoji::kMoney));
+    bubble.SetDescription(kit::Term("TextTutorialPaymentCash"));
+    bubble.SetPriceText(kit::Term("TextChangeColon") + " $7.65");
+    bubble.ShowDialog(&PointAt(InView({0.3f, 0.45f}, 1)));
     KQPfUIPaymentErrorMessage::Instance()->ShowErrorMessage(kit::Term("TextPaymentNotEnough"));
 }
 
@@ -196,8 +202,8 @@ const ContentModule kHudExhibits([](Resources& resources) {
     });
     add("BusyDay", kInside, kSettled, ShowBusyDay);
     add("Furniture", kOutside, kSettled, ShowFurniturePlacing);
-    add("Card", kWindow, kSettled, [] { ShowCheckout(KQPaymentType::CreditCard); });
-    add("Cash", kWindow, kSettled, [] { ShowCheckout(KQPaymentType::Cash); });
+    add("Card", "Front/Windows/PayingByCard", kSettled, [] { ShowCheckout(KQPaymentType::CreditCard); });
+    add("Cash", "Front/Windows/PayingCash", kSettled, [] { ShowCheckout(KQPaymentType::Cash); });
     add("MenuPicker", kStation, kSettled, ShowMenuPicker);
     add("Recipe", kBurgerStation, kSettled, ShowRecipe);
     add("NoOrders", kWindow, kSettled, ShowOrderBoard);

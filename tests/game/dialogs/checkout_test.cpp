@@ -1,0 +1,164 @@
+#include "game/core/object_pool.h"
+#include "game/core/objects/cash_item.h"
+#include "game/dialogs/checkout/checkout_card.h"
+#include "game/dialogs/checkout/checkout_cash.h"
+#include "game/ui/tutorial/hand_click.h"
+#include "tests/game/ui/kit_test.h"
+
+namespace {
+
+using Key = KQPfUICheckoutCard::Key;
+using Amounts = std::vector<float>;
+using enum KQCashType;
+
+constexpr Vec2 kHalfRange{0.2f, 0.1f};
+
+class Checkout : public KitTest {
+protected:
+    template <class Panel>
+    Panel& Open(KQPaymentType type, float total, float cash, bool withTutorial) {
+        Panel& panel = *Pool().PopupUIPaymentMethod<Panel>(type, nullptr);
+        panel.OnCheckoutChanged = {Owner::Forever(), [this](auto, float x) { changes.push_back(x); }};
+        panel.OnCheckoutComplete = {Owner::Forever(),
+                                    [this](auto, float x) { confirmed.push_back(x); }};
+        panel.SetTotalPrice(total);
+        panel.SetSubmittedCash(cash);
+        if (withTutorial)
+            panel.StartCheckoutTutorial();
+        panel.StartCheckout(&from, &to, kHalfRange);
+        RunFor(1);
+        return panel;
+    }
+    auto& OpenKeypad(float total = 1, bool withTutorial = false) {
+        return Open<KQPfUICheckoutCard>(KQPaymentType::CreditCard, total, 0, withTutorial);
+    }
+    auto& OpenDrawer(float total = 1, float cash = 5, bool withTutorial = false) {
+        return Open<KQPfUICheckoutCash>(KQPaymentType::Cash, total, cash, withTutorial);
+    }
+
+    /// "<" is the back key.
+    void Type(const KQPfUICheckoutCard& keypad, std::string_view keys) {
+        for (char key : keys)
+            TapOn(*keypad.ButtonOf(key == '<' ? Key::Back : key == '.' ? Key::Dot : Key{key - '0'}));
+    }
+    void Give(const KQPfUICheckoutCash& drawer, const std::vector<KQCashType>& pieces) {
+        for (KQCashType piece : pieces)
+            TapOn(*drawer.ButtonOf(piece));
+    }
+    static testing::AssertionResult HandIsOn(const KQPfUICheckoutMethodBase& panel,
+                                             const KQPfUISimpleButton& button) {
+        const auto* hand = panel.GetNode().GetInChildren<KQPfUIHandClick>();
+        return hand ? IsNear(hand->_pivot->Position(), button.GetCenterPosition(), 1)
+                    : testing::AssertionFailure() << "there is no hand";
+    }
+
+    Node& from = CreateNode("From");
+    Node& to = from.AddChild("To", {.position = {1, 0.9f, 2}});
+    Amounts changes;
+    Amounts confirmed;
+};
+
+TEST_F(Checkout, TheKeypadTakesSevenCharactersWithTwoDecimals) {
+    struct Case {
+        std::string_view keys, shown;
+        float amount;
+    };
+    const Case cases[] = {{"", "0", 0},
+                          {"005", "5", 5},
+                          {".", "0.", 0},
+                          {".05", "0.05", 0.05f},
+                          {"3.1.45", "3.14", 3.14f},
+                          {"12.5<", "12.", 12},
+                          {"12.5<<<<<", "0", 0},
+                          {"12345678.", "1234567", 1234567},
+                          {"12345.67", "12345.6", 12345.6f}};
+    const auto& keypad = OpenKeypad();
+    for (const Case& each : cases) {
+        TapOn(keypad._btnReset);
+        Type(keypad, each.keys);
+        TapOn(keypad._btnConfirm);
+        EXPECT_EQ(keypad._textCurrentValue->Text(), each.shown) << each.keys;
+        EXPECT_FLOAT_EQ(confirmed.back(), each.amount) << each.keys;
+    }
+}
+
+TEST_F(Checkout, TheKeypadsTutorialTakesOnlyTheTotal) {
+    const auto& keypad = OpenKeypad(4.05f, true);
+    EXPECT_TRUE(HandIsOn(keypad, *keypad.ButtonOf(Key::Digit4)));
+    Type(keypad, "749.<");
+    EXPECT_TRUE(HandIsOn(keypad, *keypad.ButtonOf(Key::Dot)));
+    Type(keypad, ".5051");
+    EXPECT_EQ(changes, (Amounts{4, 4, 4, 4, 4, 4.05f}));
+    EXPECT_TRUE(HandIsOn(keypad, *keypad._btnConfirm));
+}
+
+TEST_F(Checkout, APanelThatSlidesOutTakesNoInputAndComesBackEmpty) {
+    auto& keypad = OpenKeypad();
+    Type(keypad, "5");
+    TapOn(keypad._btnConfirm);
+    keypad.StopCheckout();
+    TapOn(keypad._btnConfirm);
+    Type(keypad, "6");
+    RunFor(1);
+    EXPECT_TRUE(keypad.IsObjectPooled());
+
+    auto& drawer = OpenDrawer();
+    drawer.StopCheckout();
+    Give(drawer, {Bill_1});
+    TapOn(drawer._btnReset);
+    TapOn(drawer._btnConfirm);
+    EXPECT_EQ(changes, Amounts{5});
+    EXPECT_EQ(confirmed, Amounts{5});
+
+    ASSERT_EQ(&OpenKeypad(), &keypad);
+    TapOn(keypad._btnConfirm);
+    EXPECT_EQ(confirmed, (Amounts{5, 0}));
+}
+
+TEST_F(Checkout, ChangeLandsOnTheCounterUntilItIsTakenBack) {
+    auto& drawer = OpenDrawer();
+    TapOn(drawer._btnBack);
+    Give(drawer, {Bill_5, Cent_10, Cent_25});
+    TapOn(drawer._btnBack);
+    RunFor(1);
+    EXPECT_EQ(changes, (Amounts{5, 5.1f, 5.35f, 5.1f}));
+    ASSERT_EQ(to.GetAllInChildren<KQPfCashItem>().size(), 2u);
+    for (const auto* piece : to.GetAllInChildren<KQPfCashItem>()) {
+        EXPECT_LE(std::abs(piece->LocalPosition().x), kHalfRange.x);
+        EXPECT_LE(std::abs(piece->LocalPosition().z), kHalfRange.y);
+    }
+
+    Give(drawer, std::vector(120, Cent_1));
+    EXPECT_FLOAT_EQ(changes.back(), 6.08f);
+    drawer.DestroySelf();
+    EXPECT_TRUE(to.GetAllInChildren<KQPfCashItem>().empty());
+}
+
+TEST_F(Checkout, AFlyingIconIsACopyOfThePictureAlone) {
+    const auto& drawer = OpenDrawer();
+    Give(drawer, std::vector(40, Bill_1));
+    const Node& icon =
+        drawer.ButtonOf(Bill_1)->GetNode().Get<KQPfUICheckoutCashItem>()->_iconMoney->GetNode();
+    EXPECT_GT(icon.ChildCount(), 1);
+    EXPECT_LT(icon.ChildCount(), 20);
+    for (const Node* copy : icon.Children())
+        EXPECT_EQ(copy->ChildCount(), 0);
+}
+
+TEST_F(Checkout, TheDrawersTutorialAsksForTheLargestPiecesFirst) {
+    const auto& drawer = OpenDrawer(12.35f, 20, true);
+    Give(drawer, {Bill_1, Bill_5, Bill_1, Bill_1, Bill_1, Cent_50, Cent_25, Cent_10, Cent_5, Cent_5});
+    EXPECT_EQ(changes, (Amounts{5, 6, 7, 7.5f, 7.6f, 7.65f}));
+    EXPECT_TRUE(HandIsOn(drawer, *drawer._btnConfirm));
+    TapOn(drawer._btnReset);
+    EXPECT_TRUE(HandIsOn(drawer, *drawer.ButtonOf(Bill_5)));
+}
+
+TEST_F(Checkout, AnExactPaymentPointsAtConfirmUntilChangeIsGiven) {
+    const auto& drawer = OpenDrawer(5, 5, true);
+    EXPECT_TRUE(HandIsOn(drawer, *drawer._btnConfirm));
+    Give(drawer, {Cent_1});
+    EXPECT_FALSE(drawer.IsCheckoutTutorialStarted());
+}
+
+}  // namespace

@@ -1,0 +1,216 @@
+#include "content/screens/hud/store_hud.h"
+#include "engine/ui/ui_system.h"
+#include "game/dialogs/kitchen/video_offers.h"
+#include "game/store/game_manager.h"
+#include "game/tables/static_data.h"
+#include "game/ui/hud/current_order.h"
+#include "game/ui/hud/day_and_time.h"
+#include "game/ui/hud/game_tip.h"
+#include "game/ui/hud/menu_playing.h"
+#include "game/ui/hud/next_task.h"
+#include "game/ui/hud/pending_customer_order.h"
+#include "tests/game/ui/kit_test.h"
+#include "tests/support/waiting_orders.h"
+
+namespace {
+
+using namespace waiting_orders;
+using enum KQMenuType;
+using Texts = std::vector<std::string>;
+
+class Hud : public KitTest {
+protected:
+    Hud() {
+        hud.ShowAllUI(true);
+        RunFrames(2);
+    }
+
+    Texts PendingRows() {
+        Texts rows;
+        const ListView& list = *hud.UIPendingCustomerOrder()._listView;
+        for (int i = 0; i < list.Count(); ++i) {
+            const auto& item = *list.ShownRow(i)->Get<KQPfUIPendingCustomerOrderItem>();
+            rows.push_back(item._textMenuName->Text() + " " + item._text->Text());
+        }
+        return rows;
+    }
+
+    KQPfUIMenuPlaying& hud = AddStoreHud(CreateNode("Screens"));
+};
+
+TEST_F(Hud, CountersFollowTheRecordsOnlyWhileItIsEnabled) {
+    Archives().Items().SetMoney(42);
+    Events().Broadcast(events::kMoneyChanged, 7.0f);
+    EXPECT_EQ(hud.UIMoney().Money(), 42);
+
+    hud.SetEnabled(false);
+    Archives().Items().SetMoney(1);
+    Events().Broadcast(events::kMoneyChanged, 1.0f);
+    EXPECT_EQ(hud.UIMoney().Money(), 42);
+
+    hud.SetEnabled(true);
+    EXPECT_FALSE(hud.UIMoney().IsVisibleInHierarchy());
+}
+
+TEST_F(Hud, EachButtonReachesItsOwnCallback) {
+    std::string pressed;
+    const auto note = [&](char name) { return Action(Owner::Forever(), [&, name] { pressed += name; }); };
+    hud.OnButtonLaunchOrderApp = note('p');
+    hud.OnButtonCloseBranch = note('c');
+    hud.OnButtonAchievemenet = note('a');
+    hud.OnButtonAddMoney = note('m');
+    hud.OnButtonAddEnergy = note('e');
+    hud.ButtonCloseBranch().ShowObject(true, false);
+
+    TapOn(hud.ButtonPhoneForOrder());
+    TapOn(hud.ButtonCloseBranch());
+    TapOn(hud.ButtonAchievement());
+    TapOn(hud.UIMoney()._buttonAdd);
+    TapOn(hud.UIEnergy()._buttonAdd);
+    EXPECT_EQ(pressed, "pcame");
+}
+
+TEST_F(Hud, ItsDecorationLetsFingersThrough) {
+    hud.GameTip_SetCurrentTip(KQTipType::NoStock);
+    RunFrames();
+    for (const Vec3& point : {hud.GetCenterPosition(), hud.UIDayAndTime().GetCenterPosition(),
+                             hud.UIMoney().GetMoneyTextPosition(), hud._uiGameTip->Position()})
+        EXPECT_EQ(GetUi().Raycast(Vec2(point)), nullptr);
+}
+
+TEST_F(Hud, TheClockCountsHoursFromZeroToEleven) {
+    const std::pair<float, std::string> cases[] = {
+        {5, "00:05 AM"}, {719, "11:59 AM"}, {720, "00:00 PM"}, {787, "01:07 PM"}};
+    const KQPfUIDayAndTime& widget = hud.UIDayAndTime();
+    for (const auto& [minutes, text] : cases) {
+        GameManager().DayAndNight().ResetElapsedSecondsWith(minutes * 60);
+        RunFor(0.2f);
+        EXPECT_EQ(widget._textTime->Text() + " " + widget._textTimeAmPm->Text(), text);
+    }
+    EXPECT_EQ(widget._textDay->Text(), "DAY 01");
+}
+
+TEST_F(Hud, ASecondGainRestartsTheFadeOfTheFirst) {
+    KQPfUIDayAndTime& widget = hud.UIDayAndTime();
+    widget.StoreLevel_Refresh(true, 100);
+    RunFor(2.6f);
+    widget.StoreLevel_SetFull(true, 25.6f);
+    RunFor(1);
+    EXPECT_EQ(widget._textAdditionalXP->Text(), "+25");
+    EXPECT_EQ(widget._textAdditionalXP->Alpha(), 1);
+    EXPECT_EQ(widget._progressCafeLevel->GetValue(), 1);
+    RunFor(2.2f);
+    EXPECT_EQ(widget._textAdditionalXP->Text(), "");
+}
+
+TEST_F(Hud, TheTaskShowsItsCountAndIgnoresAnIndexOutsideTheChain) {
+    KQPfUINextTask& widget = hud.UINextTask();
+    const int index = Tables().TaskInfo.FindFirstTask(KQTask::Task_CheckoutCustomer);
+    bool needsRefresh = false;
+    while (Archives().PlayerTask().Play_GetCurrentWorkingTaskIndex() < index)
+        Archives().PlayerTask().Play_SetCurrentTaskComplete(false);
+    Archives().PlayerTask().Play_AddTaskClearCount(needsRefresh, index, {}, false);
+
+    widget.SetCurrentTaskIndex(index);
+    widget.SetCurrentTaskIndex(9999);
+    EXPECT_EQ(widget._textTaskWithProgress->Text(), "Take payments at the counter");
+    EXPECT_EQ(widget._progress->_textCustom->Text(), "1 / 2");
+    EXPECT_EQ(widget._progress->GetValue(), 0.5f);
+}
+
+TEST_F(Hud, TheTipOfTheLowestKindShows) {
+    const KQPfUIGameTip& tip = *hud._uiGameTip;
+    hud.GameTip_SetCurrentTip(KQTipType::CloseStoreAndReview);
+    hud.GameTip_SetCurrentTip(KQTipType::NoStock);
+    EXPECT_EQ(tip._textGameTip->Text(), kit::Term("MessageCloseCafeAndReview"));
+    hud.GameTip_RemoveTip(KQTipType::OpenTheStore);
+    EXPECT_EQ(tip._textGameTip->Text(), kit::Term("MessageNoStockInCafe"));
+    hud.GameTip_RemoveAllTips();
+    EXPECT_FALSE(tip.IsVisible());
+}
+
+TEST_F(Hud, PendingOrdersCountWhatIsReadyAgainstWhatIsWanted) {
+    KQPfUIPendingCustomerOrder& orders = hud.UIPendingCustomerOrder();
+    EXPECT_FALSE(orders._pivot->GetNode().IsActiveSelf());
+    Order(1, {HotDog_Classic, HotDogSide_CornDog});
+    Order(2, {HotDog_Classic});
+    Finish(HotDog_Classic, 0);
+    EXPECT_TRUE(orders._pivot->GetNode().IsActiveSelf());
+    EXPECT_EQ(PendingRows(), (Texts{"Classic Dog 1/2", "Corn Dog 0/1"}));
+
+    orders.SetCurrentCookingMachine(kTruck, kStation);
+    EXPECT_EQ(PendingRows(), Texts{"Classic Dog 1/2"});
+    PutOnTable(1);
+    orders.RefreshPendingOrders();
+    EXPECT_EQ(PendingRows(), Texts{"Classic Dog 1/1"});
+}
+
+TEST_F(Hud, ATapTurnsThePendingOrdersBackFromTheWidthTheyHaveReached) {
+    KQPfUIPendingCustomerOrder& orders = hud.UIPendingCustomerOrder();
+    Order(1, {HotDog_Classic});
+    TapOn(orders._btnExpandOrShrink);
+    RunFor(0.05f);
+    EXPECT_GT(orders._pivot->Size().x, orders._sizeShrinken.x);
+    TapOn(orders._btnExpandOrShrink);
+    RunFor(0.5f);
+    EXPECT_EQ(orders._pivot->Size().x, orders._sizeShrinken.x);
+}
+
+TEST_F(Hud, SkippingADeliveryCostsEnergyOrAVideo) {
+    int delivered = 0;
+    int guides = 0;
+    GameManager().Order().OnHandleOrder = {Owner::Forever(), [&](auto&, int) { ++delivered; }};
+    hud.OnShowGuideForNotEnoughEnergy = {Owner::Forever(), [&](auto) { ++guides; }};
+    GameManager().Order().ResumeOrderProcessing();
+    Archives().CurrentBranchData()->Order().AddNewOrder(
+        {.OrderID = 1,
+         .OrderItems = std::vector(2, KQType::Ingredient_HotDog_Bun),
+         .DeliveryDuration = 29},
+        false);
+    const KQPfUICurrentOrder& panel = hud.UICurrentOrder();
+    RunFor(2);
+    EXPECT_EQ(panel._btnSpeedUp->MainTitle(), "3");
+
+    Archives().Items().SetEnergy(2);
+    TapOn(panel._btnSpeedUp);
+    EXPECT_EQ(std::pair(guides, delivered), std::pair(1, 0));
+    Archives().Items().SetEnergy(3);
+    TapOn(panel._btnSpeedUp);
+    EXPECT_EQ(std::pair(Archives().Items().Energy(), delivered), std::pair(0, 1));
+
+    Archives().Items().SetVideoTicket(1);
+    TapOn(panel._btnSpeedUpByAD);
+    EXPECT_EQ(delivered, 2);
+    EXPECT_TRUE(panel._btnSpeedUp->GetEnabled());
+    RunFor(1);
+    EXPECT_FALSE(panel._pivot->IsActiveSelf());
+}
+
+TEST_F(Hud, TheHireOfferRunsOutOnlyWhileItShows) {
+    KQPfUIHireStaffByRV& offer = hud.UIHireStaffByRV();
+    offer.EnableRV(4);
+    offer.TryToShow(true);
+    RunFor(1.5f);
+    offer.TryToHide(true);
+    RunFor(5);
+    offer.TryToShow(false);
+    EXPECT_EQ(offer._textRemainedTime->Text(), "00:03");
+    RunFor(3.5f);
+    offer.TryToShow(true);
+    EXPECT_FALSE(offer._pivotShow->IsActiveSelf());
+}
+
+TEST_F(Hud, TheHireOfferHiresOnceForAVideo) {
+    int hires = 0;
+    hud.OnButtonHireStaffByAD = {Owner::Forever(), [&] { ++hires; }};
+    Archives().Items().SetVideoTicket(2);
+    KQPfUIHireStaffByRV& offer = hud.UIHireStaffByRV();
+    offer.EnableRV(90);
+    offer.TryToShow(false);
+    TapOn(offer._btnFillTrayByRV);
+    TapOn(offer._btnFillTrayByRV);
+    EXPECT_EQ(hires, 1);
+    EXPECT_FALSE(offer.IsOnOffer());
+}
+
+}  // namespace
