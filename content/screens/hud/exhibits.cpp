@@ -34,12 +34,14 @@ using enum KQMenuType;
 
 constexpr std::string_view kOutside = "Store/Park/Start";
 constexpr std::string_view kInside = "Store/Park/Kitchen";
-constexpr std::string_view kWindow = "Front/Windows/Waiting";
+constexpr std::string_view kWindow = "Front/Windows/Serving";
 constexpr std::string_view kBurgerStation = "Kitchens/Burger/Main";
 constexpr KQFoodTruckType kTruck = KQFoodTruckType::FoodTruck_HotDog1;
 constexpr float kSettled = 1.2f;
 
-Action Ignore() { return {Owner::Forever(), [] {}}; }
+Action Ignore() {
+    return {Owner::Forever(), [] {}};
+}
 
 template <class T>
 T& Pop(PoolId id) {
@@ -143,8 +145,7 @@ void ShowCheckout(KQPaymentType type) {
     panel.SetSubmittedCash(20);
     panel.StartCheckoutTutorial();
     panel.StartCheckout(nullptr, nullptr, {0, 0});
-    auto& bubble =
-        Pop<KQPfUITutorialCheckoutChatDialog>(PoolId::KQPfUITutorialCheckoutChatDialog);
+    auto& bubble = Pop<KQPfUITutorialCheckoutChatDialog>(PoolId::KQPfUITutorialCheckoutChatDialog);
     bubble.SetPaymentIcon(kit::Icon(kit::emoji::kMoney));
     bubble.SetDescription(kit::Term("TextTutorialPaymentCash"));
     bubble.SetPriceText(kit::Term("TextChangeColon") + " $7.65");
@@ -202,7 +203,8 @@ const ContentModule kHudExhibits([](Resources& resources) {
     });
     add("BusyDay", kInside, kSettled, ShowBusyDay);
     add("Furniture", kOutside, kSettled, ShowFurniturePlacing);
-    add("Card", "Front/Windows/PayingByCard", kSettled, [] { ShowCheckout(KQPaymentType::CreditCard); });
+    add("Card", "Front/Windows/PayingByCard", kSettled,
+        [] { ShowCheckout(KQPaymentType::CreditCard); });
     add("Cash", "Front/Windows/PayingCash", kSettled, [] { ShowCheckout(KQPaymentType::Cash); });
     add("MenuPicker", kStation, kSettled, ShowMenuPicker);
     add("Recipe", kBurgerStation, kSettled, ShowRecipe);

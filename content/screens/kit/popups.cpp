@@ -49,7 +49,8 @@ Label& AddBanner(BannerBase& banner, const Placement& placement, Color color, fl
 
 void BuildPaymentBanner(Node& root) {
     auto& banner = root.Add<KQPfUIPaymentErrorMessage>();
-    banner._textErrorMessage = AddBanner(banner, at::Top({640, 112}, {0, 240}), tone::kRed.rim, 46);
+    banner._textErrorMessage =
+        AddBanner(banner, at::Bottom({720, 104}, {0, kMargin}), tone::kRed.rim, 46);
 }
 
 void BuildHintBanner(Node& root) {

@@ -33,9 +33,9 @@ void BuildCheckoutBubble(Node& root) {
     AddCanvas(root, order::kHints);
     auto& bubble = root.Add<KQPfUITutorialCheckoutChatDialog>();
     bubble._pivot = AddSafeArea(root);
-    Node& place = AddGroup(bubble._pivot, "Bubble", at::BottomLeft({520, 250}, {kMargin, 130}));
+    Node& place = AddGroup(bubble._pivot, "Bubble", at::Center({520, 240}, {-440, 176}));
 
-    bubble._lineParent = RectOf(AddGroup(place, "LineStart", at::Right({0, 0}, {20, 0})));
+    bubble._lineParent = RectOf(AddGroup(place, "LineStart", at::BottomRight({0, 0}, {70, 20})));
     bubble._imageLine =
         AddBox(bubble._lineParent, at::Pinned(anchor::kLeft, {0, 0}), color::kGold, Box::kRound);
     bubble._imageLineWidth = 7;

@@ -13,12 +13,13 @@ using enum KQCashType;
 
 constexpr Vec2 kHalfRange{0.2f, 0.1f};
 
-class Checkout : public KitTest {
+class CheckoutPanels : public KitTest {
 protected:
     template <class Panel>
     Panel& Open(KQPaymentType type, float total, float cash, bool withTutorial) {
         Panel& panel = *Pool().PopupUIPaymentMethod<Panel>(type, nullptr);
-        panel.OnCheckoutChanged = {Owner::Forever(), [this](auto, float x) { changes.push_back(x); }};
+        panel.OnCheckoutChanged = {Owner::Forever(),
+                                   [this](auto, float x) { changes.push_back(x); }};
         panel.OnCheckoutComplete = {Owner::Forever(),
                                     [this](auto, float x) { confirmed.push_back(x); }};
         panel.SetTotalPrice(total);
@@ -39,7 +40,9 @@ protected:
     /// "<" is the back key.
     void Type(const KQPfUICheckoutCard& keypad, std::string_view keys) {
         for (char key : keys)
-            TapOn(*keypad.ButtonOf(key == '<' ? Key::Back : key == '.' ? Key::Dot : Key{key - '0'}));
+            TapOn(*keypad.ButtonOf(key == '<'   ? Key::Back
+                                   : key == '.' ? Key::Dot
+                                                : Key{key - '0'}));
     }
     void Give(const KQPfUICheckoutCash& drawer, const std::vector<KQCashType>& pieces) {
         for (KQCashType piece : pieces)
@@ -58,7 +61,7 @@ protected:
     Amounts confirmed;
 };
 
-TEST_F(Checkout, TheKeypadTakesSevenCharactersWithTwoDecimals) {
+TEST_F(CheckoutPanels, TheKeypadTakesSevenCharactersWithTwoDecimals) {
     struct Case {
         std::string_view keys, shown;
         float amount;
@@ -82,7 +85,7 @@ TEST_F(Checkout, TheKeypadTakesSevenCharactersWithTwoDecimals) {
     }
 }
 
-TEST_F(Checkout, TheKeypadsTutorialTakesOnlyTheTotal) {
+TEST_F(CheckoutPanels, TheKeypadsTutorialTakesOnlyTheTotal) {
     const auto& keypad = OpenKeypad(4.05f, true);
     EXPECT_TRUE(HandIsOn(keypad, *keypad.ButtonOf(Key::Digit4)));
     Type(keypad, "749.<");
@@ -92,7 +95,7 @@ TEST_F(Checkout, TheKeypadsTutorialTakesOnlyTheTotal) {
     EXPECT_TRUE(HandIsOn(keypad, *keypad._btnConfirm));
 }
 
-TEST_F(Checkout, APanelThatSlidesOutTakesNoInputAndComesBackEmpty) {
+TEST_F(CheckoutPanels, APanelThatSlidesOutTakesNoInputAndComesBackEmpty) {
     auto& keypad = OpenKeypad();
     Type(keypad, "5");
     TapOn(keypad._btnConfirm);
@@ -115,7 +118,7 @@ TEST_F(Checkout, APanelThatSlidesOutTakesNoInputAndComesBackEmpty) {
     EXPECT_EQ(confirmed, (Amounts{5, 0}));
 }
 
-TEST_F(Checkout, ChangeLandsOnTheCounterUntilItIsTakenBack) {
+TEST_F(CheckoutPanels, ChangeLandsOnTheCounterUntilItIsTakenBack) {
     auto& drawer = OpenDrawer();
     TapOn(drawer._btnBack);
     Give(drawer, {Bill_5, Cent_10, Cent_25});
@@ -134,7 +137,7 @@ TEST_F(Checkout, ChangeLandsOnTheCounterUntilItIsTakenBack) {
     EXPECT_TRUE(to.GetAllInChildren<KQPfCashItem>().empty());
 }
 
-TEST_F(Checkout, AFlyingIconIsACopyOfThePictureAlone) {
+TEST_F(CheckoutPanels, AFlyingIconIsACopyOfThePictureAlone) {
     const auto& drawer = OpenDrawer();
     Give(drawer, std::vector(40, Bill_1));
     const Node& icon =
@@ -145,16 +148,17 @@ TEST_F(Checkout, AFlyingIconIsACopyOfThePictureAlone) {
         EXPECT_EQ(copy->ChildCount(), 0);
 }
 
-TEST_F(Checkout, TheDrawersTutorialAsksForTheLargestPiecesFirst) {
+TEST_F(CheckoutPanels, TheDrawersTutorialAsksForTheLargestPiecesFirst) {
     const auto& drawer = OpenDrawer(12.35f, 20, true);
-    Give(drawer, {Bill_1, Bill_5, Bill_1, Bill_1, Bill_1, Cent_50, Cent_25, Cent_10, Cent_5, Cent_5});
+    Give(drawer,
+         {Bill_1, Bill_5, Bill_1, Bill_1, Bill_1, Cent_50, Cent_25, Cent_10, Cent_5, Cent_5});
     EXPECT_EQ(changes, (Amounts{5, 6, 7, 7.5f, 7.6f, 7.65f}));
     EXPECT_TRUE(HandIsOn(drawer, *drawer._btnConfirm));
     TapOn(drawer._btnReset);
     EXPECT_TRUE(HandIsOn(drawer, *drawer.ButtonOf(Bill_5)));
 }
 
-TEST_F(Checkout, AnExactPaymentPointsAtConfirmUntilChangeIsGiven) {
+TEST_F(CheckoutPanels, AnExactPaymentPointsAtConfirmUntilChangeIsGiven) {
     const auto& drawer = OpenDrawer(5, 5, true);
     EXPECT_TRUE(HandIsOn(drawer, *drawer._btnConfirm));
     Give(drawer, {Cent_1});

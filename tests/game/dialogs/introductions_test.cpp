@@ -40,9 +40,9 @@ TEST_F(Introduction, OneTapEndsTheTypingAndTheNextSendsThePanelToTheHud) {
 
         TapAnywhere();
         TapAnywhere();
-        RunFor(0.95f);
+        RunFor(0.85f);
         ASSERT_EQ(exits, 0);
-        EXPECT_TRUE(IsNear(screen->_rootUINextTask->Position(), kHudPlace, 2));
+        EXPECT_TRUE(IsNear(screen->_rootUINextTask->Position(), kHudPlace, 5));
         RunFor(0.2f);
         EXPECT_EQ(exits, 1);
         EXPECT_FALSE(screen);

@@ -28,8 +28,10 @@ TEST_F(StationPanels, TheRecipeMarksWhatIsPlaced) {
         bool ordered;
         std::string_view recipe, placed, marks;
     };
-    const Case cases[] = {{true, "BSSK", "BK", "vx--"}, {true, "BSK", "", "---"},
-                          {false, "BSK", "K", "--v"},   {false, "BSK", "KBC", "vxv"},
+    const Case cases[] = {{true, "BSSK", "BK", "vx--"},
+                          {true, "BSK", "", "---"},
+                          {false, "BSK", "K", "--v"},
+                          {false, "BSK", "KBC", "vxv"},
                           {false, "BSSK", "S", "-vv-"}};
     auto& panel = *Pool().PopupObject<KQPfUICookingMenuRecipe>(PoolId::KQPfUICookingMenuRecipe);
     panel.ShowDialogBox(false);
@@ -93,13 +95,15 @@ TEST_F(StationPanels, AnOfferRestsInItsPlaceAfterAnInterruptedSlideAndIsDeafOnIt
 
 TEST_F(StationPanels, BoxLabelsCountUnitsAndMeasureDrinks) {
     const KQType drink{static_cast<int>(KQType::Ingredient_Drink_Begin) + 1};
-    auto& aimed = *Pool().PopupObject<KQPfUIContainerBoxContents>(PoolId::KQPfUIContainerBoxContents);
+    auto& aimed =
+        *Pool().PopupObject<KQPfUIContainerBoxContents>(PoolId::KQPfUIContainerBoxContents);
     aimed.SetItemContents(KQType::Ingredient_HotDog_Bun, 12);
     EXPECT_EQ(aimed._textItemCount->Text(), "Quantity: 12");
     aimed.SetItemContents(drink, 7);
     EXPECT_EQ(aimed._textItemCount->Text(), "Volume: 2.1 L");
 
-    auto& held = *Pool().PopupObject<KQPfUIContainerBoxItemCount>(PoolId::KQPfUIContainerBoxItemCount);
+    auto& held =
+        *Pool().PopupObject<KQPfUIContainerBoxItemCount>(PoolId::KQPfUIContainerBoxItemCount);
     held.SetContentCount(KQType::Ingredient_HotDog_Bun, 3);
     EXPECT_EQ(held._textContents->Text(), "Bun: 3 left");
     held.SetContentCount(KQType::Ingredient_HotDog_Bun, 0);

@@ -54,7 +54,9 @@ TEST_F(Hud, CountersFollowTheRecordsOnlyWhileItIsEnabled) {
 
 TEST_F(Hud, EachButtonReachesItsOwnCallback) {
     std::string pressed;
-    const auto note = [&](char name) { return Action(Owner::Forever(), [&, name] { pressed += name; }); };
+    const auto note = [&](char name) {
+        return Action(Owner::Forever(), [&, name] { pressed += name; });
+    };
     hud.OnButtonLaunchOrderApp = note('p');
     hud.OnButtonCloseBranch = note('c');
     hud.OnButtonAchievemenet = note('a');
@@ -74,7 +76,7 @@ TEST_F(Hud, ItsDecorationLetsFingersThrough) {
     hud.GameTip_SetCurrentTip(KQTipType::NoStock);
     RunFrames();
     for (const Vec3& point : {hud.GetCenterPosition(), hud.UIDayAndTime().GetCenterPosition(),
-                             hud.UIMoney().GetMoneyTextPosition(), hud._uiGameTip->Position()})
+                              hud.UIMoney().GetMoneyTextPosition(), hud._uiGameTip->Position()})
         EXPECT_EQ(GetUi().Raycast(Vec2(point)), nullptr);
 }
 

@@ -87,7 +87,8 @@ protected:
 };
 
 TEST_F(ActionButtons, EachReportsTheFirstActionOfItsKind) {
-    panel.SetInteractableButtons({{CommonDrop}, {CommonPickUp, 7}, {BoxPlaceItem}, {BoxOpen}}, true);
+    panel.SetInteractableButtons({{CommonDrop}, {CommonPickUp, 7}, {BoxPlaceItem}, {BoxOpen}},
+                                 true);
     TapOn(panel._btnDrop);
     TapOn(panel._btnOpenClose);
     TapOn(panel._btnPick);
