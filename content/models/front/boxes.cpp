@@ -75,11 +75,11 @@ Color InkOf(const Marking& label) {
 /// What is inside, pressed flat.
 Shape PictureOf(const Marking& label) {
     if (label.box == ContainerBox_BoxFurnitureSmall) {
-        const Shape chair = Panel(0.014f, 0.11f, kBrown).At(0.115f, 0, 0) +
-                            Panel(0.05f, 0.014f, kBrown).At(0.09f, -0.01f, 0) +
-                            Panel(0.014f, 0.045f, kBrown).At(0.072f, -0.0325f, 0);
-        return Panel(0.13f, 0.018f, kBrown).At(0, 0.025f, 0) + chair.PairX() +
-               Panel(0.018f, 0.08f, kBrown).At(0, -0.015f, 0);
+        const Shape chair = Panel(0.014f, 0.11f, kCream).At(0.115f, 0, 0) +
+                            Panel(0.05f, 0.014f, kCream).At(0.09f, -0.01f, 0) +
+                            Panel(0.014f, 0.045f, kCream).At(0.072f, -0.0325f, 0);
+        return Panel(0.13f, 0.018f, kCream).At(0, 0.025f, 0) + chair.PairX() +
+               Panel(0.018f, 0.08f, kCream).At(0, -0.015f, 0);
     }
     if (label.ingredient == None)
         return Decal(Star(0.06f, 0.028f), kOrange);
@@ -94,7 +94,7 @@ Shape PictureOf(const Marking& label) {
 }
 
 Shape PrintedLabel(const Marking& label) {
-    return Decal(RoundedRectangle(0.38f, 0.25f, 0.025f, 2), kWhite) +
+    return Decal(RoundedRectangle(0.38f, 0.25f, 0.025f, 2), kSlate) +
            (Panel(0.38f, 0.07f, InkOf(label)) +
             FittedLettering(label.text, 0.34f, 0.042f, kWhite).At(0, 0, -0.002f))
                .At(0, -0.068f, -0.002f) +
@@ -133,7 +133,7 @@ Model BuildCarton(KQType boxType) {
     const auto addFlap = [&](int index, const Shape& flap, Vec3 hinge, float yaw) {
         const std::string name(kCartonFlaps[index]);
         model.AddPoint(name + "Hinge", {hinge, Yaw(yaw)});
-        model.AddPiece(name, flap, {.parent = name + "Hinge"});
+        model.AddPiece(name, flap, {.parent = name + "Hinge", .castsShadow = false});
     };
     addFlap(0, longFlap, {0, rim + kWall / 2, -half.z}, 0);
     addFlap(1, longFlap, {0, rim + kWall / 2, half.z}, 180);

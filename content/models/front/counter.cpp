@@ -11,32 +11,32 @@ using truck_plan::kWorktop;
 
 // From the cashier's eyes the till lies left of the customer, and the mat and the reader below
 // them: the checkout panel covers all that is further right.
-constexpr Vec3 kTill{-0.41f, kWorktop, -0.06f};
-constexpr Vec3 kMat{0.07f, kWorktop, 0.2f};
-constexpr Vec3 kReader{0.06f, kWorktop, -0.13f};
+constexpr Vec3 kTill{-0.43f, kWorktop, -0.04f};
+constexpr Vec3 kMat{0.04f, kWorktop, -0.04f};
+constexpr Vec3 kReader{0.16f, kWorktop, 0.24f};
 constexpr float kReaderSlope = 24;
 
-Pose ScreenPose() { return {kTill + Vec3{0, 0.245f, 0.03f}, Euler(26, -10, 0)}; }
+Pose ScreenPose() { return {kTill + Vec3{0, 0.245f, -0.05f}, Euler(18, 0, 0)}; }
 
-/// A wooden top that covers the cupboard's steel one, with a painted edge.
-Shape WoodenTop(const truck_plan::Footprint& footprint, Color edge) {
+/// A cupboard under a wooden top with a painted edge. It is a little wider than its footprint, so
+/// that the two in the windows meet.
+Shape WindowCupboard(const truck_plan::Footprint& footprint, const KitchenLook& look) {
     constexpr int kBoards = 5;
-    const Vec3 size = footprint.size;
+    const Vec3 size = footprint.size + Vec3{0.2f, 0, 0};
     const float board = size.z / kBoards;
-    Shape top = Box({size.x, 0.06f, 0.035f}, edge, 0.012f).At(0, kWorktop - 0.022f, -size.z / 2);
+    Shape top = Box({size.x, 0.06f, 0.035f}, look.accent).At(0, kWorktop - 0.022f, -size.z / 2);
     for (int i = 0; i < kBoards; ++i) {
-        top += Box({size.x - 0.01f, 0.02f, board},
-                   Lerp(kLightWood, kWood, 0.2f + 0.15f * Scatter(i)), 0.003f)
+        top += Box({size.x, 0.02f, board}, Lerp(kLightWood, kWood, i % 2 ? 0.42f : 0.18f), 0.003f)
                    .At(0, kWorktop - 0.007f, board * (float(i) + 0.5f) - size.z / 2);
     }
-    return top;
+    return Cupboard({size}, look.paint) + top;
 }
 
 Shape Till(const KitchenLook& look) {
-    Shape drawer = Block({0.5f, 0.075f, 0.34f}, kCream, 0.014f);
-    drawer += Box({0.44f, 0.045f, 0.02f}, look.paint, 0.007f).At(0, 0.036f, -0.17f);
-    drawer += Box({0.12f, 0.014f, 0.02f}, kChrome, 0.005f).At(0, 0.036f, -0.185f);
-    drawer += Block({0.12f, 0.2f, 0.06f}, kCharcoal, 0.012f).At(0, 0.07f, 0.085f);
+    Shape drawer = Block({0.5f, 0.066f, 0.34f}, kCharcoal, 0.012f);
+    drawer += Box({0.44f, 0.04f, 0.02f}, look.paint, 0.007f).At(0, 0.031f, -0.17f);
+    drawer += Box({0.12f, 0.014f, 0.02f}, kChrome, 0.005f).At(0, 0.031f, -0.185f);
+    drawer += Block({0.12f, 0.14f, 0.06f}, kSlate, 0.012f).At(0, 0.06f, 0.02f);
 
     const Vec2 frame = kTillScreenSize + 0.05f;
     Shape monitor = Extrude(RoundedRectangle(frame.x, frame.y, 0.035f), 0.04f, look.paint, 0.01f)
@@ -48,7 +48,7 @@ Shape Till(const KitchenLook& look) {
                 Lettering("here", 0.085f, look.accent).At(0, -0.03f, 0))
                    .TurnedY(180)
                    .At(0, 0, 0.047f);
-    return drawer.TurnedY(-10).At(kTill) + monitor.Placed(ScreenPose());
+    return drawer.At(kTill) + monitor.Placed(ScreenPose());
 }
 
 /// A wedge with a display and keys, and the slot along its far edge.
@@ -89,18 +89,17 @@ Shape NapkinHolder(Color paint) {
 Model BuildCounter(KQFoodTruckKind kind) {
     const KitchenLook& look = KitchenLookOf(kind);
     Shape fittings = Till(look) + CardReader();
-    fittings += Bell().At(0.4f, kWorktop, -0.1f);
+    fittings += Bell().At(0.42f, kWorktop, -0.08f);
     fittings += NapkinHolder(look.paint).TurnedY(15).At(0.66f, kWorktop, -0.02f);
 
-    Model model(Cupboard(truck_plan::kCounter, look.paint) +
-                WoodenTop(truck_plan::kCounter, look.accent) + ChangeMat(look) +
+    Model model(WindowCupboard(truck_plan::kCounter, look) + ChangeMat(look) +
                 fittings.Shaded(0.25f, 0.06f));
     model.AddPoint("Screen", ScreenPose());
     model.AddPoint("CardSlot", {kReader + Vec3{0, 0.12f, 0.11f}, Euler(-12, 180, 90), Vec3{0.75f}});
     model.AddPoint("Drawer", {kTill + Vec3{0.1f, 0.09f, -0.2f}});
     model.AddPoint("Change", {kMat + Vec3{0, 0.018f, 0}});
     model.AddPoint("Tray", {{0.1f, kWorktop, 0.55f}});
-    model.AddPoint("TipJar", {{0.46f, kWorktop, 0.22f}});
+    model.AddPoint("TipJar", {{0.5f, kWorktop, 0.22f}, Yaw(20)});
     return model.SeenWithin(kFurnitureDrawDistance * 2);
 }
 
@@ -138,8 +137,7 @@ Model BuildTipJar() {
 
 Model BuildServeTable(KQFoodTruckKind kind) {
     const KitchenLook& look = KitchenLookOf(kind);
-    Shape body = Cupboard(truck_plan::kServeTable, look.paint) +
-                 WoodenTop(truck_plan::kServeTable, look.accent);
+    Shape body = WindowCupboard(truck_plan::kServeTable, look);
     std::vector<Pose> trays;
     for (const float z : {0.18f, -0.165f})
         for (const float x : {0.f, -0.52f, 0.52f})

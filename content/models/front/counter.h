@@ -7,7 +7,7 @@
 namespace models {
 
 /// The till's screen, in metres.
-inline constexpr Vec2 kTillScreenSize{0.5f, 0.35f};
+inline constexpr Vec2 kTillScreenSize{0.47f, 0.329f};
 
 /// Points: "Screen" (the middle of the glass), "CardSlot", "Drawer", "Change", "Tray", "TipJar".
 const Model& Counter(KQFoodTruckKind kind);

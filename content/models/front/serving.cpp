@@ -17,7 +17,7 @@ Shape TrayShape() {
     constexpr Color kPlastic = kTeal;
     Shape tray = Tub({kTraySize.x - 0.02f, 0.028f, kTraySize.y - 0.02f}, 0.008f, kPlastic, 0.01f);
     const Vec2 liner = kTraySize - 0.075f;
-    tray += Patch(Rectangle(liner.x, liner.y), kWhite).At(0, kTrayFloor - 0.002f, 0);
+    tray += Patch(Rectangle(liner.x, liner.y), kCream.Shaded(0.94f)).At(0, kTrayFloor - 0.002f, 0);
     const Shape check = Patch(Rectangle(liner.x / 15, liner.x / 15), kCoral);
     return tray + check.Row(8, {liner.x / 7.5f, 0, 0})
                       .At(0, kTrayFloor, (liner.y - liner.x / 15) / 2)

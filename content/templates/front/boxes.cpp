@@ -59,7 +59,7 @@ void BuildBox(Node& root, KQType type) {
     box._hideContentsOnClose = true;
     box._centerPoint = root.AddChild("Middle", {kCartonBox.Center()});
     box._pointIndicator = root.AddChild("Indicator", {{0, kCartonSize.y + 0.2f, 0}});
-    box._localOffsetPosInFrontOfCamera = {0, -0.62f, 0.95f};
+    box._localOffsetPosInFrontOfCamera = {0, -0.56f, 0.98f};
     box._localOffsetRotateInFrontOfCamera = {-14, 0, 0};
 
     box._boxEffect = model.Add<KQPfContainerBoxEffect>();

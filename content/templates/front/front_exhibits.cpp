@@ -1,12 +1,15 @@
 #include "content/models/front/boxes.h"
 #include "content/models/front/dining.h"
 #include "content/models/front/money.h"
+#include "content/models/palette.h"
 #include "content/models/store/branches.h"
 #include "content/templates/front/facilities.h"
 #include "content/templates/front/payment_token.h"
 #include "content/templates/people/figure.h"
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/mesh/shapes.h"
+#include "engine/render/add_model.h"
 #include "engine/render/camera.h"
 #include "engine/render/exhibit.h"
 #include "engine/render/sprite_renderer.h"
@@ -28,6 +31,10 @@ using enum KQMenuType;
 
 void AddDaylight(Node& root) {
     SetUpBranchDaylight(root.AddChild("Sun").Add<Sun>(), root.Add<Environment>());
+}
+
+void AddPavement(Node& root) {
+    AddScenery(root, "Ground", shapes::Patch(shapes::Circle(60), palette::kPavement));
 }
 
 KQPfFoodTruckBase& OpenTruck(Node& root, KQFoodTruckType type) {
@@ -248,7 +255,7 @@ const ContentModule kFrontExhibits([](Resources& resources) {
     const auto add = [&](std::string_view name, std::function<void(Node&)> stage,
                          const Viewpoint& view) {
         AddExhibit(resources, fmt::format("Front/Things/{}", name),
-                   {.build = [](Node&) {},
+                   {.build = AddPavement,
                     .prepare = std::move(stage),
                     .view = view,
                     .seconds = 1.2f,
@@ -256,7 +263,7 @@ const ContentModule kFrontExhibits([](Resources& resources) {
     };
     for (const KQType type : kTableTypes)
         add(EnumName(type), [type](Node& root) { StageTable(root, type); },
-            {{2, 1.55f, -1.7f}, {0, 0.95f, 0}});
+            {{1.8f, 1.55f, -1.1f}, {0, 0.95f, 0}});
     add("BoxesShut", [](Node& root) { StageBoxes(root, false); },
         {{1.65f, 1.1f, -3.4f}, {1.65f, 0.64f, 0}, 40});
     add("BoxesOpen", [](Node& root) { StageBoxes(root, true); },

@@ -9,7 +9,7 @@
 namespace {
 /// Far larger than the card, for a thumb.
 constexpr Vec3 kTapSize{0.42f, 0.42f, 0.2f};
-constexpr Vec3 kAboveFingers{0, 0.075f, 0.03f};
+constexpr Vec3 kAboveFingers{-0.03f, 0.085f, 0.03f};
 }  // namespace
 
 KQPfPaymentMethod& AddPaymentToken(Node& hand) {

@@ -10,8 +10,9 @@
 
 namespace {
 
+/// A side's carton is a wrapper too, but its food is a part of it.
 void FillWrapper(KQPfFoodWrapper& wrapper) {
-    if (!wrapper.PeekFood())
+    if (IsMenuHaveWrapper(wrapper.MenuType()) && !wrapper.PeekFood())
         wrapper.PushFood(
             Pool().PopupMenu<KQPfMenuObjectBase>(wrapper.MenuType(), true, &wrapper.GetNode()),
             false);

@@ -12,11 +12,6 @@ constexpr KQType kTable = KQType::Table_TableAnd2Chair_1;
 
 class Registry : public BranchTest {
 protected:
-    void SetUp() override {
-        if (!GetResources().Find<Template>(PathOf(PoolIdOf(kTable))))
-            GTEST_SKIP() << "needs the templates of tables, boxes and counters";
-    }
-
     static KQPfContainerBox* AddBox(uint64_t id, KQType contents, int count) {
         KQArchiveTypeContainerBox saved;
         saved.ID = id;
