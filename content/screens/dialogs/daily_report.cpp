@@ -1,0 +1,135 @@
+#include "game/dialogs/daily_report.h"
+
+#include "content/screens/dialogs/dialog_parts.h"
+#include "game/tables/static_data.h"
+
+namespace {
+
+using namespace kit;
+using namespace dialog_parts;
+using Factor = KQStoreRatingFactorType;
+
+constexpr float kVerdictHeight = 190;
+constexpr float kBranchesHeight = 92;
+constexpr int kTruckSlots = 3;
+
+struct FactorLook {
+    Factor factor;
+    const char* icon;
+};
+
+constexpr FactorLook kFactors[] = {{Factor::TotalCustomer, "👫"},
+                                   {Factor::TotalSales, emoji::kMoney},
+                                   {Factor::MenuVariety, "🌭"},
+                                   {Factor::TableCountInBranch, "🪑"}};
+
+void AddOverallStars(KQPfUIDailyReport& report, Node& area) {
+    Image& ground = AddBox(area, at::Fill(), Color::Hex(0x5b4a9e), 36);
+    ground.bottomTint = {1.0f, 0.78f, 0.82f};
+    ground.backings = {{.color = Color::Hex(0x372a6b), .offset = {0, -6}}};
+    const auto& window = AddGroup(ground, "Window", at::Fill(14, 0)).Add<RectMask>();
+    AddRays(window, at::Center({760, 760}, {0, 20}), color::kGold.WithAlpha(0.3f));
+    report._progressFinalRating = AddStars(ground, at::Top({680, 136}, {0, 6}));
+    AddLabel(ground, at::BottomStrip(42, 8, 20), kChalk.Sized(30), Term("ReportEnergyNote"));
+}
+
+void AddReviewer(KQPfUIDailyReport& report, Node& area) {
+    constexpr float kFace = 166;
+    AddMedallion(area, at::Right(Vec2{kFace}, {8, 0}),
+                 Tables().StaffInfo.IconOfStaff(KQStaffType::ADStaff_Investor), tone::kTeal);
+
+    // It grows out of its tail.
+    const Vec2 size{RectOf(area).Size().x - kFace - 52, 160};
+    Image& bubble = AddCard(area, at::Pinned(anchor::kRight, size, {kFace + 52, 0}), color::kWhite);
+    Image& tail = AddBox(bubble, at::Right({44, 44}, {-18, 0}), color::kWhite, 6);
+    tail.GetNode().SetLocalEulerAngles({0, 0, 45});
+    tail.backings = {{.color = color::kLine, .grow = 2}};
+    AddBox(bubble, at::Right({40, 80}), color::kWhite);
+    report._imageCharacterChatDialog = bubble;
+    report._textCharacterChat =
+        AddLabel(bubble, at::Fill(26, 10), style::kText.Sized(40).Wrapped());
+}
+
+void AddBranches(KQPfUIDailyReport& report, Node& line) {
+    report._radioBranches = AddRadioGroup(
+        line, at::Columns(0, 0.7f),
+        {.buttonSize = {330, kBranchesHeight}, .icons = true, .align = anchor::kLeft});
+    for (int i = 0; i < kTruckSlots; ++i) {
+        Image& slot = AddIcon(line, at::Right({150, 130}, {160.0f * float(i), -4}));
+        report._imgAssignedFoodTruck.emplace_back(slot);
+    }
+}
+
+struct LedgerLine {
+    Label& caption;
+    Label& amount;
+};
+
+LedgerLine AddLedgerLine(Parent parent, const Placement& placement, std::string_view caption,
+                         float size) {
+    Node& line = AddGroup(parent, "Line", placement);
+    return {AddLabel(line, at::Columns(0, 0.55f),
+                     kChalk.Sized(size * 0.92f).Tinted(color::kPanel).Left(), caption),
+            AddLabel(line, at::Columns(0.45f, 1), kChalk.Sized(size).Right())};
+}
+
+void AddLedger(KQPfUIDailyReport& report, Node& area) {
+    constexpr float kLine = 54;
+    constexpr float kInset = 36;
+    Image& slate = AddSlate(area, at::Fill(7));
+    const auto addLine = [&](int index, std::string_view caption) {
+        return AddLedgerLine(slate, at::TopStrip(kLine, 14 + kLine * float(index), kInset), caption,
+                             40);
+    };
+    report._textTotalCustomer = addLine(0, Term("TextTotalCustomer")).amount;
+    report._textTotalIncome = addLine(1, Term("TextTotalSales")).amount;
+    report._textTotalExpense = addLine(2, Term("ReportIngredients")).amount;
+    const LedgerLine overpaid = addLine(3, "");
+    report._textChangeOverpaidTitle = overpaid.caption;
+    report._textChangeOverpaid = overpaid.amount;
+
+    AddBox(slate, at::BottomStrip(4, 92, kInset), color::kPanel.WithAlpha(0.4f), Box::kRound);
+    report._textProfit =
+        AddLedgerLine(slate, at::BottomStrip(80, 10, kInset), Term("ReportProfit"), 60).amount;
+}
+
+void AddFactors(KQPfUIDailyReport& report, Node& area) {
+    Node& rows = AddEvenColumn(AddCard(area), at::Fill(28, 14), 0);
+    for (const FactorLook& look : kFactors) {
+        auto& row = AddGroup(rows, "Factor", at::Size({0, 0})).Add<KQPfUIDailyReportReviewItem>();
+        row._storeRatingFactorType = look.factor;
+        AddIcon(row, at::Left({58, 58}), look.icon);
+        row._textRatingFactorName =
+            AddLabel(row, at::Fill({.left = 78, .right = 330}), style::kText.Sized(38).Left());
+        row._progressStar = AddStars(row, at::Right({320, 64}));
+        report._reviewItems.emplace_back(row);
+    }
+}
+
+void BuildDailyReport(Node& root) {
+    auto& report = root.Add<KQPfUIDailyReport>();
+    // Low enough to leave the HUD's energy counter in sight.
+    const DialogFrame frame =
+        AddDialog(report, {.size = {1640, 880}, .title = Term("ReportTitle"), .closable = false});
+    RectOf(frame.panel).SetAnchoredPosition({0, -14});
+
+    Node& verdict = AddGroup(frame.body, "Verdict", at::TopStrip(kVerdictHeight, -8));
+    AddOverallStars(report, AddGroup(verdict, "Stars", at::Columns(0, 0.5f, {.right = 16})));
+    AddReviewer(report, AddGroup(verdict, "Reviewer", at::Columns(0.5f, 1, {.left = 16})));
+    AddBranches(report, AddGroup(frame.body, "Branches",
+                                 at::TopStrip(kBranchesHeight, kVerdictHeight + 16)));
+
+    Node& branch = AddGroup(frame.body, "Branch", at::BottomStrip(342, 26));
+    AddLedger(report, AddGroup(branch, "Ledger", at::Columns(0, 0.5f, {.right = 16})));
+    AddFactors(report, AddGroup(branch, "Factors", at::Columns(0.5f, 1, {.left = 16})));
+
+    report._btnStartNextDay =
+        AddButton(frame.panel, at::Bottom({480, 120}, {0, -72}),
+                  {.title = Term("ReportNextDay"), .icon = "☀️", .fontSize = 54, .radius = 40});
+}
+
+const ContentModule kDailyReport([](Resources& resources) {
+    AddPooled(resources, PoolId::KQPfUIDailyReport, BuildDailyReport);
+});
+
+}  // namespace

@@ -1,0 +1,60 @@
+#include "content/screens/dialogs/dialog_parts.h"
+
+#include "engine/tween/tween.h"
+
+using namespace kit;
+
+namespace dialog_parts {
+namespace {
+
+SpritePtr RaysSprite() {
+    constexpr float kRays = 14;
+    static const SpritePtr sprite =
+        Sprite::Make(Texture::Make(Bitmap::Paint({384, 384}, [](Vec2 uv) {
+            const Vec2 point = uv * 2.0f - 1.0f;
+            const float radius = glm::length(point);
+            const float wave = std::sin(std::atan2(point.y, point.x) * kRays);
+            const float ray = Clamp01(0.5f + wave * radius * 8);
+            return color::kWhite.WithAlpha(ray * Clamp01((1 - radius) * 1.8f));
+        })));
+    return sprite;
+}
+
+}  // namespace
+
+Image& AddSlate(Parent parent, const Placement& placement) {
+    Image& slate = AddBox(parent, placement, Color::Hex(0x1f2a33), 24);
+    slate.backings = {{Color::Hex(0x8a5a33), {0, -5}, 7}, {Color::Hex(0xc98d52), {0, 0}, 7}};
+    return slate;
+}
+
+Image& AddRays(Parent parent, const Placement& placement, Color color) {
+    constexpr float kSecondsPerTurn = 40;
+    Image& rays = AddIcon(parent, placement, RaysSprite(), color);
+    Node& node = rays.GetNode();
+    tween::Number(node, 0, -360, kSecondsPerTurn,
+                  [&node](float angle) { node.SetLocalEulerAngles({0, 0, angle}); })
+        .SetEase(Ease::Linear)
+        .SetLoops(kLoopForever)
+        .SetUnscaled();
+    return rays;
+}
+
+Image& AddMedallion(Parent parent, const Placement& placement, const Icon& icon, const Tone& tone) {
+    Image& disc = AddBox(parent, placement, Lerp(tone.face, color::kWhite, 0.35f), Box::kRound);
+    disc.backings = {{tone.lip, {0, -6}, 6}, {color::kWhite, {0, 0}, 6}};
+    AddRays(disc, at::Fill(), color::kWhite.WithAlpha(0.55f));
+    return AddIcon(disc, at::Fill(disc.GetRect().Size().y * 0.15f), icon);
+}
+
+EnergyButton AddEnergyButton(Parent parent, const Placement& placement, std::string title) {
+    constexpr float kPillWidth = 140;
+    auto& button = AddButton(parent, placement, {});
+    AddLabel(button._pivot, at::Fill({14, 16, kPillWidth + 22, 7}), style::kHud, title);
+    Image& pill = AddBox(button._pivot, at::Right({kPillWidth, 56}, {16, 4}),
+                         tone::kGreen.rim.WithAlpha(0.75f), Box::kRound);
+    AddIcon(pill, at::Left({44, 44}, {8, 0}), emoji::kEnergy);
+    return {button, AddLabel(pill, at::Fill({.left = 48, .right = 14}), kChalk.Sized(40), "0")};
+}
+
+}  // namespace dialog_parts

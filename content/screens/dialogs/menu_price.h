@@ -1,0 +1,15 @@
+#pragma once
+
+#include "content/screens/kit/kit.h"
+
+class KQPfUIOrderAppPageManageMenuPriceItem;
+
+inline constexpr float kMenuPriceCardHeight = 540;
+
+/// Make it kMenuPriceCardHeight high, and at least 420 wide.
+KQPfUIOrderAppPageManageMenuPriceItem& AddMenuPriceCard(kit::Parent parent,
+                                                        const Placement& placement);
+
+/// Gives a vertical list a row template of that name, with three price cards side by side under a
+/// KQPfUIOrderAppPageManageMenuPriceItemList.
+void AddMenuPriceRow(ListView& list, std::string name);

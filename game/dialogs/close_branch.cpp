@@ -1,0 +1,45 @@
+#include "game/dialogs/close_branch.h"
+
+#include "game/dialogs/dialog_helpers.h"
+#include "game/ui/kit/buttons/simple_button.h"
+
+namespace {
+constexpr std::string_view kCustomersLine = "There are <#ffff00>{0}</color> unserved customers.";
+constexpr std::string_view kRefundLine =
+    "If you close the branch now, <#ffff00>a total of {0}</color> will be refunded.";
+}  // namespace
+
+void CloseBranchQuestion::OnCreate() {
+    if (!Wired(_pivot) || !Wired(_rootScale) || !Wired(_btnYes) || !Wired(_btnNo))
+        return;
+    const Action refuse{this, [this] { _Exit(_OnExit, false); }};
+    _btnYes->OnClick(this, [this] { _Exit(_OnExit, true); });
+    _btnNo->OnClick(this, refuse);
+    _BindExitButtons(refuse);
+}
+
+void CloseBranchQuestion::CleanupObjectPool() {
+    DialogBase::CleanupObjectPool();
+    _OnExit = nullptr;
+}
+
+void KQPfUIDialogQueryCloseBranch::ShowDialogBox(bool withEffect, Callback<void(bool)> onExit) {
+    _OnExit = std::move(onExit);
+    _ShowUI(true, withEffect);
+}
+
+void KQPfUIDialogConfirmCloseStoreWithRefund::ShowDialogBox(int customerCountToRefund,
+                                                            float totalMoneyToRefund,
+                                                            bool withEffect,
+                                                            Callback<void(bool)> onExit) {
+    if (!onExit)
+        return DestroySelf();
+    SetText(_textDescription1,
+            dialogs::TermWithValue("TextCloseBranchPendingOrderDlgDesc1", kCustomersLine,
+                                   std::to_string(customerCountToRefund)));
+    SetText(_textDescription2,
+            dialogs::TermWithValue("TextCloseBranchPendingOrderDlgDesc2", kRefundLine,
+                                   dialogs::PriceText(totalMoneyToRefund)));
+    _OnExit = std::move(onExit);
+    _ShowUI(true, withEffect);
+}
