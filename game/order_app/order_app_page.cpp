@@ -2,6 +2,23 @@
 
 #include "game/ui/phone/guided_task.h"
 
+void KQPfUIOrderAppPageBase::OnEnable() {
+    PhonePage::OnEnable();
+    _RefreshIfInView();
+}
+
+void KQPfUIOrderAppPageBase::OnShowPage() {
+    _Raise(KQCityChangeEventType::OrderApp_OnShowPage);
+    _RefreshIfInView();
+}
+
+void KQPfUIOrderAppPageBase::_RefreshIfInView() {
+    if (!_pivotShow || !_pivotShow->IsActiveInHierarchy())
+        return;
+    _OnRefreshUI();
+    _TryToMovePaneForTutorialArrow();
+}
+
 void KQPfUIOrderAppPageBase::RefreshPage(KQTabMenuItemType pageType) {
     if (pageType == _tabpageType)
         _OnRefreshUI();

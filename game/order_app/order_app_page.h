@@ -17,9 +17,11 @@ public:
     void RefreshPage(KQTabMenuItemType pageType);
 
 protected:
-    void OnShowPage() override { _Raise(KQCityChangeEventType::OrderApp_OnShowPage); }
+    void OnEnable() override;
+    void OnShowPage() override;
     const KQStaticTaskInfoData* _GetCurrentWorkingTask() const override;
 
+    /// Runs whenever the page comes into view: by its own tab, its parent's or the app's opening.
     virtual void _OnRefreshUI() {}
     /// What the children raise stops here, unless these two are overridden.
     virtual void _OnEventForceAppClose(KQPfUIOrderAppPageBase* /*page*/) {}
@@ -32,6 +34,7 @@ protected:
 
 private:
     void _OnChildRegistered(PhonePage& child) override;
+    void _RefreshIfInView();
 };
 
 /// One that passes its children's events on as they are.

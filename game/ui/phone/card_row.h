@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/controls/list_view.h"
-#include "game/core/objects/scene_object.h"
+#include "game/ui/kit/optional_parts.h"
 
 /// A card of a phone app's list.
 class PhoneCard : public Component {
@@ -48,7 +48,8 @@ public:
 };
 
 /// Gives a list `count` rows, and draws those in view anew. `fill` gets the `Row` component of the
-/// list's first template and its index. The list stays where it is unless the count changes.
+/// list's first template and its index. Unless the count changes, the list stays where
+/// it is and keeps the `fill` that it had.
 template <class Row>
 void ShowRows(ListView& list, int count, Callback<void(Row&, int index)> fill) {
     if (list.Count() == count && count > 0) {
