@@ -79,7 +79,7 @@ void BankOffers::_GrantEnergy() {
     AnnounceReward(terms::MessageObtainedEnergyFormat, Define::RV_FreeEnergyInBank);
     ArchiveItems& items = Archives().Items();
     items.SetEnergy(items.Energy() + Define::RV_FreeEnergyInBank);
-    items.SaveArchive();
+    items.Save();
     Events().Broadcast(events::kEnergyChanged, items.Energy());
     OnEnergyGranted(Define::RV_FreeEnergyInBank);
 }

@@ -1,0 +1,120 @@
+#include "content/screens/phone/cards.h"
+
+#include "content/screens/dialogs/shop_window.h"
+#include "game/dialogs/shop_window.h"
+#include "game/ui/phone/bank_offers.h"
+#include "game/ui/phone/branch_cards.h"
+
+using namespace kit;
+
+namespace phone {
+namespace {
+
+using GrowthCard = KQPfUIGarageMenuAppPageBranch_Expansion_Item;
+
+constexpr int kSites = 3;
+constexpr Color kSky = Color::Hex(0xcdeefb);
+constexpr Color kLockedGround = Color::Hex(0xe9e3d9);
+
+void AddBranchPortrait(GrowthCard& card, Node& side) {
+    Image& sky = AddBox(side, at::Fill({.bottom = 190}), kSky, 28);
+    card._imgBranchIcon = AddIcon(sky, at::Fill(12));
+    card._pointEffect = sky.GetNode();
+    card._textBranchLevel = AddTag(sky, at::TopLeft({140, 58}, {18, 18}), tone::kPurple);
+    card._textBranchName = AddLabel(side, at::BottomStrip(76, 100), style::kHeading.Sized(60));
+    card._textBranchSimpleDescription =
+        AddLabel(side, at::BottomStrip(96, 0, 12), style::kNote.Sized(32).Wrapped().Top());
+}
+
+void AddBranchGrowth(GrowthCard& card, Node& side) {
+    card._progressBar = AddMaskBar(side, at::TopStrip(56, 6, 4), {.tone = tone::kPurple});
+    card._textCustomerVisitRate = AddStat(side, at::TopStrip(68, 86), Term("PhoneVisitors"), "😋");
+    AddLabel(side, at::TopStrip(48, 166, 6), style::kNote.Sized(34).Left(), Term("PhoneSites"));
+    Node& sites = AddEvenRow(side, at::Fill({.bottom = 186, .top = 220}), 16);
+    for (int site = 0; site < kSites; ++site) {
+        auto& slot = AddSiteSlot(sites, at::Size({200, 170}));
+        slot._isButtonClickable = false;
+        slot._btnUnassign->_playDefaultClickSfx = false;
+        card._truckInfo.emplace_back(slot);
+    }
+
+    card._rootUpgradeBranchNotMax = AddGroup(side, "NotMax", at::BottomStrip(170));
+    AddLabel(card._rootUpgradeBranchNotMax, at::TopStrip(50), style::kText, Term("PhoneGrow"));
+    card._btnUpgradeBranch = AddButton(card._rootUpgradeBranchNotMax, at::Bottom({400, 116}),
+                                       {.title = "", .icon = Symbol::ArrowUp, .fontSize = 52});
+    card._rootUpgradeBranchMax = AddMaxTag(side, at::Bottom({260, 92}, {0, 40}));
+}
+
+KQPfUIStoreADItemButton& AddFreeAmountButton(Parent row, KQRewardADType reward,
+                                             std::string_view title) {
+    KQPfUISimpleButton& button = AddButton(
+        row, at::Size({400, 128}),
+        {.title = Term(title), .tone = tone::kBlue, .icon = Symbol::Video, .description = ""});
+    auto& item = button.GetNode().Add<KQPfUIStoreADItemButton>();
+    item._rewardType = reward;
+    item._textTitle = button._textMainTitle;
+    item._textFreeAmount = button._textDescription1;
+    item._btnAD = button;
+    return item;
+}
+
+}  // namespace
+
+KQPfUIAssignFoodTruckBranchItem& AddSiteSlot(Parent parent, const Placement& placement) {
+    constexpr float kRadius = 26;
+    auto& slot = AddGroup(parent, "Site", placement).Add<KQPfUIAssignFoodTruckBranchItem>();
+    slot._btnUnassign = AddBareButton(slot);
+    slot._rootAssigned = slot._btnUnassign->GetNode();
+    Image& taken = AddBox(slot._btnUnassign->_pivot, at::Fill(), kSky, kRadius);
+    slot._imgFoodTruckIcon = AddIcon(taken, at::Fill(10));
+    slot._txtFoodTruckName = AddLabel(taken, at::BottomStrip(44, 6, 10), style::kHudNote.Sized(34));
+
+    Image& free = AddWell(slot, at::Fill(), kRadius);
+    AddLabel(free, at::Rows(0.1f, 0.7f), style::kFigure.Sized(96).Tinted(color::kLine), "P");
+    AddLabel(free, at::Rows(0.68f, 0.92f), style::kNote, Term("PhoneFreeSlot"));
+    slot._rootUnassigned = free.GetNode();
+
+    Image& locked = AddBox(slot, at::Fill(), kLockedGround, kRadius);
+    AddIcon(locked, at::Center({64, 64}), Symbol::Lock, tone::kGrey.face);
+    slot._rootLocked = locked.GetNode();
+    slot._textSiteNumber = {AddLabel(slot, at::TopLeft({44, 48}, {10, 6}), style::kHud)};
+    return slot;
+}
+
+GrowthCard& AddGrowthCard(Parent parent, const Placement& placement) {
+    constexpr float kSplit = 0.42f;
+    auto& card = AddCard(parent, placement).GetNode().Add<GrowthCard>();
+    AddBranchPortrait(card, AddGroup(card, "Branch", at::Columns(0, kSplit, {28, 20, 18, 28})));
+    AddBranchGrowth(card, AddGroup(card, "Growth", at::Columns(kSplit, 1, {18, 28, 28, 28})));
+    return card;
+}
+
+BankOffers& AddBankOffers(Parent parent, const Placement& placement) {
+    constexpr float kNoteHeight = 60;
+    auto& offers = AddWell(parent, placement).GetNode().Add<BankOffers>();
+    Node& middle = AddGroup(offers, "Offers", at::Center({1100, 700}));
+    AddLabel(middle, at::TopStrip(kNoteHeight), style::kHeading.Sized(44), Term("PhoneBankNote"));
+    offers._shop = AddShopWindow(middle, at::Fill({.top = kNoteHeight + 16}));
+    Node& row = AddRow(offers, at::BottomStrip(128, kGap));
+    offers._rootFreeButtons = row;
+    offers._btnADItemFreeCash =
+        AddFreeAmountButton(row, KQRewardADType::FreeMoneyInBank, "TextShopCash");
+    offers._btnADItemFreeEnergy =
+        AddFreeAmountButton(row, KQRewardADType::FreeEnergyInBank, "TextShopEnergy");
+    return offers;
+}
+
+Node& AddMaxTag(Parent parent, const Placement& placement) {
+    Node& tag = AddGroup(parent, "MaxTag", placement);
+    AddTag(tag, at::Fill(), tone::kYellow, Term("TextMAX"));
+    return tag;
+}
+
+Label& AddLockNote(Parent parent, const Placement& placement) {
+    Image& pill = AddBox(parent, placement, kLockedGround, Box::kRound);
+    AddIcon(pill, at::Left({40, 40}, {22, 0}), Symbol::Lock, tone::kGrey.lip);
+    return AddLabel(pill, at::Fill({.left = 70, .right = 20}),
+                    style::kText.Sized(32).Tinted(tone::kGrey.rim).Wrapped());
+}
+
+}  // namespace phone

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "content/screens/kit/kit.h"
+
+class BankOffers;
+class KQPfUIAssignFoodTruckBranchItem;
+class KQPfUIAssignFoodTruckCrew;
+class KQPfUIAssignFoodTruckCrewItem;
+class KQPfUIGarageMenuAppPageBranch_Expansion_Item;
+class StaffAssignmentPanel;
+
+/// What the pages of both phones are made of. The wide ones fit any width from 900 units.
+namespace phone {
+
+/// A portrait, with a name under it if `withName`; about 170 units wide.
+KQPfUIAssignFoodTruckCrewItem& AddStaffSlot(Node& root, bool withName);
+
+inline constexpr float kStaffStripHeight = 340;
+/// A title with minus and plus, over six slots. It has no ground of its own.
+KQPfUIAssignFoodTruckCrew& AddStaffStrip(kit::Parent parent, const Placement& placement);
+
+inline constexpr float kStaffPanelHeight = 600;
+/// Makes the panel's node a card with a strip and, under that, the list of free staff.
+void BuildStaffPanel(StaffAssignmentPanel& panel);
+
+/// Gives a vertical list its row template: a KQPfUIManagingAppWorkSpeedItem.
+void AddWorkSpeedRowTemplate(ListView& list);
+
+/// From 200 by 170 units.
+KQPfUIAssignFoodTruckBranchItem& AddSiteSlot(kit::Parent parent, const Placement& placement);
+/// At least 620 units high.
+KQPfUIGarageMenuAppPageBranch_Expansion_Item& AddGrowthCard(
+    kit::Parent parent, const Placement& placement = kit::at::Fill());
+
+/// The whole of a bank page; at least 1100 by 700 units.
+BankOffers& AddBankOffers(kit::Parent parent, const Placement& placement = kit::at::Fill());
+
+/// What stands in place of an upgrade's button at the highest level.
+Node& AddMaxTag(kit::Parent parent, const Placement& placement);
+/// A grey pill with a padlock and a text, which is returned. The pill is the label's parent.
+Label& AddLockNote(kit::Parent parent, const Placement& placement);
+
+}  // namespace phone
