@@ -45,7 +45,8 @@ bool IsStillToBeEarned(KQMenuType menu) {
 
 std::vector<KQMenuType> MenusOfCurrentBranch() {
     OrderedSet<KQFoodTruckKind> kinds;
-    for (const auto truck : Archives().GlobalItems().GetAllAssignedFoodTruckInCurrentBranch().Keys())
+    for (const auto truck :
+         Archives().GlobalItems().GetAllAssignedFoodTruckInCurrentBranch().Keys())
         kinds.Add(FoodTruckKindOf(truck));
     std::vector<KQMenuType> menus;
     for (const KQFoodTruckKind kind : kinds)

@@ -49,7 +49,7 @@ void Prosper() {
 
 void ShowFullCart() {
     Prosper();
-    auto& cart = *Open(Play_Store, None).GetNode().GetInChildren<KQPfUIOrderAppCart>(true);
+    auto& cart = *Open(Play_Store, None).GetNode().GetInChildren<KQPfUIOrderAppCart>();
     for (const KQType table : KQInteractableType::GetAllInventoryTables())
         for (int unit = 0; unit < 12; ++unit)
             cart.AddCartItem(table);
@@ -66,8 +66,7 @@ void AddPageExhibits(Resources& resources, std::string_view name, KQTabMenuItemT
 }
 
 const ContentModule kExhibits([](Resources& resources) {
-    AddAction(resources, PoolId::KQPfUIOrderApp, kSquare, kSettled,
-              [] { Open(Play_Store, None); });
+    AddAction(resources, PoolId::KQPfUIOrderApp, kSquare, kSettled, [] { Open(Play_Store, None); });
     AddAction(resources, PoolId::KQPfUIOrderAppFilter, kSquare, kSettled, [] {
         auto& filter = *Pool().PopupObject<KQPfUIOrderAppFilter>(PoolId::KQPfUIOrderAppFilter);
         filter.SetCheckedMenuKind(KQMenuKind::None);

@@ -44,7 +44,8 @@ RecipeCard& AddRecipeCard(Parent parent, const Placement& placement) {
 
     card._btnForLocked = AddBareButton(card._pivot);
     card._rootLocked = card._btnForLocked->GetNode();
-    card._textUnlockCondition = AddLockNote(card._btnForLocked->_pivot, at::BottomStrip(72, 24, 20));
+    card._textUnlockCondition =
+        AddLockNote(card._btnForLocked->_pivot, at::BottomStrip(72, 24, 20));
     return card;
 }
 

@@ -98,8 +98,10 @@ KQPfUIOrderAppCart& AddCart(Parent parent, const Placement& placement) {
     AddBox(foot, at::TopStrip(4), color::kWell, 2);
     Node& sum = AddGroup(foot, "Sum", at::TopStrip(72, 8, 6));
     AddLabel(sum, at::LeftStrip(100), style::kText.Sized(40).Left(), Term("TextTotalSum"));
-    cart._textTotalUnitCount = AddLabel(sum, at::LeftStrip(100, 104), style::kNote.Sized(36).Left());
-    cart._textTotalPrice = AddLabel(sum, at::Fill({.left = 210}), style::kHeading.Sized(56).Right());
+    cart._textTotalUnitCount =
+        AddLabel(sum, at::LeftStrip(100, 104), style::kNote.Sized(36).Left());
+    cart._textTotalPrice =
+        AddLabel(sum, at::Fill({.left = 210}), style::kHeading.Sized(56).Right());
     cart._btnRemoveAll = AddButton(foot, at::BottomLeft({112, 112}, {0, 20}),
                                    {.tone = tone::kRed, .icon = Symbol::Trash});
     cart._btnBuy = AddButton(foot, at::BottomRight({kCartWidth - 172, 112}, {0, 20}),

@@ -10,6 +10,4 @@ inline constexpr kit::Tone kTone = kit::tone::kTeal;
 void AddStoreTab(const phone::PageArea& area);
 void AddManageTab(const phone::PageArea& area);
 
-
-
 }  // namespace order_app

@@ -15,8 +15,8 @@ constexpr Color kLockedGround = Color::Hex(0xe9e3d9);
 void AddPortrait(KQPfUIAssignFoodTruckCrewItem& slot, bool withName) {
     constexpr float kNameHeight = 48;
     slot._rootAssigned = AddGroup(slot._pivot, "Assigned");
-    slot._btnStaff = AddButton(slot._rootAssigned, at::Fill(),
-                               {.tone = tone::kCream, .radius = kSlotRadius});
+    slot._btnStaff =
+        AddButton(slot._rootAssigned, at::Fill(), {.tone = tone::kCream, .radius = kSlotRadius});
     Node& face = *slot._btnStaff->_pivot;
     const Image& ground = AddBox(face, at::Fill({12, withName ? kNameHeight + 14 : 20, 12, 12}),
                                  kPortraitGround, kSlotRadius - 8);
@@ -78,8 +78,8 @@ KQPfUIAssignFoodTruckCrew& AddStaffStrip(Parent parent, const Placement& placeme
     auto& strip = AddGroup(parent, "Staff", placement).Add<KQPfUIAssignFoodTruckCrew>();
     Node& head = AddGroup(strip, "Head", at::TopStrip(kHeadHeight));
     strip._iconTitle = AddIcon(head, at::LeftStrip(140));
-    strip._textTitle = AddLabel(head, at::Fill({.left = 160, .right = 300}),
-                                style::kHeading.Sized(54).Left());
+    strip._textTitle =
+        AddLabel(head, at::Fill({.left = 160, .right = 300}), style::kHeading.Sized(54).Left());
     strip._btnMinus = AddButton(head, at::Right({120, 104}, {140, 0}),
                                 {.tone = tone::kRed, .icon = Symbol::Minus});
     strip._btnPlus = AddButton(head, at::Right({120, 104}), {.icon = Symbol::Plus});
@@ -99,14 +99,14 @@ void BuildStaffPanel(StaffAssignmentPanel& panel) {
     constexpr float kInset = 24;
     Image& card = AddCard(panel);
     panel._assignStaffItem = AddStaffStrip(card, at::TopStrip(kStaffStripHeight, 16, kInset));
-    Node& bench = AddGroup(card, "Bench", at::Fill({kInset, kInset, kInset, kStaffStripHeight + 24}));
+    Node& bench =
+        AddGroup(card, "Bench", at::Fill({kInset, kInset, kInset, kStaffStripHeight + 24}));
     AddLabel(bench, at::TopStrip(48, 0, 6), style::kNote.Sized(34).Left(),
              Term("TextAvailableStaff"));
     Image& well = AddWell(bench, at::Fill({.top = 50}));
-    panel._rootNoUnassignedCrew =
-        AddLabel(well, at::Fill(kInset), style::kNote.Sized(36).Wrapped(),
-                 Term("PhoneNobodyAvailable"))
-            .GetNode();
+    panel._rootNoUnassignedCrew = AddLabel(well, at::Fill(kInset), style::kNote.Sized(36).Wrapped(),
+                                           Term("PhoneNobodyAvailable"))
+                                      .GetNode();
     ListView& list = AddList(well, at::Fill(), Axis::Horizontal);
     list._padding = Insets::All(12);
     AddRowTemplate(list, "Person", 136, [](Node& root) { AddStaffSlot(root, false); });
