@@ -24,7 +24,7 @@ void BuildAimedBoxLabel(Node& root) {
 
 void BuildHeldBoxLabel(Node& root) {
     auto& label = root.Add<KQPfUIContainerBoxItemCount>();
-    Image& ground = AddGround(root, at::Bottom({520, 88}, {0, kMargin}));
+    Image& ground = AddGround(root, at::Bottom({520, 88}, {0, 140}));
     label._imgIcon = AddIcon(ground, at::Left({80, 80}, {14, 0}));
     label._textContents = AddLabel(ground, at::Fill({100, 0, 24, 0}), style::kHud.Sized(38));
 }

@@ -1,13 +1,15 @@
 #include "game/dialogs/kitchen/order_board.h"
 
 #include "content/screens/hud/widgets.h"
+#include "engine/ui/ui_tweens.h"
 #include "game/dialogs/kitchen/video_offers.h"
 
 namespace {
 
 using namespace kit;
 
-constexpr Vec2 kBoardSize{860, 780};
+constexpr float kBoardWidth = 860;
+constexpr float kResizeDuration = 0.75f;
 constexpr float kTitleHeight = 104;
 constexpr int kRowCount = 4;
 constexpr Vec2 kRowSize{812, 148};
@@ -61,18 +63,29 @@ KQPfUIXPBoostByRV& AddBoostOffer(Parent parent) {
 void AddRowPoints(KQPfUIMenuServeTableApp& board, Node& body) {
     Node& window = AddGroup(body, "Window", at::Fill({.bottom = 8}));
     window.Add<RectMask>();
-    board._rootItems = window;
+    board._rootItems = AddGroup(window, "Rows", at::Pinned(anchor::kTop, {0, 0}));
     for (int i = 0; i < kRowCount; ++i)
         board._points.emplace_back(
-            AddGroup(window, "Point", at::Top(kRowSize, {0, 12 + kRowPitch * float(i)})));
+            AddGroup(board._rootItems, "Point", at::Top(kRowSize, {0, 12 + kRowPitch * float(i)})));
+}
+
+/// No higher than its rows need, so that the customers and the table stay in sight.
+Vec2 BoardSize(int rows) {
+    return {kBoardWidth, kTitleHeight + 28 + kRowPitch * float(rows > 0 ? rows : 2)};
 }
 
 void BuildOrderBoard(Node& root) {
     AddCanvas(root, order::kPanels);
     auto& board = root.Add<KQPfUIMenuServeTableApp>();
     board._pivotShow = AddSafeArea(root);
-    Image& panel = AddPanel(board._pivotShow, at::TopRight(kBoardSize, {kMargin, hud::kTopBand}));
-    board._pivotMove = panel.GetRect();
+    board._pivotMove = RectOf(AddGroup(
+        board._pivotShow, "Moving", at::TopRight(BoardSize(kRowCount), {kMargin, hud::kTopBand})));
+    Image& panel = AddPanel(board._pivotMove, at::Pinned(anchor::kTop, BoardSize(0)));
+    board.OnRowCountChanged = {
+        panel, [&frame = panel.GetRect()](int rows) {
+            tween::Kill(frame.GetNode());
+            tween::SizeDelta(frame, BoardSize(rows), kResizeDuration).SetEase(Ease::Linear);
+        }};
     board._textNotHandledOrder = AddTitleBand(panel, "", tone::kOrange, kTitleHeight);
     board._btnExit = AddCloseButton(panel, at::TopRight({88, 92}, {14, 6}));
 
@@ -80,7 +93,7 @@ void BuildOrderBoard(Node& root) {
     board._rootHasOrders = AddGroup(body, "Orders");
     AddRowPoints(board, body);
     board._rootNoOrders = AddGroup(body, "NoOrders");
-    AddIcon(board._rootNoOrders, at::Center({170, 170}, {0, 70}), "🛎");
+    AddIcon(board._rootNoOrders, at::Center({150, 150}, {0, 50}), "🛎");
     AddLabel(board._rootNoOrders, at::Center({700, 70}, {0, -80}),
              style::kParagraph.Tinted(color::kSoftInk), Term("BoardNoOrders"));
     board._uiXPBoostByRV = AddBoostOffer(board._pivotShow);

@@ -51,12 +51,13 @@ void BuildPaymentBanner(Node& root) {
     auto& banner = root.Add<KQPfUIPaymentErrorMessage>();
     banner._textErrorMessage =
         AddBanner(banner, at::Bottom({720, 104}, {0, kMargin}), tone::kRed.rim, 46);
+    root.Get<Canvas>()->SetSortOrder(order::kHints + 1);  // It shares its place with the hint.
 }
 
 void BuildHintBanner(Node& root) {
     auto& banner = root.Add<KQPfUIWhatToDo>();
     banner._durationShowing = 2.5f;  // The aim has soon moved on from what it names.
-    banner._textWhatToDo = AddBanner(banner, at::Bottom({720, 80}, {0, 140}), color::kPlate, 38);
+    banner._textWhatToDo = AddBanner(banner, at::Bottom({700, 80}, {0, 40}), color::kPlate, 38);
 }
 
 std::vector<SpritePtr> SpinnerFrames() {

@@ -109,7 +109,8 @@ KQPfMenuServeTable& AddServeTable(Node& parent, KQFoodTruckKind kind, const Pose
     MeshRenderer& model = AddModel(node, "Model", models::ServeTable(kind));
     auto& table = AddWindowFacility<KQPfMenuServeTable>(node, KQType::MenuServeTable_Front,
                                                         truck_plan::kServeTable);
-    AddFacilityCamera(table, {0, 1.66f, -1.25f}, {0, 1.2f, 0.3f}, kWindowLens);
+    // Turned to the right, so that the trays lie beside the order board.
+    AddFacilityCamera(table, {0.15f, 1.66f, -1.25f}, {0.42f, 1.2f, 0.3f}, kWindowLens);
     AddWaitLine(node, truck_plan::ServeTableWaitSpots());
     for (Node* place : PieceOf(model, "Trays").Children())
         table._trays.emplace_back(AddServeTray(*place));

@@ -35,7 +35,7 @@ void BuildCheckoutBubble(Node& root) {
     bubble._pivot = AddSafeArea(root);
     Node& place = AddGroup(bubble._pivot, "Bubble", at::Center({520, 240}, {-440, 176}));
 
-    bubble._lineParent = RectOf(AddGroup(place, "LineStart", at::BottomRight({0, 0}, {70, 20})));
+    bubble._lineParent = RectOf(AddGroup(place, "LineStart", at::BottomRight({0, 0}, {30, 30})));
     bubble._imageLine =
         AddBox(bubble._lineParent, at::Pinned(anchor::kLeft, {0, 0}), color::kGold, Box::kRound);
     bubble._imageLineWidth = 7;
@@ -82,7 +82,7 @@ void BuildLookLesson(Node& root) {
 
 void BuildWalkLesson(Node& root) {
     Node& picture = AddLesson(root.Add<KQPfUITutorialInputControlMove>(),
-                              at::BottomLeft({600, 400}, {440, 70}), Term("HintWalk"));
+                              at::BottomLeft({600, 400}, {440, kMargin}), Term("HintWalk"));
     Image& base = AddBox(picture, at::Center({200, 200}, {-130, 0}), color::kWhite.WithAlpha(0.2f),
                          Box::kRound);
     AddIcon(base, at::Top({44, 44}, {0, -44}), Symbol::Up, color::kGold);

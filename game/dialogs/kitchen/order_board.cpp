@@ -206,6 +206,7 @@ void KQPfUIMenuServeTableApp::_UpdateHeader() {
     const int count = CountOf(_menuServeItemInfos);
     _rootHasOrders->SetActive(count > 0);
     _rootNoOrders->SetActive(count == 0);
+    OnRowCountChanged(CountOf(Rows()));
     if (const std::string format = Localized(terms::TextNotHandledOrderFormat);
         HasPlaceholders(format))
         _textNotHandledOrder->SetText(FormatText(format, count));

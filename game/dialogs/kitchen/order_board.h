@@ -27,6 +27,8 @@ public:
     Vec3 _posItemShowFrom{896, 0, 0};  ///< From a row's point.
     Vec3 _posItemHideTo{0, 896, 0};
     Ref<KQPfUIXPBoostByRV> _uiXPBoostByRV;
+    /// With the number of rows, whenever it may have changed; for a frame that fits them.
+    Callback<void(int)> OnRowCountChanged;
 
     /// Also for an order that is not ready.
     RowCallback OnButtonServeMenu;
