@@ -20,22 +20,22 @@ public:
     /// None until the first item comes in.
     KQType CurrentInventoryItemType() const { return _currentInventoryItemType; }
 
-    bool CanPushItem(KQType pushItemType) const;
+    virtual bool CanPushItem(KQType pushItemType) const;
     bool IsEmpty() const { return _items.empty(); }
     /// False without slots.
     bool IsFull() const { return _SlotCount() > 0 && GetRemainedSpaceCount() <= 0; }
     int GetRemainedSpaceCount() const { return _SlotCount() - GetCurrentOccupyCount(); }
     int GetCurrentOccupyCount() const { return CountOf(_items); }
 
-    bool TryToPushInventoryItem(KQPfInteractableObjectBase* item, bool withEffect);
+    virtual bool TryToPushInventoryItem(KQPfInteractableObjectBase* item, bool withEffect);
     /// The top one. An emptied box goes on naming the type that it held.
     KQPfInteractableObjectBase* PopupInventoryItem(Node* parent);
     /// Forgets the type with the last item. With effect the item flies to the parent's origin.
-    KQPfInteractableObjectBase* TryToPopupInventoryItem(Node* parent, bool withEffect);
+    virtual KQPfInteractableObjectBase* TryToPopupInventoryItem(Node* parent, bool withEffect);
     KQPfInteractableObjectBase* PeekInventoryItem() const;
 
     /// Gives what it holds back to the pool.
-    void Cleanup();
+    virtual void Cleanup();
 
 protected:
     void OnCreate() override;
