@@ -23,6 +23,7 @@ public:
     ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
     DateTime utcNow = DateTime::FromUnixSeconds(1'800'000'000);
     bool inBackground = false;
+    bool networkReachable = true;
     /// Handed to the next frame: add keys, text, the wheel or a quit here.
     FrameInput next;
 
@@ -44,6 +45,7 @@ public:
     Rect SafeArea() const override { return safeArea.value_or(Platform::SafeArea()); }
     ScreenOrientation Orientation() const override { return orientation; }
     bool IsInteractive() const override { return false; }
+    bool IsNetworkReachable() const override { return networkReachable; }
     void SetTargetFrameRate(int framesPerSecond) override { targetFrameRate = framesPerSecond; }
     void KeepScreenAwake(bool awake) override { screenKeptAwake = awake; }
     void Vibrate(float strength, float) override { vibrations.push_back(strength); }

@@ -42,6 +42,9 @@ public:
     /// False for a platform with no window and no sound device.
     virtual bool IsInteractive() const = 0;
 
+    /// Whether it is on any network; nothing is sent to find out.
+    virtual bool IsNetworkReachable() const;
+
     virtual void SetTargetFrameRate(int framesPerSecond) = 0;
     virtual void KeepScreenAwake(bool awake) = 0;
     /// `strength` is in 0..1. Nothing happens on a device that cannot.

@@ -53,6 +53,7 @@ void KQCreativeControllerInstallManyFurniture::OnUpdate() {
 
 void KQCreativeSettingController::OnCreate() {
     if (!Define::DebugMakeCreatives)
-        LogError("[ KQCreativeSettingController ] This script is for Creative Build only, but "
-                 "Define.DebugMakeCreatives is false. Check it out");
+        LogError(
+            "[ KQCreativeSettingController ] This script is for Creative Build only, but "
+            "Define.DebugMakeCreatives is false. Check it out");
 }

@@ -71,7 +71,7 @@ void ObstacleScaleByOffset::StopScale() {
 
 void ObstacleColorChange::_Apply(Color color) {
     if (auto* renderer = GetNode().Get<MeshRenderer>())
-        renderer->OwnMaterial().color = color;
+        renderer->OwnMaterial().SetColor(color);
 }
 
 void ObstacleRotationByOffset::ResetRotation() {
@@ -98,7 +98,8 @@ void ObstacleRotationByOffset::_Advance(float deltaTime) {
         return;
     Node& node = GetNode();
     if (!_rotationFrameLastAngle)
-        _rotationFrameLastAngle = _rotateInWorldSpace ? node.EulerAngles() : node.LocalEulerAngles();
+        _rotationFrameLastAngle =
+            _rotateInWorldSpace ? node.EulerAngles() : node.LocalEulerAngles();
 
     _cursor.elapsed += deltaTime;
     if (_cursor.elapsed >= _rotationFrame[_cursor.index].duration) {
@@ -109,7 +110,8 @@ void ObstacleRotationByOffset::_Advance(float deltaTime) {
     }
     const RotationKeyOffset& frame = _rotationFrame[_cursor.index];
     const float progress = frame.duration > 0 ? _cursor.elapsed / frame.duration : 1;
-    const Vec3 angles = *_rotationFrameLastAngle + _Amount() * Clamp01(frame.pattern.Evaluate(progress));
+    const Vec3 angles =
+        *_rotationFrameLastAngle + _Amount() * Clamp01(frame.pattern.Evaluate(progress));
     if (_rotateInWorldSpace)
         node.SetEulerAngles(angles);
     else

@@ -197,9 +197,9 @@ public:
 
     // Set by the template.
     KQUpdateMethod _updateMethod = KQUpdateMethod::Update;
-    Curve _verticalCurveMin;                                     ///< The line's shape at rest,
+    Curve _verticalCurveMin;                                    ///< The line's shape at rest,
     Curve _verticalCurveMax = Curve::Linear({{0, 0}, {1, 1}});  ///< and at full speed.
-    float _maxDeltaDistance = 0.05f;                             ///< Full speed, in metres a step.
+    float _maxDeltaDistance = 0.05f;                            ///< Full speed, in metres a step.
 
     Callback<void(float deltaTime)> OnUpdateVerticalLine;
 

@@ -37,7 +37,7 @@ Image& KQPfEffectSpriteBeam::_TakeImage() {
             return *image;
         }
     }
-    return *_images.emplace_back(Instantiate(_imageBeamPrefab, &GetNode()).Get<Image>());
+    return *_images.emplace_back(Instantiate(_imageBeamPrefab, &GetNode()).GetInChildren<Image>());
 }
 
 void KQPfEffectSpriteBeam::_PutAway(Image& image) {

@@ -10,7 +10,7 @@ class Image;
 class KQPfEffectSpriteBeam : public Component {
 public:
     // Set by the template.
-    Template _imageBeamPrefab;        ///< Its root has the Image.
+    Template _imageBeamPrefab;        ///< Has one Image.
     float _offsetForImageTo = 0.45f;  ///< The local height that they reach.
     float _imagePeriod = 0.3f;
     float _imageMoveDuration = 1;

@@ -20,7 +20,8 @@ std::string PriceText(float price) { return AfxGlobal::PriceToString(price, fals
 void KQPfUIDeliveryOrderAppOrderItemOneRecipe::SetRecipeType(KQMenuType menu) {
     const bool isSet = menu != KQMenuType::None;
     SetText(_textRecipeName, isSet ? KQLocaleHandler::NameOf(menu) : "");
-    SetText(_textRecipePrice, isSet ? PriceText(KQGameManager::UtilCalculateTotalPriceOfMenu(menu)) : "");
+    SetText(_textRecipePrice,
+            isSet ? PriceText(KQGameManager::UtilCalculateTotalPriceOfMenu(menu)) : "");
 }
 
 void KQPfUIDeliveryOrderAppOrderItem::OnCreate() {
@@ -32,7 +33,8 @@ void KQPfUIDeliveryOrderAppOrderItem::OnCreate() {
 
 void KQPfUIDeliveryOrderAppOrderItem::SetOrderList(const KQDataTypeDeliveryOrderInfo& order) {
     _currentOrder = order;
-    SetText(_textOrderNumber, fmt::format("{}   #{:04}", Localized(terms::TextOrderNumber), order.OrderNumber));
+    SetText(_textOrderNumber,
+            fmt::format("{}   #{:04}", Localized(terms::TextOrderNumber), order.OrderNumber));
     SetText(_textOrderTime, AfxGlobal::TimeToStringHourMin(order.OrderTime_Seconds));
     SetText(_textDeliveryFee, PriceText(order.DeliveryFee));
     SetText(_textTotalPrice, PriceText(order.DeliveryFee + order.AllRecipePrice));
@@ -48,7 +50,8 @@ void KQPfUIDeliveryOrderAppOrderItem::_ShowRecipes() {
     for (int i = 0; i < _rootRecipeItems->ChildCount(); ++i) {
         Node& line = _rootRecipeItems->Child(i);
         line.SetActive(i < CountOf(menus));
-        line.Get<KQPfUIDeliveryOrderAppOrderItemOneRecipe>()->SetRecipeType(ElementOrDefault(menus, i));
+        line.Get<KQPfUIDeliveryOrderAppOrderItemOneRecipe>()->SetRecipeType(
+            ElementOrDefault(menus, i));
     }
 }
 
@@ -91,15 +94,19 @@ void KQPfUIDeliveryOrderApp::RefreshOrderList(Orders orders) {
     _listView->RefreshShownRows();
 }
 
-void KQPfUIDeliveryOrderApp::SetErrorMessage(std::string_view text) { SetText(_textErrorMessage, text); }
+void KQPfUIDeliveryOrderApp::SetErrorMessage(std::string_view text) {
+    SetText(_textErrorMessage, text);
+}
 
 ListRow* KQPfUIDeliveryOrderApp::_OnGetItemByIndex(ListView& list, int index) {
     ListRow* row = IsValidIndex(_orderList, index) ? list.TakeRow() : nullptr;
     if (!row)
         return nullptr;
     auto& item = *row->Get<KQPfUIDeliveryOrderAppOrderItem>();
-    item.OnButtonAcceptOrder = {this, [this](const KQDataTypeDeliveryOrderInfo& order) { OnButtonAcceptOrder(order); }};
-    item.OnButtonDeclineOrder = {this, [this](const KQDataTypeDeliveryOrderInfo& order) { OnButtonDeclineOrder(order); }};
+    item.OnButtonAcceptOrder = {
+        this, [this](const KQDataTypeDeliveryOrderInfo& order) { OnButtonAcceptOrder(order); }};
+    item.OnButtonDeclineOrder = {
+        this, [this](const KQDataTypeDeliveryOrderInfo& order) { OnButtonDeclineOrder(order); }};
     item.SetOrderList(_orderList[index]);
     return row;
 }

@@ -24,7 +24,7 @@ void KQPfUIInputHandlerSimulator::SetEnabled(bool enable) {
     _inputEnabled = enable;
     SetActive(_joystick, enable);
     if (!enable)
-        _ReleaseFinger();
+        _OnSwitchedOff();
 }
 
 float KQPfUIInputHandlerSimulator::GetJoystickHorizontal() const {
@@ -62,13 +62,17 @@ void KQPfUIInputHandlerSimulator::_OnTouchFingerDown(const Touch& touch) {
     if (!_inputEnabled || _touchFinger || MyHelper::PointOverGui(touch.position))
         return;
     _touchFinger = touch.finger;
-    _previousFingerTouch = touch.position;
+    _BeginPress(touch.position);
+}
+
+void KQPfUIInputHandlerSimulator::_BeginPress(Vec2 position) {
+    _pressPosition = _previousFingerTouch = position;
     if (!_monitorTap && !_monitorHolding)
         return;
 
     _holdingElapsed = 0;
-    _currentTouchStaff = _GetRaycastStaff(touch.position);
-    _currentTouchObject = _currentTouchStaff ? nullptr : _GetRaycastObject(touch.position);
+    _currentTouchStaff = _GetRaycastStaff(position);
+    _currentTouchObject = _currentTouchStaff ? nullptr : _GetRaycastObject(position);
     if (_currentTouchStaff)
         OnHoldStaffBegin(_currentTouchStaff);
     else if (_currentTouchObject)
@@ -76,29 +80,38 @@ void KQPfUIInputHandlerSimulator::_OnTouchFingerDown(const Touch& touch) {
 }
 
 void KQPfUIInputHandlerSimulator::_OnTouchFingerMove(const Touch& touch) {
-    if (_touchFinger != touch.finger)
-        return;
-    if (_IsHolding() &&
-        Distance(touch.startPosition, touch.position) >= _holdingCancelHoldOnMoveDistance) {
-        ResetHoldTouch();
-        return;
-    }
-    _currentRotateDelta = (touch.position - _previousFingerTouch) * LookUnitsPerPixel();
-    _previousFingerTouch = touch.position;
+    if (_touchFinger == touch.finger && !_TryToCancelHold(touch.position))
+        _LookTo(touch.position);
+}
+
+bool KQPfUIInputHandlerSimulator::_TryToCancelHold(Vec2 position) {
+    if (!_IsHolding() || Distance(_pressPosition, position) < _holdingCancelHoldOnMoveDistance)
+        return false;
+    ResetHoldTouch();
+    return true;
+}
+
+void KQPfUIInputHandlerSimulator::_LookTo(Vec2 position) {
+    _currentRotateDelta = (position - _previousFingerTouch) * LookUnitsPerPixel();
+    _previousFingerTouch = position;
     OnRotatingDelta(_currentRotateDelta.x, _currentRotateDelta.y);
 }
 
 void KQPfUIInputHandlerSimulator::_OnTouchFingerUp(const Touch& touch) {
     if (_touchFinger != touch.finger)
         return;
-    const bool isQuick = Time::UnscaledNow() - touch.startTime <= _tapShresholdDuration;
-    if (_monitorTap && _invokeTapEvent && isQuick && touch.phase == TouchPhase::Ended) {
-        if (_currentTouchStaff)
-            OnTapStaff(_currentTouchStaff);
-        else if (_currentTouchObject)
-            OnTapObject(_currentTouchObject);
-    }
+    if (touch.phase == TouchPhase::Ended)
+        _TryToTap(Time::UnscaledNow() - touch.startTime);
     _ReleaseFinger();
+}
+
+void KQPfUIInputHandlerSimulator::_TryToTap(double duration) {
+    if (!_monitorTap || !_invokeTapEvent || duration > _tapShresholdDuration)
+        return;
+    if (_currentTouchStaff)
+        OnTapStaff(_currentTouchStaff);
+    else if (_currentTouchObject)
+        OnTapObject(_currentTouchObject);
 }
 
 void KQPfUIInputHandlerSimulator::OnUpdate() {

@@ -65,20 +65,29 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override { StartMonitorTap(); }
+    void _OnTouchFingerMove(const Touch& touch) override;
+    virtual void _OnSwitchedOff() { _ReleaseFinger(); }
+
+    void _BeginPress(Vec2 position);
+    /// True when a move to there has given up the hold.
+    bool _TryToCancelHold(Vec2 position);
+    void _LookTo(Vec2 position);
+    /// A press of that length has ended.
+    void _TryToTap(double duration);
+    void _ReleaseFinger();
 
 private:
     void OnUpdate() override;
     void _OnTouchFingerDown(const Touch& touch) override;
-    void _OnTouchFingerMove(const Touch& touch) override;
     void _OnTouchFingerUp(const Touch& touch) override;
     bool _IsHolding() const;
     void _ForgetPress();
-    void _ReleaseFinger();
 
     bool _inputEnabled = false;
     bool _monitorTap = false;
     bool _monitorHolding = false;
     std::optional<int> _touchFinger;
+    Vec2 _pressPosition{0};
     Vec2 _previousFingerTouch{0};
     Vec2 _currentRotateDelta{0};
     Lease<KQPfInteractableObjectBase> _currentTouchObject;

@@ -47,7 +47,8 @@ void KQPfUIInternetChecker::OnUpdate() {
         Time::Now() < _delaySinceGameLaunch)
         return;
     _elapsed += Time::Delta();
-    if (_elapsed >= (_isInternetConnected ? _checkPeriodWhenConnected : _checkPeriodWhenNotConnected)) {
+    if (_elapsed >=
+        (_isInternetConnected ? _checkPeriodWhenConnected : _checkPeriodWhenNotConnected)) {
         _elapsed = 0;
         _CheckInternetConnection();
     }

@@ -1,6 +1,6 @@
 #include "content/screens/kit/kit.h"
 #include "content/templates/pooled.h"
-#include "engine/render/exhibit.h"
+#include "content/templates/shown.h"
 #include "game/core/object_pool.h"
 #include "game/level_mode/level_strips.h"
 #include "game/level_mode/main_scene_panels.h"
@@ -169,16 +169,6 @@ void BuildLevelPanel(Node& root) {
     Node& items = AddRow(page, at::BottomStrip(130, 90), {.spacing = 2 * kGap});
     for (const KQSpecialItemType type : DescriptorElement::GetAllSpecialItemTypes())
         AddItemButton(items, type);
-}
-
-template <class T>
-void AddShown(Resources& resources, std::string path, void (*build)(Node&), void (*show)(T&)) {
-    resources.AddTemplate(path, build);
-    AddExhibit(resources, std::move(path),
-               {.build = build,
-                .prepare = [show](Node& root) { show(*root.Get<T>()); },
-                .seconds = 1,
-                .needsGame = true});
 }
 
 const ContentModule kWidgets([](Resources& resources) {

@@ -28,7 +28,9 @@ void MapVertices(Mesh& mesh, Function coordinatesOf) {
 template <class Function>
 void ForEachCorner(Mesh& mesh, Function visit) {
     for (size_t first = 0; first + 2 < mesh.indices.size(); first += 3) {
-        const auto corner = [&](int i) -> Vertex& { return mesh.vertices[mesh.indices[first + i]]; };
+        const auto corner = [&](int i) -> Vertex& {
+            return mesh.vertices[mesh.indices[first + i]];
+        };
         const Vec3 origin = corner(0).position;
         const Vec3 normal = glm::cross(corner(1).position - origin, corner(2).position - origin);
         for (int i = 0; i < 3; ++i)
@@ -134,7 +136,8 @@ void UtilMesh::_UVMapCreateUV9(Mesh& mesh) {
 }
 
 void UtilMesh::_UVMapCreateUV10(Mesh& mesh) {
-    MapVertices(mesh, [](const Vertex&) { return Vec2{GetRange(0.0f, 1.0f), GetRange(0.0f, 1.0f)}; });
+    MapVertices(mesh,
+                [](const Vertex&) { return Vec2{GetRange(0.0f, 1.0f), GetRange(0.0f, 1.0f)}; });
 }
 
 void UtilMesh::_UVMapCreateUV11(Mesh& mesh) {

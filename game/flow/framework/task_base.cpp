@@ -4,6 +4,7 @@
 #include "game/core/game_state.h"
 #include "game/flow/cameras/free_look_handler.h"
 #include "game/flow/framework/stage_base.h"
+#include "game/player/gestures/pointer_handlers.h"
 
 namespace {
 constexpr float kPlayCameraSettleTime = 0.1f;
@@ -58,6 +59,8 @@ Routine KQTaskBase::CoroutineStartTask() {
 void KQTaskBase::InvokeTaskComplete(float delay, bool success, bool endTask) {
     if (std::exchange(_taskCompleted, true))
         return;
+    if (auto* input = GetNode().Get<KQInputHandlerBase>())
+        input->SetEnabled(false);
     StartRoutine(_DelayInvokeTaskComplete(delay, success, endTask));
 }
 

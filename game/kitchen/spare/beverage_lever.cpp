@@ -1,7 +1,7 @@
 #include "game/kitchen/spare/beverage_lever.h"
 
 #include "engine/tween/tween.h"
-#include "game/effects/cooking_effects.h"
+#include "game/effects/liquid_drip.h"
 #include "game/tables/static_data.h"
 
 namespace {
@@ -61,7 +61,8 @@ Routine KQPfBeverageMachineLeverBase::StartLeverAction(float actionSpeed) {
 float KQPfBeverageMachineShotCupBase::ShowMixAnimation() {
     tween::Kill(&GetNode());
     tween::MoveLocal(GetNode(), _localPosPouringPos, kDurationPouring).SetEase(_moveTimingPattern);
-    tween::RotateLocal(GetNode(), Euler(_pouringAngle), kDurationPouring).SetEase(_rotateTimingPattern);
+    tween::RotateLocal(GetNode(), Euler(_pouringAngle), kDurationPouring)
+        .SetEase(_rotateTimingPattern);
     return kDurationPouring;
 }
 

@@ -26,7 +26,8 @@ bool KQPfContainerSpace::TryToPushInventoryItem(KQPfInteractableObjectBase* item
            KQPfContainerBoxSpace::TryToPushInventoryItem(item, withEffect);
 }
 
-KQPfInteractableObjectBase* KQPfContainerSpace::TryToPopupInventoryItem(Node* parent, bool withEffect) {
+KQPfInteractableObjectBase* KQPfContainerSpace::TryToPopupInventoryItem(Node* parent,
+                                                                        bool withEffect) {
     // The item must leave its slot, which goes out of use with the last one.
     KQPfInteractableObjectBase* item =
         KQPfContainerBoxSpace::TryToPopupInventoryItem(parent ? parent : &GetNode(), withEffect);

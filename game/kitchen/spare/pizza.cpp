@@ -20,8 +20,9 @@ Vec3 OffsetOf(int index, Vec3 position, int sliceCount) {
 
 }  // namespace
 
-float KQPfPizzaCookedPiece::DO_LocalMove(bool move, Vec3 localPosTo, bool rotate, Quat localRotateTo,
-                                         float delay, float duration, Ease ease) {
+float KQPfPizzaCookedPiece::DO_LocalMove(bool move, Vec3 localPosTo, bool rotate,
+                                         Quat localRotateTo, float delay, float duration,
+                                         Ease ease) {
     Node& node = GetNode();
     tween::Kill(&node);
     if (duration <= 0) {
@@ -54,9 +55,9 @@ void KQPfPizzaCooked::SetSliceCount(int sliceCount, bool withEffect) {
     for (int index = 0; index < CountOf(_places); ++index) {
         const auto& [original, piece] = _places[index];
         if (piece)
-            piece->DO_LocalMove(true, original.position + OffsetOf(index, original.position, sliceCount),
-                                true, original.rotation, 0, withEffect ? kSliceDuration : 0,
-                                Ease::OutBack);
+            piece->DO_LocalMove(
+                true, original.position + OffsetOf(index, original.position, sliceCount), true,
+                original.rotation, 0, withEffect ? kSliceDuration : 0, Ease::OutBack);
     }
 }
 

@@ -9,7 +9,11 @@ Vec2 DirectionOf(Vec2 move) { return glm::length(move) > 1e-5f ? glm::normalize(
 }  // namespace
 
 KQActiveGesture::KQActiveGesture(int inputId, Vec2 position, double time)
-    : InputId(inputId), StartTime(time), EndTime(time), StartPosition(position), EndPosition(position) {}
+    : InputId(inputId),
+      StartTime(time),
+      EndTime(time),
+      StartPosition(position),
+      EndPosition(position) {}
 
 void KQActiveGesture::SubmitPoint(Vec2 position, double time) {
     EndTime = time;
@@ -25,16 +29,23 @@ void KQActiveGesture::SubmitPoint(Vec2 position, double time) {
 }
 
 KQSwipeInput::KQSwipeInput(const KQActiveGesture& gesture)
-    : InputId(gesture.InputId), StartPosition(gesture.StartPosition),
-      PreviousPosition(gesture.PreviousPosition), EndPosition(gesture.EndPosition),
+    : InputId(gesture.InputId),
+      StartPosition(gesture.StartPosition),
+      PreviousPosition(gesture.PreviousPosition),
+      EndPosition(gesture.EndPosition),
       SwipeDirection(DirectionOf(EndPosition - StartPosition)),
-      SwipeVelocity(gesture.Duration() > 0 ? float(gesture.TravelDistance / gesture.Duration()) : 0),
-      TravelDistance(gesture.TravelDistance), SwipeDuration(gesture.Duration()),
+      SwipeVelocity(gesture.Duration() > 0 ? float(gesture.TravelDistance / gesture.Duration())
+                                           : 0),
+      TravelDistance(gesture.TravelDistance),
+      SwipeDuration(gesture.Duration()),
       SwipeSameness(gesture.SwipeDirectionSameness) {}
 
 KQTapInput::KQTapInput(const KQActiveGesture& gesture)
-    : PressPosition(gesture.StartPosition), ReleasePosition(gesture.EndPosition),
-      TapDuration(gesture.Duration()), TapDrift(gesture.TravelDistance), TimeStamp(gesture.EndTime) {}
+    : PressPosition(gesture.StartPosition),
+      ReleasePosition(gesture.EndPosition),
+      TapDuration(gesture.Duration()),
+      TapDrift(gesture.TravelDistance),
+      TimeStamp(gesture.EndTime) {}
 
 void KQPointerInputManager::OnUpdate() {
     for (const Touch& touch : GetInput().Touches()) {

@@ -27,7 +27,7 @@ class FrameworkTest : public GameTest {
 protected:
     /// Two stages: the first has two tasks, the second one.
     FrameworkTest() {
-        Node& root = Instantiate([this](Node& node) {
+        Node& root = Instantiate(Template("Subject", [this](Node& node) {
             level = node.Add<RecordingLevel>();
             level->_mapRoot = node;
             for (int taskCount : {2, 1}) {
@@ -36,7 +36,7 @@ protected:
                 for (int i = 0; i < taskCount; ++i)
                     stage._taskList.push_back(tasks.emplace_back(node.Add<KQTaskSample>()));
             }
-        });
+        }));
         root.Get<RecordingLevel>()->PrepareLevel();
         level->StartLevel();
         RunFrames(5);
@@ -84,9 +84,9 @@ private:
 using UIModeTest = EngineTest;
 
 TEST_F(UIModeTest, AModeReplacesOrCoversTheOthers) {
-    Node& root = Instantiate([](Node& node) {
+    Node& root = Instantiate(Template("Subject", [](Node& node) {
         node.Add<TwoScreens>().screens = {node.AddChild("A"), node.AddChild("B")};
-    });
+    }));
     auto& ui = *root.Get<TwoScreens>();
     const auto shown = [&] {
         return std::vector{ui.screens[0]->IsActiveSelf(), ui.screens[1]->IsActiveSelf()};
@@ -107,13 +107,14 @@ TEST_F(UIModeTest, AModeReplacesOrCoversTheOthers) {
 using CameraManagerTest = EngineTest;
 
 TEST_F(CameraManagerTest, ABlendThatIsGivenHoldsForThatChangeOnly) {
-    Node& camera = Instantiate([](Node& node) {
+    Node& camera = Instantiate(Template("Subject", [](Node& node) {
         node.Add<Camera>();
         node.Add<CameraBrain>();
         node.Add<ControllerCameraManager>();
-    });
+    }));
     const auto goTo = [&](float x, std::optional<CameraBlend> blend) {
-        Node& rig = Instantiate([](Node& node) { node.Add<VirtualCamera>(); });
+        Node& rig = CreateNode("Rig");
+        rig.Add<VirtualCamera>();
         rig.SetPosition({x, 0, 0});
         camera.Get<ControllerCameraManager>()->ActivateNewCamera(rig.Get<VirtualCamera>(), blend);
         RunFor(0.5f);

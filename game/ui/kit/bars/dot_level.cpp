@@ -10,6 +10,6 @@ void KQPfUIDotImageLevelProgress::SetLevel(int level, int totalLevel) {
     for (int i = 0; i < _rootImage->ChildCount(); ++i) {
         Node& dot = _rootImage->Child(i);
         dot.SetActive(i < totalLevel);
-        dot.Get<Image>()->SetColor(i < level ? _colorActive : _colorNonactive);
+        dot.GetInChildren<Image>()->SetColor(i < level ? _colorActive : _colorNonactive);
     }
 }

@@ -8,7 +8,7 @@
 class KQPfUIDotImageLevelProgress : public Component {
 public:
     // Set by the template.
-    Template _prefabImage;  ///< Its root has the Image.
+    Template _prefabImage;  ///< Has one Image.
     Ref<Node> _rootImage;   ///< Holds the dots, and nothing else.
     Color _colorActive = Color::White();
     Color _colorNonactive{0.5f, 0.5f, 0.5f};

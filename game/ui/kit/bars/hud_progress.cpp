@@ -39,5 +39,5 @@ void KQPfUIHUDProgress::OnUpdate() {
 
 void KQPfUIHUDProgress::_SetRemained(float seconds) {
     _remained = seconds;
-    _pivot->alpha = IsVisible() ? Clamp01(seconds / _fadeOutDuration) : 0;
+    _pivot->SetAlpha(IsVisible() ? seconds / _fadeOutDuration : 0);
 }
