@@ -263,7 +263,7 @@ private:
     void _TryToShowUIExitFacility(KQInteractionType action, Value param);
     /// Null once the chain is done.
     static const KQStaticTaskInfoData* _CurrentTask();
-    void _TryToShowTutorialHandActionMenuForTask();
+    void _TryToShowTutorialHandActionMenuForTask(const InteractionActions& offered);
     KQInteractionType _ActionToTeachFor(KQTask task) const;
     bool _CanShowTutorialDirectionToTarget() const;
     void _TryToShowTutorialForCheckout();

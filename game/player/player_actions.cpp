@@ -165,8 +165,7 @@ void KQPfCharacterPlayer::_RefreshInteractableActions() {
 
     _uiInteractableAction->SetInteractableButtons(actions,
                                                   actions.empty() || _currentHoldingInteractable);
-    if (!actions.empty())
-        _TryToShowTutorialHandActionMenuForTask();
+    _TryToShowTutorialHandActionMenuForTask(actions);
 }
 
 std::string KQPfCharacterPlayer::Util_CountersToString(const std::vector<KQType>& counters) {

@@ -155,11 +155,13 @@ const KQStaticTaskInfoData* KQPfCharacterPlayer::_CurrentTask() {
     return Tables().TaskInfo.TaskOf(progress.Play_GetCurrentWorkingTaskIndex());
 }
 
-void KQPfCharacterPlayer::_TryToShowTutorialHandActionMenuForTask() {
+void KQPfCharacterPlayer::_TryToShowTutorialHandActionMenuForTask(const InteractionActions& offered) {
     const KQStaticTaskInfoData* task = _CurrentTask();
     if (!task || !task->ShowTutorialHand)
         return;
-    if (const auto action = _ActionToTeachFor(task->TaskType); action != KQInteractionType::None)
+    // Many actions share one button: the hand must not praise it while it would do another.
+    const KQInteractionType action = _ActionToTeachFor(task->TaskType);
+    if (std::ranges::find(offered, action, &InteractionAction::type) != offered.end())
         TryToShowTutorialForActionMenu(action);
 }
 

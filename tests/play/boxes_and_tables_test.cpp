@@ -2,6 +2,7 @@
 #include "engine/physics/collider.h"
 #include "game/core/tag_name.h"
 #include "game/kitchen/boxes/ad_container_box.h"
+#include "game/kitchen/boxes/box_shelf.h"
 #include "game/kitchen/boxes/container_box.h"
 #include "game/kitchen/front/counter_base.h"
 #include "game/kitchen/front/table_base.h"
@@ -9,6 +10,7 @@
 #include "game/kitchen/front/trash_can_base.h"
 #include "game/kitchen/front/tray_trash.h"
 #include "game/kitchen/machines/machine.h"
+#include "game/people/customer.h"
 #include "game/tables/terms.h"
 #include "tests/play/play_test.h"
 
@@ -150,6 +152,73 @@ TEST_F(BoxesAndTables, ClearingATablePaysItsTipOnce) {
     Relaunch();
     EXPECT_EQ(Money(), money + 1.25f);
     EXPECT_FALSE(Stock().Table_Get(table)->HasTrayTrash(0));
+}
+
+TEST_F(BoxesAndTables, ATableWithAGuestCannotBeLifted) {
+    const uint64_t id = SaveTable(kOnePlace);
+    EnterStore();
+    KQPfTableBase& table = *Stock().Table_Get(id);
+    table.TryOccupyTableForCustomer(
+        Pool().PopupCustomer<KQPfNPCCustomer>(KQCustomerType::Customer1, nullptr));
+
+    robot.GoTo(table);
+    robot.Hold(sight::ScreenCenter(), 1.1f);
+    EXPECT_TRUE(Shows(terms::MessageCantReplaceTableDueToCustomer));
+    EXPECT_FALSE(Player().FurnitureBeingPlaced());
+}
+
+TEST_F(BoxesAndTables, RepackingSwapsATableForOneBox) {
+    const uint64_t id = SaveTable(kOnePlace);
+    EnterStore();
+    jobs::Lift(robot, *Stock().Table_Get(id));
+    Player()._OnInvokeInteractionType(PlaceFurniture_Repack, {});
+    robot.Wait(2);
+    ASSERT_EQ(Stock().ContainerBox_GetAll().size(), 1u);
+
+    jobs::PickUp(robot, *Stock().FindContainerBoxWith(TableType()));
+    robot.Press(BoxOpen);
+    robot.RunFrame();
+    Player()._OnInvokeInteractionType(PlaceFurniture_Repack, {});
+    Relaunch();
+    EXPECT_TRUE(Stock().Table_GetAll().empty());
+    EXPECT_EQ(Stock().ContainerBox_GetAll().size(), 1u);
+}
+
+TEST_F(BoxesAndTables, AShelfKeepsABoxUntilItIsTakenAgain) {
+    const uint64_t id = SaveBox(kBun, kDelivery);
+    EnterStore();
+    auto& shelf = *Pool().PopupObject<KQPfBoxStorageContainer>(PoolId::KQPfBoxStorageContainer);
+    KQPfBoxStorageBase& slot = *shelf.GetLastStorage();
+    shelf.SetID(20000);
+    shelf.SetInteractable(true);
+    slot.SetParentFoodTruckRef(&Truck());
+
+    jobs::PickUp(robot, Box(id));
+    robot.Press(BoxOpen);
+    robot.WalkTo({0, 0, -1.5f});
+    robot.AimAt(slot);
+    robot.Press(BoxPlaceAtShelf);
+    EXPECT_EQ(slot.PeekBox(), &Box(id));
+    EXPECT_FALSE(SavedBoxes().GetIsOpened(id));
+    EXPECT_EQ(Records().BoxShelf().GetAllBoxesInShelf(shelf.ID()).Count(), 1);
+
+    robot.Wait(1);
+    robot.AimAt(Box(id));
+    robot.Press(CommonPickUp);
+    EXPECT_FALSE(slot.IsFull());
+    EXPECT_TRUE(Records().BoxShelf().GetAllBoxesInShelf(shelf.ID()).IsEmpty());
+}
+
+TEST_F(BoxesAndTables, TheJarPaysItsTipsOnce) {
+    Records().TipBox().AddTip(KQType::Counter_FrontDesk1, 4.5f, true);
+    Archives().Status().BusinessLevel_SetCurrentLevel(3, true);
+    const float money = Money();
+    EnterStore();
+
+    jobs::CollectTips(robot, *Truck()._counterFront->_tipBox);
+    Relaunch();
+    EXPECT_EQ(Money(), money + 4.5f);
+    EXPECT_EQ(Records().TipBox().GetTip(KQType::Counter_FrontDesk1), 0);
 }
 
 TEST_F(BoxesAndTables, AVideoTurnsTheGiftIntoAFullBox) {

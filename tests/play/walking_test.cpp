@@ -2,6 +2,8 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "game/kitchen/front/counter_base.h"
+#include "game/kitchen/machines/machine.h"
+#include "game/ui/hud/interactable_actions.h"
 #include "tests/play/play_test.h"
 
 namespace {
@@ -27,6 +29,17 @@ TEST_F(Walking, TheLessonsEndAsSoonAsThePlayerHasLookedAndWalked) {
     EXPECT_EQ(jobs::CurrentTask(), KQTask::Task_TutorialMove);
     jobs::TakeLessons(robot);
     EXPECT_EQ(jobs::CurrentTask(), KQTask::Task_CheckoutCustomer);
+}
+
+TEST_F(Walking, TheHandPointsAtTheButtonOnlyWhileThatDoesTheTask) {
+    EnterStore();
+    jobs::TakeLessons(robot);
+    const KQPfUIInteractableActions& buttons = *Player()._uiInteractableAction;
+    robot.GoTo(*Truck()._counterFront);
+    EXPECT_EQ(buttons.GetCurrentActionMenuForTutorialHand(),
+              KQInteractionType::Counter_StartCheckout);
+    robot.AimAt(Station());
+    EXPECT_EQ(buttons.GetCurrentActionMenuForTutorialHand(), KQInteractionType::None);
 }
 
 TEST_F(Walking, TwoFingersWalkAndLookAtOnce) {

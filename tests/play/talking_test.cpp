@@ -1,0 +1,91 @@
+#include "content/templates/front/facilities.h"
+#include "game/dialogs/prices/menu_price_item.h"
+#include "game/dialogs/prices/recipe_price.h"
+#include "game/dialogs/staff/hire_staff.h"
+#include "game/dialogs/staff/workplace.h"
+#include "game/flow/store_day/store_day.h"
+#include "game/kitchen/front/counter_base.h"
+#include "game/kitchen/front/menu_tag.h"
+#include "game/people/ad_base.h"
+#include "game/ui/kit/buttons/continuous_button.h"
+#include "game/ui/kit/buttons/simple_button.h"
+#include "tests/play/play_test.h"
+
+namespace {
+
+/// The dialogs that the player opens. Each must give the joystick back, which a walk proves.
+class Talking : public PlayTest {
+protected:
+    Talking() { SkipGuidance(); }
+
+    void WaitUntilStill(const KQPfNPCStaffBase& staff) {
+        for (Vec3 last{kInfinity}; std::exchange(last, staff.Position()) != staff.Position();)
+            robot.Wait(2);
+    }
+
+    void TapStaff(const KQPfNPCStaffBase& staff) {
+        robot.GoTo(staff.GetNode());
+        robot.LookAt(staff.Position() + axis::kUp);
+        robot.Tap(sight::ScreenCenter());
+        robot.Wait(1.2f);
+        robot.Shot("talk");
+    }
+};
+
+TEST_F(Talking, TheInvestorPaysForAVideoAndNotForARefusal) {
+    EnterStore();
+    const float money = Money();
+    ASSERT_TRUE(Player().ParentTask()->TryToCreateADInvestor());
+    const auto& investor = robot.WaitFor<KQPfNPCADBase>("the investor");
+    robot.Wait(1);
+    WaitUntilStill(investor);
+
+    TapStaff(investor);
+    robot.TapOn(*robot.WaitFor<KQPfUIQueryHireADStaff>("the offer")._btnExit);
+    EXPECT_EQ(Money(), money);
+
+    TapStaff(investor);
+    robot.TapOn(*robot.WaitFor<KQPfUIQueryHireADStaff>("the offer")._btnAcceptInvestment);
+    robot.WalkTo({0, 0, 0});
+    EXPECT_EQ(Money(), money + 100);
+}
+
+TEST_F(Talking, CrewCanBeAskedWhereToWorkAndYieldTheCounter) {
+    Archives().Staff().HireStaffPermanantly(Archives().ID().GetNextStaffID(),
+                                            KQStaffType::FoodTruckCrew_1, true, true);
+    EnterStore();
+    KQPfCounterBase& counter = *Truck()._counterFront;
+    robot.WaitUntil("a cashier", [&] { return counter.IsOccupiedByStaff(); }, 90);
+    const KQPfNPCStaffBase& crew = *counter.GetOccupyingStaff();
+    robot.WalkTo(Truck().GetNode().TransformPoint({0, 0, 0}));
+    robot.LookAt(counter.GetStaffWorkingPosition(false) + axis::kUp);
+    robot.WaitUntil("the cashier at work", [&] {
+        return Distance(crew.Position(), counter.GetStaffWorkingPosition(false)) < 0.2f;
+    }, 60);
+
+    robot.Tap(sight::ScreenCenter());
+    robot.Wait(1.2f);
+    robot.Shot("talk");
+    robot.TapOn(*robot.WaitFor<KQPfUIQueryFoodTruckToWork>("the question")._btnExit);
+
+    jobs::TakePayment(robot, counter);
+    EXPECT_FALSE(counter.IsOccupiedByStaff());
+}
+
+TEST_F(Talking, APriceTagSetsItsMenusPrice) {
+    constexpr KQMenuType kMenu = KQMenuType::HotDog_Classic;
+    EnterStore();
+    const float price = Archives().FoodTruckMenuPrice().GetPriceOf(kMenu);
+    const Node& sign =
+        Instantiate({"Sign", [](Node& root) { AddMenuTag(root, kMenu, {{0, 1.3f, 0}}); }});
+
+    robot.GoTo(*sign.GetInChildren<KQPfMenuTag>());
+    robot.Press(KQInteractionType::MenuTag_SetPrice);
+    const auto& card = *robot.WaitFor<KQPfUIQueryRecipePrice>("the price")._menuPriceItem;
+    robot.TapOn(*card._btnMinus);
+    robot.TapOn(*card._btnConfirm);
+    robot.WalkTo({3, 0, 0});
+    EXPECT_LT(Archives().FoodTruckMenuPrice().GetPriceOf(kMenu), price);
+}
+
+}  // namespace
