@@ -155,7 +155,8 @@ const KQStaticTaskInfoData* KQPfCharacterPlayer::_CurrentTask() {
     return Tables().TaskInfo.TaskOf(progress.Play_GetCurrentWorkingTaskIndex());
 }
 
-void KQPfCharacterPlayer::_TryToShowTutorialHandActionMenuForTask(const InteractionActions& offered) {
+void KQPfCharacterPlayer::_TryToShowTutorialHandActionMenuForTask(
+    const InteractionActions& offered) {
     const KQStaticTaskInfoData* task = _CurrentTask();
     if (!task || !task->ShowTutorialHand)
         return;

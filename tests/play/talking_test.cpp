@@ -59,9 +59,10 @@ TEST_F(Talking, CrewCanBeAskedWhereToWorkAndYieldTheCounter) {
     const KQPfNPCStaffBase& crew = *counter.GetOccupyingStaff();
     robot.WalkTo(Truck().GetNode().TransformPoint({0, 0, 0}));
     robot.LookAt(counter.GetStaffWorkingPosition(false) + axis::kUp);
-    robot.WaitUntil("the cashier at work", [&] {
-        return Distance(crew.Position(), counter.GetStaffWorkingPosition(false)) < 0.2f;
-    }, 60);
+    robot.WaitUntil(
+        "the cashier at work",
+        [&] { return Distance(crew.Position(), counter.GetStaffWorkingPosition(false)) < 0.2f; },
+        60);
 
     robot.Tap(sight::ScreenCenter());
     robot.Wait(1.2f);

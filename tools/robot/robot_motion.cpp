@@ -84,13 +84,16 @@ Vec3 PlaceToSee(const KQPfCharacterPlayer& player, Vec3 point, const Node& thing
 
 Vec3 PlaceToUse(const KQPfCharacterPlayer& player, const KQPfInteractableObjectBase& object) {
     constexpr float kStepBack = 0.45f;
+    constexpr float kStepAside = 0.7f;  // To see past whoever works there.
     const Node& node = object.GetNode();
     if (const auto* storage = node.GetInParent<KQPfStorageIngredients>())
         return storage->Position() - storage->GetNode().Forward() * kStandOff;
     const auto* facility = node.GetInParent<KQPfStaffOccupyFacilityBase>();
-    if (facility && facility->ParentFoodTruckRef())
-        return facility->GetStaffWorkingPosition(false) -
+    if (facility && facility->ParentFoodTruckRef()) {
+        const float aside = facility->IsOccupiedByStaff() ? kStepAside : 0;
+        return facility->GetStaffWorkingPosition(false) + facility->GetNode().Right() * aside -
                facility->GetStaffWorkingDirection() * kStepBack;
+    }
     return PlaceToSee(player, object.GetInteractableCollider()->WorldBounds().Center(), node);
 }
 
