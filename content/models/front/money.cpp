@@ -54,8 +54,7 @@ Shape Coin(const Denomination& coin) {
 }
 
 Shape BuildCreditCard() {
-    Shape face = Decal(Circle(0.014f), kRed).At(0.046f, -0.028f, 0) +
-                 Layer(Decal(Circle(0.014f), kYellow).At(0.063f, -0.028f, 0), 1);
+    Shape face = Decal(Star(0.022f, 0.01f), kYellow).At(0.056f, -0.022f, 0);
     face += Decal(RoundedRectangle(0.034f, 0.026f, 0.006f, 2), kGold).At(-0.052f, 0.002f, 0);
     face += Panel(0.18f, 0.018f, kNavy).At(0, 0.035f, 0);
     face += Panel(0.022f, 0.008f, kWhite).Row(3, {0.029f, 0, 0}).At(-0.032f, -0.03f, 0);
@@ -69,9 +68,7 @@ Shape BuildFanOfBills() {
         fan += PlainBill(Lerp(kGreen, kBottleGreen, 0.2f * float(i)))
                    .At(0.08f, 0, -0.005f * float(i))
                    .TurnedZ(64 + 26 * float(i))
-                   .At(0, -0.07f, 0);
-    }
-    return fan;
+                   .At(0, -0.08f, 0); } return fan.Scaled(0.85f);
 }
 
 Shape BuildFoldedBill() { return PlainBill(kGreen).Scaled(0.62f, 0.8f, 1); }

@@ -13,8 +13,8 @@ constexpr Vec3 kAboveFingers{-0.03f, 0.085f, 0.03f};
 }  // namespace
 
 KQPfPaymentMethod& AddPaymentToken(Node& hand) {
-    Node& node = hand.AddChild("Payment");
-    const Pose held{kAboveFingers, Euler(-12, 0, 6), Vec3{1.25f}};
+    Node& node = hand.AddChild("Payment", {kAboveFingers});
+    const Pose held{.rotation = Euler(-12, 0, 6), .scale = Vec3{1.25f}};
     Node& card = AddModel(node, "Card", models::CreditCard(), held).GetNode();
     Node& cash = AddModel(node, "Cash", models::FanOfBills(), held).GetNode();
     node.Add<KQInputHandler3DClick>();
@@ -22,7 +22,7 @@ KQPfPaymentMethod& AddPaymentToken(Node& hand) {
     node.Add<KQOutlineAdapter>();
     auto& token = AddInteractable<KQPfPaymentMethod>(
         node, {.type = KQType::CustomerPaymentType,
-               .box = Bounds::FromCenter(kAboveFingers, kTapSize),
+               .box = Bounds::FromCenter({}, kTapSize),
                .interactable = false,
                .hint = "WhatToDoTapPaymentMethod"});
     token._rootCredit = card;

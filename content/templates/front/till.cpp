@@ -61,7 +61,7 @@ void AddTitles(KQPfPosDevice& till, Node& screen) {
 void AddBlocks(KQPfPosDevice& till, Node& screen) {
     Node& waiting = AddGroup(screen, "Waiting");
     till._rootWaitingPayment = waiting;
-    AddIcon(waiting, at::Top({170, 170}, {0, 112}), "👋");
+    AddIcon(waiting, at::Top({170, 170}, {0, 112}), "😊");
     AddLabel(waiting, PlacementOf({292, 100}), kWriting.Sized(72), Term("TillWelcome"));
 
     Node& card = AddGroup(screen, "Card");
@@ -99,13 +99,14 @@ SpriteRenderer& AddGuide(Node& glass, const Line& line) {
     auto& guide = glass.AddChild("Guide", {{0, y * kMetresPerUnit, -0.004f}}).Add<SpriteRenderer>();
     guide.sprite = MakeFrame(IVec2(size));
     guide.size = size * kMetresPerUnit;
+    guide.sortingOrder = 1;
     return guide;
 }
 
-/// At the lower right of a line's figure, so that a hand does not cover it.
+/// Just right of a line's figure, so that what points at it covers no digit.
 Node& AddHandPoint(Node& glass, const SpriteRenderer& guide) {
     return glass.AddChild("HandPoint", {guide.GetNode().LocalPosition() +
-                                        Vec3{guide.size.x * 0.45f, -guide.size.y * 0.3f, 0}});
+                                        Vec3{guide.size.x * 0.53f, 0, 0}});
 }
 
 }  // namespace
