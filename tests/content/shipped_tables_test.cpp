@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 // What the rules rely on in assets/tables. Tuning may change any number as long as these hold.
 namespace {
 
@@ -280,6 +282,21 @@ TEST_F(ShippedTables, EachGarageTaskIsPossibleOnceThoseBeforeItAreDone) {
     GarageWalk walk;
     for (const KQStaticTaskInfoData& task : tables.TaskInfoGarage._tasks)
         EXPECT_TRUE(walk.Do(task)) << KQTaskType::DescriptionOfTask(&task);
+}
+
+TEST_F(ShippedTables, NameOnlyIconsThatExist) {
+    int count = 0;
+    for (const auto& file :
+         std::filesystem::directory_iterator(platform.AssetFolder() / "tables")) {
+        std::ifstream in(file.path());
+        for (std::string text; std::getline(in, text, '"');) {
+            if (text.starts_with("Icons/")) {
+                EXPECT_TRUE(GetResources().Load<SpritePtr>(text)) << text;
+                ++count;
+            }
+        }
+    }
+    EXPECT_GT(count, 0);
 }
 
 }  // namespace

@@ -68,7 +68,9 @@ Shape BuildFanOfBills() {
         fan += PlainBill(Lerp(kGreen, kBottleGreen, 0.2f * float(i)))
                    .At(0.08f, 0, -0.005f * float(i))
                    .TurnedZ(64 + 26 * float(i))
-                   .At(0, -0.08f, 0); } return fan.Scaled(0.85f);
+                   .At(0, -0.08f, 0);
+    }
+    return fan.Scaled(0.85f);
 }
 
 Shape BuildFoldedBill() { return PlainBill(kGreen).Scaled(0.62f, 0.8f, 1); }

@@ -20,11 +20,10 @@ KQPfPaymentMethod& AddPaymentToken(Node& hand) {
     node.Add<KQInputHandler3DClick>();
     // The other kind of outline would forget, in its first frame, that it had been asked for.
     node.Add<KQOutlineAdapter>();
-    auto& token = AddInteractable<KQPfPaymentMethod>(
-        node, {.type = KQType::CustomerPaymentType,
-               .box = Bounds::FromCenter({}, kTapSize),
-               .interactable = false,
-               .hint = "WhatToDoTapPaymentMethod"});
+    auto& token = AddInteractable<KQPfPaymentMethod>(node, {.type = KQType::CustomerPaymentType,
+                                                            .box = Bounds::FromCenter({}, kTapSize),
+                                                            .interactable = false,
+                                                            .hint = "WhatToDoTapPaymentMethod"});
     token._rootCredit = card;
     token._rootCash = cash;
     return token;

@@ -105,8 +105,8 @@ SpriteRenderer& AddGuide(Node& glass, const Line& line) {
 
 /// Just right of a line's figure, so that what points at it covers no digit.
 Node& AddHandPoint(Node& glass, const SpriteRenderer& guide) {
-    return glass.AddChild("HandPoint", {guide.GetNode().LocalPosition() +
-                                        Vec3{guide.size.x * 0.53f, 0, 0}});
+    return glass.AddChild("HandPoint",
+                          {guide.GetNode().LocalPosition() + Vec3{guide.size.x * 0.53f, 0, 0}});
 }
 
 }  // namespace
