@@ -176,7 +176,8 @@ void Crew::_ProcessChangeWorkingFoodTruck() {
     if (assigned == KQFoodTruckType::None) {
         GoHome();
         _workingFoodTruck = nullptr;
-    } else if (!_workingFoodTruck || _workingFoodTruck->FoodTruckType() != assigned) {
+    } else if (!IsWorkStarted() || !_workingFoodTruck ||
+               _workingFoodTruck->FoodTruckType() != assigned) {
         StopWork();
         StartWork();
     }
