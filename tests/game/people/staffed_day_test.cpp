@@ -1,0 +1,156 @@
+#include "engine/core/random.h"
+#include "game/kitchen/machines/prep_tray.h"
+#include "game/kitchen/storage/ingredient_storage.h"
+#include "tests/game/people/people_test.h"
+
+namespace {
+
+/// Seconds in which even one member of the crew gets some order out, from an empty station.
+constexpr float kLongestLull = 300;
+
+class StaffedDayTest : public PeopleTest {
+protected:
+    void SetUpTruck(KQFoodTruckType type, bool fullCrew) {
+        OwnTruck(type, fullCrew ? 3 : 1);
+        Stock(60);
+        PlaceTables(2);
+        const auto& crewTypes = DescriptorElement::Staff_GetAllFoodTruckCrewTypes();
+        for (int i = 0; i < (fullCrew ? Archives().MaxCrewCountOf(truck) : 1); ++i)
+            Hire(crewTypes[i]);
+        if (fullCrew)
+            Hire(KQStaffType::Busser1);
+    }
+
+    void KeepBooks() {
+        _moneyAtOpening = Archives().Items().Money();
+        Events().Listen(events::kNewMenuOrderAdded, Owner::Forever(), [this](KQType table, uint64_t id) {
+            ++paidOrders;
+            _payments +=
+                Records().CustomerWaitingMenu().GetCustomerWaitingMenuOf(table, id)->PaidMoneyAmount;
+        });
+        Events().Listen(events::kCustomerReceiveFood, Owner::Forever(), [this] {
+            ++pickedUp;
+            _lastProgress = Time::Now();
+        });
+    }
+
+    /// False once orders have waited too long with none going out.
+    bool Watch() {
+        for (const KQPfNPCCustomer* customer : GameManager().Customer().GetAllCustomers())
+            if (customer->CurrentTableToEat())
+                tableTips[customer->NPC_ID] = customer->TipOnTable();
+        if (WaitingCount() == 0)
+            _lastProgress = Time::Now();
+        return Time::Now() - _lastProgress < kLongestLull;
+    }
+
+    static bool IsEverythingCleared() {
+        return GameManager().DayAndNight().IsTimeStoreClosed() &&
+               GameManager().Customer().GetAllCustomers().empty() &&
+               std::ranges::all_of(GameManager().Stock().Table_GetAll(), [](const auto* table) {
+                   return table->GetEmptyChairCountForCustomer(false) == table->GetChairCount();
+               });
+    }
+
+    void RunToTheEnd() {
+        ASSERT_TRUE(RunUntil([&] { return !Watch() || IsEverythingCleared(); }, 1800))
+            << Situation();
+        ASSERT_TRUE(IsEverythingCleared()) << "stuck; " << Situation();
+    }
+
+    void ExpectBooksToBalance() const {
+        EXPECT_EQ(pickedUp, paidOrders);
+        EXPECT_EQ(WaitingCount(), 0);
+        float expected = _moneyAtOpening + _payments;
+        for (const auto& [customer, tip] : tableTips)
+            expected += tip;
+        const KQStaticDataStoreOption& option = Tables().StoreOption;
+        for (int level = 2; level <= Archives().Status().BusinessLevel_GetCurrentLevel(); ++level)
+            expected += option.RewardMoneyBase + option.RewardMoneyIncreaseStep * float(level - 2);
+        EXPECT_NEAR(Archives().Items().Money(), expected, 0.02f);
+    }
+
+    void ExpectTraysToMatchRecords() const {
+        for (const KQPfMachineBase* machine : Truck(truck).Machine_GetAll(true))
+            for (const KQCookingStatus status : {KQCookingStatus::Raw, KQCookingStatus::Cooked})
+                for (const auto* tray : machine->PrepTray_FindAllForCookingStatus(status))
+                    EXPECT_EQ(tray->GetContainingIngredientCount(),
+                              Records().StockMachine().GetIngredientCount(
+                                  machine->InteractableType(), status, tray->StockType()))
+                        << int(tray->StockType()) << " in " << int(machine->InteractableType());
+    }
+
+    int paidOrders = 0;
+    int pickedUp = 0;
+    std::map<uint64_t, float> tableTips;
+
+private:
+    float _moneyAtOpening = 0;
+    float _payments = 0;
+    double _lastProgress = 0;
+};
+
+class WholeDayTest : public StaffedDayTest,
+                     public testing::WithParamInterface<std::tuple<KQFoodTruckType, bool, int>> {};
+
+TEST_P(WholeDayTest, StaffRunItAlone) {
+    const auto [type, fullCrew, seed] = GetParam();
+    Rng() = Random(seed);
+    SetUpTruck(type, fullCrew);
+    KeepBooks();
+    Open();
+    ASSERT_NO_FATAL_FAILURE(RunToTheEnd());
+
+    printf("paid %d ate %d at %.0f\n", paidOrders, int(tableTips.size()), Time::Now());
+    EXPECT_GE(paidOrders, fullCrew ? 20 : 5);
+    EXPECT_FALSE(tableTips.empty());
+    ExpectBooksToBalance();
+    ExpectTraysToMatchRecords();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKindOfTruck, WholeDayTest,
+                         testing::Combine(testing::Values(KQFoodTruckType::FoodTruck_HotDog1,
+                                                          KQFoodTruckType::FoodTruck_Taco1,
+                                                          KQFoodTruckType::FoodTruck_Burger1),
+                                          testing::Bool(), testing::Values(1, 2)));
+
+TEST_F(StaffedDayTest, WorkGoesOnWheneverThePlayerTakesAFacilityOver) {
+    using enum KQInteractionType;
+    SetUpTruck(KQFoodTruckType::FoodTruck_Burger1, true);
+    KeepBooks();
+    Open();
+    struct Takeover {
+        KQPfStaffOccupyFacilityBase* facility;
+        KQInteractionType enter;
+        KQInteractionType leave;
+    };
+    std::vector<Takeover> takeovers{
+        {&Counter(), Counter_StartCheckout, Counter_StopCheckout},
+        {&ServeTable(), MenuServeTable_Occupy, MenuServeTable_Unoccupy}};
+    for (KQPfMachineBase* machine : Truck(truck).Machine_GetAll(true))
+        takeovers.push_back({machine, Machine_Occupy, Machine_Unoccupy});
+
+    Random chance(7);
+    std::set<Status> interrupted;
+    while (!GameManager().DayAndNight().IsTimeStoreClosed()) {
+        const double next = Time::Now() + chance.Range(0.5f, 5.0f);
+        ASSERT_TRUE(RunUntil([&] { return Watch() && Time::Now() >= next; })) << Situation();
+        const auto [facility, enter, leave] = takeovers[chance.Range(0, CountOf(takeovers))];
+        const auto* worker = As<Crew>(facility->GetOccupyingStaff());
+        if (!worker)
+            continue;
+        interrupted.insert(worker->CurrentStaffStatus());
+        Player()._OnInvokeInteractionType(enter, facility);
+        ASSERT_TRUE(facility->IsOccupiedByPlayer());
+        RunFor(chance.Range(0.1f, 3.0f));
+        ASSERT_FALSE(facility->IsOccupiedByStaff());
+        Player()._OnInvokeInteractionType(leave, facility);
+    }
+    ASSERT_NO_FATAL_FAILURE(RunToTheEnd());
+
+    EXPECT_GE(interrupted.size(), 12u);
+    ExpectBooksToBalance();
+    ExpectTraysToMatchRecords();
+}
+
+}  // namespace
