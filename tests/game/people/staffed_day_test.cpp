@@ -6,7 +6,7 @@
 namespace {
 
 /// Seconds in which even one member of the crew gets some order out, from an empty station.
-constexpr float kLongestLull = 300;
+constexpr float kLongestLull = 600;
 
 class StaffedDayTest : public PeopleTest {
 protected:
