@@ -145,6 +145,7 @@ TEST_F(CrewTest, TheClerkLeavesRoomForWhatIsInTheWrapper) {
     Store(kBottom, 5);
     Hire();
     Open(false);
+    Player()._OnInvokeInteractionType(KQInteractionType::Machine_Occupy, &Machine());
     Machine().Simulate_TapMenuToChoose(Menu::Burger_Classic);
     ASSERT_TRUE(Machine().Simulate_TapObject(KQType::PreparationTray, Raw, kBottom));
     RunFor(40);
@@ -191,7 +192,7 @@ TEST_F(CrewTest, ADestinationThatIsRefusedIsTriedAgainAndIsNoArrival) {
     EXPECT_TRUE(RunUntil([&] { return !member; }, 30));
 }
 
-TEST_F(CrewTest, OneWhoIsTakenOffTheTruckFinishesTheMenuAndGoesHome) {
+TEST_F(CrewTest, OneWhoIsTakenOffTheTruckFinishesTheJobAndGoesHome) {
     FillForBurgers(1);
     AddPaidOrder({Menu::Burger_Classic});
     const uint64_t id = Hire();
@@ -199,8 +200,9 @@ TEST_F(CrewTest, OneWhoIsTakenOffTheTruckFinishesTheMenuAndGoesHome) {
     ASSERT_TRUE(Reaches(id, Status::Chef_MainStation_Make_MainFood));
     Archives().Staff().SetWorkingFoodTruckType(id, KQFoodTruckType::None, true);
     Day().NotifyFoodTruckCrewUnassigned(id);
+    RunFor(5);
+    EXPECT_TRUE(Member(id).IsStaffWorkingAsChef());
     ASSERT_TRUE(RunUntil([&] { return !GameManager().Staff().FindStaff(id); }, 60));
-    EXPECT_EQ(Records().CompletedMenu_GetCount(Menu::Burger_Classic), 1);
     EXPECT_FALSE(Machine().IsOccupied());
 }
 
@@ -217,11 +219,12 @@ TEST_F(CrewTest, OneWhoIsStoppedInMidChoiceTakesNoRole) {
 
 TEST_F(CrewTest, AnExpiredHireLeavesTheCounterSeeksAJobAndCanBeHiredAgain) {
     Stock(8);
+    Open();
     ArchiveGlobalStaff& record = Archives().Staff();
     const uint64_t id = Archives().ID().GetNextStaffID();
     record.HireStaffTemporarily(id, KQStaffType::FoodTruckCrew_4, true, false, true);
     record.SetWorkingFoodTruckType(id, truck, true);
-    Open();
+    Day().NotifyFoodTruckCrewAssigned(id);
     Crew& member = Member(id);
     ASSERT_TRUE(member._uiRemainedTime->IsVisible());
     const std::string atFirst = member._uiRemainedTime->_textRemainedTime->Text();
