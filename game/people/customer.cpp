@@ -18,6 +18,8 @@
 #include "game/tables/locale_handler.h"
 #include "game/tables/static_data.h"
 
+#include <set>
+
 namespace {
 constexpr float kAcceleration = 4;
 constexpr float kBubbleDuration = 3;
@@ -104,6 +106,13 @@ void KQPfNPCCustomer::SetCurrentTableToEat(KQPfTableBase* table) { _visit.tableT
 
 bool KQPfNPCCustomer::HasDrinkMenu() const {
     return std::ranges::any_of(_menuToOrder, KQInteractableType::IsMenuTypeDrink);
+}
+
+bool KQPfNPCCustomer::_CompareTwoMenu(const std::vector<KQMenuType>& a,
+                                      const std::vector<KQMenuType>& b) {
+    std::set<KQMenuType> unmatched(b.begin(), b.end());
+    return !a.empty() && a.size() == b.size() &&
+           std::ranges::all_of(a, [&](KQMenuType menu) { return unmatched.erase(menu) > 0; });
 }
 
 bool KQPfNPCCustomer::PerformMenuServing(KQPfMenuServeCustomerTrayOrBag& trayOrBag,

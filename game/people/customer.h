@@ -98,6 +98,8 @@ public:
     /// Known once the tray or the bag has been taken.
     KQCustomerOrderType GetCurrentOrderType() const { return _currentCustomerOrderType; }
     bool HasDrinkMenu() const;
+    /// The same menus in any order; never for an empty list, nor for one with a menu twice.
+    static bool _CompareTwoMenu(const std::vector<KQMenuType>& a, const std::vector<KQMenuType>& b);
 
     // Paying.
     /// Chooses card or cash, holds it out, shows the order and submits the payment to the counter.

@@ -14,12 +14,13 @@ public:
     // Set by the template. A pair that lacks a point is dropped.
     std::vector<KQNPCSpawnPointInfo> _spawnPoints;
 
+    int GetSpawnCount() const { return CountOf(_spawnPoints); }
     /// Both give null when there is no such pair.
     const KQNPCSpawnPointInfo* GetSpawnPointAt(int index) const {
         return IsValidIndex(_spawnPoints, index) ? &_spawnPoints[index] : nullptr;
     }
     const KQNPCSpawnPointInfo* GetRandomSpawnPoint() const {
-        return GetSpawnPointAt(RandomGenerator::GetRange(0, CountOf(_spawnPoints)));
+        return GetSpawnPointAt(RandomGenerator::GetRange(0, GetSpawnCount()));
     }
 
 protected:

@@ -72,6 +72,14 @@ void Crew::GoHome() {
     _MoveStaffTo(SpawnPointRef(), kWithoutTurning);
 }
 
+void Crew::_UpdateForCafeClosing() {
+    if (!GameManager().DayAndNight().IsTimeStoreClosed() ||
+        _currentStaffStatus == Status::Common_GoBackToHome || !_CanStaffLeaveWork())
+        return;
+    GoHome();
+    _MoveStaffTo(SpawnPointRef(), kTurning);
+}
+
 void Crew::TryToUnoccupySelf() { _TryToUnoccupyFromAll(); }
 
 void Crew::YieldToPlayer() {

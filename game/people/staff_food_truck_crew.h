@@ -102,6 +102,9 @@ public:
     void TryToUnoccupySelf() override;
     void YieldToPlayer() override;
     void Cleanup() override;
+    /// After the closing hour, sends one who is between jobs home. The store day does not ask: its
+    /// crew stay for the last orders.
+    void _UpdateForCafeClosing();
 
 private:
     using Trays = std::vector<KQPfPrepTrayBase*>;

@@ -1,5 +1,8 @@
 #include "content/screens/kit/kit.h"
 #include "content/templates/pooled.h"
+#include "engine/render/exhibit.h"
+#include "game/core/asset_managers.h"
+#include "game/core/managers.h"
 #include "game/people/chat_dialog.h"
 
 namespace {
@@ -62,8 +65,24 @@ void BuildBubble(Node& root) {
     AddTalkLayout(bubble, canvas);
 }
 
+void ShowSamples(Node& root) {
+    PopChatDialog(root, {0, 0.2f, 0})
+        ->ShowChatDialogMenu({KQMenuType::Burger_Cheese, KQMenuType::BurgerSide_FrenchFries},
+                             nullptr, 0);
+    PopChatDialog(root, {0, 0.7f, 0})
+        ->ShowChatDialogTalk(Term("Talk_NoAvailableCounter5"),
+                             Hub().Sprites->SpriteOfNPCEmotion(KQNPCEmotionType::Angry), nullptr,
+                             0);
+}
+
 const ContentModule kBubble([](Resources& resources) {
     AddPooled(resources, PoolId::KQPfCustomerChatDialog, BuildBubble);
+    AddExhibit(resources, "People/Bubbles",
+               {.build = [](Node&) {},
+                .prepare = ShowSamples,
+                .view = Viewpoint{.eye = {0, 0.8f, 1.6f}, .target = {0, 0.7f, 0}},
+                .seconds = 0.5f,
+                .needsGame = true});
 });
 
 }  // namespace

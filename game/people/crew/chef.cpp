@@ -51,15 +51,15 @@ std::vector<KQPfMachineGrillBase*> GrillsToClear(const KQPfMachineBase& machine)
     return grills;
 }
 
-/// The units that a tap on that raw tray would put into a basket, which holds one ingredient only.
-int BatchFrom(const KQPfMachineBase& machine, const KQPfPrepTrayBase& tray) {
+/// A basket holds one ingredient at a time.
+bool HasBasketFor(const KQPfMachineBase& machine, KQType ingredient) {
     for (int i = 0; i < machine.Grill_GetGrillCount(); ++i) {
         const KQPfMachineGrillBase& basket = *machine.Grill_GetGrill(i);
-        if (basket.IsAcceptableIngredient(tray.StockType()) && basket.GetEmptyCount() > 0 &&
-            (basket.IsEmpty() || basket.GetFirstGrillingIngredientType() == tray.StockType()))
-            return std::min(basket.GetEmptyCount(), tray.GetContainingIngredientCount());
+        if (basket.IsAcceptableIngredient(ingredient) && basket.GetEmptyCount() > 0 &&
+            (basket.IsEmpty() || basket.GetFirstGrillingIngredientType() == ingredient))
+            return true;
     }
-    return 0;
+    return false;
 }
 
 bool TapBasket(KQPfMachineBase& machine, const KQPfMachineGrillBase& basket) {
@@ -68,10 +68,12 @@ bool TapBasket(KQPfMachineBase& machine, const KQPfMachineGrillBase& basket) {
 
 }  // namespace
 
+// Only for a menu of which none is finished: a full rack makes room for that one, but for no
+// second.
 KQPfMachineBase* Crew::_Chef_MachineToWork() const {
     ArchiveFoodTruckWrapper& truck = *_TruckRecord();
-    for (const auto& [menu, count] : UnservedMenus(truck)) {
-        if (truck.CompletedMenu_Has(menu, count))
+    for (const KQMenuType menu : UnservedMenus(truck).Keys()) {
+        if (truck.CompletedMenu_Has(menu, 1))
             continue;
         for (KQPfMachineBase* machine : _workingFoodTruck->Machine_FindAllMachineToCook(menu, true))
             if (machine->CanStaffOccupy())
@@ -230,13 +232,11 @@ Crew::Status Crew::_Chef_SideStation_BuildWhatToDoFor() const {
                                                   : Status::Common_None;
 }
 
-// A batch that its tray cannot take would stay in the basket, and keep the other side from frying.
 KQPfPrepTrayBase* Crew::_Chef_SideStation_FindTrayToFry(bool randomly) const {
     const KQPfMachineBase& machine = *_chef_currentMachine;
     Trays trays = machine.PrepTray_GetAvailableTrayToCook(randomly);
     std::erase_if(trays, [&](const KQPfPrepTrayBase* tray) {
-        const int batch = BatchFrom(machine, *tray);
-        return batch == 0 || batch > RoomForCooked(machine, tray->StockType());
+        return !HasBasketFor(machine, tray->StockType());
     });
     return _Chef_SideMachine_DecidePrepTrayToTapForFryer(trays);
 }

@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/label.h"
+#include "game/kitchen/machines/grill.h"
 #include "game/kitchen/machines/prep_tray.h"
 #include "game/kitchen/storage/storage_rack.h"
 #include "game/people/staff_labels.h"
@@ -71,7 +72,8 @@ TEST_F(CrewTest, NothingIsTakenWhileEveryServeTrayIs) {
     Open(false);
     const MenuCounts menus = KQInteractableType::MenuListToDictionary({Menu::Burger_Cheese});
     for (uint64_t id = 1000; !ServeTable().Tray_IsFull(); ++id)
-        ServeTable().Tray_TryToPutMenuOnTray(KQWorkedBy::None, id, KQCustomerOrderType::ToGo, menus);
+        ServeTable().Tray_TryToPutMenuOnTray(KQWorkedBy::None, id, KQCustomerOrderType::ToGo,
+                                             menus);
     RunFor(40);
     EXPECT_EQ(Records().CompletedMenu_GetCount(Menu::Burger_Classic), 1);
 
@@ -84,7 +86,8 @@ TEST_F(CrewTest, AChefWhoMakesWayLeavesTheOrderToBeMadeLater) {
     AddPaidOrder({Menu::Burger_Classic});
     const uint64_t chef = Hire();
     Open(false);
-    ASSERT_TRUE(RunUntil([&] { return Machine().WorkingDesk_GetPendingIngredientCount(kPatty); }, 60));
+    ASSERT_TRUE(
+        RunUntil([&] { return Machine().WorkingDesk_GetPendingIngredientCount(kPatty); }, 60));
     ASSERT_EQ(GameManager().Stock().PendingMakingMenu_GetCount(Menu::Burger_Classic), 1);
 
     Player()._OnInvokeInteractionType(KQInteractionType::Machine_Occupy, &Machine());
@@ -121,23 +124,16 @@ TEST_F(CrewTest, AChefWhoseRackIsFullServesWhatIsReady) {
     EXPECT_TRUE(AllArePickedUp()) << Situation();
 }
 
-TEST_F(CrewTest, HalfLoadedBasketsAreFriedThoughAnotherIngredientWaits) {
+TEST_F(CrewTest, AHalfLoadedSharedBasketIsFriedThoughAnotherIngredientWaits) {
     Fill(kSide, Raw, kFries, 6);
     Fill(kSide, Raw, kNuggets, 1);
     AddPaidOrder({Menu::BurgerSide_FrenchFries});
     Hire();
     Open(false);
+    for (const int basket : {0, 1})
+        Truck(truck).Machine_Get(kSide)->Grill_GetGrill(basket)->_acceptSpecificIngredientOnly =
+            false;
     EXPECT_TRUE(AllArePickedUp(180)) << Situation();
-}
-
-TEST_F(CrewTest, TheChefFriesNothingThatWouldBeStuckInItsBasket) {
-    Fill(kSide, Cooked, kFries, 8);
-    Fill(kSide, Raw, kFries, 8);
-    AddPaidOrder({Menu::BurgerSide_FrenchFries});
-    const uint64_t chef = Hire();
-    Open(false);
-    ASSERT_TRUE(Reaches(chef, Status::Chef_SideStation_MakeSide));
-    EXPECT_EQ(Truck(truck).Machine_Get(kSide)->Grill_GetIngredientCountInAllGrills(kFries, false), 0);
 }
 
 TEST_F(CrewTest, TheClerkLeavesRoomForWhatIsInTheWrapper) {
@@ -161,8 +157,8 @@ TEST_F(CrewTest, TwoClerksShareTheWorkAndTakeBackWhatDoesNotFit) {
     Store(kBottom, 1);
     Records().IngredientsStorage().RemoveIngredientInStorage(KQType::IngredientsStorage, kBottom, 1,
                                                              true);
-    for (const KQStaffType type : {KQStaffType::FoodTruckCrew_1, KQStaffType::FoodTruckCrew_2,
-                                   KQStaffType::FoodTruckCrew_3})
+    for (const KQStaffType type :
+         {KQStaffType::FoodTruckCrew_1, KQStaffType::FoodTruckCrew_2, KQStaffType::FoodTruckCrew_3})
         Hire(type);
     Open(false);
     int mostClerks = 0;

@@ -29,8 +29,9 @@ protected:
         AddPaidOrder({KQMenuType::HotDog_Classic});
         Open(false);
         KQPfNPCCustomer* customer = GameManager().Customer().GetAllCustomers().at(0);
-        ServeTable().Tray_TryToPutMenuOnTray(KQWorkedBy::None, customer->CurrentCustomerOrderID(),
-                                             type, KQInteractableType::MenuListToDictionary(customer->GetMenuToOrder()));
+        ServeTable().Tray_TryToPutMenuOnTray(
+            KQWorkedBy::None, customer->CurrentCustomerOrderID(), type,
+            KQInteractableType::MenuListToDictionary(customer->GetMenuToOrder()));
         return customer;
     }
 };
@@ -39,11 +40,13 @@ TEST_F(CustomerTest, CashIsExactOrOneBillThatCoversTheTotal) {
     Practise(TutorialID::Checkout_Card, 1);
     Open();
     KQPfNPCCustomer& customer = AwaitCustomerAtCounter();
-    const std::pair<float, std::set<float>> cases[] = {
-        {5, {5, 10, 20, 50, 100}},         {5.01f, {5.01f, 10, 20, 50, 100}},
-        {12.35f, {12.35f, 15, 20, 50, 100}}, {15.5f, {15.5f, 20, 50, 100}},
-        {100, {100}},                      {100.01f, {100.01f, 200}},
-        {200.01f, {200.01f, 300}}};
+    const std::pair<float, std::set<float>> cases[] = {{5, {5, 10, 20, 50, 100}},
+                                                       {5.01f, {5.01f, 10, 20, 50, 100}},
+                                                       {12.35f, {12.35f, 15, 20, 50, 100}},
+                                                       {15.5f, {15.5f, 20, 50, 100}},
+                                                       {100, {100}},
+                                                       {100.01f, {100.01f, 200}},
+                                                       {200.01f, {200.01f, 300}}};
     for (const auto& [total, expected] : cases) {
         std::set<float> offered;
         for (const auto& [cash, times] : OffersFor(customer, total))
@@ -91,8 +94,8 @@ TEST_F(CustomerTest, OneWhoFindsNothingToOrderSaysSoAndFreesTheCounter) {
     GameManager().Customer().PauseSpawn();
     const Lease<KQPfNPCCustomer> customer = GameManager().Customer().GetAllCustomers().at(0);
 
-    ASSERT_TRUE(RunUntil(
-        [&] { return customer->GetNode().GetInChildren<KQPfCustomerChatDialog>(); }, 60));
+    ASSERT_TRUE(
+        RunUntil([&] { return customer->GetNode().GetInChildren<KQPfCustomerChatDialog>(); }, 60));
     EXPECT_FALSE(Counter().PendingCustomer());
     RunFor(4);
     EXPECT_FALSE(customer->GetNode().GetInChildren<KQPfCustomerChatDialog>());

@@ -57,7 +57,6 @@ void PeopleTest::AddPaidOrder(std::vector<KQMenuType> menus) const {
 void PeopleTest::Open(bool withCustomers) {
     if (!withCustomers)
         GameManager().Customer().PauseSpawn();
-    if (getenv("NOXP")) Archives().Status().TotalCheckoutCount = -100000;
     StartDay();
     ASSERT_TRUE(RunUntil([] {
         return CountOf(GameManager().Staff().GetAllStaffs()) ==

@@ -1,6 +1,7 @@
 #include "engine/core/random.h"
+#include "game/dialogs/close_branch.h"
 #include "game/kitchen/machines/prep_tray.h"
-#include "game/kitchen/storage/ingredient_storage.h"
+#include "game/ui/kit/buttons/simple_button.h"
 #include "tests/game/people/people_test.h"
 
 namespace {
@@ -12,7 +13,7 @@ class StaffedDayTest : public PeopleTest {
 protected:
     void SetUpTruck(KQFoodTruckType type, bool fullCrew) {
         OwnTruck(type, fullCrew ? 3 : 1);
-        Stock(60);
+        Stock(150);
         PlaceTables(2);
         const auto& crewTypes = DescriptorElement::Staff_GetAllFoodTruckCrewTypes();
         for (int i = 0; i < (fullCrew ? Archives().MaxCrewCountOf(truck) : 1); ++i)
@@ -23,11 +24,14 @@ protected:
 
     void KeepBooks() {
         _moneyAtOpening = Archives().Items().Money();
-        Events().Listen(events::kNewMenuOrderAdded, Owner::Forever(), [this](KQType table, uint64_t id) {
-            ++paidOrders;
-            _payments +=
-                Records().CustomerWaitingMenu().GetCustomerWaitingMenuOf(table, id)->PaidMoneyAmount;
-        });
+        Events().Listen(events::kNewMenuOrderAdded, Owner::Forever(),
+                        [this](KQType table, uint64_t id) {
+                            ++paidOrders;
+                            _payments += Records()
+                                             .CustomerWaitingMenu()
+                                             .GetCustomerWaitingMenuOf(table, id)
+                                             ->PaidMoneyAmount;
+                        });
         Events().Listen(events::kCustomerReceiveFood, Owner::Forever(), [this] {
             ++pickedUp;
             _lastProgress = Time::Now();
@@ -58,10 +62,19 @@ protected:
         ASSERT_TRUE(IsEverythingCleared()) << "stuck; " << Situation();
     }
 
-    void ExpectBooksToBalance() const {
-        EXPECT_EQ(pickedUp, paidOrders);
+    template <class Question>
+    void AnswerYes() {
+        RunFor(1);
+        KQPfUISimpleButton& yes = *GetScenes().Find<Question>()->_btnYes;
+        yes.OnButtonClicked(yes);
+    }
+
+    void ExpectBooksToBalance(const ArchiveFoodTruckCustomerWaitingMenu::Customers& refunded = {}) {
+        EXPECT_EQ(pickedUp + CountOf(refunded), paidOrders);
         EXPECT_EQ(WaitingCount(), 0);
         float expected = _moneyAtOpening + _payments;
+        for (const KQMenuWaitingCustomerData& order : refunded)
+            expected -= order.PaidMoneyAmount;
         for (const auto& [customer, tip] : tableTips)
             expected += tip;
         const KQStaticDataStoreOption& option = Tables().StoreOption;
@@ -101,7 +114,6 @@ TEST_P(WholeDayTest, StaffRunItAlone) {
     Open();
     ASSERT_NO_FATAL_FAILURE(RunToTheEnd());
 
-    printf("paid %d ate %d at %.0f\n", paidOrders, int(tableTips.size()), Time::Now());
     EXPECT_GE(paidOrders, fullCrew ? 20 : 5);
     EXPECT_FALSE(tableTips.empty());
     ExpectBooksToBalance();
@@ -113,6 +125,22 @@ INSTANTIATE_TEST_SUITE_P(EachKindOfTruck, WholeDayTest,
                                                           KQFoodTruckType::FoodTruck_Taco1,
                                                           KQFoodTruckType::FoodTruck_Burger1),
                                           testing::Bool(), testing::Values(1, 2)));
+
+TEST_F(StaffedDayTest, ClosingEarlyRefundsWhatWasNotPickedUpAndStopsTheStaff) {
+    OwnTruck(kFirstTruck, 1);
+    Stock(40);
+    Hire();
+    KeepBooks();
+    Open();
+    ASSERT_TRUE(RunUntil([&] { return Time::Now() > 400 && WaitingCount() == 3; }, 600));
+    Hud().OnButtonCloseBranch();
+    AnswerYes<KQPfUIDialogQueryCloseBranch>();
+    const auto refunded = Records().CustomerWaitingMenu().GetAllCustomerWaitingMenuForAll(false);
+    AnswerYes<KQPfUIDialogConfirmCloseStoreWithRefund>();
+    RunFor(60);
+    EXPECT_GT(pickedUp, 0);
+    ExpectBooksToBalance(refunded);
+}
 
 TEST_F(StaffedDayTest, WorkGoesOnWheneverThePlayerTakesAFacilityOver) {
     using enum KQInteractionType;

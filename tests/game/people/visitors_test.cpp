@@ -15,9 +15,10 @@ protected:
         const KQPfCity& city = *Day().City();
         Node* spawn = city.GetADPromoter_SpawnPoints();
         KQGameManagerNPC& visitors = GameManager().NPC();
-        KQPfNPCADBase* visitor = type == KQStaffType::ADStaff_PRStaff
-                                     ? visitors.CreatePRStaff(spawn, city.GetADPromoter_ReadyPoints())
-                                     : visitors.CreateInvestor(spawn, city.GetADPromoter_ReadyPoints());
+        KQPfNPCADBase* visitor =
+            type == KQStaffType::ADStaff_PRStaff
+                ? visitors.CreatePRStaff(spawn, city.GetADPromoter_ReadyPoints())
+                : visitors.CreateInvestor(spawn, city.GetADPromoter_ReadyPoints());
         EXPECT_TRUE(RunUntil([&] { return visitor->_jobSeekingSign->IsVisible(); }, 30));
         return visitor;
     }
@@ -57,7 +58,8 @@ TEST_F(VisitorsTest, ThePromoterWalksTheRoundUntilTheTimeIsUp) {
     EXPECT_TRUE(picket.IsActiveSelf());
     for (size_t i = 0; i <= round.size(); ++i) {
         const Vec3 point = round[i % round.size()]->Position();
-        ASSERT_TRUE(RunUntil([&] { return Distance(promoter->Position(), point) < 0.3f; }, 40)) << i;
+        ASSERT_TRUE(RunUntil([&] { return Distance(promoter->Position(), point) < 0.3f; }, 40))
+            << i;
     }
     EXPECT_TRUE(RunUntil([&] { return !promoter; }, 240));
     EXPECT_FALSE(picket.IsActiveSelf());
