@@ -60,7 +60,7 @@ TEST_F(FrameworkTest, TasksAndStagesRunInOrderAndOnlyTheFirstReportCounts) {
     EXPECT_THAT(Started(), ElementsAre(true, false, false));
     Finish(0, true);
     Finish(0, false);
-    EXPECT_THAT(Started(), ElementsAre(true, true, false));
+    EXPECT_THAT(Started(), ElementsAre(false, true, false));
     Finish(1, true);
     EXPECT_THAT(level->results, ElementsAre());
     Finish(2, true);
@@ -69,7 +69,7 @@ TEST_F(FrameworkTest, TasksAndStagesRunInOrderAndOnlyTheFirstReportCounts) {
 
 TEST_F(FrameworkTest, AFailedTaskFailsTheLevel) {
     Finish(0, false);
-    EXPECT_THAT(Started(), ElementsAre(true, false, false));
+    EXPECT_THAT(Started(), ElementsAre(false, false, false));
     EXPECT_THAT(level->results, ElementsAre("fail"));
 }
 

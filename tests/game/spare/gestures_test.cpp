@@ -1,6 +1,6 @@
+#include "content/screens/kit/kit.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
-#include "engine/ui/controls/joystick.h"
 #include "game/player/gestures/gesture_controller.h"
 #include "game/player/gestures/older_input_simulator.h"
 #include "game/player/gestures/pointer_handlers.h"
@@ -113,7 +113,8 @@ TEST_F(GestureTest, TheOlderSimulatorKeepsItsFingerWhileItIsOff) {
     auto& simulator = *Instantiate(Template("Input", [](Node& node) {
                            auto& added = node.Add<Simulator>();
                            added._pivot = node;
-                           added._joystick = node.AddChild("Stick").Add<Joystick>();
+                           added._joystick = kit::AddJoystick(kit::AddCanvas(node, 0),
+                                                              kit::at::TopRight({200, 200}));
                        })).Get<Simulator>();
     RunFrames();
     platform.Press(0, kCorner);

@@ -1,0 +1,222 @@
+#include "game/core/events.h"
+#include "game/core/object_pool.h"
+#include "game/dialogs/close_branch.h"
+#include "game/dialogs/daily_report.h"
+#include "game/dialogs/store_level_upgraded.h"
+#include "game/flow/store_day/restoration.h"
+#include "game/kitchen/boxes/container_box.h"
+#include "game/kitchen/front/trash_can_base.h"
+#include "game/people/customer.h"
+#include "game/store/city/city.h"
+#include "game/tables/static_data.h"
+#include "game/ui/kit/buttons/simple_button.h"
+#include "game/ui/kit/popups/ask_yes_no.h"
+#include "game/ui/tutorial/target_indicators.h"
+#include "tests/support/store_test.h"
+
+namespace {
+
+constexpr float kHour = 3600;
+constexpr KQType kServeTable = KQType::MenuServeTable_Front;
+
+class StoreDayTest : public StoreTest {
+protected:
+    StoreDayTest() { SkipGuidance(); }
+
+    static void SetSavedHour(float hour) {
+        Archives().DayAndNight().SetElapsedSeconds(hour * kHour, true);
+    }
+    static float Hour() { return GameManager().DayAndNight().GetCurrentSeconds() / kHour; }
+
+    static uint64_t AddPaidOrder(float paid) {
+        const uint64_t id = Archives().ID().GetNextCustomerOrderID();
+        TruckRecords().CustomerWaitingMenu().AddCustomerWaitingMenu(
+            kServeTable, id, Archives().ID().GetNextCustomerID(), KQCustomerType::Customer1, paid,
+            0, 0, kFirstTruck, {Archives().Util_GetAllAcquiredMenus(kFirstTruck).front()}, true);
+        return id;
+    }
+
+    static uint64_t HireCrew(bool permanently) {
+        ArchiveGlobalStaff& staff = Archives().Staff();
+        const uint64_t id = Archives().ID().GetNextStaffID();
+        if (permanently)
+            staff.HireStaffPermanantly(id, KQStaffType::FoodTruckCrew_1, true, true);
+        else
+            staff.HireStaffTemporarily(id, KQStaffType::FoodTruckCrew_2, true, true, true);
+        return id;
+    }
+
+    void Press(const KQPfUISimpleButton& button) {
+        RunFor(1);
+        Tap(Vec2(button.GetCenterPosition()));
+    }
+};
+
+TEST_F(StoreDayTest, TheClockComesBackWithinTheOpeningHours) {
+    const KQStaticDataStoreOption& option = Tables().StoreOption;
+    const std::pair<float, int> cases[] = {
+        {2, option.OpeningHour}, {13, 13}, {23, option.ClosingHour}};
+    for (const auto [saved, restored] : cases) {
+        SetSavedHour(saved);
+        ResumeDay();
+        EXPECT_NEAR(Hour(), float(restored), 0.05f);
+    }
+}
+
+TEST_F(StoreDayTest, AKilledDayResumesWithItsBoxesStaffAndWaitingCustomers) {
+    const uint64_t crew = HireCrew(true);
+    StartDay();
+    GameManager().Order().AddNewOrder(KQType::Table_TableAnd2Chair_1, 2);
+    ASSERT_TRUE(RunUntil([] { return GameManager().Stock().ContainerBox_GetAll().size() == 2; }));
+    const uint64_t order = AddPaidOrder(5);
+
+    ResumeDay();
+    EXPECT_EQ(GameManager().Stock().ContainerBox_GetAll().size(), 2u);
+    const auto waiting = GameManager().Customer().GetAllCustomers();
+    ASSERT_EQ(waiting.size(), 1u);
+    EXPECT_EQ(waiting.front()->CurrentCustomerOrderID(), order);
+    EXPECT_TRUE(RunUntil([&] { return GameManager().Staff().FindStaff(crew); }));
+}
+
+TEST_F(StoreDayTest, AHireWithMinutesLeftDoesNotComeBack) {
+    for (const auto [secondsLeft, stays] : {std::pair{240.0f, false}, {420.0f, true}}) {
+        GameManager().DayAndNight().ResetElapsedSecondsWith(9 * kHour);
+        const uint64_t id = HireCrew(false);
+        const float duration = Archives().Staff().GetTemporarilyStaffHiredDuration(id);
+        SetSavedHour(9 + (duration - secondsLeft) / kHour);
+        restoration::RemoveTemporaryHiredStaff();
+        EXPECT_EQ(Archives().Staff().IsStaffHired(id), stays);
+    }
+}
+
+TEST_F(StoreDayTest, ABranchWithStockCannotCloseInTheMorning) {
+    StartDay();
+    Press(Hud().ButtonCloseBranch());
+    EXPECT_TRUE(GetScenes().Find<KQPfUIAskYesNo>());
+    EXPECT_FALSE(GetScenes().Find<KQPfUIDialogQueryCloseBranch>());
+}
+
+TEST_F(StoreDayTest, ClosingRefundsTheUnservedAndLeadsToTheGarage) {
+    SetSavedHour(16);
+    AddPaidOrder(12.5f);
+    AddPaidOrder(7.5f);
+    const float money = Archives().Items().Money();
+    const int listeners = Events().ListenerCount();
+    StartDay();
+    const uint64_t temporary = HireCrew(false);
+
+    Press(Hud().ButtonCloseBranch());
+    Press(*GetScenes().Find<KQPfUIDialogQueryCloseBranch>()->_btnYes);
+    EXPECT_EQ(Archives().Items().Money(), money);
+    Press(*GetScenes().Find<KQPfUIDialogConfirmCloseStoreWithRefund>()->_btnYes);
+    EXPECT_EQ(Archives().Items().Money(), money - 20);
+    EXPECT_FALSE(Archives().Staff().IsStaffHired(temporary));
+    EXPECT_FALSE(Archives().GlobalItems().IsStartSellingBegun());
+    EXPECT_EQ(Archives().DayAndNight().GetCurrentDay(), 1);
+
+    RunFor(8);
+    Press(*GetScenes().Find<KQPfUIDailyReport>()->_btnStartNextDay);
+    ASSERT_TRUE(RunUntil([] { return GetScenes().CurrentName() == KQSceneManager::kGarage; }));
+    RunFrames(2);
+    EXPECT_EQ(Archives().DayAndNight().GetCurrentDay(), 2);
+    EXPECT_EQ(TruckRecords().CustomerWaitingMenu().GetCountForCustomerWaitingMenuForAll(), 0);
+    EXPECT_FALSE(GameState::Current().IsGamePlaying);
+
+    KQSceneManager::LoadSplash();
+    RunFrames(2);
+    EXPECT_EQ(Events().ListenerCount(), listeners);
+}
+
+TEST_F(StoreDayTest, LeavingForTheMenuLeavesNothingOfTheDay) {
+    const uint64_t crew = HireCrew(true);
+    StartDay();
+    GameManager().Order().AddNewOrder(KQType::Table_TableAnd2Chair_1, 1);
+    RunFor(3);
+    const Vec3 start = Player().GetPosition();
+    KQSceneManager::LoadMain();
+    RunFrames(3);
+    Events().Broadcast(events::kCustomerReceiveFood);
+    EXPECT_FALSE(GameState::Current().IsGamePlaying);
+    EXPECT_FALSE(GameManager().Staff().FindStaff(crew));
+    EXPECT_TRUE(GameManager().Stock().ContainerBox_GetAll().empty());
+    EXPECT_FALSE(Navigation::SamplePosition(start, 2));
+}
+
+TEST_F(StoreDayTest, TheSecondOrderRaisesTheLevelAndPaysForIt) {
+    StartDay();
+    const float money = Archives().Items().Money();
+    const int energy = Archives().Items().Energy();
+    Day().AddStoreExpByServing(KQWorkedBy::ByPlayer, 1);
+    EXPECT_FALSE(GetScenes().Find<KQPfUIStoreLevelUpgraded>());
+    Day().AddStoreExpByServing(KQWorkedBy::ByStaff, 1);
+    EXPECT_TRUE(GetScenes().Find<KQPfUIStoreLevelUpgraded>());
+    EXPECT_EQ(Archives().Status().BusinessLevel_GetCurrentLevel(), 2);
+    EXPECT_EQ(Archives().Items().Money(), money + Tables().StoreOption.RewardMoneyBase);
+    EXPECT_EQ(Archives().Items().Energy(), energy + Tables().StoreOption.RewardEnergyBase);
+}
+
+TEST_F(StoreDayTest, AFullBoxCanBeThrownAwayOnlyOnceThereIsAPhone) {
+    StartDay();
+    GameManager().Order().AddNewOrder(KQType::Table_TableAnd2Chair_1, 1);
+    RunFor(3);
+    KQPfContainerBox* box = GameManager().Stock().ContainerBox_GetAll().at(0);
+    const uint64_t id = box->ID();
+    KQPfTrashCanBase* can = Day().City()->GetTrashCansForPlayer().at(0);
+    for (const bool hasPhone : {false, true}) {
+        Controller().CurrentLevel()->UIOrderButton_Show(hasPhone);
+        can->OnHandleThrowAway(can, box);
+        RunFor(1);
+        EXPECT_EQ(Archives().CurrentBranchData()->StockContainerBox().HasBoxItem(id), !hasPhone);
+        EXPECT_EQ(GameManager().Stock().FindContainerBoxFor(id) != nullptr, !hasPhone);
+    }
+}
+
+TEST_F(StoreDayTest, OneInvestorComesAfterNoonFromTheSecondDay) {
+    const auto comes = [this] {
+        return RunUntil(
+            [] { return GameManager().NPC().HasADStaffInMap(KQStaffType::ADStaff_Investor); }, 25);
+    };
+    SetSavedHour(12);
+    StartDay();
+    EXPECT_FALSE(comes());
+    Archives().DayAndNight().SetCurrentDay(2, true);
+    EXPECT_TRUE(comes());
+    GameManager().NPC().RemoveInvestor();
+    EXPECT_FALSE(comes());
+}
+
+TEST_F(StoreDayTest, AFinishedLevelPaysItsBonusOnceAndAFailedOneCanBeRetried) {
+    using UIMode = ControllerUI::UIMode;
+    StartDay();
+    Day().ProcessTaskFail();
+    ASSERT_TRUE(
+        RunUntil([] { return Controller().UI().GetCurrentUIMode() == UIMode::PlayResultFail; }));
+    EXPECT_EQ(Archives().Status().GetLevelFailCount(1), 1);
+
+    Controller().OnButtonRetry();
+    ASSERT_TRUE(RunUntil([] { return GameState::Current().IsGamePlaying; }));
+    EXPECT_TRUE(Hud().OnButtonCloseBranch);
+    const float money = Archives().Items().Money();
+    Day().ProcessTaskComplete();
+    ASSERT_TRUE(
+        RunUntil([] { return Controller().UI().GetCurrentUIMode() == UIMode::PlayResultSuccess; }));
+    const float paid = Archives().Items().Money();
+    EXPECT_GT(paid, money);
+    EXPECT_FALSE(Controller().ProcessSuccess());
+    EXPECT_EQ(Archives().Items().Money(), paid);
+}
+
+using StartUpTest = StoreTest;
+
+TEST_F(StartUpTest, ALaunchGoesWhereThePlayerLeftOff) {
+    for (const bool selling : {true, false}) {
+        Archives().GlobalItems().SetStartSellingBegun(selling, true);
+        Relaunch();
+        KQSceneManager::LoadSplash();
+        const auto scene = selling ? KQSceneManager::kPlay : KQSceneManager::kGarage;
+        EXPECT_TRUE(RunUntil([&] { return GetScenes().CurrentName() == scene; }, 15));
+        RunFor(1);
+    }
+}
+
+}  // namespace
