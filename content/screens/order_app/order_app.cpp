@@ -68,7 +68,7 @@ void BuildOrderApp(Node& root) {
     AddAppBar(app, frame.appBar);
     app._tabMainMenu =
         AddTabBar(frame.page, at::LeftStrip(kTabsWidth),
-                  {{Play_Store, "🛒"}, {Play_Manage, "📋"}, {Play_Staff, "🧑"}, {Play_Bank, "🏦"}},
+                  {{Play_Store, "🛍️"}, {Play_Manage, "📋"}, {Play_Staff, "🧑"}, {Play_Bank, "🏦"}},
                   {.axis = Axis::Vertical, .tone = kTone});
     const PageArea area =
         AddPageArea(app, frame.page, at::Fill({.left = kTabsWidth + 24}), Axis::Vertical);

@@ -42,7 +42,7 @@ void AddBranchGrowth(GrowthCard& card, Node& side) {
     AddLabel(card._rootUpgradeBranchNotMax, at::TopStrip(50), style::kText, Term("PhoneGrow"));
     card._btnUpgradeBranch = AddButton(card._rootUpgradeBranchNotMax, at::Bottom({400, 116}),
                                        {.title = "", .icon = Symbol::ArrowUp, .fontSize = 52});
-    card._rootUpgradeBranchMax = AddMaxTag(side, at::Bottom({260, 92}, {0, 40}));
+    card._rootUpgradeBranchMax = AddMaxTag(side, at::Bottom({240, 92}, {0, 40}));
 }
 
 KQPfUIStoreADItemButton& AddFreeAmountButton(Parent row, KQRewardADType reward,
@@ -105,9 +105,10 @@ BankOffers& AddBankOffers(Parent parent, const Placement& placement) {
 }
 
 Node& AddMaxTag(Parent parent, const Placement& placement) {
-    Node& tag = AddGroup(parent, "MaxTag", placement);
-    AddTag(tag, at::Fill(), tone::kYellow, Term("TextMAX"));
-    return tag;
+    Image& pill = AddBox(parent, placement, tone::kYellow.face, Box::kRound);
+    pill.backings = {{.color = tone::kYellow.lip, .grow = 4}};
+    AddAmount(pill, at::Fill(20, 12), emoji::kStar, style::kHeading, Term("TextMAX"));
+    return pill.GetNode();
 }
 
 Label& AddLockNote(Parent parent, const Placement& placement) {

@@ -9,6 +9,8 @@ namespace {
 
 constexpr int kStaffSlots = 6;
 constexpr float kSlotRadius = 26;
+/// Dim on a bar's dark ground, as it is not bought yet.
+constexpr Tone kNextLevel = Tone::Hex(0x6b8a3f, 0x5c7635, 0x235c1c);
 constexpr Color kPortraitGround = Color::Hex(0xbfe9e2);
 constexpr Color kLockedGround = Color::Hex(0xe9e3d9);
 
@@ -45,13 +47,13 @@ void BuildWorkSpeedRow(Node& root) {
     row._textTotalSpeedPercent = AddLabel(middle, at::TopRight({150, 58}, {92, 0}),
                                           style::kHeading.Sized(44).Tinted(color::kGain).Right());
     AddLabel(middle, at::TopRight({84, 42}, {0, 12}), style::kNote.Left(), Term("PhoneFaster"));
-    row._progressBar = AddMaskBar(middle, at::BottomStrip(44), {.second = tone::kYellow});
+    row._progressBar = AddMaskBar(middle, at::BottomStrip(44), {.second = kNextLevel});
 
     const Placement side = at::RightStrip(kButtonRoom - 48, 20, 18);
     row._rootNotMAX = AddGroup(card, "NotMax", side);
     row._textUpgradeQuantity = AddLabel(row._rootNotMAX, at::TopStrip(48), style::kText);
     row._btnUpgrade = AddButton(row._rootNotMAX, at::BottomStrip(106), {.title = ""});
-    row._rootMAX = AddMaxTag(AddGroup(card, "Max", side), at::Center({180, 76}));
+    row._rootMAX = AddMaxTag(AddGroup(card, "Max", side), at::Center({216, 80}));
 }
 
 }  // namespace
