@@ -107,7 +107,7 @@ BankOffers& AddBankOffers(Parent parent, const Placement& placement) {
 Node& AddMaxTag(Parent parent, const Placement& placement) {
     Image& pill = AddBox(parent, placement, tone::kYellow.face, Box::kRound);
     pill.backings = {{.color = tone::kYellow.lip, .grow = 4}};
-    AddAmount(pill, at::Fill(20, 12), emoji::kStar, style::kHeading, Term("TextMAX"));
+    AddLabel(pill, at::Fill(20, 8), style::kHeading, Term("TextMAX"));
     return pill.GetNode();
 }
 

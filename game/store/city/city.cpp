@@ -36,6 +36,9 @@ void KQPfCity::Section_SetBranchSection(int branchSection) {
 }
 
 void KQPfCity::Section_NotifyBranchUpgraded(int upgradeLevel) {
+    // A day may start with more sections open than were bought; buying one closes none of them.
+    if (upgradeLevel <= _currentSectionIndex + 1)
+        return;
     _SetCurrentSection(upgradeLevel);
     const KQPfBranchSection* section = GetCurrentBranchSection();
     if (!section)

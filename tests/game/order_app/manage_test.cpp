@@ -11,7 +11,6 @@
 namespace {
 
 using enum KQCityChangeEventType;
-using enum KQTabMenuItemType;
 using RecipeCard = KQPfUIOrderAppPageManageRecipeItem;
 using PriceCard = KQPfUIOrderAppPageManageMenuPriceItem;
 using GrowthCard = KQPfUIGarageMenuAppPageBranch_Expansion_Item;
@@ -37,7 +36,7 @@ TEST_F(PhoneManageTest, ARecipeOnSaleComesFirstAndIsPaidOnceAndALockedOneComesLa
     ListDrink(KQMenuType::DrinkCola, 20, 5);
     ListDrink(KQMenuType::DrinkLemonLime, 20, 1);
     Archives().Items().SetMoney(19.99f);
-    Open(Play_Manage, Play_Manage_License);
+    Open(Tab::Play_Manage, Tab::Play_Manage_License);
     RecipeCard& card = The<RecipeCard>();
     ASSERT_EQ(card.RecipeType(), KQMenuType::DrinkLemonLime);
     TapOn(card._btnAcquire);
@@ -68,7 +67,7 @@ TEST(RecipeTextTest, BreaksAfterTheLastWordThatFits) {
 }
 
 TEST_F(PhoneManageTest, AHigherPriceCostsEnergyOnceAndIsRefusedWithoutIt) {
-    Open(Play_Manage, Play_Manage_MenuPrice);
+    Open(Tab::Play_Manage, Tab::Play_Manage_MenuPrice);
     PriceCard& card = The<PriceCard>();
     const KQMenuType menu = card.RecipeType();
     TapOn(card._sliderPrice);
@@ -88,13 +87,13 @@ TEST_F(PhoneManageTest, AHigherPriceCostsEnergyOnceAndIsRefusedWithoutIt) {
                                   {Store_RecipePriceChanged, menu},
                                   {Store_RecipePriceChanged, menu}}));
     EXPECT_EQ(Energy(), 0);
-    EXPECT_EQ(GameManager().GetPriceOf(menu), price);
+    EXPECT_EQ(KQGameManager::UtilCalculateTotalPriceOfMenu(menu), price);
 }
 
 TEST_F(PhoneManageTest, TheBranchGrowsForItsExactPriceUpToTheHighestLevel) {
     const float price = Tables().Branch.PriceForUpgrade(KQCityType::City1, 2);
     Archives().Items().SetMoney(price - 1);
-    Open(Play_Manage, Play_Manage_BranchExpansion);
+    Open(Tab::Play_Manage, Tab::Play_Manage_BranchExpansion);
     GrowthCard& card = The<GrowthCard>();
     TapOn(card._btnUpgradeBranch);
     TapOn(The<KQPfUIGuideNotEnoughEnergy>()._btnExit);
@@ -126,17 +125,20 @@ TEST_F(PhoneManageTest, GrowthAndPricesReachTheRunningDay) {
                                                                                               true);
     };
     const int guests = guestLimit();
-    Day().LaunchOrderApp(Play_Manage, Play_Manage_BranchExpansion);
+    const KQPfBranchSection* outermost = GameManager().City()->GetCurrentBranchSection();
+    Day().LaunchOrderApp(Tab::Play_Manage, Tab::Play_Manage_BranchExpansion);
     Settle();
     TapOn(The<GrowthCard>()._btnUpgradeBranch);
     EXPECT_GT(guestLimit(), guests);
+    EXPECT_EQ(GameManager().City()->GetCurrentBranchSection(), outermost) << "none has closed";
 
-    TapOn(TabOf(Play_Manage_MenuPrice));
+    TapOn(TabOf(Tab::Play_Manage_MenuPrice));
     PriceCard& card = The<PriceCard>();
-    const float before = GameManager().GetPriceOf(card.RecipeType());
+    const float before = KQGameManager::UtilCalculateTotalPriceOfMenu(card.RecipeType());
     TapOn(card._btnMinus);
     TapOn(card._btnConfirm);
-    EXPECT_NEAR(GameManager().GetPriceOf(card.RecipeType()), before - 0.01f, 0.001f);
+    EXPECT_NEAR(KQGameManager::UtilCalculateTotalPriceOfMenu(card.RecipeType()), before - 0.01f,
+                0.001f);
 }
 
 TEST_F(PhoneManageTest, ASectionIsOnSaleOnlyAfterItsLevelAndTheSectionBeforeIt) {

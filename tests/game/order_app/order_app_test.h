@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/scene/scenes.h"
 #include "engine/ui/controls/list_view.h"
+#include "engine/ui/label.h"
 #include "game/core/object_pool.h"
 #include "game/effects/messages.h"
 #include "game/order_app/order_app.h"
@@ -21,8 +23,8 @@ protected:
     void Open(Tab mainTab, Tab subTab = Tab::None) {
         app = Pool().PopupObject<KQPfUIOrderApp>(PoolId::KQPfUIOrderApp);
         app->OnEventAppClosing = {Owner::Forever(), [this] { ++closings; }};
-        app->OnEventCityChanged = {Owner::Forever(), [this](auto*, auto event, Value param1,
-                                                            Value param2, Value) {
+        app->OnEventCityChanged = {Owner::Forever(),
+                                   [this](auto*, auto event, Value param1, Value param2, Value) {
                                        if (event != KQCityChangeEventType::OrderApp_OnShowPage)
                                            events.push_back({event, param1, param2});
                                    }};
@@ -34,8 +36,7 @@ protected:
     /// The active ones of that type, from the top left.
     template <class T>
     static std::vector<T*> Shown() {
-        std::vector<T*> found = FindComponents<T>();
-        std::erase_if(found, [](T* one) { return !one->GetNode().IsActiveInHierarchy(); });
+        std::vector<T*> found = GetScenes().FindAll<T>();
         std::ranges::stable_sort(found, {}, [](T* one) {
             const Vec3 position = one->GetNode().Position();
             return std::pair{-position.y, position.x};

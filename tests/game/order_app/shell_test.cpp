@@ -11,10 +11,9 @@
 namespace {
 
 using enum KQCityChangeEventType;
-using enum KQTabMenuItemType;
 
 TEST_F(OrderAppTest, ClosingAnswersAtOnceAndTheNextOpeningHasLivingLists) {
-    Open(Play_Manage);
+    Open(Tab::Play_Manage);
     const size_t recipes = Shown<KQPfUIOrderAppPageManageRecipeItem>().size();
     ASSERT_GT(recipes, 0u);
     const KQPfUIOrderApp* first = app;
@@ -28,39 +27,39 @@ TEST_F(OrderAppTest, ClosingAnswersAtOnceAndTheNextOpeningHasLivingLists) {
     EXPECT_FALSE(app);
 
     Archives().Items().SetMoney(77);
-    Open(Play_Staff);
+    Open(Tab::Play_Staff);
     EXPECT_EQ(app.Get(), first);
     EXPECT_EQ(app->_uiMoney->Money(), 77);
-    TapOn(TabOf(Play_Manage));
+    TapOn(TabOf(Tab::Play_Manage));
     EXPECT_EQ(Shown<KQPfUIOrderAppPageManageRecipeItem>().size(), recipes);
 }
 
 TEST_F(OrderAppTest, APageThatIsShownWhileItSlidesOutStays) {
-    Open(Play_Store);
-    PhonePage& store = *app->GetPageFor(Play_Store);
+    Open(Tab::Play_Store);
+    PhonePage& store = *app->GetPageFor(Tab::Play_Store);
     const Vec3 rest = store._pivotMove->LocalPosition();
-    app->SetActiveTabMenu(Play_Bank);
+    app->SetActiveTabMenu(Tab::Play_Bank);
     RunFrames(2);
-    app->SetActiveTabMenu(Play_Store);
+    app->SetActiveTabMenu(Tab::Play_Store);
     Settle();
     EXPECT_TRUE(store._pivotShow->IsActiveInHierarchy());
     EXPECT_TRUE(IsNear(store._pivotMove->LocalPosition(), rest));
-    EXPECT_FALSE(app->GetPageFor(Play_Bank)->_pivotShow->IsActiveSelf());
+    EXPECT_FALSE(app->GetPageFor(Tab::Play_Bank)->_pivotShow->IsActiveSelf());
 }
 
 TEST_F(OrderAppTest, ATabKeepsItsSubTabAndReportsOnlyRealChanges) {
-    Open(Play_Manage, Play_Manage_BranchExpansion);
+    Open(Tab::Play_Manage, Tab::Play_Manage_BranchExpansion);
     std::vector<Tab> shown;
     app->OnEventCityChanged = {Owner::Forever(), [&](auto* page, auto, Value, Value, Value) {
                                    shown.push_back(page->TabPageType());
                                }};
-    TapOn(TabOf(Play_Manage));
-    app->SetActiveTabMenu(Garage_Main_Bank, Play_Manage_License);
-    TapOn(TabOf(Play_Manage_MenuPrice));
-    TapOn(TabOf(Play_Store));
-    TapOn(TabOf(Play_Manage));
-    EXPECT_EQ(shown, (std::vector{Play_Manage_MenuPrice, Play_Store, Play_Manage}));
-    EXPECT_EQ(app->GetActiveTabMenu()->GetActiveTabMenuType(), Play_Manage_MenuPrice);
+    TapOn(TabOf(Tab::Play_Manage));
+    app->SetActiveTabMenu(Tab::Garage_Main_Bank, Tab::Play_Manage_License);
+    TapOn(TabOf(Tab::Play_Manage_MenuPrice));
+    TapOn(TabOf(Tab::Play_Store));
+    TapOn(TabOf(Tab::Play_Manage));
+    EXPECT_EQ(shown, (std::vector{Tab::Play_Manage_MenuPrice, Tab::Play_Store, Tab::Play_Manage}));
+    EXPECT_EQ(app->GetActiveTabMenu()->GetActiveTabMenuType(), Tab::Play_Manage_MenuPrice);
 }
 
 TEST_F(OrderAppTest, HandsLeadFromTabToSubTabAndGoWhenTheyAreFollowed) {
@@ -70,17 +69,17 @@ TEST_F(OrderAppTest, HandsLeadFromTabToSubTabAndGoWhenTheyAreFollowed) {
         const auto hands = Shown<KQPfUIHandClick>();
         return hands.size() == 1 && TabOf(tab)->GetNode().GetInChildren<KQPfUIHandClick>();
     };
-    Open(Play_Store);
-    EXPECT_TRUE(handIsOn(Play_Manage));
-    TapOn(TabOf(Play_Manage));
-    EXPECT_TRUE(handIsOn(Play_Manage_BranchExpansion));
-    TapOn(TabOf(Play_Manage_BranchExpansion));
+    Open(Tab::Play_Store);
+    EXPECT_TRUE(handIsOn(Tab::Play_Manage));
+    TapOn(TabOf(Tab::Play_Manage));
+    EXPECT_TRUE(handIsOn(Tab::Play_Manage_BranchExpansion));
+    TapOn(TabOf(Tab::Play_Manage_BranchExpansion));
     EXPECT_TRUE(Shown<KQPfUIHandClick>().empty());
 }
 
 TEST_F(OrderAppTest, TheBankPaysForAWatchedVideoAndNotForOneThatFailed) {
     ASSERT_TRUE(RunUntil([] { return Hub().AD->IsRewardLoaded(); }));
-    Open(Play_Bank);
+    Open(Tab::Play_Bank);
     const auto watch = [&](KQPfUIWindowShopButton* tile) {
         TapOn(tile->_buttonTile);
         RunFor(8);

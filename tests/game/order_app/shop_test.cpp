@@ -12,7 +12,6 @@
 namespace {
 
 using enum KQCityChangeEventType;
-using enum KQTabMenuItemType;
 using Slot = KQPfUIOrderAppStoreInventoryItem;
 using Line = KQPfUIOrderAppInventoryCartItem;
 using InventoryPage = KQPfUIOrderAppPageStoreInventoryItemBase;
@@ -33,7 +32,7 @@ protected:
 TEST_F(PhoneShopTest, AllTheMoneyBuysTheCartAsOneOrderAndClosesTheApp) {
     Archives().Status().BusinessLevel_SetCurrentLevel(99, false);
     Archives().Items().SetMoney(2 * PriceOf(kLargeTable) + PriceOf(kSmallTable));
-    Open(Play_Store);
+    Open(Tab::Play_Store);
     Add(1);
     Add(0);
     Add(1);
@@ -45,7 +44,7 @@ TEST_F(PhoneShopTest, AllTheMoneyBuysTheCartAsOneOrderAndClosesTheApp) {
                                   {Store_InventoryOrdered, kSmallTable}}));
     EXPECT_EQ(closings, 1);
     EXPECT_TRUE(Says(terms::MessageProductOrdered));
-    Open(Play_Store);
+    Open(Tab::Play_Store);
     EXPECT_TRUE(Cart().GetAllCartItems().empty());
     EXPECT_EQ(The<Slot>(1)._textTotalCount->Text(), "2/3");
 
@@ -57,9 +56,10 @@ TEST_F(PhoneShopTest, AllTheMoneyBuysTheCartAsOneOrderAndClosesTheApp) {
 }
 
 TEST_F(PhoneShopTest, AnOrderThatCannotBePlacedCostsNothingAndClaimsNothing) {
-    Open(Play_Store);
+    Open(Tab::Play_Store);
     Add(0);
-    Archives().GlobalItems() = {};
+    // The queue refuses an id that it holds already.
+    Orders().AddNewOrder({.OrderID = Archives().ID().GetNextOrderID() + 1}, false);
     TapOn(Cart()._btnBuy);
     EXPECT_EQ(Money(), 300);
     EXPECT_TRUE(events.empty());
@@ -70,21 +70,21 @@ TEST_F(PhoneShopTest, AnOrderThatCannotBePlacedCostsNothingAndClaimsNothing) {
 
 TEST_F(PhoneShopTest, TooLittleMoneyKeepsTheCartAndLeadsToTheBank) {
     Archives().Items().SetMoney(PriceOf(kSmallTable) - 0.01f);
-    Open(Play_Store);
+    Open(Tab::Play_Store);
     Add(0);
     TapOn(Cart()._btnBuy);
     EXPECT_TRUE(Orders().GetAllPendingOrders().empty());
     TapOn(The<KQPfUIGuideNotEnoughEnergy>()._btnMoveToBank);
     Settle();
-    EXPECT_EQ(app->GetActiveTabMenuType(), Play_Bank);
+    EXPECT_EQ(app->GetActiveTabMenuType(), Tab::Play_Bank);
     TapOn(app->_btnExit);
-    Open(Play_Store);
+    Open(Tab::Play_Store);
     EXPECT_EQ(Cart().GetTotalCountInCart(kSmallTable), 1);
 }
 
 TEST_F(PhoneShopTest, TheLimitStopsTheListButNotTheCartsOwnKeys) {
     Orders().LogOrderCount_Add(kSmallTable, 3, false);
-    Open(Play_Store);
+    Open(Tab::Play_Store);
     Add(1);
     EXPECT_TRUE(Cart().GetAllCartItems().empty()) << "locked";
     Add(0);
@@ -109,21 +109,21 @@ TEST_F(PhoneShopTest, OneHandLeadsFromTheItemToTheOrderButtonAlsoAfterReopening)
         return Shown<KQPfUIHandClick>().size() == 1 &&
                part.GetNode().GetInChildren<KQPfUIHandClick>();
     };
-    Open(Play_Store);
+    Open(Tab::Play_Store);
     EXPECT_TRUE(onlyHandIsIn(The<Slot>()));
     Add(0);
     EXPECT_TRUE(onlyHandIsIn(Cart()));
     TapOn(app->_btnExit);
     EXPECT_FALSE(GameState::Current().TempOrderAppCartRef);
-    Open(Play_Store);
+    Open(Tab::Play_Store);
     EXPECT_TRUE(onlyHandIsIn(Cart()));
     TapOn(Cart()._btnBuy);
     EXPECT_TRUE(Shown<KQPfUIHandClick>().empty());
 }
 
 TEST_F(PhoneShopTest, ItemsSortByLockAndCanBeNarrowedToAKindOfMenu) {
-    const KQType bun = Tables().MenuInfo.Util_GetIngredientsFor(KQMenuType::HotDog_Classic)[0]
-                           .IngredientType;
+    const KQType bun =
+        Tables().MenuInfo.Util_GetIngredientsFor(KQMenuType::HotDog_Classic)[0].IngredientType;
     std::vector items{KQType::Table_TableAnd4Chair_2, kLargeTable, kSmallTable, bun};
     InventoryPage::_SortInventoryItems(items);
     EXPECT_EQ(items, (std::vector{bun, kSmallTable, kLargeTable, KQType::Table_TableAnd4Chair_2}));
@@ -133,12 +133,13 @@ TEST_F(PhoneShopTest, ItemsSortByLockAndCanBeNarrowedToAKindOfMenu) {
 }
 
 TEST_F(PhoneShopTest, AFilterButtonOpensAMenuThatKeepsItsChoiceAndClosesWithTheApp) {
-    Node& root = Instantiate({"App", [](Node& node) {
-                                  GetResources().TemplateAt(PathOf(PoolId::KQPfUIOrderApp)).build(node);
-                                  auto& page = *node.GetInChildren<InventoryPage>();
-                                  page._btnFilter = kit::AddBareButton(
-                                      page._pivotMove, kit::at::Top({200, 60}));
-                              }});
+    Node& root =
+        Instantiate({"App", [](Node& node) {
+                         GetResources().Load<Template>(PathOf(PoolId::KQPfUIOrderApp))->build(node);
+                         auto& page = *node.GetInChildren<InventoryPage>();
+                         page._btnFilter =
+                             kit::AddBareButton(page._pivotMove, kit::at::Top({200, 60}));
+                     }});
     auto& phone = *root.Get<KQPfUIOrderApp>();
     phone.ShowDialog(nullptr);
     Settle();
@@ -159,7 +160,7 @@ TEST_F(PhoneShopTest, ATableOrderedDuringTheDayArrivesInABox) {
     SkipGuidance();
     StartDay();
     const size_t boxes = GameManager().Stock().ContainerBox_GetAll().size();
-    Day().LaunchOrderApp(Play_Store, None);
+    Day().LaunchOrderApp(Tab::Play_Store);
     Settle();
     Add(0);
     TapOn(Cart()._btnBuy);

@@ -9,7 +9,6 @@
 namespace {
 
 using enum KQCityChangeEventType;
-using enum KQTabMenuItemType;
 using SpeedRow = KQPfUIManagingAppWorkSpeedItem;
 
 class PhoneStaffTest : public OrderAppTest {
@@ -37,7 +36,7 @@ TEST_F(PhoneStaffTest, CrewMoveBetweenTheTruckAndTheBenchUpToItsLimit) {
     std::vector<uint64_t> ids;
     for (int i = 0; i < 4; ++i)
         ids.push_back(HireIdle(KQStaffType::FoodTruckCrew_1));
-    Open(Play_Staff, Play_Staff_FoodTruckCrew);
+    Open(Tab::Play_Staff, Tab::Play_Staff_FoodTruckCrew);
     EXPECT_FALSE(Strip()._btnMinus->GetEnabled());
     TapOn(FreeAt(2));
     TapOn(Strip()._btnPlus);
@@ -61,17 +60,17 @@ TEST_F(PhoneStaffTest, CrewMoveBetweenTheTruckAndTheBenchUpToItsLimit) {
 
 TEST_F(PhoneStaffTest, AHireWithoutEnergyLeadsToTheBankAndClosesTheOffer) {
     Archives().Items().SetEnergy(0);
-    Open(Play_Staff, Play_Staff_Busser);
+    Open(Tab::Play_Staff, Tab::Play_Staff_Busser);
     HireForGood();
     TapOn(The<KQPfUIGuideNotEnoughEnergy>()._btnMoveToBank);
     Settle();
     EXPECT_EQ(events, RaisedList{{OrderApp_NotEnoughEnergy}});
-    EXPECT_EQ(app->GetActiveTabMenuType(), Play_Bank);
+    EXPECT_EQ(app->GetActiveTabMenuType(), Tab::Play_Bank);
     EXPECT_TRUE(Shown<KQPfUIQueryHireStaff>().empty());
 }
 
 TEST_F(PhoneStaffTest, ASpeedNeedsMoreMoneyThanItsPrice) {
-    Open(Play_Staff, Play_Staff_WorkingSpeed);
+    Open(Tab::Play_Staff, Tab::Play_Staff_WorkingSpeed);
     SpeedRow& row = The<SpeedRow>();
     const KQWorkSpeedType type = row.WorkSpeedType();
     const float price = Tables().WorkingSpeed.PriceForUpgrade(type, 2);
@@ -91,22 +90,22 @@ TEST_F(PhoneStaffTest, HiresAndSpeedsReachTheRunningDay) {
     SkipGuidance();
     Archives().Items().SetEnergy(1000);
     StartDay();
-    Day().LaunchOrderApp(Play_Staff, Play_Staff_FoodTruckCrew);
+    Day().LaunchOrderApp(Tab::Play_Staff, Tab::Play_Staff_FoodTruckCrew);
     Settle();
     HireForGood();
     ASSERT_EQ(GameManager().Staff().GetAllStaffs().size(), 1u);
     KQPfNPCStaffBase& member = *GameManager().Staff().GetAllStaffs()[0];
     EXPECT_TRUE(SlotAt(0)._rootAssigned->IsActiveInHierarchy());
-    TapOn(TabOf(Play_Staff_Busser));
+    TapOn(TabOf(Tab::Play_Staff_Busser));
     HireForGood();
     EXPECT_EQ(GameManager().Staff().GetAllStaffs().size(), 2u);
 
-    TapOn(TabOf(Play_Staff_WorkingSpeed));
+    TapOn(TabOf(Tab::Play_Staff_WorkingSpeed));
     ASSERT_EQ(The<SpeedRow>().WorkSpeedType(), KQWorkSpeedType::MovingSpeed);
-    const NavAgent& agent = *member.GetNode().Get<NavAgent>();
-    const float speed = agent.Speed();
+    const auto pace = [&] { return member.GetActionSpeedFor(KQWorkSpeedType::MovingSpeed); };
+    const float speed = pace();
     TapOn(The<SpeedRow>()._btnUpgrade);
-    EXPECT_GT(agent.Speed(), speed);
+    EXPECT_GT(pace(), speed);
 }
 
 }  // namespace
