@@ -11,6 +11,7 @@ using Factor = KQStoreRatingFactorType;
 
 constexpr float kVerdictHeight = 190;
 constexpr float kBranchesHeight = 92;
+constexpr Color kNight = Color::Hex(0x372a6b);
 constexpr int kTruckSlots = 3;
 
 struct FactorLook {
@@ -23,13 +24,21 @@ constexpr FactorLook kFactors[] = {{Factor::TotalCustomer, "👫"},
                                    {Factor::MenuVariety, "🌭"},
                                    {Factor::TableCountInBranch, "🪑"}};
 
+/// So that a star that is nearly full is not taken for a full one.
+KQPfUIStarProgress& AddStarsInSockets(Parent parent, const Placement& placement, Color socket) {
+    KQPfUIStarProgress& stars = AddStars(parent, placement);
+    for (const Image* star : stars._images)
+        star->GetNode().Parent()->Get<Image>()->SetColor(socket);
+    return stars;
+}
+
 void AddOverallStars(KQPfUIDailyReport& report, Node& area) {
     Image& ground = AddBox(area, at::Fill(), Color::Hex(0x5b4a9e), 36);
     ground.bottomTint = {1.0f, 0.78f, 0.82f};
-    ground.backings = {{.color = Color::Hex(0x372a6b), .offset = {0, -6}}};
+    ground.backings = {{.color = kNight, .offset = {0, -6}}};
     const auto& window = AddGroup(ground, "Window", at::Fill(14, 0)).Add<RectMask>();
     AddRays(window, at::Center({760, 760}, {0, 20}), color::kGold.WithAlpha(0.3f));
-    report._progressFinalRating = AddStars(ground, at::Top({680, 136}, {0, 6}));
+    report._progressFinalRating = AddStarsInSockets(ground, at::Top({680, 136}, {0, 6}), kNight);
     AddLabel(ground, at::BottomStrip(42, 8, 20), kChalk.Sized(30), Term("ReportEnergyNote"));
 }
 
@@ -101,7 +110,7 @@ void AddFactors(KQPfUIDailyReport& report, Node& area) {
         AddIcon(row, at::Left({58, 58}), look.icon);
         row._textRatingFactorName =
             AddLabel(row, at::Fill({.left = 78, .right = 330}), style::kText.Sized(38).Left());
-        row._progressStar = AddStars(row, at::Right({320, 64}));
+        row._progressStar = AddStarsInSockets(row, at::Right({320, 64}), color::kCard);
         report._reviewItems.emplace_back(row);
     }
 }
@@ -126,6 +135,9 @@ void BuildDailyReport(Node& root) {
     report._btnStartNextDay =
         AddButton(frame.panel, at::Bottom({480, 120}, {0, -72}),
                   {.title = Term("ReportNextDay"), .icon = "☀️", .fontSize = 54, .radius = 40});
+    // A hand that points at its middle would hang off the screen.
+    report._btnStartNextDay->_posCenter =
+        RectOf(AddGroup(report._btnStartNextDay->_pivot, "Point", at::TopRight({0, 0}, {44, 24})));
 }
 
 const ContentModule kDailyReport([](Resources& resources) {

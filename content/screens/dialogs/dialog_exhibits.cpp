@@ -14,6 +14,7 @@
 #include "game/people/staff_base.h"
 #include "game/tables/locale_handler.h"
 #include "game/tables/static_data.h"
+#include "game/ui/hud/menu_playing.h"
 
 namespace {
 
@@ -112,8 +113,8 @@ void ShowHire(KQStaffType type, int earlierHires) {
     dialog.ShowDialogBox(type, KQCityType::None, None, 100, 20, true, Listener{}, nullptr);
 }
 
-void ShowVisitorsOffer(KQStaffType type) {
-    auto* visitor = Pool().PopupStaff<KQPfNPCStaffBase>(type, nullptr);
+void ShowVisitorsOffer(PoolId id) {
+    auto* visitor = &Pop<KQPfNPCStaffBase>(id);
     Pop<KQPfUIQueryHireADStaff>(PoolId::KQPfUIQueryHireADStaff)
         .ShowDialogBox(visitor, true, Listener{});
     visitor->SetObjectActive(false);
@@ -180,18 +181,17 @@ constexpr Showing kShowings[] = {
      }},
     {"HireOnTrial", [] { ShowHire(KQStaffType::FoodTruckCrew_1, 0); }},
     {"HireForPay", [] { ShowHire(KQStaffType::Busser2, 5); }},
-    {"Promoter", [] { ShowVisitorsOffer(KQStaffType::ADStaff_PRStaff); }},
-    {"Investor", [] { ShowVisitorsOffer(KQStaffType::ADStaff_Investor); }},
+    {"Promoter", [] { ShowVisitorsOffer(PoolId::KQPfNPCADPRStaff); }},
+    {"Investor", [] { ShowVisitorsOffer(PoolId::KQPfNPCADInvestor); }},
     {"Workplace", ShowWorkplaces},
     {"Price", [] { ShowPrice(KQMenuType::HotDog_DoubleSausage); }},
-    {"PriceLocked", [] { ShowPrice(KQMenuType::DrinkCola); }},
 };
 
 const ContentModule kDialogExhibits([](Resources& resources) {
     for (const Showing& showing : kShowings)
         staging::AddAction(resources, fmt::format("Dialogs/{}", showing.name), "Store/Park/Start",
                            showing.seconds, [&showing] {
-                               Instantiate({"Hud", [](Node& root) { AddStoreHud(root); }});
+                               AddStoreHud(CreateNode("Screens")).ShowAllUI(true);
                                showing.open();
                            });
 });

@@ -7,7 +7,7 @@ namespace {
 using namespace kit;
 using namespace dialog_parts;
 
-constexpr Vec2 kPanelSize{1500, 690};
+constexpr Vec2 kPanelSize{1220, 700};
 constexpr float kTileWidth = 256;
 
 void BuildTile(Node& row) {
@@ -49,10 +49,10 @@ void BuildLevelUp(Node& root) {
     Node& panel = AddPanel(dialog._rootScale, at::Fill()).GetNode();
     dialog._textCafeLevel = AddCrest(panel);
 
-    Node& presents = AddGroup(panel, "Presents", at::Fill({40, 136, 40, 124}));
+    Node& presents = AddGroup(panel, "Presents", at::Fill({40, 144, 40, 124}));
     dialog._rootUnlockService = presents;
     AddLabel(presents, at::TopStrip(60), style::kText.Sized(42), Term("LevelUpPresents"));
-    dialog._listView = AddList(presents, at::Bottom({1420, 364}), Axis::Horizontal);
+    dialog._listView = AddList(presents, at::Bottom({1140, 364}), Axis::Horizontal);
     AddRowTemplate(*dialog._listView, dialog._scrollViewPrefabItemName, kTileWidth, BuildTile);
     dialog._rootNoUnlockService =
         AddLabel(panel, at::Fill(140), style::kParagraph.Sized(64), Term("LevelUpNoPresents"))

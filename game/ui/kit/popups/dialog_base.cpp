@@ -34,8 +34,13 @@ void DialogBase::_BindExitButtons(const Action& onExit) {
     if (!_btnExit)
         return;
     _btnExit->OnClick(this, onExit);
-    if (_btnExitForBorder)
-        _btnExitForBorder->OnClick(this, onExit);
+    if (!_btnExitForBorder)
+        return;
+    // Or the second half of a double tap would close what the first has opened.
+    _btnExitForBorder->OnClick(this, [this, onExit] {
+        if (!tween::IsRunningOn(_rootScale))
+            onExit();
+    });
 }
 
 void DialogBase::_SetPause(bool pauseTimer) {

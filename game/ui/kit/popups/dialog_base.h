@@ -24,7 +24,8 @@ public:
 protected:
     /// Appearing with effect takes 0.5 s, also while the game is paused. Hiding is instant.
     void _ShowUI(bool show, bool withEffect);
-    /// Binds both exit buttons, or neither when there is no `_btnExit`.
+    /// Binds both exit buttons, or neither when there is no `_btnExit`. The border's waits for the
+    /// end of the pop-in.
     void _BindExitButtons(const Action& onExit);
 
     /// With true, stops the game's time until the dialog answers or is cleaned up.

@@ -1,0 +1,197 @@
+#include "engine/ui/controls/list_view.h"
+#include "game/dialogs/achievements.h"
+#include "game/dialogs/achievements_item.h"
+#include "game/dialogs/daily_report.h"
+#include "game/dialogs/store_level_upgraded.h"
+#include "game/ui/tutorial/tutorial_tap.h"
+#include "tests/game/dialogs/dialog_test.h"
+
+namespace {
+
+using enum KQStoreRatingFactorType;
+
+class DailyReportTest : public DialogTest {
+protected:
+    static void Sell(int customers, float income) {
+        for (int i = 0; i < customers; ++i)
+            Archives().DailyReport().AddCustomerCount(kTruck, false);
+        Archives().DailyReport().AddIncomeForSales(kTruck, income, false);
+    }
+    static void SetRanges(float min, float max) {
+        EditTables().StoreRating._ratingFactor = {{TotalCustomer, min, max},
+                                                  {TotalSales, min, max}};
+    }
+    KQPfUIDailyReport& Open(KQPfUIMoney* counter = nullptr) {
+        auto& report = Pop<KQPfUIDailyReport>(PoolId::KQPfUIDailyReport);
+        report.ShowDialogBox(false, true, counter, Exit());
+        EXPECT_TRUE(RunUntil([&] { return report._btnStartNextDay->IsVisible(); }));
+        RunFor(0.5f);
+        return report;
+    }
+};
+
+TEST_F(DailyReportTest, StarsFollowTheMeanOfTheFactorsWithinTheirRanges) {
+    Sell(15, 20);
+    constexpr std::array kFactors{TotalCustomer, TotalSales};
+    const struct {
+        float min, max, stars;
+    } cases[] = {{0, 10, 5}, {10, 30, 2.5f}, {20, 30, 1}, {10, 10, 1}, {30, 10, 1}};
+    for (const auto& [min, max, stars] : cases) {
+        SetRanges(min, max);
+        EXPECT_FLOAT_EQ(RateTheDay(kFactors).finalStarCount, stars) << min << ".." << max;
+    }
+    EXPECT_EQ(RateTheDay({}).finalStarCount, 0);
+}
+
+TEST_F(DailyReportTest, TheFiguresFollowTheChosenBranchAndTheRatingCoversAll) {
+    Archives().GlobalItems().AddRetainedBranch(KQCityType::City2, false);
+    SetRanges(0, 10);
+    Sell(12, 30);
+    Archives().DailyReport().AddExpenseForIngredients(kTruck, 31, false);
+    Archives().DailyReport().AddChangeOverpaidInfo(kTruck, {}, {}, 0.25f, false);
+    KQPfUIDailyReport& report = Open();
+    EXPECT_EQ(report._textTotalCustomer->Text(), "12");
+    EXPECT_EQ(report._textChangeOverpaidTitle->Text(), "Extra change (1)");
+    EXPECT_EQ(report._textProfit->Text(), "<#ff0000>-$1.25</color>");
+    EXPECT_TRUE(report._imgAssignedFoodTruck[0]->IsEnabled());
+
+    Press(*report._radioBranches->GetRadioButtonAt(1));
+    RunFrames();
+    EXPECT_EQ(report._textProfit->Text(), "<#00ff00>$0.0</color>");
+    EXPECT_EQ(report._textTotalExpense->GetColor(), Color::White());
+    EXPECT_FALSE(report._imgAssignedFoodTruck[0]->IsEnabled());
+
+    // 4 stars without tables and 1 for the empty branch make 2.5, of which whole ones pay.
+    const int before = Energy();
+    Press(report._btnStartNextDay);
+    RunFor(1);
+    EXPECT_EQ(Energy(), before + 2);
+}
+
+TEST_F(DailyReportTest, BreakingEvenToTheCentIsNoLoss) {
+    Sell(1, 0.7f);
+    Archives().DailyReport().AddExpenseForIngredients(kTruck, 0.4f, false);
+    Archives().DailyReport().AddChangeOverpaidInfo(kTruck, {}, {}, 0.3f, false);
+    EXPECT_EQ(Open()._textProfit->Text(), "<#00ff00>$0.0</color>");
+}
+
+TEST_F(DailyReportTest, NextDayPaysOnceAfterTheStarsHaveFlown) {
+    SetRanges(0, 10);
+    Sell(10, 10);
+    KQPfUIMoney& counter = ShowEnergyCounter();
+    const Ref<KQPfUIDailyReport> report = Open(&counter);
+    EXPECT_TRUE(GetScenes().Find<KQPfUITutorialTap>());
+
+    PressTwice(report->_btnStartNextDay);
+    RunFor(1);
+    EXPECT_EQ(log, "");
+    RunFor(5);
+    EXPECT_EQ(log, "energy 124;exit;");
+    EXPECT_EQ(counter.Money(), 4);
+    EXPECT_FALSE(report);
+
+    Relaunch();
+    EXPECT_EQ(Energy(), 124);
+    Open();
+    EXPECT_FALSE(GetScenes().Find<KQPfUITutorialTap>());
+}
+
+class LevelUpTest : public DialogTest {
+protected:
+    KQPfUIStoreLevelUpgraded& Open(int level, int energy, float money) {
+        Archives().Status().BusinessLevel_SetCurrentLevel(level, false);
+        auto& dialog = Pop<KQPfUIStoreLevelUpgraded>(PoolId::KQPfUIStoreLevelUpgraded);
+        dialog.ShowDialogBox(level, energy, money, true, false, Exit());
+        return dialog;
+    }
+};
+
+TEST_F(LevelUpTest, ListsWhatUnlocksAtExactlyThatLevelAndThenTheRewards) {
+    EditTables().TipBox.TipBoxUnlockStoreLevel = 4;
+    EditTables().StaffInfo._staffInfo = {
+        {.StaffType = KQStaffType::Busser1, .UnlockBusinessLevel = 4},
+        {.StaffType = KQStaffType::Busser2, .UnlockBusinessLevel = 3}};
+    const Ref<KQPfUIStoreLevelUpgraded> dialog = Open(4, 1, 10);
+    std::string names;
+    for (const auto& row : dialog->AllUnlockItems())
+        names += row.name.substr(row.name.find('\n') + 1) + ";";
+    EXPECT_EQ(names, "Tip Jar;Busser;+3.6/h;+1;+$10;");
+    EXPECT_EQ(Time::Scale(), 0);
+
+    PressTwice(dialog->_btnOK);
+    EXPECT_EQ(log, "exit;");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(dialog);
+}
+
+TEST_F(LevelUpTest, AtTheCapWithoutRewardsThereIsNoList) {
+    auto& dialog = Open(Tables().StoreOption.CustomerFasterSpawnMaxBusinessLevel, 0, 0);
+    EXPECT_FALSE(dialog._rootUnlockService->IsActiveSelf());
+    EXPECT_TRUE(dialog._rootNoUnlockService->IsActiveSelf());
+}
+
+class AchievementsDialogTest : public DialogTest {
+protected:
+    static constexpr int kMoneyRow = 9;
+
+    /// Only the one about money, far down the list, has been worked on.
+    void Open(float earned, KQPfUIMoney* counter) {
+        KQStaticDataAchievements& table = EditTables().Achievements;
+        table = {};
+        for (int row = 0; row < kMoneyRow; ++row)
+            table._achievementInfos.push_back(
+                {100 + row, KQAchievementType::ServeCustomers, {}, {{5, 1}}});
+        table._achievementInfos.push_back(
+            {200, KQAchievementType::EarnMoney, {}, {{100, 10}, {2000, 20}}});
+        table.InitializeData();
+        Archives().Achievements().TryToUpdateValue(
+            KQWorkedBy::ByPlayer, KQAchievementType::EarnMoney, false, earned, {}, false, true);
+        dialog = Pop<KQPfUIAchievements>(PoolId::KQPfUIAchievements);
+        dialog->ShowDialogBox(false, counter, Exit());
+        RunFor(1.5f);
+        ASSERT_TRUE(dialog->_listScrollView->ShownRow(kMoneyRow));
+    }
+    KQPfUIAchievementsItem& Row() const {
+        return *dialog->_listScrollView->ShownRow(kMoneyRow)->Get<KQPfUIAchievementsItem>();
+    }
+    std::string Progress() const { return Row()._progressBar->_textCustom->Text(); }
+
+    Ref<KQPfUIAchievements> dialog;
+};
+
+TEST_F(AchievementsDialogTest, ScrollsToAClaimWhichPaysOnceAndShowsTheNextStepOnArrival) {
+    Open(150.5f, &ShowEnergyCounter());
+    EXPECT_EQ(Progress(), "$100 / $100");
+    EXPECT_TRUE(GetScenes().Find<KQPfUITutorialTap>());
+
+    PressTwice(Row()._buttonCollectReward);
+    EXPECT_EQ(Energy(), 130);
+    EXPECT_EQ(log, "");
+    RunFor(2);
+    EXPECT_EQ(log, "energy 130;change 10;");
+    EXPECT_EQ(Progress(), "$150.5 / $2,000");
+    EXPECT_EQ(Row()._textRewardCount->Text(), "x20");
+    EXPECT_FALSE(Row()._buttonCollectReward->GetEnabled());
+}
+
+TEST_F(AchievementsDialogTest, ARewardArrivesAlsoAfterClosing) {
+    Open(100, &ShowEnergyCounter());
+    Press(Row()._buttonCollectReward);
+    PressTwice(dialog->_btnExit);
+    EXPECT_EQ(TakeLog(), "energy 130;exit;");
+    RunFor(2);
+    EXPECT_EQ(log, "energy 130;change 10;");
+    EXPECT_FALSE(dialog);
+    EXPECT_FALSE(GetScenes().Find<KQPfUITutorialTap>());
+}
+
+TEST_F(AchievementsDialogTest, WithoutACounterEveryStepIsPaidAtOnceUntilAllAreDone) {
+    Open(5000, nullptr);
+    for (int i = 0; i < 3; ++i)
+        Press(Row()._buttonCollectReward);
+    EXPECT_EQ(log, "energy 130;change 10;energy 150;change 20;");
+    EXPECT_EQ(Progress(), "$2,000 / $2,000");
+    EXPECT_TRUE(Row()._rootAllCompleted->IsActiveSelf());
+}
+
+}  // namespace
