@@ -2,3 +2,4 @@ add_test(NAME playtest_first_customer COMMAND playtest first-customer)
 add_test(NAME playtest_plays_scripts
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/playtest/scripts $<TARGET_FILE:playtest>)
 add_test(NAME playtest_first_day COMMAND playtest first-day)
+add_test(NAME playtest_second_day COMMAND playtest second-day)

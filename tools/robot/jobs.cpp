@@ -1,6 +1,10 @@
 #include "tools/robot/jobs.h"
 
 #include "game/archive/archive_manager.h"
+#include "game/dialogs/close_branch.h"
+#include "game/dialogs/daily_report.h"
+#include "game/flow/scene_manager.h"
+#include "game/ui/hud/menu_playing.h"
 #include "game/dialogs/kitchen/order_board.h"
 #include "game/kitchen/front/counter_base.h"
 #include "game/kitchen/front/menu_serve_table.h"
@@ -18,6 +22,8 @@ namespace {
 constexpr float kLaunchSeconds = 30;
 /// Seconds that the view takes to arrive at a facility.
 constexpr float kArrivalSeconds = 1.1f;
+/// Seconds that the report takes to count its figures up.
+constexpr float kReportSeconds = 6;
 
 KQInteractionType ActionToOccupy(const KQPfStaffOccupyFacilityBase& facility) {
     if (As<const KQPfCounterBase>(&facility))
@@ -69,6 +75,32 @@ KQPfFoodTruckBase& Truck() {
     if (trucks.empty())
         FailPlay("there is no truck");
     return *trucks.front();
+}
+
+void CloseBranch(Robot& robot) {
+    const KQPfUISimpleButton& close =
+        robot.WaitFor<KQPfUIMenuPlaying>("the HUD").ButtonCloseBranch();
+    robot.WaitUntil("the Close Branch button", [&] { return close.IsVisible(); });
+    robot.Wait(1);
+    robot.Shot("ready_to_close");
+    robot.TapOn(close);
+    const auto& question = robot.WaitFor<KQPfUIDialogQueryCloseBranch>("the closing question");
+    robot.Wait(1);
+    robot.Shot("closing_question");
+    robot.TapOn(*question._btnYes);
+
+    const auto& report = robot.WaitFor<KQPfUIDailyReport>("the daily report");
+    robot.Wait(kReportSeconds);
+    robot.Shot("report");
+    robot.TapOn(*report._btnStartNextDay);
+    WaitForGarage(robot);
+    robot.Wait(1);
+    robot.Shot("garage");
+}
+
+void WaitForGarage(Robot& robot) {
+    robot.WaitUntil("the garage",
+                    [] { return GetScenes().CurrentName() == KQSceneManager::kGarage; });
 }
 
 void WorkAt(Robot& robot, KQPfStaffOccupyFacilityBase& facility) {

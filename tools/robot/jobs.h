@@ -23,6 +23,9 @@ void TakeLessons(Robot& robot);
 KQTask CurrentTask();
 /// The first of the branch.
 KQPfFoodTruckBase& Truck();
+/// Waits for the button, and goes through the question and the report to the garage.
+void CloseBranch(Robot& robot);
+void WaitForGarage(Robot& robot);
 
 // Facilities.
 void WorkAt(Robot& robot, KQPfStaffOccupyFacilityBase& facility);
@@ -45,12 +48,18 @@ void FetchIngredient(Robot& robot, KQPfFoodTruckBase& truck, KQType ingredient);
 /// Until the carry tray is empty or the machine's tray is full; returns how many went in.
 int FillMachine(Robot& robot, KQPfMachineBase& machine);
 void ReturnIngredients(Robot& robot, KQPfFoodTruckBase& truck);
+/// Into the station of the first truck; what does not fit goes back to the storage.
+void EmptyCarryTray(Robot& robot, KQPfMachineBase& station);
 
 // Cooking and serving.
 /// At a main station that has all that the menu needs, cooked where it must be.
 void Assemble(Robot& robot, KQPfMachineBase& station, KQMenuType menu);
 /// Puts that many raw units on the grill, waits, and moves them to their tray.
 void Grill(Robot& robot, KQPfMachineBase& station, KQType ingredient, int count = 1);
+/// As many as there are, and as the grill and their tray take.
+void GrillBatch(Robot& robot, KQPfMachineBase& station, KQType ingredient);
+/// Fetches and grills whatever the station of the first truck lacks, and assembles the menu.
+void Cook(Robot& robot, KQPfMachineBase& station, KQMenuType menu);
 /// The first order on the board whose menus are finished.
 void Serve(Robot& robot, KQPfMenuServeTable& table);
 

@@ -133,4 +133,35 @@ void Serve(Robot& robot, KQPfMenuServeTable& table) {
     robot.WaitUntil("the order to lie on the table", [&] { return table.Tray_PeekTrayFor(order); });
 }
 
+void EmptyCarryTray(Robot& robot, KQPfMachineBase& station) {
+    FillMachine(robot, station);
+    if (!robot.Player().TrayToMove_IsEmpty())
+        ReturnIngredients(robot, Truck());
+}
+
+void GrillBatch(Robot& robot, KQPfMachineBase& station, KQType ingredient) {
+    const KQPfPrepTrayBase& raw = *station.PrepTray_Find(KQCookingStatus::Raw, ingredient);
+    const KQPfPrepTrayBase& cooked = *station.PrepTray_Find(KQCookingStatus::Cooked, ingredient);
+    Grill(robot, station, ingredient,
+          std::min({raw.GetContainingIngredientCount(), station.Grill_GetEmptyCount(0),
+                    cooked.GetTotalContainerSpaceCount() - cooked.GetContainingIngredientCount()}));
+}
+
+void Cook(Robot& robot, KQPfMachineBase& station, KQMenuType menu) {
+    const auto has = [&](KQCookingStatus status, KQType ingredient) {
+        return station.PrepTray_Find(status, ingredient)->GetContainingIngredientCount() > 0;
+    };
+    for (const KQDataTypeIngredientType& unit : Tables().MenuInfo.Util_GetIngredientsFor(menu)) {
+        if (has(unit.CookingStatus, unit.IngredientType))
+            continue;
+        if (!has(KQCookingStatus::Raw, unit.IngredientType)) {
+            FetchIngredient(robot, Truck(), unit.IngredientType);
+            EmptyCarryTray(robot, station);
+        }
+        if (unit.CookingStatus == KQCookingStatus::Cooked)
+            GrillBatch(robot, station, unit.IngredientType);
+    }
+    Assemble(robot, station, menu);
+}
+
 }  // namespace jobs

@@ -1,16 +1,10 @@
 #include "game/archive/archive_manager.h"
-#include "game/dialogs/close_branch.h"
-#include "game/dialogs/daily_report.h"
 #include "game/flow/scene_manager.h"
 #include "game/kitchen/front/counter_base.h"
 #include "game/kitchen/front/menu_serve_table.h"
 #include "game/kitchen/machines/machine.h"
-#include "game/kitchen/machines/prep_tray.h"
-#include "game/player/character_player.h"
 #include "game/store/food_truck.h"
 #include "game/tables/static_data.h"
-#include "game/ui/hud/menu_playing.h"
-#include "game/ui/kit/buttons/simple_button.h"
 #include "tools/playtest/scenario.h"
 #include "tools/robot/jobs.h"
 
@@ -18,8 +12,6 @@ namespace {
 
 constexpr KQMenuType kHotDog = KQMenuType::HotDog_Classic;
 constexpr float kPickUpSeconds = 60;
-/// Seconds that the report takes to count its figures up.
-constexpr float kReportSeconds = 6;
 
 /// A new player, who does what the task on the screen says, and then sells what is left.
 class FirstDay {
@@ -36,10 +28,10 @@ public:
             _SellOne();
         _robot.WaitUntil(
             "the last pick-up", [] { return _WaitingOrders().empty(); }, kPickUpSeconds);
-        _CloseTheBranch();
+        jobs::CloseBranch(_robot);
 
         _robot.Relaunch();
-        _WaitForGarage();
+        jobs::WaitForGarage(_robot);
         _CheckTheBooks(startingMoney);
         return fmt::format(
             "sold {} hot dogs for ${:.2f}, reached level {} and has ${:.2f} on day 2",
@@ -55,10 +47,6 @@ private:
     }
     static KQPfMachineBase& _Station() { return *jobs::Truck().Machine_GetAll(true).front(); }
     static int _Level() { return Archives().Status().BusinessLevel_GetCurrentLevel(); }
-
-    static int _OnTray(KQCookingStatus status, KQType ingredient) {
-        return _Station().PrepTray_Find(status, ingredient)->GetContainingIngredientCount();
-    }
 
     static bool _CanSellAnother() {
         return Archives().Util_IsStoreOpeningTime() &&
@@ -94,8 +82,8 @@ private:
         case Task_Ingredient_PickUp:
             jobs::FetchIngredient(_robot, jobs::Truck(), task.TargetInteractableType);
             break;
-        case Task_Ingredient_PlaceOnMachine: _EmptyTheCarryTray(); break;
-        case Task_GrillIngredient: _Grill(task.TargetInteractableType); break;
+        case Task_Ingredient_PlaceOnMachine: jobs::EmptyCarryTray(_robot, _Station()); break;
+        case Task_GrillIngredient: jobs::GrillBatch(_robot, _Station(), task.TargetInteractableType); break;
         default: FailPlay("the first day has a task {}", EnumName(task.TaskType));
         }
         _robot.WaitUntil(fmt::format("{} to count", EnumName(task.TaskType)), [&] {
@@ -109,63 +97,10 @@ private:
         _sales += bill.total;
     }
 
-    void _EmptyTheCarryTray() {
-        jobs::FillMachine(_robot, _Station());
-        if (!_robot.Player().TrayToMove_IsEmpty())
-            jobs::ReturnIngredients(_robot, jobs::Truck());
-    }
-
-    void _Grill(KQType ingredient) {
-        const KQPfPrepTrayBase& cooked =
-            *_Station().PrepTray_Find(KQCookingStatus::Cooked, ingredient);
-        jobs::Grill(
-            _robot, _Station(), ingredient,
-            std::min(
-                {_OnTray(KQCookingStatus::Raw, ingredient), _Station().Grill_GetEmptyCount(0),
-                 cooked.GetTotalContainerSpaceCount() - cooked.GetContainingIngredientCount()}));
-    }
-
     void _SellOne() {
         _TakePayment();
-        for (const KQDataTypeIngredientType& unit :
-             Tables().MenuInfo.Util_GetIngredientsFor(kHotDog)) {
-            if (_OnTray(unit.CookingStatus, unit.IngredientType) > 0)
-                continue;
-            if (_OnTray(KQCookingStatus::Raw, unit.IngredientType) == 0) {
-                jobs::FetchIngredient(_robot, jobs::Truck(), unit.IngredientType);
-                _EmptyTheCarryTray();
-            }
-            if (unit.CookingStatus == KQCookingStatus::Cooked)
-                _Grill(unit.IngredientType);
-        }
-        jobs::Assemble(_robot, _Station(), kHotDog);
+        jobs::Cook(_robot, _Station(), kHotDog);
         jobs::Serve(_robot, *jobs::Truck()._menuServeTableFront);
-    }
-
-    void _CloseTheBranch() {
-        const KQPfUISimpleButton& close =
-            _robot.WaitFor<KQPfUIMenuPlaying>("the HUD").ButtonCloseBranch();
-        _robot.WaitUntil("the Close Branch button", [&] { return close.IsVisible(); });
-        _robot.Wait(1);
-        _robot.Shot("sold_out");
-        _robot.TapOn(close);
-        const auto& question = _robot.WaitFor<KQPfUIDialogQueryCloseBranch>("the closing question");
-        _robot.Wait(1);
-        _robot.Shot("closing_question");
-        _robot.TapOn(*question._btnYes);
-
-        const auto& report = _robot.WaitFor<KQPfUIDailyReport>("the daily report");
-        _robot.Wait(kReportSeconds);
-        _robot.Shot("report");
-        _robot.TapOn(*report._btnStartNextDay);
-        _WaitForGarage();
-        _robot.Wait(1);
-        _robot.Shot("garage");
-    }
-
-    void _WaitForGarage() {
-        _robot.WaitUntil("the garage",
-                         [] { return GetScenes().CurrentName() == KQSceneManager::kGarage; });
     }
 
     /// Tips stay in the jar until they are collected, and nobody was left to refund.

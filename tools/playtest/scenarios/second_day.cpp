@@ -1,0 +1,172 @@
+#include "game/archive/archive_manager.h"
+#include "game/dialogs/staff/hire_staff.h"
+#include "game/dialogs/staff/staff_item.h"
+#include "game/kitchen/boxes/container_box.h"
+#include "game/kitchen/front/counter_base.h"
+#include "game/kitchen/front/menu_serve_table.h"
+#include "game/kitchen/front/tray_trash.h"
+#include "game/order_app/cart.h"
+#include "game/order_app/inventory_item.h"
+#include "game/order_app/order_app.h"
+#include "game/people/ad_base.h"
+#include "game/store/food_truck.h"
+#include "game/store/game_manager.h"
+#include "game/tables/locale_handler.h"
+#include "game/tables/static_data.h"
+#include "game/ui/hud/menu_playing.h"
+#include "game/ui/kit/buttons/simple_button.h"
+#include "game/ui/phone/assigned_staff.h"
+#include "game/ui/tutorial/hand_click.h"
+#include "tools/playtest/scenario.h"
+#include "tools/robot/jobs.h"
+
+namespace {
+
+using enum KQTask;
+
+/// On the first of the park's floors for tables.
+constexpr Vec3 kTablePlace{-3.5f, 0, -8};
+/// Seconds to wait for what other people do in their own time.
+constexpr float kLongWait = 600;
+
+/// The day on which the phone and the tables are taught, with a hire and the investor on top.
+class SecondDay {
+public:
+    explicit SecondDay(Robot& robot) : _robot(robot) {}
+
+    std::string Play() {
+        _SaveTheMorning();
+        jobs::EnterStore(_robot);
+        _OrderATable();
+        _SetUpTheTable();
+        while (jobs::CurrentTask() == Task_ServeCustomer)
+            _SellOne();
+        const float tip = _ClearTheTable();
+        _HireCrew();
+        _MeetTheInvestor();
+        _robot.WaitUntil("the day's end", _MayClose, kLongWait);
+        jobs::CloseBranch(_robot);
+        _ExpectTask(Task_CookMenu);
+        return fmt::format("set up a table, got a tip of ${:.2f}, hired crew, and has ${:.2f}", tip,
+                           Archives().Items().Money());
+    }
+
+private:
+    /// As the first day leaves it, but for a truck that is as full as a new one.
+    static void _SaveTheMorning() {
+        while (jobs::CurrentTask() != Task_OrderInventory)
+            Archives().PlayerTask().Play_SetCurrentTaskComplete(true);
+        for (const TutorialID id :
+             {TutorialID::InitialIntroductionGameScreen, TutorialID::InitialIntroductionTaskScreen})
+            Archives().Tutorial().AddTutorialShowCountForTutorialID(id, 1, true);
+        Archives().DayAndNight().SetCurrentDay(2, true);
+    }
+
+    /// With no order to refund.
+    static bool _MayClose() {
+        return sight::Find<KQPfUIMenuPlaying>()->ButtonCloseBranch().IsVisible() &&
+               Archives().FoodTruck_GetCountForCustomerWaitingMenu(KQCityType::None) == 0;
+    }
+
+    void _ExpectTask(KQTask task, float seconds = Robot::kPatience) {
+        _robot.WaitUntil(
+            fmt::format("the task {}", EnumName(task)),
+            [task] { return jobs::CurrentTask() == task; }, seconds);
+    }
+
+    const KQPfUISimpleButton& _PhoneButton() {
+        return _robot.WaitFor<KQPfUIMenuPlaying>("the HUD").ButtonPhoneForOrder();
+    }
+
+    void _FollowHand(std::string_view name, const KQPfUISimpleButton& button) {
+        _robot.WaitFor<KQPfUIHandClick>(fmt::format("a hand on {}", name));
+        _robot.Wait(1);
+        _robot.Shot(name);
+        _robot.TapOn(button);
+    }
+
+    void _OrderATable() {
+        _FollowHand("phone_button", _PhoneButton());
+        _robot.WaitFor<KQPfUIOrderAppStoreInventoryItem>("the shop");
+        const auto* table = sight::Find<KQPfUIOrderAppStoreInventoryItem>(
+            [](auto& item) { return item.InventoryItemType() == ItemToPointAt(); });
+        if (!table)
+            FailPlay("the shop does not offer what the task asks for");
+        _FollowHand("shop", *table->_btnAddToCart);
+        _FollowHand("cart", _robot.WaitFor<KQPfUIOrderAppCart>("the cart").GetButtonBuy());
+        _robot.Wait(0.5f);
+        _robot.Shot("ordered");
+    }
+
+    void _SetUpTheTable() {
+        _ExpectTask(Task_PickUpContainerBox, 60);
+        _robot.Wait(2);
+        jobs::PickUp(_robot, *GameManager().Stock().ContainerBox_GetAll().back());
+        _robot.Press(KQInteractionType::BoxOpen);
+        jobs::PlaceFurniture(_robot, kTablePlace);
+        _ExpectTask(Task_ServeCustomer);
+        jobs::ThrowAwayBox(_robot);
+    }
+
+    void _SellOne() {
+        KQPfFoodTruckBase& truck = jobs::Truck();
+        jobs::TakePayment(_robot, *truck._counterFront);
+        jobs::Cook(_robot, *truck.Machine_GetAll(true).front(), KQMenuType::HotDog_Classic);
+        jobs::Serve(_robot, *truck._menuServeTableFront);
+        _robot.Wait(1);
+    }
+
+    float _ClearTheTable() {
+        _ExpectTask(Task_CleanTable);
+        auto& trash = _robot.WaitFor<KQPfCustomerTrayTrash>("a guest to finish eating", kLongWait);
+        const float tip = trash.CashTip();
+        const float money = Archives().Items().Money();
+        jobs::ClearTable(_robot, trash);
+        _ExpectTask(Task_CompleteBusinessDay);
+        if (Archives().Items().Money() < money + tip - 0.005f)
+            FailPlay("the tip of ${:.2f} was not taken", tip);
+        return tip;
+    }
+
+    void _HireCrew() {
+        _robot.TapOn(_PhoneButton());
+        _robot.TapLabel(KQLocaleHandler::StringOf(KQTabMenuItemType::Play_Staff));
+        _robot.TapOn(*_robot.WaitFor<KQPfUIAssignFoodTruckCrew>("the crew")._btnPlus);
+        const auto& offer = _robot.WaitFor<KQPfUIManagingAppStaffItem>("a candidate");
+        _robot.Wait(1);
+        _robot.Shot("candidate");
+        _robot.TapOn(*offer._btnHirePermanantly);
+        _robot.Wait(1);
+        _robot.Shot("hired");
+        _robot.TapOn(*_robot.WaitFor<KQPfUIOrderApp>("the phone")._btnExit);
+        _robot.WaitUntil(
+            "the crew to take the counter",
+            [] { return jobs::Truck()._counterFront->IsOccupiedByStaff(); }, kLongWait);
+    }
+
+    void _MeetTheInvestor() {
+        const auto isInvestor = [](const KQPfNPCADBase& one) {
+            return one.StaffType() == KQStaffType::ADStaff_Investor;
+        };
+        _robot.WaitUntil(
+            "the investor", [&] { return sight::Find<KQPfNPCADBase>(isInvestor); }, kLongWait);
+        const KQPfNPCADBase& investor = *sight::Find<KQPfNPCADBase>(isInvestor);
+        for (Vec3 last{kInfinity}; std::exchange(last, investor.Position()) != investor.Position();)
+            _robot.Wait(2);
+        _robot.GoTo(investor.GetNode());
+        _robot.LookAt(investor.Position() + axis::kUp);
+        _robot.Tap(sight::ScreenCenter());
+        const auto& offer = _robot.WaitFor<KQPfUIQueryHireADStaff>("the investor's offer");
+        const float money = Archives().Items().Money();
+        _robot.TapOn(*offer._btnAcceptInvestment);
+        _robot.WaitUntil("the investment", [&] { return Archives().Items().Money() > money + 50; });
+    }
+
+    Robot& _robot;
+};
+
+const Scenario kSecondDay("second-day",
+                          "from a saved morning: a table, its first guest, a hire and the investor",
+                          [](Robot& robot) { return SecondDay(robot).Play(); });
+
+}  // namespace
