@@ -92,7 +92,9 @@ void KQTaskMyGameMain::TryToShowTargetIndicator(bool show) {
 
 void KQTaskMyGameMain::_PointHandAtButton(KQPfUISimpleButton& button) {
     button.ShowObject(true, false);
-    PointHandAt(_handClick, button.GetNode(), &button.GetNode());
+    // The phone's button is at the screen's right edge.
+    const bool flip = &button == &_parentLevel->UIOrderButton_Get();
+    PointHandAt(_handClick, button.GetNode(), &button.GetNode(), flip);
 }
 
 void KQTaskMyGameMain::_ClearPreviousTaskIndicator() {

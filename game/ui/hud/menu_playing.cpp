@@ -1,5 +1,6 @@
 #include "game/ui/hud/menu_playing.h"
 
+#include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/archive/archive_manager.h"
@@ -11,6 +12,7 @@
 #include "game/effects/floating_numbers.h"
 #include "game/flow/controller_game.h"
 #include "game/level_mode/level_notices.h"
+#include "game/order_app/order_app.h"
 #include "game/ui/hud/current_order.h"
 #include "game/ui/hud/day_and_time.h"
 #include "game/ui/hud/game_tip.h"
@@ -28,6 +30,12 @@ void ShowAmount(KQPfUIMoney* counter, float amount) {
         return;
     counter->SetMoney(amount);
     counter->ShowMoneyEarningEffect();
+}
+
+/// While it shows, its counters stand in for the HUD's, which it covers.
+const KQPfUIOrderApp* OpenPhone() {
+    const auto* phone = GetScenes().Find<KQPfUIOrderApp>();
+    return phone && phone->IsShowing() ? phone : nullptr;
 }
 
 }  // namespace
@@ -86,10 +94,14 @@ void KQPfUIMenuPlaying::OnEnable() {
     bus.Listen(events::kMoneyChanged, this, [this](float) { _UpdateUIMoney(); });
     bus.Listen(events::kGemChanged, this, [this] { _UpdateUIGem(); });
     bus.Listen(events::kEnergyChanged, this, [this](int) { _UpdateUIEnergy(); });
-    bus.Listen(events::kMoneyEarningEffect, this,
-               [this](float change) { ShowMoneyEarningText(*_uiMoney, change); });
-    bus.Listen(events::kEnergyEarningEffect, this,
-               [this](int change) { ShowEnergyEarningText(*_uiEnergy, change); });
+    bus.Listen(events::kMoneyEarningEffect, this, [this](float change) {
+        const KQPfUIOrderApp* phone = OpenPhone();
+        ShowMoneyEarningText(phone ? *phone->_uiMoney : *_uiMoney, change);
+    });
+    bus.Listen(events::kEnergyEarningEffect, this, [this](int change) {
+        const KQPfUIOrderApp* phone = OpenPhone();
+        ShowEnergyEarningText(phone ? *phone->_uiEnergy : *_uiEnergy, change);
+    });
     bus.Listen(events::kAchievementCompletedChanged, this,
                [this](int, int) { _UpdateUIAchievementBadgeCount(); });
 }

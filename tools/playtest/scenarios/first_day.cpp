@@ -83,7 +83,9 @@ private:
             jobs::FetchIngredient(_robot, jobs::Truck(), task.TargetInteractableType);
             break;
         case Task_Ingredient_PlaceOnMachine: jobs::EmptyCarryTray(_robot, _Station()); break;
-        case Task_GrillIngredient: jobs::GrillBatch(_robot, _Station(), task.TargetInteractableType); break;
+        case Task_GrillIngredient:
+            jobs::GrillBatch(_robot, _Station(), task.TargetInteractableType);
+            break;
         default: FailPlay("the first day has a task {}", EnumName(task.TaskType));
         }
         _robot.WaitUntil(fmt::format("{} to count", EnumName(task.TaskType)), [&] {
