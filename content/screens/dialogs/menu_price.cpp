@@ -39,7 +39,7 @@ void AddFigures(Card& card) {
 }
 
 void AddPricePicker(Card& card) {
-    Node& line = AddGroup(card._pivot, "Price", at::TopStrip(90, 242, kInset));
+    Node& line = AddGroup(card._pivot, "Price", at::TopStrip(90, 238, kInset));
     card._textCurrentPrice =
         AddLabel(AddWell(line, at::Fill(100, 4), 24), at::Fill(8, 0), style::kFigure.Sized(60));
     card._btnMinus =
@@ -47,10 +47,10 @@ void AddPricePicker(Card& card) {
     card._btnPlus =
         AddRepeatButton(line, at::RightStrip(90), {.tone = tone::kOrange, .icon = Symbol::Plus});
 
-    card._sliderPrice = AddSlider(card._pivot, at::TopStrip(80, 332, kInset - 12));
+    card._sliderPrice = AddSlider(card._pivot, at::TopStrip(80, 326, kInset - 12));
     card._tutorialDragFrom = AddGroup(card._sliderPrice, "From", at::Columns(0.1f, 0.3f));
     card._tutorialDragTo = AddGroup(card._sliderPrice, "To", at::Columns(0.5f, 0.7f));
-    Node& ends = AddGroup(card._pivot, "Ends", at::TopStrip(32, 402, kInset + 6));
+    Node& ends = AddGroup(card._pivot, "Ends", at::TopStrip(32, 404, kInset + 6));
     card._textMinPrice = AddLabel(ends, at::Columns(0, 0.5f), style::kNote.Sized(26).Left());
     card._textMaxPrice = AddLabel(ends, at::Columns(0.5f, 1), style::kNote.Sized(26).Right());
 }
