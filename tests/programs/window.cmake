@@ -3,8 +3,16 @@ add_program(window_test FOLDERS tests/programs/window LAYERS engine)
 add_test(NAME window_takes_real_input
     COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 1400x900x24"
         ${CMAKE_CURRENT_LIST_DIR}/window/drive $<TARGET_FILE:window_test>)
+
+add_executable(close_window ${CMAKE_CURRENT_LIST_DIR}/close_window.cpp)
+target_link_libraries(close_window PRIVATE X11)
+add_test(NAME game_plays_in_a_real_window
+    COMMAND xvfb-run --auto-servernum --server-num=199 "--server-args=-screen 0 1400x900x24"
+        ${CMAKE_CURRENT_LIST_DIR}/window/play $<TARGET_FILE:curbside> $<TARGET_FILE:close_window>)
+
 # The graphics driver, which is unloaded before the check, leaks a little.
-set_tests_properties(window_takes_real_input PROPERTIES LABELS slow TIMEOUT 180
+set_tests_properties(window_takes_real_input game_plays_in_a_real_window
+    PROPERTIES LABELS slow TIMEOUT 300
     ENVIRONMENT "SDL_VIDEODRIVER=x11;ASAN_OPTIONS=detect_leaks=0")
 
 # One line, and a failure.

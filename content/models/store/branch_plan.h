@@ -24,7 +24,7 @@ inline constexpr std::array<Spot, 3> kSites{
     {{{0, 0, 8}, 90}, {{-10.5f, 0, -1}, 0}, {{10.5f, 0, -1}, 180}}};
 
 /// The first truck's windows and the way to its door are both in view.
-inline constexpr Spot kPlayerStart{{-3.6f, 0, -0.6f}, 22};
+inline constexpr Spot kPlayerStart{{-7.2f, 0, 0.4f}, 38};
 /// Near the first truck's door; boxes land within the half size of it, in world axes.
 inline constexpr Spot kDelivery{{-8.2f, 0.1f, 7.6f}, 0};
 inline constexpr Vec3 kDeliveryHalfSize{0.9f, 0, 0.9f};

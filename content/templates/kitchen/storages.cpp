@@ -83,7 +83,10 @@ KQPfStorageIngredientsStorage& AddBin(Node& storageRoot, const StorageBin& plan)
         AddModel(storageRoot, std::string(EnumName(plan.ingredient)), plan.model, plan.pose)
             .GetNode();
     auto& bin = AddInteractable<KQPfStorageIngredientsStorage>(
-        crate, {.type = Storage_Ingredient, .box = kBinBounds, .outlined = true});
+        crate, {.type = Storage_Ingredient,
+                .box = kBinBounds,
+                .outlined = true,
+                .hint = std::string(EnumName(plan.ingredient))});
     bin._ingredientType = plan.ingredient;
     bin._globalPickUpPoint = PieceOf(crate, "PickUp");
     bin._iconContents = PieceOf(crate, "Icon").Add<SpriteRenderer>();

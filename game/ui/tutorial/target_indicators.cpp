@@ -1,6 +1,7 @@
 #include "game/ui/tutorial/target_indicators.h"
 
 #include "engine/platform/platform.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/core/my_helper.h"
@@ -38,6 +39,9 @@ void KQPfTargetIndicator::Cleanup() {
 void KQPfTargetIndicator::OnUpdate() {
     if (_target)
         SetPosition(_target->Position() + _targetOffset);
+    if (const Camera* camera = MyHelper::GetCamera())
+        SetLocalScale(
+            Vec3{Clamp01(Distance(camera->GetNode().Position(), Position()) / _fullSizeDistance)});
 }
 
 void KQPfUITargetIndicator::OnCreate() {

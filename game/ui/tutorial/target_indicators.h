@@ -11,7 +11,8 @@ class RectTransform;
 class KQPfTargetIndicator : public KQObjectPoolItemBase {
 public:
     // Set by the template.
-    Ref<Node> _pivot;  ///< Unturned, it points down at its origin.
+    Ref<Node> _pivot;             ///< Unturned, it points down at its origin.
+    float _fullSizeDistance = 3;  ///< From nearer it shrinks, so that it never fills the view.
 
     /// The arrow stays where it is when the target is destroyed.
     void SetTarget(Node* target) { _target = target; }
