@@ -1,0 +1,112 @@
+#include "engine/ui/rect_transform.h"
+#include "game/core/object_pool.h"
+#include "game/dialogs/settings.h"
+#include "game/level_mode/level_notices.h"
+#include "game/level_mode/main_scene.h"
+#include "game/level_mode/menus.h"
+#include "game/level_mode/multiplier_picker.h"
+#include "game/level_mode/road.h"
+#include "game/ui/kit/buttons/simple_button.h"
+#include "tests/support/store_test.h"
+
+namespace {
+
+class LevelModeTest : public StoreTest {
+protected:
+    void Press(const KQPfUISimpleButton& button) { Tap(button.GetCenterPosition()); }
+
+    KQPfUIMenuPlayResultSuccess& WinALevel() {
+        SkipGuidance();
+        StartDay();
+        Controller().ProcessSuccess();
+        RunFor(5);
+        return Controller().UI().MenuPlayResultSuccess();
+    }
+
+    bool ReachesTheMenuScene() {
+        return RunUntil([] { return GetScenes().CurrentName() == KQSceneManager::kMain; }, 20);
+    }
+};
+
+TEST_F(LevelModeTest, ContinuingKeepsTheBonusAsItIs) {
+    const auto& screen = WinALevel();
+    const float money = Archives().Items().Money();
+    Press(*screen._btnContinueInRV);
+    EXPECT_TRUE(ReachesTheMenuScene());
+    EXPECT_EQ(Archives().Items().Money(), money);
+}
+
+TEST_F(LevelModeTest, AVideoMultipliesTheBonusByWhatWasPicked) {
+    const auto& screen = WinALevel();
+    const float bonus = GameState::Current().GameResult.TotalBonusMoney;
+    const float before = Archives().Items().Money() - bonus;
+    Press(*screen._btnClaimWithADInRV);
+    const float multiplier = screen._chooseMultiplier->GetCurrentMultiplier();
+    EXPECT_GT(multiplier, 1);
+    EXPECT_TRUE(ReachesTheMenuScene());
+    EXPECT_EQ(Archives().Items().Money(), before + bonus * multiplier);
+}
+
+TEST_F(LevelModeTest, TheMenuSceneShowsOnePanelAndOneSettingsDialog) {
+    KQSceneManager::LoadMain();
+    RunFor(1);
+    auto& menu = *GetScenes().Find<ControllerGameMainScene>();
+    menu.SetActiveTabMenu(KQTabMenuItemType::Play_Store, true);
+    RunFor(1);
+    EXPECT_TRUE(menu.UI()->MenuShop->_pivot->GetNode().IsActiveInHierarchy());
+    EXPECT_FALSE(menu.UI()->MenuBattle->_pivot->GetNode().IsActiveInHierarchy());
+    Press(*menu._btnSetting);
+    Press(*menu._btnSetting);
+    EXPECT_EQ(GetScenes().FindAll<KQPfUISetting>().size(), 1u);
+}
+
+TEST_F(LevelModeTest, TheNoticesEndByThemselves) {
+    const Lease goal = Pool().PopupObject<KQPfUIGoal>(PoolId::KQPfUIGoal);
+    goal->StartRoutine(goal->RoutineShowTargetGoal(3, 25));
+    int answers = 0;
+    const Lease warning =
+        Pool().PopupObject<KQPfUILevelDifficultyInfo>(PoolId::KQPfUILevelDifficultyInfo);
+    warning->StartLevelDifficultyInfo(
+        KQPfUILevelDifficultyInfo::KQDifficultyInfoLevelDifficulty::LevelHard,
+        {Owner::Forever(), [&] { ++answers; }});
+    RunFor(1);
+    const Vec2 play = warning->_btnPlay->GetCenterPosition();
+    Tap(play);
+    Tap(play);
+    EXPECT_TRUE(RunUntil([&] { return !goal && !warning; }));
+    EXPECT_EQ(answers, 1);
+}
+
+TEST_F(LevelModeTest, ARoadsPiecesJoinIntoOnePath) {
+    auto& road = *Instantiate("LevelMode/Road")->Get<KQPfRoadMap>();
+    road.RoadPieceCount = 3;
+    ASSERT_TRUE(road.BuildRoad());
+    RunFrames();
+    std::vector<Ref<SplinePath>> paths;
+    for (const auto* element : road.GetNode().GetAllInChildren<KQPfRoadPathElement>())
+        paths.push_back(element->RoadPath);
+    KQRoadPath whole;
+    ASSERT_TRUE(whole.BuildPath(paths, CreateNode("Path")));
+    EXPECT_NEAR(whole.Path()->Length(), 3 * road.RoadPieceLength, 0.01f);
+}
+
+TEST_F(LevelModeTest, EveryPooledTemplateComesOutAndGoesBack) {
+    for (const PoolId id : EnumValues<PoolId>()) {
+        if (!GetResources().Find<Template>(PathOf(id)))
+            continue;
+        SCOPED_TRACE(EnumName(id));
+        Node& made = *Instantiate(PathOf(id));
+        const bool isPooled = made.Get<KQObjectPoolItemBase>();
+        made.Destroy();
+        for (int use = 0; isPooled && use < 2; ++use) {
+            auto* item = Pool().PopupObject<KQObjectPoolItemBase>(id);
+            ASSERT_TRUE(item);
+            RunFrames();
+            Pool().ReturnObject(item);
+        }
+        RunFrames();
+        EXPECT_EQ(Faults().Take(), std::vector<std::string>{});
+    }
+}
+
+}  // namespace
