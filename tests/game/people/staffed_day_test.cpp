@@ -126,6 +126,45 @@ INSTANTIATE_TEST_SUITE_P(EachKindOfTruck, WholeDayTest,
                                                           KQFoodTruckType::FoodTruck_Burger1),
                                           testing::Bool(), testing::Values(1, 2)));
 
+TEST_F(StaffedDayTest, ADayThatIsKilledAgainAndAgainResumesAsItWasAndEnds) {
+    /// All of the day that can be seen, and that must not change over a relaunch.
+    const auto snapshot = [this] {
+        std::map<std::string, float> seen{
+            {"money", Archives().Items().Money()},
+            {"tips", Records().TipBox().GetTip(Counter().InteractableType())}};
+        for (const auto& order :
+             Records().CustomerWaitingMenu().GetAllCustomerWaitingMenuForAll(false))
+            seen[fmt::format("order {} is ready", order.OrderID)] =
+                ServeTable().Tray_PeekTrayFor(order.OrderID) != nullptr;
+        for (const auto& [menu, count] : Records().CompletedMenu_GetCountAll())
+            if (count > 0)
+                seen[std::string(EnumName(menu))] = float(count);
+        for (const KQPfMachineBase* machine : Truck(truck).Machine_GetAll(true))
+            seen["free on the grills"] += float(machine->Grill_GetEmptyCountFromAll());
+        for (const KQPfTableBase* table : GameManager().Stock().Table_GetAll())
+            for (int chair = 0; chair < table->GetChairCount(); ++chair)
+                if (Archives().CurrentBranchData()->TrashInTable().TrashDataOfChair(table->ID(),
+                                                                                    chair))
+                    seen[fmt::format("trash at {}/{}", table->ID(), chair)] =
+                        table->HasTrayTrash(chair);
+        return seen;
+    };
+    SetUpTruck(kFirstTruck, true);
+    Open();
+    Random moments(7);
+    for (int kill = 0; kill < 12; ++kill) {
+        RunFor(moments.Range(20.0f, 55.0f));
+        const auto before = snapshot();
+        ResumeDay();
+        EXPECT_EQ(snapshot(), before) << "kill " << kill;
+        EXPECT_EQ(CountOf(GameManager().Customer().GetAllCustomers()), WaitingCount());
+        ExpectTraysToMatchRecords();
+    }
+    KeepBooks();
+    ASSERT_NO_FATAL_FAILURE(RunToTheEnd());
+    EXPECT_EQ(WaitingCount(), 0);
+}
+
 TEST_F(StaffedDayTest, ClosingEarlyRefundsWhatWasNotPickedUpAndStopsTheStaff) {
     OwnTruck(kFirstTruck, 1);
     Stock(40);
