@@ -207,7 +207,7 @@ void StageBoxes(Node& root, bool open) {
             continue;
         KQPfContainerBox& box = AddFullBox(root, type);
         const float column = float(count % 7);
-        const float row = float(count++ / 7);
+        const float row = std::floor(float(count++) / 7);
         box.SetPosition(open ? Vec3{column * 0.82f, 0, row * 0.82f}
                              : Vec3{column * 0.55f, row * kCartonSize.y, 0});
         if (open)

@@ -188,7 +188,7 @@ void AddPortraitExhibit(Resources& resources) {
     const auto build = [](Node& root) {
         const auto& types = GetAllStaffTypes();
         for (size_t i = 0; i < types.size(); ++i) {
-            const Vec3 cell{float(i % 5), -float(i / 5), 0};
+            const Vec3 cell{float(i % 5), -std::floor(float(i) / 5), 0};
             const std::string path = fmt::format("Icons/Staff/{}", EnumName(types[i]));
             root.AddChild("Portrait", {.position = cell * 1.1f}).Add<SpriteRenderer>().sprite =
                 *GetResources().Load<SpritePtr>(path);

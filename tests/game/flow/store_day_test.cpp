@@ -96,7 +96,7 @@ TEST_F(StoreDayTest, ABranchWithStockCannotCloseInTheMorning) {
     EXPECT_FALSE(GetScenes().Find<KQPfUIDialogQueryCloseBranch>());
 }
 
-TEST_F(StoreDayTest, ClosingRefundsTheUnservedAndLeadsToTheGarage) {
+TEST_F(StoreDayTest, ClosingRefundsTheUnservedAndLeadsThroughTheGarageToTheNextDay) {
     SetSavedHour(16);
     AddPaidOrder(12.5f);
     AddPaidOrder(7.5f);
@@ -122,9 +122,12 @@ TEST_F(StoreDayTest, ClosingRefundsTheUnservedAndLeadsToTheGarage) {
     EXPECT_EQ(TruckRecords().CustomerWaitingMenu().GetCountForCustomerWaitingMenuForAll(), 0);
     EXPECT_FALSE(GameState::Current().IsGamePlaying);
 
-    KQSceneManager::LoadSplash();
-    RunFrames(2);
     EXPECT_EQ(Events().ListenerCount(), listeners);
+
+    Press(*GetScenes().FindAll<KQPfUISimpleButton>().back());
+    ASSERT_TRUE(RunUntil([] { return GameState::Current().IsGamePlaying; }));
+    EXPECT_NEAR(Hour(), float(Tables().StoreOption.OpeningHour), 0.05f);
+    EXPECT_FALSE(GameManager().DayAndNight().IsTimeStoreClosed());
 }
 
 TEST_F(StoreDayTest, LeavingForTheMenuLeavesNothingOfTheDay) {
