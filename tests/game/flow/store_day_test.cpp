@@ -130,6 +130,27 @@ TEST_F(StoreDayTest, ClosingRefundsTheUnservedAndLeadsThroughTheGarageToTheNextD
     EXPECT_FALSE(GameManager().DayAndNight().IsTimeStoreClosed());
 }
 
+TEST_F(StoreDayTest, ClosingAlsoSellsAtTheOtherBranches) {
+    constexpr auto kAway = KQFoodTruckType::FoodTruck_HotDog2;
+    ArchiveGlobalItems& items = Archives().GlobalItems();
+    items.AddRetainedBranch(KQCityType::City2, true);
+    items.AddRetainedFoodTruckType(kAway, true);
+    items.AssignFoodTruck(KQCityType::City2, 0, kAway, true);
+    TruckRecords(kAway).Util_TryToProvideInitialMachineAndStorage(true);
+    TruckRecords(kAway).StockMachine().CompletedMenu_Push(KQType::HotDogMachine_HotDogMachine_1, 0,
+                                                          KQMenuType::HotDog_Classic, true);
+    Archives().Staff().SetWorkingFoodTruckType(HireCrew(true), kAway, true);
+    const float money = Archives().Items().Money();
+    SetSavedHour(16);
+    StartDay();
+
+    Press(Hud().ButtonCloseBranch());
+    Press(*GetScenes().Find<KQPfUIDialogQueryCloseBranch>()->_btnYes);
+    const float price = Archives().FoodTruckMenuPrice().GetPriceOf(KQMenuType::HotDog_Classic);
+    EXPECT_EQ(Archives().DailyReport().GetTotalIncome(kAway), price);
+    EXPECT_EQ(Archives().Items().Money(), money + price);
+}
+
 TEST_F(StoreDayTest, LeavingForTheMenuLeavesNothingOfTheDay) {
     const uint64_t crew = HireCrew(true);
     StartDay();
