@@ -110,7 +110,16 @@ PhonePage* PhonePage::_InvokeTabMenu(KQTabMenuItemType tab, float duration) {
     page->ShowPage(duration);
     _currentTabPage = page;
     _OnActiveTabMenu(tab);
+    _TryToInvokeActiveTabMenuInSubPageEvent();
     return page;
+}
+
+void PhonePage::_TryToInvokeActiveTabMenuInSubPageEvent() {
+    std::vector<PhonePage*> pages{_currentTabPage, this};
+    for (PhonePage* above = _parentPage; above; above = above->_parentPage) {
+        above->_OnActiveTabMenuInSubPage(pages);
+        pages.push_back(above);
+    }
 }
 
 void PhonePage::_OnActiveTabMenu(KQTabMenuItemType tab) {

@@ -78,6 +78,9 @@ protected:
     virtual void _OnChildRegistered(PhonePage& /*child*/) {}
     /// After another child has become the current one.
     virtual void _OnActiveTabMenu(KQTabMenuItemType tab);
+    /// After a page further down has changed its current child: `pages` holds that child, then
+    /// each page above it up to the one just below this one.
+    virtual void _OnActiveTabMenuInSubPage(const std::vector<PhonePage*>& /*pages*/) {}
 
     /// The step that the player has reached in this app's chain of tasks; null after the last.
     virtual const KQStaticTaskInfoData* _GetCurrentWorkingTask() const = 0;
@@ -98,6 +101,7 @@ protected:
 
 private:
     Routine _CoroutineShowArrowTutorial();
+    void _TryToInvokeActiveTabMenuInSubPageEvent();
 
     Ref<PhonePage> _parentPage;
     Ref<PhonePage> _currentTabPage;
