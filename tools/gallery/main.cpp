@@ -5,6 +5,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/scenes.h"
 #include "tools/gallery/contact_sheets.h"
+#include "tools/gallery/spectrograms.h"
 #include "tools/gallery/stage.h"
 
 #include <cstdio>
@@ -14,6 +15,7 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: gallery --list [NAME...]\n"
     "       gallery --out DIR [--size WxH] [--quality 0|1|2] [--evening] [NAME...]\n"
+    "       gallery --sounds DIR\n"
     "A NAME takes in all that begins with it; with none, everything is taken.\n";
 
 /// Long enough for a scene to build itself and a dialog to open.
@@ -147,6 +149,8 @@ bool Run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string_view(argv[1]) == "--sounds")
+        return DrawSpectrograms(argv[2]) ? 0 : 1;
     const std::optional<Options> options = Parse(std::span(argv, argc).subspan(1));
     if (!options) {
         fmt::print(stderr, "{}", kUsage);
