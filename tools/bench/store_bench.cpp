@@ -5,6 +5,7 @@
 #include "engine/scene/engine.h"
 #include "game/archive/archive_manager.h"
 #include "game/flow/scene_manager.h"
+#include "game/player/character_player.h"
 #include "game/store/game_manager.h"
 #include "game/tables/static_data.h"
 #include "game/ui/tutorial/tutorial_base.h"
@@ -93,11 +94,18 @@ void StoreStep(benchmark::State& state) {
 }
 BENCHMARK(StoreStep)->Name("store_step")->Iterations(kStepFrames)->Unit(benchmark::kMillisecond);
 
-/// Seen from where the player starts.
-void StoreFrame(benchmark::State& state) {
+/// Seen from where the player starts, or from the south of the square with all three trucks.
+void StoreFrame(benchmark::State& state, bool fromTheSquare) {
     HeadlessPlatform platform;
     Engine engine(platform);
     OpenBusiestStore(engine);
+    if (fromTheSquare) {
+        KQPfCharacterPlayer& player = *GetScenes().FindAll<KQPfCharacterPlayer>().at(0);
+        player.SetPosition({0, 0, -10.5f});
+        player.SetLookAt({0, 1.6f, 4});
+        for (int frame = 0; frame < 60; ++frame)
+            engine.RunFrame();
+    }
     DrawOffscreen();  // Compiles the shaders.
 
     for (auto _ : state) {
@@ -108,8 +116,13 @@ void StoreFrame(benchmark::State& state) {
     state.counters["triangles"] = LastRenderStats().triangles;
     CountPeople(state);
 }
-BENCHMARK(StoreFrame)
+BENCHMARK_CAPTURE(StoreFrame, start, false)
     ->Name("store_frame")
+    ->Iterations(120)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StoreFrame, square, true)
+    ->Name("store_frame_square")
     ->Iterations(120)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

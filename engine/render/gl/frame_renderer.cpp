@@ -127,10 +127,13 @@ void FrameRenderer::_DrawBlended(Frame& frame) {
         if (index >= firstOfOverlay) {
             flush();
             UseBlendedState(true);
+        } else {
+            _overlay.FlushInWorld(frame);
         }
         queue[index].draw();
     }
     flush();
+    _overlay.FlushInWorld(frame);
 }
 
 void FrameRenderer::_DrawOutlines(Frame& frame) {

@@ -31,8 +31,11 @@ class OverlayPass {
 public:
     virtual ~OverlayPass() = default;
 
-    /// World canvases and 3D text. Not called without a camera.
+    /// World canvases and 3D text. Not called without a camera. A queued draw may only gather what
+    /// it draws, so that neighbours in the order take one draw: `FlushInWorld` draws what is
+    /// gathered, and is called before anything else is drawn and at the end.
     virtual void QueueInWorld(Frame& frame, std::vector<BlendedDraw>& queue) = 0;
+    virtual void FlushInWorld(Frame& frame) = 0;
     /// The last step of a frame.
     virtual void DrawOnScreen(Frame& frame) = 0;
 };

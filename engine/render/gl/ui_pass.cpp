@@ -115,12 +115,27 @@ void UiPass::QueueInWorld(Frame& frame, std::vector<BlendedDraw>& queue) {
     std::vector<Canvas*> canvases = GetUi().Canvases(Canvas::Space::World);
     std::erase_if(canvases,
                   [&](const Canvas* canvas) { return !IsInView(*canvas, frame.view.frustum); });
+    // Painted in the order in which they are drawn, so that neighbours lie side by side.
+    std::ranges::stable_sort(canvases, {}, [&](const Canvas* canvas) {
+        return std::pair{canvas->SortOrder(),
+                         -Distance(frame.view.eye, canvas->GetNode().Position())};
+    });
     const std::vector<size_t> starts = _Prepare(canvases);
+    _pending = {};
     for (size_t i = 0; i < canvases.size(); ++i)
         queue.push_back({canvases[i]->GetNode().Position(), canvases[i]->SortOrder(),
                          [this, &frame, from = starts[i], to = starts[i + 1]] {
-                             _Draw(_program, from, to, frame.view.viewProjection, frame.stats);
+                             if (from != _pending.to)
+                                 FlushInWorld(frame);
+                             if (_pending.from == _pending.to)
+                                 _pending.from = from;
+                             _pending.to = to;
                          }});
+}
+
+void UiPass::FlushInWorld(Frame& frame) {
+    _Draw(_program, _pending.from, _pending.to, frame.view.viewProjection, frame.stats);
+    _pending.from = _pending.to;
 }
 
 void UiPass::DrawOnScreen(Frame& frame) {

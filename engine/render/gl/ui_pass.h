@@ -8,12 +8,14 @@ class Canvas;
 
 namespace gl {
 
-/// Draws the canvases: one draw for each that is seen in the world, and two for the whole screen.
+/// Draws the canvases: in the world, one draw for each run of them that nothing else comes between
+/// in the far-to-near order; two for the whole screen.
 class UiPass final : public OverlayPass {
 public:
     UiPass();
 
     void QueueInWorld(Frame& frame, std::vector<BlendedDraw>& queue) override;
+    void FlushInWorld(Frame& frame) override;
     void DrawOnScreen(Frame& frame) override;
 
 private:
@@ -25,7 +27,14 @@ private:
     void _Draw(const Program& program, size_t from, size_t to, const Mat4& toClip,
                RenderStats& stats) const;
 
+    /// The indices of the world's canvases that are gathered and not yet drawn.
+    struct Run {
+        size_t from = 0;
+        size_t to = 0;
+    };
+
     UiAtlas _atlas;
+    Run _pending;
     UiDrawList _list;
     Program _program;
     Program _flatProgram;

@@ -8,6 +8,8 @@
 #include "engine/render/quality.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -173,6 +175,37 @@ TEST_F(PictureTest, BlendedThingsGoByOrderThenFarToNearAndShowEdits) {
     EXPECT_EQ(PixelAt(0, 0), Pack(kBlue));
     far.sprite->texture->Edit().At(0, 0) = Pack(kGreen);
     EXPECT_EQ(PixelAt(0, 0), Pack(kGreen));
+}
+
+TEST_F(PictureTest, WorldCanvasesThatNothingComesBetweenShareADraw) {
+    Sun::Main()->castsShadows = false;
+    // A square sign lying flat, 1 m across, at that height above the middle.
+    const auto addSign = [](Color color, float height) {
+        Node& node = CreateNode("Sign");
+        node.SetLocalPose({{0, height, 0}, Euler(90, 0, 0), Vec3{0.01f}});
+        node.Add<Canvas>(Canvas::Space::World).GetRect().SetSize({100, 100});
+        auto& face = AddRect(node, "Face").GetNode().Add<Image>();
+        face.box = Box{};
+        face.SetColor(color);
+    };
+    const auto draws = [this] {
+        RunFrames();
+        DrawOffscreen();
+        return LastRenderStats().draws;
+    };
+    const int alone = draws();
+    for (int i = 0; i < 20; ++i)
+        addSign(kBlue, 1 + 0.01f * float(i));
+    addSign(kRed, 3);
+    EXPECT_EQ(draws(), alone + 1);
+    EXPECT_EQ(PixelAt(0, 0), Pack(kRed)) << "the nearest is drawn last";
+
+    auto& between = CreateNode("Sprite").Add<SpriteRenderer>();
+    between.GetNode().SetPosition({0, 2, 0});
+    between.sprite = Sprite::Make(Texture::Make(Bitmap({1, 1}, kGreen)));
+    between.facesCamera = true;
+    EXPECT_EQ(draws(), alone + 3);
+    EXPECT_EQ(PixelAt(0, 0), Pack(kRed));
 }
 
 TEST_F(PictureTest, ALinesTextureFlowsWithItsOffset) {
