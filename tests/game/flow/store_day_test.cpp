@@ -243,4 +243,17 @@ TEST_F(StartUpTest, ALaunchGoesWhereThePlayerLeftOff) {
     }
 }
 
+TEST_F(StartUpTest, EverySceneLoadsCleanly) {
+    const auto names = GetResources().List<SceneRecipe>();
+    EXPECT_EQ(names.size(), 6u);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        GetScenes().Load(name);
+        RunFrames(2);
+        EXPECT_EQ(GetScenes().CurrentName(), name);
+        RunFor(1);
+        EXPECT_EQ(Faults().Take(), std::vector<std::string>{});
+    }
+}
+
 }  // namespace

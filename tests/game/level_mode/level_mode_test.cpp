@@ -9,6 +9,8 @@
 #include "game/ui/kit/buttons/simple_button.h"
 #include "tests/support/store_test.h"
 
+#include <gmock/gmock.h>
+
 namespace {
 
 class LevelModeTest : public StoreTest {
@@ -88,6 +90,43 @@ TEST_F(LevelModeTest, ARoadsPiecesJoinIntoOnePath) {
     KQRoadPath whole;
     ASSERT_TRUE(whole.BuildPath(paths, CreateNode("Path")));
     EXPECT_NEAR(whole.Path()->Length(), 3 * road.RoadPieceLength, 0.01f);
+}
+
+/// Ids that nothing sends for: the foods of kinds that no truck sells, a courier and a quest.
+constexpr PoolId kNeverPopped[] = {
+    PoolId::KQPfIngredientPizzaDough,  PoolId::KQPfIngredientTomatoSauce,
+    PoolId::KQPfIngredientBBQSauce,    PoolId::KQPfIngredientBuffaloSauce,
+    PoolId::KQPfIngredientCheese,      PoolId::KQPfIngredientPepperoni,
+    PoolId::KQPfIngredientMushroom,    PoolId::KQPfIngredientBlackOlive,
+    PoolId::KQPfIngredientGreenPepper, PoolId::KQPfIngredientSausage,
+    PoolId::KQPfIngredientSteak,       PoolId::KQPfIngredientChicken,
+    PoolId::KQPfIngredientCola,        PoolId::KQPfIngredientLemonLime,
+    PoolId::KQPfIngredientFrenchFries, PoolId::KQPfIngredientCheeseStick,
+    PoolId::KQPfPizzaWorkingBoard,     PoolId::KQPfFoodObjectPizza,
+    PoolId::KQPfNPCDeliveryMan,        PoolId::KQPfUIDialogDailyQuest,
+};
+
+/// The garage's, which its own change brings.
+constexpr PoolId kGarageToCome[] = {
+    PoolId::KQPfGarage_Symbol_Truck,      PoolId::KQPfGarage_Symbol_Staff,
+    PoolId::KQPfUIDialogLoanFromBank,     PoolId::KQPfUIChooseBranchToWork,
+    PoolId::KQPfUIDialogBuyTruck,         PoolId::KQPfUIDialogBuyBranch,
+    PoolId::KQPfUIDialogQueryStartAnyway,
+};
+
+TEST_F(LevelModeTest, EveryIdThatIsSentForHasATemplate) {
+    std::vector<std::string> missing;
+    for (const PoolId id : EnumValues<PoolId>()) {
+        const std::string_view name = EnumName(id);
+        const bool isBound = id == PoolId::None || name.ends_with("Begin") || name.ends_with("End");
+        if (!isBound && !Contains(kNeverPopped, id) &&
+            !GetResources().Find<Template>(PathOf(id)))
+            missing.emplace_back(name);
+    }
+    std::vector<std::string> expected;
+    for (const PoolId id : kGarageToCome)
+        expected.emplace_back(EnumName(id));
+    EXPECT_THAT(missing, testing::ElementsAreArray(expected));
 }
 
 TEST_F(LevelModeTest, EveryPooledTemplateComesOutAndGoesBack) {

@@ -1,10 +1,13 @@
 #include "engine/camera/virtual_camera.h"
 #include "engine/mesh/shapes.h"
+#include "engine/navigation/navigation.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/tween/spline_path.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/list_view.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "game/core/object_pool.h"
 #include "game/core/util/util_mesh.h"
 #include "game/devtools/capture.h"
@@ -13,11 +16,18 @@
 #include "game/effects/emoji.h"
 #include "game/effects/keyframe_animators.h"
 #include "game/effects/sprite_beam.h"
+#include "game/kitchen/front/counter_delivery.h"
+#include "game/kitchen/front/serve_tray.h"
 #include "game/kitchen/spare/beverage_lever.h"
 #include "game/kitchen/spare/container_space.h"
 #include "game/kitchen/spare/pizza.h"
+#include "game/level_mode/level_pieces.h"
 #include "game/order_app/delivery_order_app.h"
+#include "game/people/customer.h"
+#include "game/player/gestures/pointer_handlers.h"
 #include "game/services/internet_checker.h"
+#include "game/store/delivery.h"
+#include "game/store/truck/truck_navigation.h"
 #include "game/tables/static_data.h"
 #include "game/ui/kit/bars/dot_level.h"
 #include "game/ui/kit/bars/hud_progress.h"
@@ -243,6 +253,169 @@ TEST_F(SpareTest, MeshesAreComparedAndMapped) {
             if (std::abs(vertex.normal.x) > 0.9f)
                 EXPECT_TRUE(IsNear({glm::abs(vertex.uv), 0}, {3, 2, 0}));
     }
+}
+
+TEST_F(SpareTest, APositionFrameWithoutDurationEndsAtOnceAndPasses) {
+    const Node& node =
+        MakeWith<ObstacleMoveBetweenTwoPoint>([](auto& move) {
+            move._isPingPongLoop = false;
+            move._initialLocalPositionOffset = {0, 1, 0};
+            move._frame = {{.to = {1, 0, 0}}, {.from = {5, 0, 0}, .to = {7, 0, 0}, .duration = 0}};
+        }).GetNode();
+    RunFor(0.5f);
+    EXPECT_TRUE(IsNear(node.LocalPosition(), {0.5f, 1, 0}, 0.02f));
+    ASSERT_TRUE(RunUntil([&] { return node.LocalPosition().x > 2; }, 1));
+    EXPECT_TRUE(IsNear(node.LocalPosition(), {7, 1, 0}));
+    RunFrames();
+    EXPECT_LT(node.LocalPosition().x, 0.1f) << "the circle starts again";
+}
+
+TEST_F(SpareTest, AResetScaleStartsFromTheFirstSizeAndWaitsAgain) {
+    auto& scale = MakeWith<ObstacleScaleByOffset>([](auto& pulse) {
+        pulse._delayTime = 0.5f;
+        pulse._frameOffset = {{.offset = Vec3{1}}};
+    });
+    const Node& node = scale.GetNode();
+    RunFor(1);
+    EXPECT_NEAR(node.LocalScale().x, 1.5f, 0.05f);
+    scale.StopScale();
+    EXPECT_FALSE(scale.IsPlaying());
+    EXPECT_TRUE(IsNear(node.LocalScale(), Vec3{1}));
+    scale.StartScale();
+    RunFor(0.4f);
+    EXPECT_TRUE(IsNear(node.LocalScale(), Vec3{1})) << "the delay comes again";
+    RunFor(0.6f);
+    EXPECT_NEAR(node.LocalScale().x, 1.5f, 0.05f);
+}
+
+TEST_F(SpareTest, TurnsAreCountedBothWaysAndTheirLengthKnown) {
+    auto& turn = MakeWith<ObstacleRotationByOffset>([](auto& rotation) {
+        rotation._rotationFrame = {{.rotationAnglePerSecond = {0, -30, 0}, .duration = 1},
+                                   {.duration = 0},
+                                   {.rotationAnglePerSecond = {0, 20, 0}, .duration = 2}};
+    });
+    EXPECT_EQ(turn.GetDurationForOneTime(), 6);
+    turn._isPingPongLoop = false;
+    EXPECT_EQ(turn.GetDurationForOneTime(), 3);
+    turn._isPingPongLoop = true;
+    turn.StartRotation();
+    RunFor(1.02f);
+    EXPECT_NEAR(turn.GetNode().LocalEulerAngles().y, 330, 1.5f) << "written within 0..360";
+    RunFor(2);
+    EXPECT_NEAR(turn.GetNode().LocalEulerAngles().y, 10, 1.5f);
+    RunFor(2);
+    EXPECT_NEAR(turn.GetNode().LocalEulerAngles().y, 330, 1.5f) << "back the way it came";
+}
+
+TEST_F(SpareTest, ALineTrailsAsFarAsItsNodeMovedInAStep) {
+    auto& line = MakeWith<KQVerticalLineShake>([](auto&) {});
+    RunFrames();
+    EXPECT_TRUE(IsNear({line.GetShakePosition(1), 0}, Vec3{0}));
+    line.GetNode().SetPosition({0.025f, 0, 0});
+    RunFrames();
+    EXPECT_TRUE(IsNear({line.GetShakePosition(1), 0}, {-0.5f, 0, 0}));
+    EXPECT_TRUE(IsNear({line.GetShakePosition(0), 0}, Vec3{0})) << "its top stays";
+    line.GetNode().SetPosition({0.025f, 1, 0});
+    RunFrames();
+    EXPECT_TRUE(IsNear({line.GetShakePosition(2), 0}, {0, -1, 0}));
+}
+
+TEST_F(SpareTest, TheSignsAnimatorsStartByThemselves) {
+    Node& sign = *Instantiate("Spare/AnimatedSign");
+    const Node& board = *sign.Find("Board");
+    const Vec3 hook = board.LocalPosition();
+    const Color bulb = sign.Find("Bulb")->Get<MeshRenderer>()->OwnMaterial().GetColor();
+    RunFor(0.4f);
+    EXPECT_GT(board.LocalPosition().y, hook.y);
+    EXPECT_GT(sign.Find("Star")->LocalScale().x, 1.2f);
+    EXPECT_NEAR(sign.Find("Pinwheel")->LocalEulerAngles().z, 96, 3);
+    EXPECT_NE(sign.Find("Bulb")->Get<MeshRenderer>()->OwnMaterial().GetColor(), bulb);
+}
+
+TEST_F(SpareTest, TheDeliveryCounterShelvesBagsAndListsOrders) {
+    auto& counter = Make<KQPfCounterDelivery>("Spare/DeliveryCounter");
+    const auto& points = counter._deliveryWaitLine->_waitPoints;
+    for (uint64_t id = 7; id <= 10; ++id)
+        counter.DeliveryWaitLine_CreateNewItem({.OrderID = id});
+    ASSERT_EQ(counter.DeliveryWaitLine_GetDeliveryBagCount(), 4);
+    const auto* last =
+        counter._deliveryWaitLine->GetNode().GetAllInChildren<KQPfDeliveryBag>().back();
+    EXPECT_EQ(last->GetNode().Parent(), counter._deliveryWaitLine->_overflowPoint);
+    EXPECT_EQ(counter.DeliveryWaitLine_PopupDeliveryBag()->OrderID(), 7u);
+    counter.DeliveryWaitLine_RefreshLayout();
+    RunFor(0.6f);
+    EXPECT_TRUE(IsNear(last->GetNode().Position(), points.back()->Position()));
+
+    auto& device = *counter.GetNode().Get<KQPfPosDeviceDelivery>();
+    const auto& screen = *device._orderScreen;
+    using enum KQMenuType;
+    device.OrderScreen_SetTotalOrderList({{.OrderID = 1, .OrderedMenu = {HotDog_Classic}},
+                                          {.OrderID = 2, .OrderedMenu = {Taco_Cheese}},
+                                          {.OrderID = 3, .OrderedMenu = {Burger_Bacon}},
+                                          {.OrderID = 4, .OrderedMenu = {Burger_Cheese}}});
+    EXPECT_TRUE(screen._rootTotalOrderList->IsActiveSelf());
+    EXPECT_TRUE(screen._itemOrder.back()->IsVisible());
+    EXPECT_TRUE(screen._itemOrder.back()->_textOrder->Text().starts_with("3. "));
+    counter.GetNode().Get<KQPfDeliveryOrderTV>()->Cleanup();
+    EXPECT_TRUE(screen._rootNoOrders->IsActiveSelf());
+    EXPECT_FALSE(screen._itemOrder.front()->IsVisible());
+
+    counter.Notify_OnStoreClosing();
+    EXPECT_FALSE(counter.PendingCustomer());
+    EXPECT_EQ(Faults().Take(), std::vector<std::string>{});
+}
+
+TEST_F(SpareTest, ScenerySpreadsAlongTheRoadAndIsNeverReused) {
+    auto& piece = Make<KQPfEnvironmentBase>("LevelMode/Environment");
+    EXPECT_EQ(piece.EnvironmentType(), KQEnvironmentType::Environment1);
+    const Ref<Node> node = piece.GetNode();
+    piece.DestroySelf();
+    RunFrames();
+    EXPECT_FALSE(node);
+}
+
+TEST_F(SpareTest, TheTruckWalkerGoesToItsFlagOnT) {
+    Node& root = *Instantiate("DevTools/TruckWalker");
+    auto& truck = *root.Get<KQPfFoodTruckNavMeshController>();
+    const Node& walker = *root.Find("Walker");
+    const Node& flag = *root.Find("Target");
+    RunFor(1);
+    EXPECT_GT(glm::distance(walker.Position(), flag.Position()), 2) << "it waits for the key";
+    PressKey('t');
+    EXPECT_TRUE(
+        RunUntil([&] { return glm::distance(walker.Position(), flag.Position()) < 0.2f; }, 10));
+
+    constexpr Vec3 kFarEnd{3.5f, 0, 0};
+    truck.UpgradeToLevel(2);
+    RunFrames();
+    EXPECT_TRUE(Navigation::SamplePosition(kFarEnd, 0.1f));
+    PressKey('u');
+    EXPECT_FALSE(Navigation::SamplePosition(kFarEnd, 0.1f)) << "the first level is shorter";
+}
+
+TEST_F(SpareTest, TouchMoveAndHoldFollowAFingerTillItLifts) {
+    Node& handlers = *Instantiate("Spare/PointerHandlers");
+    std::vector<Vec2> moves;
+    std::string holds;
+    int releases = 0;
+    handlers.Find("TouchMove")->Get<KQInputHandlerTouchMove>()->OnMoving = {
+        Owner::Forever(), [&](float, Vec2 position) { moves.push_back(position); }};
+    auto& hold = *handlers.Find("HoldRelease")->Get<KQInputHandlerHoldRelease>();
+    hold.OnHold = {Owner::Forever(), [&](float, bool touched) { holds += touched ? 'H' : '-'; }};
+    hold.OnRelease = {Owner::Forever(), [&] { ++releases; }};
+    RunFrames();
+    holds.clear();
+
+    platform.Press(0, {100, 100});
+    RunFrames();
+    platform.Move(0, {140, 100});
+    RunFrames(2);
+    platform.Release(0, {140, 100});
+    RunFrames(2);
+    EXPECT_EQ(holds, "-HH--") << "the frames of the press and the release are not held";
+    EXPECT_EQ(releases, 1);
+    ASSERT_EQ(moves.size(), 2u);
+    EXPECT_EQ(moves.back(), Vec2(140, 100));
 }
 
 }  // namespace
