@@ -9,14 +9,6 @@
 
 using enum KQCityChangeEventType;
 
-int KQPfOrderAppStaffAssignBusserItem::_SlotCount() const {
-    const KQCityType branch = Post().Branch();
-    const int openSections = Archives().BranchDataOf(branch)->Util_GetBranchSectionLevel(branch);
-    const KQStaticDataBranch& table = Tables().Branch;
-    return table.GetMaxBusserCountInBranchLevel(
-        std::min(openSections, table.GetMaxBranchUpgradeLevel()));
-}
-
 void OrderAppAssignmentPage::_OnRefreshUI() {
     _posts = _Posts();
     ShowRows<StaffAssignmentPanel>(*_listView, CountOf(_posts),

@@ -10,11 +10,7 @@ class KQPfUIOrderAppPageStaff : public RelayingOrderAppPage {};
 
 class KQPfOrderAppStaffAssignFoodTruckCrewItem : public StaffAssignmentPanel {};
 
-class KQPfOrderAppStaffAssignBusserItem : public StaffAssignmentPanel {
-private:
-    /// By the sections that are open in the store, not by the level that was bought.
-    int _SlotCount() const override;
-};
+class KQPfOrderAppStaffAssignBusserItem : public BranchBusserPanel {};
 
 /// A list with a StaffAssignmentPanel for each post.
 class OrderAppAssignmentPage : public KQPfUIOrderAppPageBase {

@@ -48,8 +48,8 @@ public:
 };
 
 /// Gives a list `count` rows, and draws those in view anew. `fill` gets the `Row` component of the
-/// list's first template and its index. Unless the count changes, the list stays where
-/// it is and keeps the `fill` that it had.
+/// list's first template, on its root or below it, and its index. Unless the count changes, the
+/// list stays where it is and keeps the `fill` that it had.
 template <class Row>
 void ShowRows(ListView& list, int count, Callback<void(Row&, int index)> fill) {
     if (list.Count() == count && count > 0) {
@@ -58,7 +58,7 @@ void ShowRows(ListView& list, int count, Callback<void(Row&, int index)> fill) {
     }
     const auto provide = [fill](ListView& view, int index) {
         ListRow* taken = view.TakeRow();
-        if (Row* row = taken ? taken->Get<Row>() : nullptr)
+        if (Row* row = taken ? taken->GetNode().GetInChildren<Row>(Inactive::Include) : nullptr)
             fill(*row, index);
         return taken;
     };

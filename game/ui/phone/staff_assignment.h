@@ -31,6 +31,7 @@ protected:
     void OnCreate() override;
     void OnDisable() override { ReturnToPool(_dlgQueryHireStaff); }
 
+    /// Those that can be filled.
     virtual int _SlotCount() const { return _post.SlotCount(); }
 
 private:
@@ -43,4 +44,11 @@ private:
     StaffPost _post;
     std::vector<ArchiveGlobalStaff::KQStaffInfoData> _freeStaff;
     Lease<KQPfUIQueryHireStaff> _dlgQueryHireStaff;
+};
+
+/// The bussers of a branch, by the sections that are open in the store rather than by the level
+/// that was bought.
+class BranchBusserPanel : public StaffAssignmentPanel {
+protected:
+    int _SlotCount() const override { return Post().SlotCountInStore(); }
 };

@@ -40,6 +40,17 @@ int StaffPost::MaxSlotCount() const {
                : branches.GetMaxBusserCountInBranchLevel(branches.GetMaxBranchUpgradeLevel());
 }
 
+int StaffPost::SlotCountInStore() const {
+    if (_IsTruck())
+        return SlotCount();
+    const ArchiveBranchWrapper* records = Archives().BranchDataOf(_branch);
+    if (!records)
+        return 0;
+    const KQStaticDataBranch& table = Tables().Branch;
+    return table.GetMaxBusserCountInBranchLevel(
+        std::min(records->Util_GetBranchSectionLevel(_branch), table.GetMaxBranchUpgradeLevel()));
+}
+
 void StaffPost::Assign(uint64_t staffID) const {
     if (_IsTruck())
         Archives().Staff().SetWorkingFoodTruckType(staffID, _truck, true);

@@ -27,6 +27,9 @@ public:
     /// At the level that was bought, and at the highest.
     int SlotCount() const;
     int MaxSlotCount() const;
+    /// The slots that a day in the store has room for: a branch counts every section that is open
+    /// in it, up to the highest level.
+    int SlotCountInStore() const;
 
     /// These two save, and check no limit.
     void Assign(uint64_t staffID) const;

@@ -1,0 +1,99 @@
+#include "content/screens/garage/garage_app.h"
+#include "content/templates/effects/staging.h"
+#include "engine/scene/template.h"
+#include "game/archive/archive_manager.h"
+#include "game/garage/garage_app_page.h"
+#include "game/tables/static_data.h"
+
+namespace {
+
+using namespace staging;
+using enum KQTabMenuItemType;
+
+constexpr float kSettled = 1;
+
+using AddTab = void (*)(const phone::PageArea&);
+
+/// Late in the game: a second branch, four trucks of which two wait in the garage, and a crowd
+/// of staff, some of whom wait for work.
+void Prosper() {
+    Archives().Items().SetMoney(98765.5f);
+    Archives().Items().SetEnergy(12345);
+    ArchiveGlobalItems& owned = Archives().GlobalItems();
+    owned.AddRetainedBranch(KQCityType::City2, false);
+    Archives().CurrentBranchData()->GlobalData().SetCurrentBranchSectionLevel(2, false);
+    for (const KQFoodTruckType truck :
+         {KQFoodTruckType::FoodTruck_Burger1, KQFoodTruckType::FoodTruck_Taco1,
+          KQFoodTruckType::FoodTruck_HotDog2})
+        owned.AddRetainedFoodTruckType(truck, false);
+    owned.AssignFoodTruck(owned.CurrentBranch(), 1, KQFoodTruckType::FoodTruck_Burger1, false);
+    ArchiveGlobalStaff& staff = Archives().Staff();
+    for (const KQStaffType type : DescriptorElement::Staff_GetAllFoodTruckCrewTypes())
+        staff.HireStaffPermanantly(Archives().ID().GetNextStaffID(), type, true, false);
+    for (const KQStaffType type : DescriptorElement::Staff_GetAllBusserTypes())
+        staff.HireStaffTemporarily(Archives().ID().GetNextStaffID(), type, true, false, false);
+    // Two who wait for work.
+    staff.HireStaffPermanantly(Archives().ID().GetNextStaffID(), KQStaffType::FoodTruckCrew_2,
+                               false, false);
+    staff.HireStaffTemporarily(Archives().ID().GetNextStaffID(), KQStaffType::Busser2, false, false,
+                               false);
+    for (const KQWorkSpeedType type : DescriptorElement::GetAllWorkSpeedTypes()) {
+        const int highest = Tables().WorkingSpeed.GetMaxUpgradeLevelOf(type);
+        Archives().WorkSpeed().SetWorkSpeedLevel(
+            type, type == KQWorkSpeedType::MovingSpeed ? highest : highest / 2, false);
+    }
+}
+
+/// The tab alone in a phone, as the garage's app shows it, on the selected branch.
+void Open(AddTab addTab, KQTabMenuItemType mainTab, KQTabMenuItemType subTab) {
+    Ref<KQPfUIGarageAppPageBase> app;
+    Instantiate({"GarageApp", [&](Node& root) {
+                     kit::AddCanvas(root, kit::order::kPhone);
+                     auto& page = root.AddChild("Root").Add<KQPfUIGarageAppPageBase>();
+                     Node& moving = phone::SetUpPage(page, Garage_Main);
+                     const kit::PhoneFrame frame = kit::AddPhone(moving, garage_app::kTone);
+                     addTab(phone::AddPageArea(page, frame.page, kit::at::Fill()));
+                     app = page;
+                 }});
+    app->ShowPage(0);
+    app->SetActiveTabMenu(mainTab, subTab);
+    app->OnCurrentBranchChanged(Archives().GlobalItems().CurrentBranch());
+}
+
+void AddPageExhibits(Resources& resources, std::string_view name, AddTab addTab,
+                     KQTabMenuItemType mainTab, KQTabMenuItemType subTab) {
+    AddAction(resources, fmt::format("GarageApp/{}", name), kSquare, kSettled,
+              [=] { Open(addTab, mainTab, subTab); });
+    AddAction(resources, fmt::format("GarageApp/{}Late", name), kSquare, kSettled, [=] {
+        Prosper();
+        Open(addTab, mainTab, subTab);
+    });
+}
+
+struct PageExhibit {
+    std::string_view name;
+    AddTab addTab;
+    KQTabMenuItemType mainTab;
+    KQTabMenuItemType subTab;
+};
+
+constexpr PageExhibit kPages[] = {
+    {"Sites", garage_app::AddBranchTab, Garage_Main_BranchManagement,
+     Garage_Main_BranchManagement_AssignFoodTruck},
+    {"BranchBussers", garage_app::AddBranchTab, Garage_Main_BranchManagement,
+     Garage_Main_BranchManagement_AssignBusser},
+    {"Growth", garage_app::AddBranchTab, Garage_Main_BranchManagement,
+     Garage_Main_BranchManagement_Expansion},
+    {"Crew", garage_app::AddStaffTab, Garage_Main_CrewManagement, Garage_Main_CrewManagement_Crew},
+    {"Bussers", garage_app::AddStaffTab, Garage_Main_CrewManagement,
+     Garage_Main_CrewManagement_Busser},
+    {"Speed", garage_app::AddStaffTab, Garage_Main_CrewManagement,
+     Garage_Main_CrewManagement_WorkingSpeed},
+};
+
+const ContentModule kExhibits([](Resources& resources) {
+    for (const PageExhibit& page : kPages)
+        AddPageExhibits(resources, page.name, page.addTab, page.mainTab, page.subTab);
+});
+
+}  // namespace
