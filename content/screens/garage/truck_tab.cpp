@@ -1,10 +1,182 @@
+#include "content/screens/dialogs/menu_price.h"
 #include "content/screens/garage/garage_app.h"
-#include "game/garage/garage_app_page.h"
+#include "content/screens/phone/cards.h"
+#include "game/garage/pages/truck_crew.h"
+#include "game/garage/pages/truck_license.h"
+#include "game/garage/pages/truck_menu_price.h"
+#include "game/garage/pages/truck_upgrade.h"
+#include "game/ui/kit/utilities.h"
+#include "game/ui/phone/staff_assignment.h"
+
+using namespace kit;
+using namespace phone;
 
 namespace garage_app {
+namespace {
 
-void AddTruckTab(const phone::PageArea& area) {
-    phone::AddPage<KQPfUIGarageAppPageBase>(area, KQTabMenuItemType::Garage_Main_TruckManagement);
+using enum KQTabMenuItemType;
+using MachineRow = KQPfUIGarageTruckCookingMachineItem;
+using StorageRow = KQPfUIGarageTruckIngredientStorageItem;
+
+constexpr float kTruckPanelHeight = 200;
+constexpr float kFacilityRowHeight = 164;
+constexpr float kPictureRoom = 172;
+constexpr float kSideRoom = 330;
+/// The most crew that a truck takes, at its highest level.
+constexpr int kCrewLights = 6;
+constexpr Color kSky = Color::Hex(0xcdeefb);
+constexpr Tone kNextLevel = Tone::Hex(0x8fb8e8, 0x6f98c8, 0x3b5f8a);
+
+struct FacilityCard {
+    Node& card;
+    Node& middle;  ///< Between the picture and the side.
+};
+
+/// A picture, a name and a description, on a card that fills the row.
+FacilityCard AddFacilityCard(TruckFacilityRow& row, Ref<Label>& name, Ref<Label>& description,
+                             float descriptionBottom = 0) {
+    Node& card = AddCard(row).GetNode();
+    Image& well = AddWell(card, at::LeftStrip(132, 18, 16), 24);
+    row._imgIcon = AddIcon(well, at::Fill(10));
+    row._centerPoint = well.GetNode();
+    Node& middle = AddGroup(card, "Middle", at::Fill({kPictureRoom, 16, kSideRoom, 16}));
+    name = AddLabel(middle, at::TopStrip(54), style::kHeading.Sized(44).Left());
+    description = AddLabel(middle, at::Fill({.bottom = descriptionBottom, .top = 56}),
+                           style::kNote.Left().Top().Wrapped());
+    return {card, middle};
+}
+
+Node& AddSide(Node& card, std::string name) {
+    return AddGroup(card, std::move(name), at::RightStrip(kSideRoom - 40, 22, 24));
+}
+
+void BuildMachineRow(Node& root) {
+    auto& row = root.Add<MachineRow>();
+    Node& card = AddFacilityCard(row, row._itemName, row._itemDescription).card;
+
+    row._rootUnlocked = AddSide(card, "Unlocked");
+    row._rootUnlock_NotAcquired = AddGroup(row._rootUnlocked, "ForSale");
+    row._btnPurchase = AddButton(row._rootUnlock_NotAcquired, at::Center({280, 108}),
+                                 {.title = "", .icon = emoji::kMoney});
+    row._rootUnlock_Acquired = AddGroup(row._rootUnlocked, "Installed");
+    Image& pill = AddBox(row._rootUnlock_Acquired, at::Center({280, 80}),
+                         color::kGain.WithAlpha(0.14f), Box::kRound);
+    AddIcon(pill, at::Left({40, 40}, {24, 0}), Symbol::Check, color::kGain);
+    AddLabel(pill, at::Fill({.left = 72, .right = 20}), style::kText.Tinted(color::kGain),
+             Term("GarageFacilityInstalled"));
+
+    Node& locked = AddSide(card, "Locked");
+    row._rootLocked = locked;
+    Image& note = AddBox(locked, at::Center({290, 96}), tone::kGrey.face, Box::kRound);
+    note.backings = {{.color = tone::kGrey.lip, .grow = 3}};
+    AddIcon(note, at::Left({40, 40}, {20, 0}), Symbol::Lock, color::kWhite);
+    row._textUnlockAt =
+        AddLabel(note, at::Fill({.left = 66, .right = 16}), style::kHudNote.Sized(30).Wrapped());
+}
+
+void BuildStorageRow(Node& root) {
+    auto& row = root.Add<StorageRow>();
+    const auto [card, middle] =
+        AddFacilityCard(row, row._textItemName, row._textItemDescription, 52);
+    row._progressBar = AddMaskBar(middle, at::BottomStrip(44, 2), {.second = kNextLevel});
+
+    Node& side = AddSide(card, "Upgrade");
+    row._btnUpgrade =
+        AddButton(side, at::Bottom({280, 112}, {0, 6}), {.title = "", .icon = Symbol::ArrowUp});
+    row._textAddCountOnUpgrade = AddLabel(row._btnUpgrade->_pivot, at::TopStrip(40, -44),
+                                          style::kHeading.Sized(40).Tinted(color::kGain));
+    row._rootObjectOnMax = AddMaxTag(side, at::Center({216, 80}));
+}
+
+KQUtilObjectOnOff& AddCrewLight(Parent parent) {
+    auto& light = AddGroup(parent, "Light", at::Size({62, 72})).Add<KQUtilObjectOnOff>();
+    Image& on = AddBox(light, at::Fill(), tone::kTeal.face, 20);
+    on.backings = {{.color = tone::kTeal.lip, .grow = 3}};
+    AddIcon(on, at::Fill(8), Symbol::Person);
+    light._on = on.GetNode();
+    Image& off = AddWell(light, at::Fill(), 20);
+    AddIcon(off, at::Fill(12), Symbol::Lock, color::kLine);
+    light._off = off.GetNode();
+    return light;
+}
+
+void AddTruckPanel(KQPfUIGarageMenuAppPageTruck_Upgrade& page, Parent parent) {
+    Node& card = AddCard(parent, at::TopStrip(kTruckPanelHeight)).GetNode();
+    Image& sky = AddBox(card, at::LeftStrip(250, 18, 18), kSky, 24);
+    page._imgTruckIcon = AddIcon(sky, at::Fill(10));
+    page._pointEffect = sky.GetNode();
+
+    page._textTruckLevel = AddTag(sky, at::TopLeft({110, 50}, {10, 10}), tone::kPurple);
+
+    Node& level = AddGroup(card, "Level", at::Fill({290, 22, 420, 22}));
+    page._textTruckName = AddLabel(level, at::TopStrip(64), style::kHeading.Sized(50).Left());
+    Node& lights = AddRow(level, at::BottomStrip(72), {.spacing = 12, .align = anchor::kLeft});
+    AddLabel(lights, at::Size({150, 72}), style::kNote.Left().Wrapped(),
+             Term("GarageTruckCrewPlaces"));
+    for (int light = 0; light < kCrewLights; ++light)
+        page._possibleStaffSpace.emplace_back(AddCrewLight(lights));
+
+    Node& side = AddGroup(card, "Next", at::RightStrip(360, 28, 16));
+    page._rootUpgradeTruckNotMax = AddGroup(side, "NotMax");
+    AddLabel(page._rootUpgradeTruckNotMax, at::TopStrip(44, 2), style::kText,
+             Term("GarageTruckNextLevel"));
+    page._btnUpgradeTruck = AddButton(page._rootUpgradeTruckNotMax, at::Bottom({340, 112}, {0, 4}),
+                                      {.title = "", .icon = Symbol::ArrowUp, .fontSize = 52});
+    page._rootUpgradeTruckMax = AddMaxTag(side, at::Center({240, 92}));
+}
+
+void AddUpgradePage(const PageArea& area) {
+    auto& page =
+        AddPage<KQPfUIGarageMenuAppPageTruck_Upgrade>(area, Garage_Main_TruckManagement_Upgrade);
+    AddTruckPanel(page, page._pivotMove);
+    ListView& list = AddListWell(page._pivotMove, at::Fill({.top = kTruckPanelHeight + kGap}));
+    list._spacing = 14;
+    list._padding = Insets::All(14);
+    page._listScrollViewUpgradeMachine = list;
+    AddRowTemplate(list, page._listScrollViewCookingMachinePrefabName, kFacilityRowHeight,
+                   BuildMachineRow);
+    AddRowTemplate(list, page._listScrollViewIngredientStoragePrefabName, kFacilityRowHeight,
+                   BuildStorageRow);
+}
+
+void AddLicensePage(const PageArea& area) {
+    auto& page =
+        AddPage<KQPfUIGarageMenuAppPageTruck_License>(area, Garage_Main_TruckManagement_License);
+    page._listScrollView = AddListWell(page._pivotMove);
+    AddCardRowTemplate<KQPfUIManagingAppLicenseItemList>(*page._listScrollView, kRecipeCardHeight,
+                                                         3, AddRecipeCard);
+}
+
+void AddMenuPricePage(const PageArea& area) {
+    auto& page = AddPage<KQPfUIGarageMenuAppPageTruck_MenuPrice>(
+        area, Garage_Main_TruckManagement_MenuPrice);
+    page._listScrollView = AddListWell(page._pivotMove);
+    AddMenuPriceRow(*page._listScrollView, "Prices");
+}
+
+void AddCrewPage(const PageArea& area) {
+    auto& page = AddPage<KQPfUIGarageMenuAppPageTruck_AssignCrew>(
+        area, Garage_Main_TruckManagement_AssignCrew);
+    auto& panel = AddGroup(page._pivotMove, "Crew").Add<StaffAssignmentPanel>();
+    BuildStaffPanel(panel);
+    page._staffPanel = panel;
+    page._pointEffect = panel._assignStaffItem->GetNode();
+}
+
+}  // namespace
+
+void AddTruckTab(const PageArea& area) {
+    // The upgrades fill their list only once they are in view, so they are not the first tab.
+    auto& tab = AddPage<KQPfUIGarageMenuAppPageTruck>(area, Garage_Main_TruckManagement);
+    const PageArea pages = AddSubTabs(tab, {{Garage_Main_TruckManagement_License},
+                                            {Garage_Main_TruckManagement_MenuPrice},
+                                            {Garage_Main_TruckManagement_Upgrade},
+                                            {Garage_Main_TruckManagement_AssignCrew}});
+    tab._defaultTabMenu = Garage_Main_TruckManagement_License;
+    AddLicensePage(pages);
+    AddMenuPricePage(pages);
+    AddUpgradePage(pages);
+    AddCrewPage(pages);
 }
 
 }  // namespace garage_app

@@ -2,6 +2,7 @@
 
 #include "content/screens/dialogs/shop_window.h"
 #include "game/dialogs/shop_window.h"
+#include "game/order_app/recipe_item.h"
 #include "game/ui/phone/bank_offers.h"
 #include "game/ui/phone/branch_cards.h"
 
@@ -11,10 +12,12 @@ namespace phone {
 namespace {
 
 using GrowthCard = KQPfUIGarageMenuAppPageBranch_Expansion_Item;
+using RecipeCard = KQPfUIOrderAppPageManageRecipeItem;
 
 constexpr int kSites = 3;
 constexpr Color kSky = Color::Hex(0xcdeefb);
 constexpr Color kLockedGround = Color::Hex(0xe9e3d9);
+constexpr float kRecipeHeadHeight = 156;
 
 void AddBranchPortrait(GrowthCard& card, Node& side) {
     Image& sky = AddBox(side, at::Fill({.bottom = 190}), kSky, 28);
@@ -58,6 +61,19 @@ KQPfUIStoreADItemButton& AddFreeAmountButton(Parent row, KQRewardADType reward,
     return item;
 }
 
+void AddRecipeOffer(RecipeCard& card) {
+    const Placement corner = at::TopRight({230, 88}, {16, 84});
+    card._rootNotAcquired = AddGroup(card._rootUnlocked, "OnSale");
+    card._btnAcquire = AddButton(card._rootNotAcquired, corner, {.title = ""});
+    card._textRecipeAcquirePrice = card._btnAcquire->_textMainTitle;
+    card._btnAcquireForFree = AddButton(card._rootNotAcquired, corner, {.title = Term("TextFree")});
+
+    card._rootAcquired = AddGroup(card._rootUnlocked, "Owned", at::TopRight({246, 40}, {12, 126}));
+    AddIcon(card._rootAcquired, at::Left({28, 28}), Symbol::Check, color::kGain);
+    AddLabel(card._rootAcquired, at::Fill({.left = 34}),
+             style::kNote.Sized(28).Tinted(color::kGain).Left(), Term("PhoneRecipeOwned"));
+}
+
 }  // namespace
 
 KQPfUIAssignFoodTruckBranchItem& AddSiteSlot(Parent parent, const Placement& placement) {
@@ -79,6 +95,27 @@ KQPfUIAssignFoodTruckBranchItem& AddSiteSlot(Parent parent, const Placement& pla
     slot._rootLocked = locked.GetNode();
     slot._textSiteNumber = {AddLabel(slot, at::TopLeft({44, 48}, {10, 6}), style::kHud)};
     return slot;
+}
+
+KQPfUIOrderAppPageManageRecipeItem& AddRecipeCard(Parent parent, const Placement& placement) {
+    auto& card = AddGroup(parent, "Recipe", placement).Add<RecipeCard>();
+    card._pivot = AddCard(card).GetNode();
+    const Image& well = AddWell(card._pivot, at::TopLeft({172, kRecipeHeadHeight}, {16, 16}), 22);
+    card._iconRecipe = AddIcon(well, at::Fill(4));
+    card._textRecipeName = AddLabel(card._pivot, at::TopRight({246, 72}, {12, 12}),
+                                    style::kText.Sized(38).Left().Wrapped());
+
+    const Placement foot = at::Fill({20, 14, 20, kRecipeHeadHeight + 24});
+    card._rootUnlocked = AddGroup(card._pivot, "Unlocked");
+    card._textIngredientExtended =
+        AddLabel(card._rootUnlocked, foot, style::kNote.Sized(28).Left().Wrapped());
+    AddRecipeOffer(card);
+
+    card._btnForLocked = AddBareButton(card._pivot);
+    card._rootLocked = card._btnForLocked->GetNode();
+    card._textUnlockCondition =
+        AddLockNote(card._btnForLocked->_pivot, at::BottomStrip(72, 24, 20));
+    return card;
 }
 
 GrowthCard& AddGrowthCard(Parent parent, const Placement& placement) {

@@ -7,6 +7,7 @@ class KQPfUIAssignFoodTruckBranchItem;
 class KQPfUIAssignFoodTruckCrew;
 class KQPfUIAssignFoodTruckCrewItem;
 class KQPfUIGarageMenuAppPageBranch_Expansion_Item;
+class KQPfUIOrderAppPageManageRecipeItem;
 class StaffAssignmentPanel;
 
 /// What the pages of both phones are made of. The wide ones fit any width from 900 units.
@@ -28,6 +29,11 @@ void AddWorkSpeedRowTemplate(ListView& list);
 
 /// From 200 by 170 units.
 KQPfUIAssignFoodTruckBranchItem& AddSiteSlot(kit::Parent parent, const Placement& placement);
+inline constexpr float kRecipeCardHeight = 288;
+/// A recipe with its ingredients, and its price or the store level that it waits for; it wants to
+/// be kRecipeCardHeight high and about 460 wide.
+KQPfUIOrderAppPageManageRecipeItem& AddRecipeCard(kit::Parent parent, const Placement& placement);
+
 /// At least 620 units high.
 KQPfUIGarageMenuAppPageBranch_Expansion_Item& AddGrowthCard(
     kit::Parent parent, const Placement& placement = kit::at::Fill());

@@ -55,7 +55,9 @@ bool KQPfUIOrderAppPageManageMenuPriceItem::_IsWired() const {
 }
 
 void KQPfUIOrderAppPageManageMenuPriceItem::SetItemType(KQMenuType menu) {
+    _RemoveHints();
     _dragTutorialInvoked = false;
+    _isGuidedByOwner = false;
     _recipeType = menu;
     // A menu that has no price yet answers one that is not in whole cents.
     _currentPrice = AfxGlobal::RoundMoney(Archives().FoodTruckMenuPrice().GetPriceOf(menu));
@@ -132,8 +134,17 @@ void KQPfUIOrderAppPageManageMenuPriceItem::_TryToShowTutorialDragSlider() {
     const KQTask task = TaskAbout(_recipeType);
     const bool isAskedFor =
         task == KQTask::Task_SetPriceOfMenuInApp || task == KQTask::Task_SetPriceOfMenuInStore;
-    if (!isAskedFor || !_pivot->IsActiveInHierarchy())
-        return;
+    if (isAskedFor && _pivot->IsActiveInHierarchy())
+        _StartTutorialDrag(0);
+}
+
+void KQPfUIOrderAppPageManageMenuPriceItem::ShowTurorialGuide(float invisibleTime) {
+    _RemoveHints();
+    _isGuidedByOwner = true;
+    _StartTutorialDrag(invisibleTime);
+}
+
+void KQPfUIOrderAppPageManageMenuPriceItem::_StartTutorialDrag(float invisibleTime) {
     _dragTutorialInvoked = true;
     _tutorialDrag = Pool().CreateObject<KQPfUITutorialDrag>(PoolId::KQPfUITutorialDrag);
     if (!_tutorialDrag)
@@ -141,14 +152,16 @@ void KQPfUIOrderAppPageManageMenuPriceItem::_TryToShowTutorialDragSlider() {
     _tutorialDrag->SetIsTargetInWorld(false);
     _tutorialDrag->SetDestroyOnMouseTouch(true);
     _tutorialDrag->OnExit = {this, [this] { _tutorialDrag = nullptr; }};
+    _tutorialDrag->SetInitialInvisibleTime(invisibleTime);
     _tutorialDrag->SetDragTarget(_tutorialDragFrom, _tutorialDragTo);
     _tutorialDrag->StartTutorial(0);
     CountShowing(TutorialID::SetPriceDragSlider);
 }
 
 void KQPfUIOrderAppPageManageMenuPriceItem::_TryToShowTutorialTapConfirm() {
-    if (!_dragTutorialInvoked || _tutorialDrag || _tutorialTap ||
-        TaskAbout(_recipeType) != KQTask::Task_SetPriceOfMenuInApp)
+    const bool isAskedFor =
+        _isGuidedByOwner || TaskAbout(_recipeType) == KQTask::Task_SetPriceOfMenuInApp;
+    if (!_dragTutorialInvoked || _tutorialDrag || _tutorialTap || !isAskedFor)
         return;
     _tutorialTap = ShowTapHand(_btnConfirm->GetCenterPoint(), {.endsOnPress = false});
     CountShowing(TutorialID::SetPriceConfirmButton);

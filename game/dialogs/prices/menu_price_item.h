@@ -38,6 +38,9 @@ public:
 
     /// Starts from the saved price, and shows a hint when a guided task asks for this menu's.
     void SetItemType(KQMenuType menu);
+    /// Shows how to drag the slider after `invisibleTime` seconds, and then where to confirm, for
+    /// an owner whose own task asks for this menu's price.
+    void ShowTurorialGuide(float invisibleTime);
     void RefreshUI();
     /// Takes the price on the slider for the confirmed one.
     void ResetForConfirmButton() { _previousPrice = _currentPrice; }
@@ -64,6 +67,7 @@ private:
     void _UpdateUIByCurrentPrice();
     void _OnButtonConfirm();
     void _TryToShowTutorialDragSlider();
+    void _StartTutorialDrag(float invisibleTime);
     void _TryToShowTutorialTapConfirm();
     void _RemoveHints();
 
@@ -78,6 +82,8 @@ private:
     Lease<KQPfUITutorialDrag> _tutorialDrag;
     Lease<KQPfUITutorialTap> _tutorialTap;
     bool _dragTutorialInvoked = false;
+    bool _isGuidedByOwner =
+        false;  ///< The confirm hint follows the drag whatever the store's task.
 };
 
 /// A row of a list that holds several price cards side by side. A bad index is ignored.

@@ -74,6 +74,6 @@ void StaffAssignmentPanel::_OnHireDialogExit(const StaffHire& hire) {
     if (!hire.purchased)
         return;
     RefreshUI();
-    OnStaffAssigned(_post, hire.staffID);
     OnStaffHired(hire);
+    OnStaffAssigned(_post, hire.staffID);
 }

@@ -16,7 +16,7 @@ public:
     Ref<Node> _rootHasUnassignedCrew;
     Ref<ListView> _listScrollView;  ///< Of KQPfUIAssignFoodTruckCrewItem.
 
-    /// Also for someone who has just been hired, before OnStaffHired.
+    /// Also for someone who has just been hired, after OnStaffHired.
     Callback<void(StaffPost, uint64_t staffID)> OnStaffAssigned;
     Callback<void(StaffPost, uint64_t staffID)> OnStaffUnassigned;
     Callback<void(const StaffHire&)> OnStaffHired;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/dialogs/prices/menu_price_item.h"
+#include "game/garage/pages/truck_recipe_list.h"
+
+/// The prices of the recipes that the selected truck's kind cooks. A price above the market's
+/// costs energy once.
+class KQPfUIGarageMenuAppPageTruck_MenuPrice
+    : public TruckRecipeListPage<KQPfUIOrderAppPageManageMenuPriceItemList> {
+protected:
+    Routine _CoroutineTryToShowCurrentTaskTutorial(KQStaticTaskInfoData task) override;
+
+private:
+    using Row = KQPfUIOrderAppPageManageMenuPriceItemList;
+
+    std::vector<KQMenuType> _GetRecipes() const override;
+    void _FillRow(Row& row, int rowIndex) override;
+    void _ShowHintOn(Card& card) override;
+    void _OnButtonConfirm(Card& card);
+};
