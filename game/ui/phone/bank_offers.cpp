@@ -34,7 +34,8 @@ void KQPfUIStoreADItemButton::OnStart() {
 void KQPfUIStoreADItemButton::SetEnabled(bool enabled) { _btnAD->SetEnabled(enabled); }
 
 void BankOffers::OnCreate() {
-    if (!Wired(_shop) || !Wired(_btnADItemFreeCash) || !Wired(_btnADItemFreeEnergy))
+    if (!Wired(_shop) || !Wired(_rootFreeButtons) || !Wired(_btnADItemFreeCash) ||
+        !Wired(_btnADItemFreeEnergy))
         return;
     _btnADItemFreeCash->OnButtonClicked = _btnADItemFreeEnergy->OnButtonClicked = {
         this, [this](auto& button) { _ProcessRewardADItem(button.RewardType()); }};

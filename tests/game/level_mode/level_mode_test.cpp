@@ -108,9 +108,9 @@ constexpr PoolId kNeverPopped[] = {
 
 /// The garage's, which its own change brings.
 constexpr PoolId kGarageToCome[] = {
-    PoolId::KQPfGarage_Symbol_Truck,      PoolId::KQPfGarage_Symbol_Staff,
-    PoolId::KQPfUIDialogLoanFromBank,     PoolId::KQPfUIChooseBranchToWork,
-    PoolId::KQPfUIDialogBuyTruck,         PoolId::KQPfUIDialogBuyBranch,
+    PoolId::KQPfGarage_Symbol_Truck,
+    PoolId::KQPfGarage_Symbol_Staff,
+    PoolId::KQPfUIChooseBranchToWork,
     PoolId::KQPfUIDialogQueryStartAnyway,
 };
 
@@ -119,8 +119,7 @@ TEST_F(LevelModeTest, EveryIdThatIsSentForHasATemplate) {
     for (const PoolId id : EnumValues<PoolId>()) {
         const std::string_view name = EnumName(id);
         const bool isBound = id == PoolId::None || name.ends_with("Begin") || name.ends_with("End");
-        if (!isBound && !Contains(kNeverPopped, id) &&
-            !GetResources().Find<Template>(PathOf(id)))
+        if (!isBound && !Contains(kNeverPopped, id) && !GetResources().Find<Template>(PathOf(id)))
             missing.emplace_back(name);
     }
     std::vector<std::string> expected;
