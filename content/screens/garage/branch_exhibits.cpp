@@ -1,8 +1,10 @@
 #include "content/screens/garage/garage_app.h"
+#include "content/screens/garage/offers.h"
 #include "content/templates/effects/staging.h"
 #include "engine/scene/template.h"
 #include "game/archive/archive_manager.h"
 #include "game/garage/garage_app_page.h"
+#include "game/garage/pages/branch_offers.h"
 #include "game/tables/static_data.h"
 
 namespace {
@@ -91,9 +93,28 @@ constexpr PageExhibit kPages[] = {
      Garage_Main_CrewManagement_WorkingSpeed},
 };
 
+/// A branch and a truck that can be bought, and a branch that is still locked.
+void ShowOffers() {
+    using namespace kit;
+    using namespace garage_app;
+    Instantiate(
+        {"Offers", [](Node& root) {
+             AddCanvas(root, order::kPhone);
+             Node& row = AddEvenRow(root, at::Fill(kMargin), 40);
+             AddBranchOffer(row, at::Size({600, 900})).SetBranchType(KQCityType::City2, true);
+             AddFoodTruckOffer(row, at::Size({600, 900}))
+                 .SetFoodTruckType(KQFoodTruckType::FoodTruck_Taco1, true);
+             AddBranchOffer(row, at::Size({600, 900})).SetBranchType(KQCityType::City3, true);
+         }});
+}
+
 const ContentModule kExhibits([](Resources& resources) {
     for (const PageExhibit& page : kPages)
         AddPageExhibits(resources, page.name, page.addTab, page.mainTab, page.subTab);
+    AddAction(resources, "GarageApp/Offers", kSquare, kSettled, [] {
+        Archives().Status().BusinessLevel_SetCurrentLevel(20, false);
+        ShowOffers();
+    });
 });
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "game/garage/pages/branch_pages.h"
+#include "content/screens/garage/offers.h"
+#include "engine/core/localization.h"
 #include "engine/ui/controls/list_view.h"
 #include "game/dialogs/staff/hire_staff.h"
 #include "game/dialogs/staff/staff_item.h"
+#include "game/garage/pages/branch_offers.h"
 #include "game/garage/pages/branch_sites.h"
 #include "game/tables/static_data.h"
 #include "game/tables/terms.h"
@@ -210,3 +213,55 @@ TEST_F(BranchPagesTest, ATaskPointsAtTheTruckToParkAndTheButtonToGrow) {
 }
 
 }  // namespace
+
+class OfferPanelTest : public GameTest {
+protected:
+    template <class Offer>
+    Offer& Build(Offer& (*add)(kit::Parent, const Placement&)) {
+        Node& root = Instantiate({"Offer", [&](Node& node) {
+                                      kit::AddCanvas(node, kit::order::kPhone);
+                                      add(node, kit::at::Size({600, 900}));
+                                  }});
+        RunFrames();
+        return *root.GetInChildren<Offer>();
+    }
+};
+
+TEST_F(OfferPanelTest, ABranchOnOfferShowsItsPriceOrTheLevelThatUnlocksIt) {
+    auto& offer = Build(garage_app::AddBranchOffer);
+    std::vector<KQCityType> bought;
+    offer.OnButtonPurchaseBranch = {&offer,
+                                    [&](auto&, KQCityType city) { bought.push_back(city); }};
+    offer.SetBranchType(KQCityType::City2, true);
+    EXPECT_TRUE(offer._rootLocked->IsActiveSelf()) << "a new franchise is below its level";
+    EXPECT_EQ(offer._textUnlockAt->Text(), Localized(terms::TextUnlockAt, 20));
+    EXPECT_EQ(offer._textPrice->Text(), Localized(terms::TextPrice) + ": <#ffff00>$1,400</color>");
+    EXPECT_EQ(offer._textMaxBusserCapacity->Text(),
+              Localized(terms::TextMaxBusser) + ": <#ffff00>+2</color>");
+
+    Archives().Status().BusinessLevel_SetCurrentLevel(20, false);
+    for (const char* key : {"TextPrice", "CityName2", "TextMaxFoodTruckCapacity",
+                            "TextMaxCustomerCapacity", "TextMaxBusser"})
+        GetLocalization().AddTerm("xx", key, Localized(key));
+    GetLocalization().AddTerm("xx", "TextUnlockAt", "Soon");
+    GetLocalization().SetCurrentLanguage("xx");
+    offer.RefreshUI();
+    EXPECT_TRUE(offer._rootUnLocked->IsActiveSelf());
+    EXPECT_EQ(offer._textUnlockAt->Text(), "UNLOCK AT: Franchise Level <#ffff00>20</color>");
+    Tap(offer._btnPurchaseBranch->GetNode().Get<RectTransform>()->WorldCenter());
+    RunFor(0.5f);
+    EXPECT_EQ(bought, std::vector{KQCityType::City2});
+}
+
+TEST_F(OfferPanelTest, ATruckOnOfferListsTheMenusOfItsKind) {
+    auto& offer = Build(garage_app::AddFoodTruckOffer);
+    offer.SetFoodTruckType(Truck::FoodTruck_Taco1, true);
+    RunFrames();
+    EXPECT_EQ(offer._listScrollView->Count(),
+              CountOf(GetAllMenuTypesFor(KQFoodTruckKind::FoodTruck_Taco)));
+    const auto* first =
+        offer._listScrollView->ShownRow(0)->Get<KQPfUIFoodTruckNotPurchasedListItem>();
+    EXPECT_TRUE(IsMenuTypeTaco(first->MenuType()));
+    EXPECT_EQ(offer._textMaxFoodTruckCrew->Text(),
+              Localized(terms::TextMaxFoodTruckCrew) + ": <#ffff00>3</color>");
+}
