@@ -171,6 +171,11 @@ void PurchaseDialogBase::_PayFor(float price, const PurchaseRowBase& row) {
 }
 
 int KQPfUIDialogBuyTruck::_RebuildList() {
+    _RebuildFoodTruckTypes();
+    return CountOf(_allFoodTruckTypes);
+}
+
+void KQPfUIDialogBuyTruck::_RebuildFoodTruckTypes() {
     _allFoodTruckTypes.clear();
     const ArchiveGlobalItems& owned = Archives().GlobalItems();
     std::vector<KQFoodTruckType> ownedTrucks;
@@ -181,7 +186,6 @@ int KQPfUIDialogBuyTruck::_RebuildList() {
         return Tables().FoodTruck.UnlockBusinessLevelOf(truck);
     });
     _allFoodTruckTypes.insert(_allFoodTruckTypes.end(), ownedTrucks.begin(), ownedTrucks.end());
-    return CountOf(_allFoodTruckTypes);
 }
 
 void KQPfUIDialogBuyTruck::_ShowEntry(ListRow& listRow, int index, bool firstUse) {
@@ -240,6 +244,11 @@ void KQPfUIDialogBuyTruck::_AskToGrowBranches() {
 }
 
 int KQPfUIDialogBuyBranch::_RebuildList() {
+    _RebuildBranchTypes();
+    return CountOf(_allBranchTypes);
+}
+
+void KQPfUIDialogBuyBranch::_RebuildBranchTypes() {
     const ArchiveGlobalItems& owned = Archives().GlobalItems();
     std::vector<KQCityType> locked;
     std::vector<KQCityType> ownedBranches;
@@ -256,7 +265,6 @@ int KQPfUIDialogBuyBranch::_RebuildList() {
     }
     _allBranchTypes.insert(_allBranchTypes.end(), locked.begin(), locked.end());
     _allBranchTypes.insert(_allBranchTypes.end(), ownedBranches.begin(), ownedBranches.end());
-    return CountOf(_allBranchTypes);
 }
 
 void KQPfUIDialogBuyBranch::_ShowEntry(ListRow& listRow, int index, bool firstUse) {

@@ -125,6 +125,7 @@ public:
 private:
     int _RebuildList() override;
     void _ShowEntry(ListRow& row, int index, bool firstUse) override;
+    void _RebuildFoodTruckTypes();
     void _OnButtonPurchaseFoodTruck(KQPfUIDialogBuyTruckItem& row);
     void _AskToGrowBranches();
 
@@ -144,6 +145,7 @@ public:
 private:
     int _RebuildList() override;
     void _ShowEntry(ListRow& row, int index, bool firstUse) override;
+    void _RebuildBranchTypes();
     void _OnButtonPurchaseBranch(KQPfUIDialogBuyBranchItem& row);
 
     std::vector<KQCityType> _allBranchTypes;

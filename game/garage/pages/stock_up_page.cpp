@@ -44,6 +44,46 @@ std::string PriceToAddText(const KQFillIngredientInfo& info) {
 
 }  // namespace
 
+std::optional<KQFillIngredientInfo> KQPfUIGarageMenuAppPageStockUp::_GetIngredientFillInfo(
+    KQFoodTruckType truck, KQType ingredient) {
+    ArchiveFoodTruckWrapper* records = Archives().FoodTruckDataOf(truck);
+    const auto* item = Tables().InventoryItemInfo().InventoryInfoItemOf(ingredient);
+    if (!records || !item)
+        return std::nullopt;
+
+    KQFillIngredientInfo info{.IngredientType = ingredient,
+                              .IngredientIcon = item->InventoryIconOf(KQCookingStatus::Raw),
+                              .UnitPrice = item->UnitPrice};
+    ArchiveFoodTruckStockMachine& machines = records->StockMachine();
+    for (const auto& [type, machine] : machines.GetAllMachines())
+        if (type != KQType::None && machine.IsMachinePurchased() && item->IsAcceptableMachine(type))
+            info.FillMachines.push_back(
+                {type,
+                 machines.Util_GetIngredientCountInFoodTruck(type, ingredient, true, false, false),
+                 item->MaxCountInPrepTray});
+
+    const ArchiveFoodTruckStorageIngrerdients& storages = records->IngredientsStorage();
+    for (const auto& [type, storage] : storages.GetAllIngredientStorages())
+        if (type != KQType::None)
+            info.FillIngredientStorages.push_back(
+                {type, storages.Util_GetAllIngredientCount(ingredient),
+                 records->Util_GetMaxIngredientCountToFill(ingredient, false, true)});
+
+    info.CountToAdd = std::max(0, info.FreeRoom());
+    return info;
+}
+
+std::vector<KQType> KQPfUIGarageMenuAppPageStockUp::_GetAllIngredientTypesFor(
+    KQFoodTruckType truck) {
+    const std::vector<KQMenuType> recipes = Archives().Util_GetAllAcquiredMenus(truck);
+    if (recipes.empty())
+        return {};
+    std::vector<KQType> ingredients;
+    for (const auto& [ingredient, count] : Tables().MenuInfo.Util_GetIngredientCountFor(recipes))
+        ingredients.push_back(ingredient);
+    return ingredients;
+}
+
 void KQPfUIGarageMenuAppPageStockUp::_MyAwake() {
     if (!Wired(_btnFillAllIngredient) || !Wired(_btnEmptyAllIngredient))
         return;
@@ -115,8 +155,8 @@ void KQPfUIGarageMenuAppPageStockUp::_BuildAllIngredientToFill() {
     }
     for (const KQFoodTruckType truck : trucks) {
         _allListItems.push_back({.IsSeparator = true, .FoodTruckType = truck});
-        for (const KQType ingredient : IngredientsToStockFor(truck))
-            if (auto info = KQFillIngredientInfo::Of(truck, ingredient))
+        for (const KQType ingredient : _GetAllIngredientTypesFor(truck))
+            if (auto info = _GetIngredientFillInfo(truck, ingredient))
                 _allListItems.push_back({.FoodTruckType = truck, .FillIngredientInfo = info});
     }
 }

@@ -3,6 +3,8 @@
 #include "game/garage/garage_app_page.h"
 #include "game/garage/pages/stock_up_plan.h"
 
+#include <optional>
+
 class KQPfUICheckButton;
 class KQPfUIGarageStockUpInventoryItem;
 class KQPfUISimpleButton;
@@ -34,6 +36,13 @@ public:
 
     const std::vector<_KQScrollItemData>& AllListItems() const { return _allListItems; }
     KQFoodTruckType CurrentFoodTruck() const { return _currentFoodTruckType; }
+
+    /// The ingredients of the recipes that the truck has, each once, in the order of the recipes.
+    static std::vector<KQType> _GetAllIngredientTypesFor(KQFoodTruckType truck);
+    /// Where that ingredient fits into that truck now, with every free unit to add. Empty for a
+    /// truck or an ingredient that the records or the tables do not know.
+    static std::optional<KQFillIngredientInfo> _GetIngredientFillInfo(KQFoodTruckType truck,
+                                                                      KQType ingredient);
 
     /// Plans every free unit afresh, and redraws.
     void ReBuildAll();

@@ -48,45 +48,6 @@ int KQFillIngredientInfo::RetainedCountForAll() const {
            SumOf(FillIngredientStorages, &Item::RetainedCount);
 }
 
-std::optional<KQFillIngredientInfo> KQFillIngredientInfo::Of(KQFoodTruckType truck,
-                                                             KQType ingredient) {
-    ArchiveFoodTruckWrapper* records = Archives().FoodTruckDataOf(truck);
-    const auto* item = Tables().InventoryItemInfo().InventoryInfoItemOf(ingredient);
-    if (!records || !item)
-        return std::nullopt;
-
-    KQFillIngredientInfo info{.IngredientType = ingredient,
-                              .IngredientIcon = item->InventoryIconOf(KQCookingStatus::Raw),
-                              .UnitPrice = item->UnitPrice};
-    ArchiveFoodTruckStockMachine& machines = records->StockMachine();
-    for (const auto& [type, machine] : machines.GetAllMachines())
-        if (type != KQType::None && machine.IsMachinePurchased() && item->IsAcceptableMachine(type))
-            info.FillMachines.push_back(
-                {type,
-                 machines.Util_GetIngredientCountInFoodTruck(type, ingredient, true, false, false),
-                 item->MaxCountInPrepTray});
-
-    const ArchiveFoodTruckStorageIngrerdients& storages = records->IngredientsStorage();
-    for (const auto& [type, storage] : storages.GetAllIngredientStorages())
-        if (type != KQType::None)
-            info.FillIngredientStorages.push_back(
-                {type, storages.Util_GetAllIngredientCount(ingredient),
-                 records->Util_GetMaxIngredientCountToFill(ingredient, false, true)});
-
-    info.CountToAdd = std::max(0, info.FreeRoom());
-    return info;
-}
-
-std::vector<KQType> IngredientsToStockFor(KQFoodTruckType truck) {
-    const std::vector<KQMenuType> recipes = Archives().Util_GetAllAcquiredMenus(truck);
-    if (recipes.empty())
-        return {};
-    std::vector<KQType> ingredients;
-    for (const auto& [ingredient, count] : Tables().MenuInfo.Util_GetIngredientCountFor(recipes))
-        ingredients.push_back(ingredient);
-    return ingredients;
-}
-
 void StockIngredients(
     const std::vector<std::pair<KQFoodTruckType, const KQFillIngredientInfo*>>& rows) {
     OrderedMap<KQFoodTruckType, float> expenses;

@@ -3,7 +3,6 @@
 #include "engine/render/sprite.h"
 #include "game/catalog/catalog.h"
 
-#include <optional>
 #include <vector>
 
 /// How one ingredient of one truck is to be topped up: where its units go, what it holds there and
@@ -28,14 +27,7 @@ struct KQFillIngredientInfo {
     int FreeRoom() const { return MaxCountForAll() - RetainedCountForAll(); }
     /// What the units to add cost; nothing for a count of 0 or less.
     float PriceToAdd() const { return UnitPrice * float(std::max(0, CountToAdd)); }
-
-    /// Where that ingredient fits into that truck now, with every free unit to add. Empty for a
-    /// truck or an ingredient that the records or the tables do not know.
-    static std::optional<KQFillIngredientInfo> Of(KQFoodTruckType truck, KQType ingredient);
 };
-
-/// The ingredients of the recipes that the truck has, each once, in the order of the recipes.
-std::vector<KQType> IngredientsToStockFor(KQFoodTruckType truck);
 
 /// Puts the planned units of that truck's rows into its machines and then its storage, and books
 /// their price as the day's expense for ingredients. Saves what it changed.

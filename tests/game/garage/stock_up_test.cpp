@@ -10,6 +10,7 @@
 #include "game/tables/static_data.h"
 #include "game/ui/kit/buttons/check_button.h"
 #include "game/ui/kit/buttons/continuous_button.h"
+#include "game/ui/tutorial/tutorial_tap.h"
 #include "tests/support/garage_app_test.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +79,8 @@ protected:
 
 TEST_F(StockUpTest, ListsTheTrucksIngredientsAndFillsThemForTheNextDay) {
     KQPfUIGarageMenuAppPageStockUp& page = OpenStockUp();
-    const std::vector<KQType> ingredients = IngredientsToStockFor(kTruck);
+    const std::vector<KQType> ingredients =
+        KQPfUIGarageMenuAppPageStockUp::_GetAllIngredientTypesFor(kTruck);
     ASSERT_FALSE(ingredients.empty());
     ASSERT_EQ(page.AllListItems().size(), ingredients.size() + 1);
     EXPECT_TRUE(page.AllListItems()[0].IsSeparator);
@@ -122,8 +124,9 @@ TEST_F(StockUpTest, ListsTheTrucksIngredientsAndFillsThemForTheNextDay) {
 }
 
 TEST_F(StockUpTest, FillsTheMachinesFirstAndTheStorageWithTheRest) {
-    const KQType ingredient = IngredientsToStockFor(kTruck).front();
-    const auto before = *KQFillIngredientInfo::Of(kTruck, ingredient);
+    const KQType ingredient =
+        KQPfUIGarageMenuAppPageStockUp::_GetAllIngredientTypesFor(kTruck).front();
+    const auto before = *KQPfUIGarageMenuAppPageStockUp::_GetIngredientFillInfo(kTruck, ingredient);
     ASSERT_EQ(before.FillMachines.size(), 1u);
     ASSERT_EQ(before.FillIngredientStorages.size(), 1u);
     const KQType machine = before.FillMachines[0].FillTargetType;
@@ -202,6 +205,32 @@ TEST_F(StockUpTest, TheAllTrucksOptionListsEveryOwnedTruckAndIsKept) {
     TapOn(page._checkAllTruck);
     EXPECT_EQ(headings(), std::vector{kTruck});
     EXPECT_FALSE(Archives().Option().FillAllTruckAtOnce());
+}
+
+TEST_F(StockUpTest, TheRestockTaskPointsAtFillAllAndThenAtRestock) {
+    OpenStockUp();
+    const auto handOn = [](const Ref<KQPfUISimpleButton>& button) {
+        const auto hands = Shown<KQPfUITutorialTap>();
+        return hands.size() == 1 && glm::distance(Vec2(hands[0]->_moveObject->Position()),
+                                                  Vec2(button->GetCenterPosition())) < 40;
+    };
+    const KQStaticTaskInfoData& task = *Tables().TaskInfoGarage.TaskOf(0);
+    ASSERT_EQ(task.TaskType, KQTask::GarageTask_FillIngredient);
+
+    // A fresh plan fills every tray already.
+    app->TryToShowCurrentTaskTutorial(task);
+    Settle();
+    EXPECT_TRUE(handOn(Page()._btnRestockFoodTruck));
+
+    TapOn(Page()._btnEmptyAllIngredient);
+    app->TryToShowCurrentTaskTutorial(task);
+    Settle();
+    EXPECT_TRUE(handOn(Page()._btnFillAllIngredient));
+    TapOn(Page()._btnFillAllIngredient);
+    EXPECT_TRUE(handOn(Page()._btnRestockFoodTruck));
+    app->HidePage(0);
+    Settle();
+    EXPECT_TRUE(Shown<KQPfUITutorialTap>().empty());
 }
 
 /// Money against the planned total, and how the player answers the loan's offer.
