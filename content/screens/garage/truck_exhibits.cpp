@@ -1,5 +1,7 @@
 #include "content/screens/garage/garage_app.h"
 #include "content/templates/effects/staging.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/controls/list_view.h"
 #include "game/archive/archive_manager.h"
 #include "game/core/managers.h"
 #include "game/garage/garage_app_page.h"
@@ -62,6 +64,13 @@ const ContentModule kExhibits([](Resources& resources) {
     AddTruckExhibits(resources, "Prices", Garage_Main_TruckManagement_MenuPrice, "Garage/Truck");
     AddTruckExhibits(resources, "Upgrades", Garage_Main_TruckManagement_Upgrade, "Garage/Upgrade");
     AddTruckExhibits(resources, "Crew", Garage_Main_TruckManagement_AssignCrew, "Garage/Crew");
+    AddAction(resources, "GarageApp/TrucksUpgradesLocked", "Garage/Upgrade", kSettled, [] {
+        OpenTrucks(Garage_Main_TruckManagement_Upgrade, KQFoodTruckType::FoodTruck_HotDog1);
+        Hub().InvokeDelayFunction(0.1f, {Owner::Forever(), [] {
+                                             for (ListView* list : GetScenes().FindAll<ListView>())
+                                                 list->MovePanelToItemIndex(99, 0);
+                                         }});
+    });
 });
 
 }  // namespace

@@ -67,11 +67,10 @@ void BuildMachineRow(Node& root) {
 
     Node& locked = AddSide(card, "Locked");
     row._rootLocked = locked;
-    Image& note = AddBox(locked, at::Center({290, 96}), tone::kGrey.face, Box::kRound);
-    note.backings = {{.color = tone::kGrey.lip, .grow = 3}};
-    AddIcon(note, at::Left({40, 40}, {20, 0}), Symbol::Lock, color::kWhite);
-    row._textUnlockAt =
-        AddLabel(note, at::Fill({.left = 66, .right = 16}), style::kHudNote.Sized(30).Wrapped());
+    Image& note = AddBox(locked, at::Right({380, 88}), tone::kGrey.lip, Box::kRound);
+    note.backings = {{.color = tone::kGrey.rim, .grow = 3}};
+    AddIcon(note, at::Left({40, 40}, {22, 0}), Symbol::Lock, color::kWhite);
+    row._textUnlockAt = AddLabel(note, at::Fill({.left = 70, .right = 20}), style::kHudNote);
 }
 
 void BuildStorageRow(Node& root) {
