@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::string_view kScript = "-";
 constexpr int kUsageError = 2;
+constexpr int kLongestSide = 8192;
 
 struct Options {
     Session::Settings session;
@@ -19,11 +20,17 @@ struct Options {
 void PrintUsage() {
     fmt::print(stderr,
                "usage: playtest --list\n"
-               "       playtest [--seed N] [--save DIR] [--shots DIR] SCENARIO\n"
+               "       playtest [--seed N] [--save DIR] [--shots DIR] [--size WxH] SCENARIO\n"
                "The scenario \"-\" is a script on standard input, with one command a line:\n{}"
-               "Points are pixels from the bottom left of a 1280 x 720 screen; the stick's axes\n"
-               "run from -1 to 1. A NODE is a name or the end of a path.\n",
+               "Points are pixels from the bottom left of the screen (1280 x 720 by default); the\n"
+               "stick's axes run from -1 to 1. A NODE is a name or the end of a path.\n",
                DescribeScriptCommands());
+}
+
+bool ParseSize(std::string_view value, IVec2& size) {
+    char extra = 0;
+    return std::sscanf(std::string(value).c_str(), "%5dx%5d%c", &size.x, &size.y, &extra) == 2 &&
+           size == glm::clamp(size, 1, kLongestSide);
 }
 
 bool ParseValue(std::string_view option, std::string_view value, Session::Settings& settings) {
@@ -32,6 +39,8 @@ bool ParseValue(std::string_view option, std::string_view value, Session::Settin
         const auto [end, error] = std::from_chars(value.data(), last, settings.seed);
         return error == std::errc{} && end == last;
     }
+    if (option == "--size")
+        return ParseSize(value, settings.screenSize);
     (option == "--save" ? settings.saveFolder : settings.shotFolder) = value;
     return (option == "--save" || option == "--shots") && !value.empty();
 }

@@ -12,6 +12,7 @@ constexpr float kTapSeconds = 0.05f;
 Session::Session(const Settings& settings)
     : _platform({.seed = settings.seed, .saveFolder = settings.saveFolder}),
       _shotFolder(settings.shotFolder) {
+    _platform.screenSize = settings.screenSize;
     _Launch();
 }
 

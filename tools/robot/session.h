@@ -24,6 +24,7 @@ public:
         uint64_t seed = 1;
         std::filesystem::path saveFolder;  ///< A temporary one when empty.
         std::filesystem::path shotFolder;  ///< Without one, Shot draws nothing.
+        IVec2 screenSize{1280, 720};       ///< Pixels, kept over relaunches.
     };
 
     /// Launches the game. Its saves are loaded, but no frame has run: a test may still edit them.

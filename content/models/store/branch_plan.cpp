@@ -9,10 +9,11 @@ constexpr float kStreetEnd = 27;
 Spot At(float x, float z, float yaw) { return {{x, 0, z}, yaw}; }
 
 /// Ten spots in a loose crowd off the pick-up window of the truck at this site, all facing it.
+/// They keep to the left of what the serve table's camera sees, which the order board leaves free.
 std::vector<Spot> WaitingSpotsAt(const Spot& site) {
-    constexpr Vec2 kBesideTruck[] = {{3.6f, -1.7f}, {4.6f, -0.7f}, {3.3f, -2.9f}, {4.7f, -2.2f},
-                                     {5.7f, -1.3f}, {4.3f, -3.5f}, {5.7f, -2.8f}, {6.5f, -0.3f},
-                                     {3.2f, -4.2f}, {6.7f, -2.0f}};
+    constexpr Vec2 kBesideTruck[] = {{3.9f, 0.75f}, {3.65f, -0.7f}, {4.45f, 0.05f}, {4.85f, -0.8f},
+                                     {4.8f, 1.15f}, {5.45f, 0.5f},  {5.85f, -0.6f}, {6.45f, 0},
+                                     {6.0f, 1.2f},  {6.75f, -1.0f}};
     const Vec3 window = (site.GetPose() * truck_plan::kServeTablePlace.GetPose()).position;
     std::vector<Spot> spots;
     for (const Vec2& place : kBesideTruck) {

@@ -58,7 +58,8 @@ KQPfUIDayAndTime& AddDayAndTime(Parent parent, const Placement& placement) {
     widget._progressCafeLevel = bar;
     widget._textCafeLevel = AddLabel(bar, at::Fill(40, -4), style::kHudNote);
     widget._rootXPBoostIcon = AddOutlinedIcon(bar, at::Right({46, 46}, {-12, 2}), "🚀").GetNode();
-    widget._textAdditionalXP = AddLabel(glass, at::Bottom({200, 56}, {80, -60}),
+    // Under the glass's right end, where even the widened list of orders leaves room.
+    widget._textAdditionalXP = AddLabel(glass, at::BottomRight({124, 56}, {6, -58}),
                                         style::kHud.Sized(46).Tinted(color::kGold));
     return widget;
 }

@@ -1,6 +1,9 @@
 #include "content/models/store/truck_plan.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/character_controller.h"
+#include "engine/ui/rect_transform.h"
+#include "game/dialogs/kitchen/order_board.h"
 #include "game/kitchen/front/counter_base.h"
 #include "game/kitchen/front/menu_serve_table.h"
 #include "game/kitchen/front/trash_can_base.h"
@@ -158,6 +161,51 @@ TEST_F(Branch, OnlyOpenSectionsOfferTheirPlaces) {
     city.Section_NotifyBranchUpgraded(99999);
     EXPECT_EQ(entrances(), allEntrances);
     EXPECT_NE(Stock().InstallAreaGetNearestFrom({}), nullptr);
+}
+
+/// Where a person standing there shows on a screen of that shape, in 0..1 from the left; empty
+/// when part of them is behind the camera.
+std::optional<Vec2> SpanOnScreen(const Node& spot, const Shot& shot, float aspect) {
+    constexpr float kHalfWidth = 0.25f;
+    constexpr float kHeight = 1.7f;
+    const float halfWidth = std::tan(shot.lens.FieldOfViewAt(aspect) * kDegToRad / 2) * aspect;
+    const Vec3 side = shot.rotation * Vec3{kHalfWidth, 0, 0};
+    Vec2 span{1, 0};
+    for (const Vec3& corner :
+         {-side, side, -side + Vec3{0, kHeight, 0}, side + Vec3{0, kHeight, 0}}) {
+        const Vec3 local =
+            glm::conjugate(shot.rotation) * (spot.Position() + corner - shot.position);
+        if (local.z <= 0)
+            return std::nullopt;
+        const float x = local.x / (local.z * halfWidth) / 2 + 0.5f;
+        span = {std::min(span.x, x), std::max(span.y, x)};
+    }
+    return span;
+}
+
+TEST_F(Branch, WhoWaitsForAnOrderIsInSightBesideTheOrderBoard) {
+    KQPfCity& city = AddCity();
+    for (int site = 0; site < city.GetMaximumFoodTruckCount(); ++site) {
+        KQPfMenuServeTable& table = *AddTruck(FoodTruck_HotDog1, 1, site)._menuServeTableFront;
+        const Shot shot = table.GetVirtualCameraForPlayer()->GetShot();
+        for (const IVec2& screen : {IVec2{1440, 1080}, IVec2{1920, 1080}, IVec2{2520, 1080}}) {
+            platform.screenSize = screen;
+            auto& board =
+                *Pool().PopupObject<KQPfUIMenuServeTableApp>(PoolId::KQPfUIMenuServeTableApp);
+            board.ShowDialog(&table, {Owner::Forever(), [] {}});
+            RunFor(1);
+            const float boardLeft = board._pivotMove->WorldCorners()[0].x / float(screen.x);
+            for (const Node* spot :
+                 city.GetBranchSection(site)->CustomerMenuWaitingPoints()->_randomPoints) {
+                const auto span = SpanOnScreen(*spot, shot, float(screen.x) / float(screen.y));
+                ASSERT_TRUE(span) << spot->Path();
+                EXPECT_GT(span->x, 0) << spot->Path() << " at " << screen.x;
+                EXPECT_LT(span->y, boardLeft) << spot->Path() << " at " << screen.x;
+            }
+            board.HideDialog();
+            RunFor(1);
+        }
+    }
 }
 
 }  // namespace
