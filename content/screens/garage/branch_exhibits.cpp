@@ -62,34 +62,26 @@ void Open(AddTab addTab, KQTabMenuItemType mainTab, KQTabMenuItemType subTab) {
     app->OnCurrentBranchChanged(Archives().GlobalItems().CurrentBranch());
 }
 
-void AddPageExhibits(Resources& resources, std::string_view name, AddTab addTab,
-                     KQTabMenuItemType mainTab, KQTabMenuItemType subTab) {
-    AddAction(resources, fmt::format("GarageApp/{}", name), kSquare, kSettled,
-              [=] { Open(addTab, mainTab, subTab); });
-    AddAction(resources, fmt::format("GarageApp/{}Late", name), kSquare, kSettled, [=] {
-        Prosper();
-        Open(addTab, mainTab, subTab);
-    });
-}
-
 struct PageExhibit {
     std::string_view name;
+    std::string_view backdrop;
     AddTab addTab;
     KQTabMenuItemType mainTab;
     KQTabMenuItemType subTab;
 };
 
 constexpr PageExhibit kPages[] = {
-    {"Sites", garage_app::AddBranchTab, Garage_Main_BranchManagement,
+    {"Sites", "Garage/Boards", garage_app::AddBranchTab, Garage_Main_BranchManagement,
      Garage_Main_BranchManagement_AssignFoodTruck},
-    {"BranchBussers", garage_app::AddBranchTab, Garage_Main_BranchManagement,
+    {"BranchBussers", "Garage/Boards", garage_app::AddBranchTab, Garage_Main_BranchManagement,
      Garage_Main_BranchManagement_AssignBusser},
-    {"Growth", garage_app::AddBranchTab, Garage_Main_BranchManagement,
+    {"Growth", "Garage/Boards", garage_app::AddBranchTab, Garage_Main_BranchManagement,
      Garage_Main_BranchManagement_Expansion},
-    {"Crew", garage_app::AddStaffTab, Garage_Main_CrewManagement, Garage_Main_CrewManagement_Crew},
-    {"Bussers", garage_app::AddStaffTab, Garage_Main_CrewManagement,
+    {"Crew", "Garage/Crew", garage_app::AddStaffTab, Garage_Main_CrewManagement,
+     Garage_Main_CrewManagement_Crew},
+    {"Bussers", "Garage/Crew", garage_app::AddStaffTab, Garage_Main_CrewManagement,
      Garage_Main_CrewManagement_Busser},
-    {"Speed", garage_app::AddStaffTab, Garage_Main_CrewManagement,
+    {"Speed", "Garage/Crew", garage_app::AddStaffTab, Garage_Main_CrewManagement,
      Garage_Main_CrewManagement_WorkingSpeed},
 };
 
@@ -109,9 +101,16 @@ void ShowOffers() {
 }
 
 const ContentModule kExhibits([](Resources& resources) {
-    for (const PageExhibit& page : kPages)
-        AddPageExhibits(resources, page.name, page.addTab, page.mainTab, page.subTab);
-    AddAction(resources, "GarageApp/Offers", kSquare, kSettled, [] {
+    for (const PageExhibit& page : kPages) {
+        AddAction(resources, fmt::format("GarageApp/{}", page.name), page.backdrop, kSettled,
+                  [page] { Open(page.addTab, page.mainTab, page.subTab); });
+        AddAction(resources, fmt::format("GarageApp/{}Late", page.name), page.backdrop, kSettled,
+                  [page] {
+                      Prosper();
+                      Open(page.addTab, page.mainTab, page.subTab);
+                  });
+    }
+    AddAction(resources, "GarageApp/Offers", "Garage/Boards", kSettled, [] {
         Archives().Status().BusinessLevel_SetCurrentLevel(20, false);
         ShowOffers();
     });

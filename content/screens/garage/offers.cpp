@@ -56,8 +56,8 @@ KQPfUIBranchNotPurchased& AddBranchOffer(Parent parent, const Placement& placeme
     Image& panel = AddPanel(parent, placement);
     auto& offer = panel.GetNode().Add<KQPfUIBranchNotPurchased>();
     offer._textBranchName = AddTitleBand(panel, "", garage_app::kTone);
-    offer._imgBranchIcon = AddIcon(AddPicture(panel, 300), at::Fill(12));
-    const auto facts = AddFacts(panel, 430, 4);
+    offer._imgBranchIcon = AddIcon(AddPicture(panel, 380), at::Fill(12));
+    const auto facts = AddFacts(panel, 510, 4);
     offer._textPrice = facts[0];
     offer._textMaxFoodTruckCapacity = facts[1];
     offer._textMaxCustomerCapacity = facts[2];
