@@ -3,3 +3,4 @@ add_test(NAME playtest_plays_scripts
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/playtest/scripts $<TARGET_FILE:playtest>)
 add_test(NAME playtest_first_day COMMAND playtest first-day)
 add_test(NAME playtest_second_day COMMAND playtest second-day)
+add_test(NAME playtest_garage COMMAND playtest garage)

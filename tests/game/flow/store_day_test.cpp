@@ -4,14 +4,19 @@
 #include "game/dialogs/daily_report.h"
 #include "game/dialogs/store_level_upgraded.h"
 #include "game/flow/store_day/restoration.h"
+#include "game/garage/controller_garage.h"
+#include "game/garage/garage_menu_app.h"
 #include "game/kitchen/boxes/container_box.h"
 #include "game/kitchen/front/trash_can_base.h"
 #include "game/people/customer.h"
 #include "game/store/city/city.h"
 #include "game/tables/static_data.h"
+#include "game/ui/hud/menu_garage_main.h"
 #include "game/ui/kit/buttons/simple_button.h"
+#include "game/ui/kit/buttons/start_selling_button.h"
 #include "game/ui/kit/popups/ask_yes_no.h"
 #include "game/ui/tutorial/target_indicators.h"
+#include "game/ui/tutorial/tutorial_base.h"
 #include "tests/support/store_test.h"
 
 namespace {
@@ -115,6 +120,9 @@ TEST_F(StoreDayTest, ClosingRefundsTheUnservedAndLeadsThroughTheGarageToTheNextD
     EXPECT_EQ(Archives().DayAndNight().GetCurrentDay(), 1);
 
     RunFor(8);
+    // The garage's first visit introduces its task widget and the achievements.
+    TryToCountTutorial(TutorialID::InitialIntroductionOnTapTaskScreen);
+    TryToCountTutorial(TutorialID::MenuButton_Achievement);
     Press(*GetScenes().Find<KQPfUIDailyReport>()->_btnStartNextDay);
     ASSERT_TRUE(RunUntil([] { return GetScenes().CurrentName() == KQSceneManager::kGarage; }));
     RunFrames(2);
@@ -122,9 +130,18 @@ TEST_F(StoreDayTest, ClosingRefundsTheUnservedAndLeadsThroughTheGarageToTheNextD
     EXPECT_EQ(TruckRecords().CustomerWaitingMenu().GetCountForCustomerWaitingMenuForAll(), 0);
     EXPECT_FALSE(GameState::Current().IsGamePlaying);
 
+    // The garage's HUD listens for its own counters; nothing of the store day is left.
+    KQPfUIMenuGarageMain* garageHud = GetScenes().Find<KQPfUIMenuGarageMain>();
+    ASSERT_TRUE(garageHud);
+    garageHud->GetNode().SetActive(false);
     EXPECT_EQ(Events().ListenerCount(), listeners);
+    garageHud->GetNode().SetActive(true);
 
-    Press(*GetScenes().FindAll<KQPfUISimpleButton>().back());
+    ASSERT_TRUE(RunUntil([] {
+        const auto* garage = GetScenes().Find<ControllerGameGarage>();
+        return garage && garage->IsReadyToStart();
+    }));
+    Press(*GetScenes().Find<KQPfUIGarageMenuApp>()->_btnUIStartSelling->_button);
     ASSERT_TRUE(RunUntil([] { return GameState::Current().IsGamePlaying; }));
     EXPECT_NEAR(Hour(), float(Tables().StoreOption.OpeningHour), 0.05f);
     EXPECT_FALSE(GameManager().DayAndNight().IsTimeStoreClosed());

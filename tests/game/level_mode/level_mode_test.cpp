@@ -106,14 +106,6 @@ constexpr PoolId kNeverPopped[] = {
     PoolId::KQPfNPCDeliveryMan,        PoolId::KQPfUIDialogDailyQuest,
 };
 
-/// The garage's, which its own change brings.
-constexpr PoolId kGarageToCome[] = {
-    PoolId::KQPfGarage_Symbol_Truck,
-    PoolId::KQPfGarage_Symbol_Staff,
-    PoolId::KQPfUIChooseBranchToWork,
-    PoolId::KQPfUIDialogQueryStartAnyway,
-};
-
 TEST_F(LevelModeTest, EveryIdThatIsSentForHasATemplate) {
     std::vector<std::string> missing;
     for (const PoolId id : EnumValues<PoolId>()) {
@@ -122,10 +114,7 @@ TEST_F(LevelModeTest, EveryIdThatIsSentForHasATemplate) {
         if (!isBound && !Contains(kNeverPopped, id) && !GetResources().Find<Template>(PathOf(id)))
             missing.emplace_back(name);
     }
-    std::vector<std::string> expected;
-    for (const PoolId id : kGarageToCome)
-        expected.emplace_back(EnumName(id));
-    EXPECT_THAT(missing, testing::ElementsAreArray(expected));
+    EXPECT_THAT(missing, testing::IsEmpty());
 }
 
 TEST_F(LevelModeTest, EveryPooledTemplateComesOutAndGoesBack) {

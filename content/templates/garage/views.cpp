@@ -1,0 +1,220 @@
+#include "content/templates/garage/views.h"
+
+#include "content/models/front/counter.h"
+#include "content/models/garage/garage.h"
+#include "content/models/kitchen/stations.h"
+#include "content/models/kitchen/storages.h"
+#include "content/models/store/trucks.h"
+#include "content/templates/people/figure.h"
+#include "engine/camera/virtual_camera.h"
+#include "engine/render/add_model.h"
+#include "engine/render/lighting.h"
+#include "engine/ui/label.h"
+#include "game/garage/branch_boards.h"
+#include "game/garage/garage_elements.h"
+
+namespace garage_views {
+namespace {
+
+using namespace garage_plan;
+using enum KQType;
+using Kind = KQFoodTruckKind;
+
+/// The scene's second light map, after the hall's floor.
+constexpr int kTruckFloorLightMap = 1;
+/// What lifts first when the roof comes off: the truck's sign, which no level changes.
+constexpr std::string_view kFrontTop = "Top";
+
+struct Kitchen {
+    Kind kind;
+    KQFoodTruckType paint;
+    std::array<KQType, 2> mainStations;
+    std::array<KQType, 2> sideStations;
+    KQType mainRack;
+    KQType sideRack;
+    KQMenuKind mainMenu;
+    KQMenuKind sideMenu;
+};
+
+constexpr Kitchen kKitchens[] = {
+    {Kind::FoodTruck_HotDog,
+     KQFoodTruckType::FoodTruck_HotDog1,
+     {HotDogMachine_HotDogMachine_1, HotDogMachine_HotDogMachine_2},
+     {HotDogFryerMachine_Fryer_1, HotDogFryerMachine_Fryer_2},
+     StorageRackMain_HotDog,
+     StorageRackSide_HotDog,
+     KQMenuKind::HotDog,
+     KQMenuKind::HotDogSide},
+    {Kind::FoodTruck_Taco,
+     KQFoodTruckType::FoodTruck_Taco1,
+     {TacoMachine_TacoMachine_1, TacoMachine_TacoMachine_2},
+     {TacoSideMachine_SideStation_1, TacoSideMachine_SideStation_2},
+     StorageRackMain_Taco,
+     StorageRackSide_Taco,
+     KQMenuKind::Taco,
+     KQMenuKind::TacoSide},
+    {Kind::FoodTruck_Burger,
+     KQFoodTruckType::FoodTruck_Burger1,
+     {BurgerMachine_BurgerMachine_1, BurgerMachine_BurgerMachine_2},
+     {BurgerSideMachine_SideStation_1, BurgerSideMachine_SideStation_2},
+     StorageRackMain_Burger,
+     StorageRackSide_Burger,
+     KQMenuKind::Burger,
+     KQMenuKind::BurgerSide},
+};
+
+/// The plan frames each subject in the middle half of the picture; the phone leaves it the left
+/// 36%. So the eye backs off until the subject fits there, and eye and target move right until it
+/// stands in the middle of it.
+Viewpoint BesideThePhone(const Viewpoint& view) {
+    constexpr float kBackOff = 1.38f;
+    constexpr float kSideways = 0.435f;
+    const Vec3 back = (view.eye - view.target) * kBackOff;
+    const Vec3 right = glm::normalize(glm::cross(axis::kUp, -back));
+    const Vec3 shift = right * (glm::length(back) * kSideways);
+    return {view.target + back + shift, view.target + shift, view.fieldOfView};
+}
+
+VirtualCamera& AddCamera(Node& parent, std::string name, const Viewpoint& plan) {
+    const Viewpoint view = BesideThePhone(plan);
+    Node& node = parent.AddChild(std::move(name), {view.eye});
+    node.LookAt(view.target);
+    auto& camera = node.Add<VirtualCamera>();
+    camera.lens = {.fieldOfView = view.fieldOfView};
+    return camera;
+}
+
+void AddFacility(KQPfGarageFoodTruck& truck, KQType type, const Model& model, const Pose& pose) {
+    Node& place = truck.GetNode().AddChild(std::string(EnumName(type)), pose);
+    auto& facility = place.Add<KQPfGarageElementFoodTruck_Facility>();
+    facility._pivot = place.AddChild("Pivot");
+    AddModel(*facility._pivot, "Model", model);
+    truck._facilityInfos.push_back({type, facility});
+}
+
+void AddFacilities(KQPfGarageFoodTruck& truck, const Kitchen& kitchen) {
+    using namespace truck_plan;
+    for (size_t i = 0; i < kitchen.mainStations.size(); ++i)
+        AddFacility(truck, kitchen.mainStations[i], models::MainStation(kitchen.kind).model,
+                    kMainStationPlaces[i].GetPose());
+    for (size_t i = 0; i < kitchen.sideStations.size(); ++i)
+        AddFacility(truck, kitchen.sideStations[i], models::SideStation(kitchen.kind).model,
+                    kSideStationPlaces[i].GetPose());
+    AddFacility(truck, kitchen.mainRack, models::Rack(kitchen.mainMenu).model,
+                kMainRackPlace.GetPose());
+    AddFacility(truck, kitchen.sideRack, models::Rack(kitchen.sideMenu).model,
+                kSideRackPlace.GetPose());
+    AddFacility(truck, IngredientsStorage, models::IngredientStorage(kitchen.kind).model,
+                kStoragePlace.GetPose());
+    Node& builtIn = truck.GetNode().AddChild("BuiltIn");
+    AddModel(builtIn, "Counter", models::Counter(kitchen.kind), kCounterPlace.GetPose());
+    AddModel(builtIn, "ServeTable", models::ServeTable(kitchen.kind), kServeTablePlace.GetPose());
+}
+
+/// The roof of each level lifts with the sign; only the shown level's part of it shows.
+void AddLevels(KQPfGarageFoodTruck& truck, const Kitchen& kitchen, Node& lid) {
+    Node& root = truck.GetNode();
+    for (int level = 1; level <= truck_plan::kLevelCount; ++level) {
+        Node& levelRoot = root.AddChild(fmt::format("Level{}", level));
+        MeshRenderer& body = AddModel(levelRoot, "Body", models::TruckBody(kitchen.paint, level));
+        SetLightMapIndex(PieceOf(body, "Floor"), kTruckFloorLightMap);
+        AddModel(levelRoot, "End", models::TruckRearEnd(kitchen.paint),
+                 {.position = {0, 0, truck_plan::RearShift(level)}});
+        levelRoot.Add<RoomLight>().room = truck_plan::Room(level);
+        Node& levelLid = lid.AddChild(fmt::format("Level{}", level));
+        PieceOf(body, "Top").SetParent(&levelLid);
+        truck._upgradeLevels.push_back({level, levelRoot, levelLid});
+    }
+}
+
+KQPfGarageFoodTruck& AddTruck(Node& parent, const Kitchen& kitchen) {
+    Node& root = parent.AddChild(std::string(EnumName(kitchen.kind)), kTruck.GetPose());
+    auto& truck = root.Add<KQPfGarageFoodTruck>();
+    MeshRenderer& front = AddModel(root, "Front", models::TruckFront(kitchen.paint));
+    for (const std::string_view flap : {"OrderFlap", "PickUpFlap"})
+        PieceOf(front, flap).SetLocalEulerAngles(models::kFlapOpenAngles);
+    truck._cutOutPosNone = root.AddChild("CutOutNone");
+    truck._cutOutPosFull = root.AddChild("CutOutFull", {kCutOutLift});
+    Node& lid = root.AddChild("Lid");
+    truck._cutOutTarget = lid;
+    PieceOf(front, kFrontTop).SetParent(&lid);
+    AddLevels(truck, kitchen, lid);
+    AddFacilities(truck, kitchen);
+    return truck;
+}
+
+KQPfGarageElementFoodTruck_Crews& AddCrewPlaces(Node& parent) {
+    Node& root = parent.AddChild("Crew");
+    auto& crews = root.Add<KQPfGarageElementFoodTruck_Crews>();
+    crews._rootCrew = root.AddChild("Figures");
+    crews._rootCrew->SetActive(false);
+    crews._rootCrewPoints = root.AddChild("Points");
+    for (size_t i = 0; i < kCrewSpots.size(); ++i)
+        crews._rootCrewPoints->AddChild(fmt::format("Point{}", i), kCrewSpots[i].GetPose());
+    return crews;
+}
+
+}  // namespace
+
+KQPfGarageElementFoodTruck& AddTruckView(Node& parent) {
+    Node& root = parent.AddChild("TruckView");
+    root.SetActive(false);
+    auto& view = root.Add<KQPfGarageElementFoodTruck>();
+    for (const Kitchen& kitchen : kKitchens)
+        view._allFoodTrucks.push_back({kitchen.kind, AddTruck(root, kitchen)});
+    view._foodTruckCrewHandler = AddCrewPlaces(root);
+    view._cmDefaultFreeLook = AddCamera(root, "CameraDefault", kTruckView);
+    view._camNormal = AddCamera(root, "CameraNormal", kTruckView);
+    view._camUpgradeTruck = AddCamera(root, "CameraUpgrade", kUpgradeView);
+    view._camShowCrew = AddCamera(root, "CameraCrew", kCrewView);
+    root.SetActive(true);
+    return view;
+}
+
+KQPfGarageElementStaff& AddStaffView(Node& parent) {
+    Node& root = parent.AddChild("StaffView", kCrewCorner.GetPose());
+    auto& view = root.Add<KQPfGarageElementStaff>();
+    view._cmDefaultFreeLook = AddCamera(parent, "CameraStaff", kStaffView);
+    constexpr std::array<std::pair<KQStaffType, Spot>, 4> kWaiting{{
+        {KQStaffType::FoodTruckCrew_1, {{-1.4f, 0, -0.6f}, 200}},
+        {KQStaffType::FoodTruckCrew_2, {{-0.2f, 0, -1.1f}, 180}},
+        {KQStaffType::Busser1, {{1.0f, 0, -0.7f}, 165}},
+        {KQStaffType::FoodTruckCrew_3, {{2.1f, 0, -0.1f}, 150}},
+    }};
+    for (const auto& [type, spot] : kWaiting)
+        AddFigure(root.AddChild(std::string(EnumName(type)), spot.GetPose()), type);
+    return view;
+}
+
+KQPfGarageElementBranch& AddBranchView(Node& parent) {
+    Node& root = parent.AddChild("BranchView");
+    root.SetActive(false);
+    auto& view = root.Add<KQPfGarageElementBranch>();
+    view._cmDefaultFreeLook = AddCamera(root, "CameraBoards", kAllBoardsView);
+    const auto& cities = DescriptorElement::GetAllCityTypes();
+    for (size_t i = 0; i < kBoards.size() && i < cities.size(); ++i) {
+        const KQCityType city = cities[i];
+        Node& node = root.AddChild(std::string(EnumName(city)), kBoards[i].GetPose());
+        auto& board = node.Add<KQPfGarage_Branch>();
+        MeshRenderer& model = AddModel(node, "Board", models::BranchBoard(city));
+        board._branchType = city;
+        board._branchMesh = PieceOf(model, "Highlight");
+        board._rootPointTruck = PieceOf(model, "Trucks");
+        board._rootPointCrew = PieceOf(model, "Bussers");
+        board._rootSymbols = node.AddChild("Symbols");
+        auto& name = PieceOf(model, "Name").AddChild("Text").Add<Text3D>();
+        name.GetRect().SetSize(models::kBoardNameSize);
+        name.format = {.fontSize = models::kBoardNameSize.y * 0.8f,
+                       .minFontSize = models::kBoardNameSize.y * 0.4f};
+        board._textBranchName = name;
+        const Vec3 at = kBoards[i].position;
+        board._cmForBranch =
+            AddCamera(root, fmt::format("Camera{}", EnumName(city)),
+                      {at + kBoardView.eye, at + kBoardView.target, kBoardView.fieldOfView});
+        view._allBranches.push_back({city, board});
+    }
+    root.SetActive(true);
+    return view;
+}
+
+}  // namespace garage_views

@@ -1,0 +1,104 @@
+#include "game/ui/hud/menu_garage_main.h"
+
+#include "engine/ui/label.h"
+#include "engine/ui/ui_tweens.h"
+#include "game/archive/archive_manager.h"
+#include "game/core/events.h"
+#include "game/core/game_state.h"
+#include "game/core/money.h"
+#include "game/effects/floating_numbers.h"
+#include "game/garage/controller_garage.h"
+#include "game/ui/kit/buttons/simple_button.h"
+#include "game/ui/kit/money_counter.h"
+
+namespace {
+
+/// Units by which a group leaves the screen.
+constexpr float kOffScreenDistance = 512;
+
+void ShowAmount(KQPfUIMoney& counter, float amount, bool withEffect) {
+    counter.SetMoney(amount);
+    if (withEffect)
+        counter.ShowMoneyEarningEffect();
+}
+
+}  // namespace
+
+void KQPfUIMenuGarageMain::OnCreate() {
+    if (!Wired(_layoutTop) || !Wired(_layoutLeft) || !Wired(_layoutRight) || !Wired(_layoutBottom))
+        return;
+    const auto addGroup = [this](RectTransform& rect, Vec2 outwards) {
+        _groups.push_back({rect, rect.AnchoredPosition(), outwards});
+    };
+    addGroup(*_layoutTop, {0, 1});
+    addGroup(*_layoutLeft, {-1, 0});
+    addGroup(*_layoutRight, {1, 0});
+    addGroup(*_layoutBottom, {0, -1});
+
+    if (_btnSettings)
+        _btnSettings->OnClick(this, [this] { OnButtonSetting(); });
+    if (!Wired(_btnAchievement) || !Wired(_uiMoney) || !Wired(_uiEnergy) || !Wired(_uiDayAndTime) ||
+        !Wired(_uiNextTask))
+        return;
+    _btnAchievement->OnClick(this, [this] { OnButtonAchievement(); });
+    _uiMoney->OnButtonAdd = {this, [this] { OnButtonAddMoney(); }};
+    _uiEnergy->OnButtonAdd = {this, [this] { OnButtonAddEnergy(); }};
+}
+
+void KQPfUIMenuGarageMain::OnEnable() {
+    SetText(_textLevel, std::to_string(GameState::Current().CurrentVirtualLevelIndex + 1));
+    _UpdateUIMoney(false);
+    _UpdateUIEnergy(false);
+    EventBus& bus = Events();
+    bus.Listen(events::kMoneyChanged, this, [this](float) { _UpdateUIMoney(true); });
+    bus.Listen(events::kEnergyChanged, this, [this](int) { _UpdateUIEnergy(true); });
+    bus.Listen(events::kMoneyEarningEffect, this, [this](float change) {
+        if (_uiMoney && _uiMoney->GetNode().IsActiveInHierarchy())
+            ShowMoneyEarningText(*_uiMoney, change);
+    });
+    bus.Listen(events::kEnergyEarningEffect, this, [this](int change) {
+        if (_uiEnergy && _uiEnergy->GetNode().IsActiveInHierarchy())
+            ShowEnergyEarningText(*_uiEnergy, change);
+    });
+    bus.Listen(events::kAchievementCompletedChanged, this,
+               [this](int, int) { _UpdateUIAchievementBadgeCount(); });
+}
+
+void KQPfUIMenuGarageMain::OnDisable() {
+    EventBus& bus = Events();
+    bus.Unlisten(events::kMoneyChanged, this);
+    bus.Unlisten(events::kEnergyChanged, this);
+    bus.Unlisten(events::kMoneyEarningEffect, this);
+    bus.Unlisten(events::kEnergyEarningEffect, this);
+    bus.Unlisten(events::kAchievementCompletedChanged, this);
+}
+
+void KQPfUIMenuGarageMain::SetController(ControllerGameGarage* controller) {
+    _controller = controller;
+}
+
+void KQPfUIMenuGarageMain::ShowUILayout(bool showLayout, float duration) {
+    const float distance = showLayout ? 0 : kOffScreenDistance;
+    for (const Group& group : _groups) {
+        tween::Kill(group.rect->GetNode());
+        tween::MoveAnchored(*group.rect, group.position + group.outwards * distance, duration);
+    }
+}
+
+void KQPfUIMenuGarageMain::_UpdateUIMoney(bool withEffect) {
+    if (_uiMoney)
+        ShowAmount(*_uiMoney, Archives().Items().Money(), withEffect);
+}
+
+void KQPfUIMenuGarageMain::_UpdateUIEnergy(bool withEffect) {
+    if (_uiEnergy)
+        ShowAmount(*_uiEnergy, float(Archives().Items().Energy()), withEffect);
+}
+
+void KQPfUIMenuGarageMain::_UpdateUIAchievementBadgeCount() {
+    if (!_btnAchievement)
+        return;
+    const int unclaimed = Archives().Achievements().GetNotRewardedAchievementCount();
+    _btnAchievement->ShowBadge(unclaimed > 0);
+    _btnAchievement->SetBadgeCount(unclaimed);
+}

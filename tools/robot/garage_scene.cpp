@@ -1,0 +1,116 @@
+#include "game/archive/archive_manager.h"
+#include "game/dialogs/garage/start_selling.h"
+#include "game/flow/scene_manager.h"
+#include "game/garage/controller_garage.h"
+#include "game/garage/garage_menu_app.h"
+#include "game/ui/kit/buttons/radio_group.h"
+#include "game/ui/kit/buttons/simple_button.h"
+#include "game/ui/kit/buttons/start_selling_button.h"
+#include "game/ui/kit/tab_menu.h"
+#include "game/ui/kit/tab_menu_item.h"
+#include "game/ui/tutorial/tutorial_base.h"
+#include "tools/robot/garage.h"
+
+namespace garage_jobs {
+namespace {
+
+constexpr float kLaunchSeconds = 30;
+/// Seconds that a page takes to slide in.
+constexpr float kSlideSeconds = 0.5f;
+
+KQPfUITabMenuItem& TabOf(const PhonePage& page, KQTabMenuItemType tab) {
+    KQPfUIMyGameTabMenuHandler* bar = page.TabMainMenu();
+    KQPfUITabMenuItem* item = bar ? bar->GetTabMenuItemOf(tab) : nullptr;
+    if (!item)
+        FailPlay("the phone has no tab {}", EnumName(tab));
+    return *item;
+}
+
+template <class T>
+int IndexOf(const std::vector<T>& list, T value) {
+    const auto found = std::ranges::find(list, value);
+    if (found == list.end())
+        FailPlay("the phone does not list {}", EnumName(value));
+    return int(found - list.begin());
+}
+
+void TapRadio(Robot& robot, const KQPfUIRadioButtonGroup& group, int index) {
+    const auto* button = group.GetRadioButtonAt(index);
+    if (!button)
+        FailPlay("the row has no button {}", index);
+    robot.TapOn(button->GetCenterPoint());
+    robot.Wait(kSlideSeconds);
+}
+
+}  // namespace
+
+void PrepareLaunchIntoGarage() {
+    Archives().GlobalItems().SetStartSellingBegun(false, true);
+    TryToCountTutorial(TutorialID::InitialIntroductionOnTapTaskScreen);
+}
+
+KQPfUIGarageMenuApp& App() {
+    auto* app = sight::Find<KQPfUIGarageMenuApp>();
+    if (!app)
+        FailPlay("the garage's phone is not there");
+    return *app;
+}
+
+KQPfUIGarageMenuApp& EnterGarage(Robot& robot) {
+    robot.WaitUntil(
+        "the garage's phone",
+        [] {
+            const auto* garage = sight::Find<ControllerGameGarage>();
+            return garage && garage->IsReadyToStart();
+        },
+        kLaunchSeconds);
+    while (robot.TryToDismissPopup()) {
+    }
+    robot.Wait(1);
+    return App();
+}
+
+void OpenTab(Robot& robot, KQTabMenuItemType mainTab, KQTabMenuItemType subTab) {
+    KQPfUIGarageMenuApp& app = App();
+    robot.TapOn(TabOf(app, mainTab).GetCenterPoint());
+    robot.Wait(kSlideSeconds);
+    if (subTab == KQTabMenuItemType::None)
+        return;
+    const PhonePage* page = app.GetPageFor(mainTab);
+    if (!page)
+        FailPlay("the phone has no page {}", EnumName(mainTab));
+    robot.TapOn(TabOf(*page, subTab).GetCenterPoint());
+    robot.Wait(kSlideSeconds);
+}
+
+void SelectTruck(Robot& robot, KQFoodTruckType truck) {
+    KQPfUIGarageMenuApp& app = App();
+    TapRadio(robot, *app._radioGroupFoodTrucks, IndexOf(app.OwnedFoodTrucks(), truck));
+}
+
+void SelectBranch(Robot& robot, KQCityType branch) {
+    KQPfUIGarageMenuApp& app = App();
+    TapRadio(robot, *app._radioGroupBranches, IndexOf(app.OwnedBranches(), branch));
+}
+
+void StartSelling(Robot& robot, KQCityType branch) {
+    robot.TapOn(App()._btnUIStartSelling->GetCenterPoint());
+    robot.Wait(1);
+    if (const auto* warning = sight::Find<KQPfUIDialogQueryStartAnyway>()) {
+        robot.Shot("start_anyway");
+        robot.TapOn(*warning->_btnYes);
+        robot.Wait(1);
+    }
+    if (const auto* choice = sight::Find<KQPfUIChooseBranchToWork>()) {
+        robot.Shot("choose_branch");
+        for (const auto& row : choice->_branchItems)
+            if (row && row->BranchType() == branch)
+                robot.TapOn(*row->_button);
+        robot.Wait(1);
+    }
+    robot.WaitUntil(
+        "the store", [] { return GetScenes().CurrentName() == KQSceneManager::kPlay; },
+        kLaunchSeconds);
+}
+
+}  // namespace garage_jobs
