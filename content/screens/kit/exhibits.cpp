@@ -1,7 +1,14 @@
 #include "content/screens/kit/kit.h"
+#include "engine/mesh/shapes.h"
 #include "engine/render/exhibit.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/ui/ui_particles.h"
 #include "game/core/object_pool.h"
+#include "game/core/util/util_mesh.h"
+#include "game/effects/ornaments.h"
+#include "game/ui/kit/bars/gliding_bars.h"
+#include "game/ui/kit/bars/gradient_makers.h"
 #include "game/ui/kit/popups/ask_yes_no.h"
 #include "game/ui/kit/popups/banners.h"
 #include "game/ui/kit/popups/confirm_dialog.h"
@@ -239,6 +246,79 @@ void ShowConfirmDialog(Node& root) {
                         {root, [](auto) {}});
 }
 
+/// Candy stripes that tile, for the scrolling grounds.
+TexturePtr StripeTexture(Color light, Color dark) {
+    const auto paint = [=](Vec2 uv) { return std::fmod(uv.x + uv.y, 1.0f) < 0.5f ? light : dark; };
+    return Texture::MakeLazy({64, 64}, [paint] { return Bitmap::Paint({64, 64}, paint); },
+                             {.repeats = true});
+}
+
+RawImage& AddScroll(Parent parent, const Placement& placement, TexturePtr texture) {
+    Image& frame = AddWell(parent, placement, 20);
+    auto& image = AddGroup(frame, "Ground", at::Fill(8)).Add<RawImage>();
+    image.texture = std::move(texture);
+    image.uvRect.size = {4, 1};
+    return image;
+}
+
+/// A cup painted with a strip of colours from its foot to its rim.
+void AddPaintedCup(Node& root) {
+    Mesh mesh = *ToMesh(shapes::Cylinder(0.32f, 1, color::kWhite, 24));
+    UtilMesh::_UVMapCreateUV9(mesh);
+    Node& cup = root.AddChild("Cup", {{1.45f, 0.55f, 0.6f}});
+    auto& painter = cup.Add<KQTextureGradientMakerMesh>();
+    painter._renderer = cup.Add<MeshRenderer>(std::make_shared<const Mesh>(std::move(mesh)));
+    const Mesh table = *ToMesh(shapes::Block({1.2f, 0.55f, 1}, Color::Hex(0xbb8350), 0.03f));
+    root.AddChild("Table", {{1.45f, 0, 0.6f}})
+        .Add<MeshRenderer>(std::make_shared<const Mesh>(table));
+}
+
+/// The slider bar, two grounds that scroll, a gradient on an image and another on a mesh.
+void BuildExtras(Node& root) {
+    AddPaintedCup(root);
+    AddCanvas(root.AddChild("Screen"), order::kHud);
+    Image& panel = AddPanel(*root.Find("Screen"), at::Left({900, 760}, {120, 0}));
+    AddTitleBand(panel, "Bars and grounds", tone::kPurple, 96);
+    const LinearLayout::Settings stack{.spacing = 24, .align = anchor::kTop, .fillBreadth = true};
+    Node& column = AddColumn(panel, at::Fill({40, 40, 40, 136}), stack);
+
+    auto& bar = AddGroup(column, "SliderBar", at::Size({0, 88})).Add<KQPfUIProgressBarExSlider>();
+    bar._slider = AddSlider(bar, at::Fill({.right = 200}), tone::kGreen);
+    bar._pivot = bar._slider->GetNode();
+    bar._textCustom = AddLabel(bar, at::Right({180, 88}), style::kHeading.Right());
+    bar._showCustomText = true;
+
+    auto& scroll =
+        AddScroll(column, at::Size({0, 150}), StripeTexture(tone::kYellow.face, tone::kOrange.face))
+            .GetNode()
+            .Add<KQEffectRawImage>();
+    scroll._offsetSpeed = {-0.5f, 0};
+    AddScroll(column, at::Size({0, 150}), StripeTexture(tone::kTeal.face, tone::kBlue.face))
+        .GetNode()
+        .Add<KQUIImageEffectTiling>()
+        ._tilingSpeed = {0.4f, 0};
+
+    Node& stars = AddRow(column, at::Size({0, 110}));
+    for (int i = 0; i < 5; ++i) {
+        Image& star = AddIcon(stars, at::Size({110, 110}), emoji::kStar);
+        star.GetNode().Add<KQTextureGradientMakerUIImage>()._image = star;
+    }
+}
+
+void PrepareExtras(Node& root) {
+    auto& bar = *root.GetInChildren<KQPfUIProgressBarExSlider>();
+    bar.SetValue(0.65f, true);
+    bar.SetCustomText("65%");
+    using Kind = KQTextureGradientMakerBase::KQShaderKind;
+    const KQGradientColorItem candy[] = {
+        {0, tone::kRed.face}, {0.4f, tone::kYellow.face}, {0.75f, tone::kGreen.face}};
+    for (auto* painter : root.GetAllInChildren<KQTextureGradientMakerUIImage>())
+        painter->ApplyGradient(candy, Kind::ShaderSprite, true);
+    const KQGradientColorItem drink[] = {
+        {0, tone::kOrange.face}, {0.45f, tone::kYellow.face}, {0.85f, color::kWhite}};
+    root.GetInChildren<KQTextureGradientMakerMesh>()->ApplyGradient(drink, Kind::ShaderToon, true);
+}
+
 const ContentModule kExhibits([](Resources& resources) {
     const auto add = [&](const char* name, void (*build)(Node&), void (*prepare)(Node&)) {
         AddExhibit(resources, fmt::format("Kit/{}", name),
@@ -255,6 +335,7 @@ const ContentModule kExhibits([](Resources& resources) {
     add("ReverseMask", BuildReverseMask, nullptr);
     add("MessageBox", nullptr, ShowMessageBox);
     add("ConfirmDialog", nullptr, ShowConfirmDialog);
+    add("Extras", BuildExtras, PrepareExtras);
 });
 
 }  // namespace
