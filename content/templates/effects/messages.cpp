@@ -1,6 +1,7 @@
 #include "game/effects/messages.h"
 
 #include "content/screens/kit/kit.h"
+#include "content/templates/effects/bubble.h"
 #include "game/effects/floating_numbers.h"
 #include "game/effects/reward_popups.h"
 
@@ -60,19 +61,9 @@ void BuildLifeDecreased(Node& root) {
 }
 
 void BuildChatBubble(Node& root) {
-    constexpr Color kGround = color::kInk;
-    constexpr float kPointer = 40;
     AddCanvas(root, order::kEffects);
     auto& bubble = root.Add<KQPfUIEffectChatDialog>();
-    bubble._pivotMove = AddPoint(root, "Pivot");
-    Image& frame =
-        AddBox(bubble._pivotMove, at::Pinned(anchor::kBottom, {0, 0}, {0, 22}), kGround, 28);
-    bubble._imageChatFrame = frame;
-    bubble._imageChatFrameArrow =
-        AddIcon(frame, at::Bottom({kPointer, kPointer}), Symbol::Pointer, kGround);
-    bubble._posBottomLeft = AddGroup(frame, "Left", at::BottomLeft({0, 0}, {kPointer, -6}));
-    bubble._posBottomRight = AddGroup(frame, "Right", at::BottomRight({0, 0}, {kPointer, -6}));
-    bubble._text = AddLabel(frame, at::Fill(), style::kText);
+    bubble._text = AddLabel(AddBubbleFrame(bubble, root), at::Fill(), style::kText);
 }
 
 void BuildCollectPopup(Node& root) {
@@ -101,3 +92,18 @@ const ContentModule kMessages([](Resources& resources) {
 });
 
 }  // namespace
+
+Image& AddBubbleFrame(SpeechBubbleBase& bubble, Node& root) {
+    using namespace kit;
+    constexpr Color kGround = color::kInk;
+    constexpr float kPointer = 40;
+    bubble._pivotMove = AddPoint(root, "Pivot");
+    Image& frame =
+        AddBox(bubble._pivotMove, at::Pinned(anchor::kBottom, {0, 0}, {0, 22}), kGround, 28);
+    bubble._imageChatFrame = frame;
+    bubble._imageChatFrameArrow =
+        AddIcon(frame, at::Bottom({kPointer, kPointer}), Symbol::Pointer, kGround);
+    bubble._posBottomLeft = AddGroup(frame, "Left", at::BottomLeft({0, 0}, {kPointer, -6}));
+    bubble._posBottomRight = AddGroup(frame, "Right", at::BottomRight({0, 0}, {kPointer, -6}));
+    return frame;
+}

@@ -1,6 +1,7 @@
 // Hints and bubbles that no screen of the game shows: hands that drag, pages of how-to, a frame of
 // explanation and the bubble of possible rewards.
 #include "content/screens/kit/kit.h"
+#include "content/templates/effects/bubble.h"
 #include "content/templates/effects/staging.h"
 #include "content/templates/tutorial/hands.h"
 #include "game/effects/reward_popups.h"
@@ -80,18 +81,9 @@ void BuildRewardRow(Node& root) {
 }
 
 void BuildRewardBubble(Node& root) {
-    constexpr Color kGround = color::kInk;
-    constexpr float kPointer = 40;
     AddCanvas(root, order::kEffects);
     auto& bubble = root.Add<KQPfUIDialogRewardInfo>();
-    bubble._pivotMove = AddGroup(root, "Pivot", at::Center({0, 0}));
-    Image& frame =
-        AddBox(bubble._pivotMove, at::Pinned(anchor::kBottom, {0, 0}, {0, 22}), kGround, 28);
-    bubble._imageChatFrame = frame;
-    bubble._imageChatFrameArrow =
-        AddIcon(frame, at::Bottom({kPointer, kPointer}), Symbol::Pointer, kGround);
-    bubble._posBottomLeft = AddGroup(frame, "Left", at::BottomLeft({0, 0}, {kPointer, -6}));
-    bubble._posBottomRight = AddGroup(frame, "Right", at::BottomRight({0, 0}, {kPointer, -6}));
+    Image& frame = AddBubbleFrame(bubble, root);
     auto& grid = AddGroup(frame, "Grid", at::Center({0, 0})).Add<KQUILayoutGrid>();
     grid._verticalAlignment = KQUILayoutGrid::_KQLayoutVerticalAlign::Center;
     grid._countPerLine = 3;
