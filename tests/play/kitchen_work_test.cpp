@@ -1,14 +1,17 @@
 #include "game/dialogs/kitchen/order_board.h"
 #include "game/dialogs/kitchen/order_board_row.h"
+#include "game/kitchen/boxes/container_box.h"
 #include "game/kitchen/food/menu_object.h"
 #include "game/kitchen/front/counter_base.h"
 #include "game/kitchen/front/menu_serve_table.h"
 #include "game/kitchen/machines/machine.h"
 #include "game/kitchen/storage/ingredient_storage.h"
 #include "game/kitchen/storage/storage_rack.h"
+#include "game/tables/static_data.h"
 #include "game/tables/terms.h"
 #include "game/ui/kit/buttons/simple_button.h"
 #include "tests/play/play_test.h"
+#include "tests/support/stock_books.h"
 
 namespace {
 
@@ -16,6 +19,7 @@ constexpr KQType kBun = KQType::Ingredient_HotDog_Bun;
 constexpr KQType kSausage = KQType::Ingredient_HotDog_Sausage;
 constexpr KQType kStorage = KQType::IngredientsStorage;
 constexpr KQMenuType kHotDog = KQMenuType::HotDog_Classic;
+constexpr Vec3 kDelivery{-8, 0.1f, 7.5f};
 
 class KitchenWork : public PlayTest {
 protected:
@@ -113,6 +117,52 @@ TEST_F(KitchenWork, AServedMenuLeavesTheRecordEvenWhenItsObjectIsMissing) {
     jobs::Serve(robot, ServeTable());
     Relaunch();
     EXPECT_EQ(Records().CompletedMenu_GetCount(kHotDog), 0);
+}
+
+TEST_F(KitchenWork, EveryUnitIsAccountedForFromTheBoxToTheCustomer) {
+    const uint64_t id = SaveBox(kBun, kDelivery);
+    EnterStore();
+    std::map<KQType, int> expected = UnitsByTheBooks(kTruck);
+    const auto expectBooksToBalance = [&](std::string_view moment) {
+        SCOPED_TRACE(moment);
+        robot.Wait(1);
+        EXPECT_EQ(UnitsByTheBooks(kTruck), expected);
+        ExpectStockToMatchRecords(Truck(), &Player());
+    };
+    expectBooksToBalance("at the start");
+
+    KQPfContainerBox& box = *Stock().FindContainerBoxFor(id);
+    jobs::PickUp(robot, box);
+    robot.Press(KQInteractionType::BoxOpen);
+    robot.GoTo(Station());
+    robot.Press(KQInteractionType::BoxPlaceItem);
+    robot.Press(KQInteractionType::BoxPlaceItem);
+    expectBooksToBalance("from the box to the station");
+    expected[kBun] -= Branch().StockContainerBox().GetStockCount(id);
+    jobs::ThrowAwayBox(robot);
+    expectBooksToBalance("with the box thrown away");
+
+    jobs::FetchIngredient(robot, Truck(), kSausage);
+    expectBooksToBalance("carried from the storage");
+    jobs::FillMachine(robot, Station());
+    jobs::ReturnIngredients(robot, Truck());
+    expectBooksToBalance("at the station and back in the storage");
+
+    jobs::TakePayment(robot, *Truck()._counterFront);
+    jobs::Cook(robot, Station(), kHotDog);
+    expectBooksToBalance("cooked");
+    jobs::Serve(robot, ServeTable());
+    expectBooksToBalance("served");
+    Relaunch();
+    expectBooksToBalance("after a relaunch");
+
+    robot.WaitUntil(
+        "the customer to take it",
+        [] { return Records().CustomerWaitingMenu().GetCountForCustomerWaitingMenuForAll() == 0; },
+        60);
+    for (const auto& [type, count] : Tables().MenuInfo.Util_GetIngredientCountFor(kHotDog))
+        expected[type] -= count;
+    expectBooksToBalance("taken by the customer");
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "game/dialogs/kitchen/cooking_panels.h"
 #include "game/dialogs/kitchen/machine_panels.h"
 #include "game/kitchen/food/food_wrapper.h"
+#include "game/kitchen/front/menu_serve_table.h"
+#include "game/kitchen/front/serving.h"
 #include "game/kitchen/machines/main_station.h"
 #include "game/kitchen/machines/working_desk.h"
 #include "game/kitchen/storage/storage_rack.h"
@@ -439,6 +441,7 @@ TEST_F(CookingTest, AVideoFillsAnEmptyTrayFromTheSecondDayOn) {
 }
 
 TEST_F(CookingTest, NoRunOfTapsLosesOrMakesStock) {
+    int served = 0;
     for (const KQMenuType kind :
          {Menu::HotDog_Classic, Menu::Taco_Classic, Menu::Burger_Classic, Menu::TacoSide_Nachos}) {
         Relaunch();
@@ -446,13 +449,31 @@ TEST_F(CookingTest, NoRunOfTapsLosesOrMakesStock) {
         const auto trays = station->GetNode().GetAllInChildren<KQPfPrepTrayBase>();
         for (const KQPfPrepTrayBase* tray : station->PrepTray_FindAllForCookingStatus(Raw))
             Stock(tray->StockType(), 8);
+        // Orders of one and of two, which the serve table takes while it has room.
+        std::vector<uint64_t> orders;
+        for (uint64_t id = 1; CountOf(orders) < 8; ++id) {
+            if (Records().CustomerWaitingMenu().GetCustomerWaitingMenuOf(
+                    KQType::MenuServeTable_Front, id))
+                continue;
+            Records().CustomerWaitingMenu().AddCustomerWaitingMenu(
+                KQType::MenuServeTable_Front, id, id, KQCustomerType::Customer1, 5, 0, 0,
+                truck->FoodTruckType(), std::vector(1 + id % 2, kind), true);
+            orders.push_back(id);
+        }
+        const auto serveNext = [&] {
+            MenuCounts menus;
+            menus[kind] = 1 + int(orders.front() % 2);
+            if (ServeOrder(*truck->_menuServeTableFront, orders.front(), menus,
+                           KQWorkedBy::ByStaff))
+                orders.erase(orders.begin());
+        };
         const auto stocked = AllUnits();
         const auto tapFor = [&](const KQPfPrepTrayBase& tray) {
             station->Simulate_TapObject(PreparationTray, tray.AcceptableCookingStatus(),
                                         tray.StockType());
         };
         for (int step = 0; step < 400; ++step) {
-            const int action = Rng().Range(0, 12);
+            const int action = Rng().Range(0, 13);
             if (action < 5) {
                 tapFor(*trays[Rng().Range(0, CountOf(trays))]);
             } else if (action < 8) {
@@ -463,17 +484,21 @@ TEST_F(CookingTest, NoRunOfTapsLosesOrMakesStock) {
                     tapFor(*station->PrepTray_Find(unit.CookingStatus, unit.IngredientType));
             } else if (action < 11) {
                 station->RollbackWorkingItemsInMachine(true, true);
-            } else {
+            } else if (action < 12) {
                 station->Unoccupy(player.Get());
                 station->Occupy(player.Get());
+            } else if (!orders.empty()) {
+                serveNext();
             }
             RunFor(Rng().Range(0.0f, 0.8f));
             ASSERT_EQ(AllUnits(), stocked);
         }
         RunFor(2);
-        EXPECT_GT(Finished(kind), 0) << EnumName(kind);
+        EXPECT_GT(Finished(kind) + 8 - CountOf(orders), 0) << EnumName(kind);
+        served += 8 - CountOf(orders);
         ExpectSceneMatchesRecords();
     }
+    EXPECT_GT(served, 0);
 }
 
 }  // namespace

@@ -5,11 +5,13 @@
 #include "engine/ui/label.h"
 #include "game/core/object_pool.h"
 #include "game/kitchen/food/menu_object.h"
+#include "game/kitchen/front/menu_serve_table.h"
 #include "game/kitchen/storage/storage_rack.h"
 #include "game/people/staff_base.h"
 #include "game/player/character_player.h"
 #include "game/store/game_manager.h"
 #include "game/tables/static_data.h"
+#include "tests/support/stock_books.h"
 
 namespace {
 
@@ -58,6 +60,12 @@ void KitchenTest::OpenTruck(KQFoodTruckType type) {
     }
     for (const auto& [rack, saved] : records.StorageRack().GetAllStorageRacks())
         truck->StorageRack_AddCompletedMenu(rack, saved.CompletedMenuData);
+    auto& orders = records.CustomerWaitingMenu();
+    for (const auto& [table, handled] : orders.MenuServeTable_GetAllHandledOrderIDs())
+        for (const auto& [id, orderType] : handled)
+            truck->_menuServeTableFront->Tray_TryToPutMenuOnTray(
+                KQWorkedBy::None, id, orderType,
+                MenuListToDictionary(orders.GetCustomerWaitingMenuOf(table, id)->OrderedMenu));
     player = Bystander<KQPfCharacterPlayer>();
     chef = Bystander<KQPfNPCStaffBase>();
 }
@@ -119,17 +127,11 @@ bool KitchenTest::IsOnScreen(const std::string& text) const {
 }
 
 std::map<KQType, int> KitchenTest::AllUnits() const {
-    std::map<KQType, int> units;
-    for (const KQType type : KQInteractableType::GetAllInventoryTypeIngredient())
-        units[type] =
-            Records().StockMachine().Util_GetAllIngredientCountInFoodTruck(type, true, true, true);
-    for (const auto& [menu, count] : Records().CompletedMenu_GetCountAll())
-        for (const auto& [type, need] : Tables().MenuInfo.Util_GetIngredientCountFor(menu))
-            units[type] += count * need;
-    return units;
+    return UnitsByTheBooks(truck->FoodTruckType());
 }
 
 void KitchenTest::ExpectSceneMatchesRecords() {
+    ExpectStockToMatchRecords(*truck, nullptr);
     const ArchiveFoodTruckStockMachine& record = Records().StockMachine();
     int bookedUnits = 0;
     for (const KQPfMachineBase* machine : truck->Machine_GetAll(true)) {

@@ -11,7 +11,7 @@
 /// it.
 class KitchenTest : public GameTest {
 protected:
-    /// Also puts back what the record says is on the trays, grills and racks.
+    /// Also puts back what the record says is on the trays, grills, racks and serve table.
     void OpenTruck(KQFoodTruckType type);
     /// The player goes to the first station that makes the menu, in a truck of that kind.
     void WorkOn(KQMenuType menu);
@@ -32,7 +32,8 @@ protected:
     int Finished(KQMenuType menu) const { return Records().CompletedMenu_GetCount(menu); }
     bool IsOnScreen(const std::string& text) const;
 
-    /// By the records: on trays, on grills and in finished menus.
+    /// By the records: in the storage, the boxes, on trays and grills, in finished and served
+    /// menus.
     std::map<KQType, int> AllUnits() const;
     /// Every record has its object, and no other ingredient is about.
     void ExpectSceneMatchesRecords();
