@@ -53,8 +53,10 @@ void Open(AddTab addTab, KQTabMenuItemType mainTab, KQTabMenuItemType subTab) {
                      kit::AddCanvas(root, kit::order::kPhone);
                      auto& page = root.AddChild("Root").Add<KQPfUIGarageAppPageBase>();
                      Node& moving = phone::SetUpPage(page, Garage_Main);
-                     const kit::PhoneFrame frame = kit::AddPhone(moving, garage_app::kTone);
-                     addTab(phone::AddPageArea(page, frame.page, kit::at::Fill()));
+                     // As large as the garage's phone, and as high under its tab bar.
+                     const kit::PhoneFrame frame =
+                         kit::AddPhone(moving, garage_app::kTone, kit::at::Center({1200, 940}));
+                     addTab(phone::AddPageArea(page, frame.page, kit::at::Fill({.top = 116})));
                      app = page;
                  }});
     app->ShowPage(0);

@@ -1,7 +1,7 @@
 #include "content/screens/garage/garage_app.h"
+#include "content/screens/garage/staff_bench.h"
 #include "content/screens/phone/cards.h"
 #include "game/garage/pages/staff_pages.h"
-#include "game/ui/phone/assigned_staff.h"
 
 using namespace kit;
 using namespace phone;
@@ -10,37 +10,23 @@ using enum KQTabMenuItemType;
 namespace garage_app {
 namespace {
 
-constexpr float kInset = 24;
-constexpr float kBenchHeight = 220;
-constexpr float kTitleWidth = 200;
-constexpr float kRowHeight = kStaffStripHeight + 36;
-
-void AddBench(GarageStaffRosterPage& page, std::string_view emptyNote) {
-    Image& card = AddCard(page._pivotMove, at::TopStrip(kBenchHeight));
-    page._textUnassignedCrewTitle = AddLabel(card, at::LeftStrip(kTitleWidth, kInset, kInset),
-                                             style::kHeading.Sized(42).Wrapped());
-    Image& well = AddWell(card, at::Fill({kTitleWidth + 2 * kInset, kInset, kInset, kInset}));
-    page._rootNoUnassignedCrew =
-        AddLabel(well, at::Fill(kInset), style::kNote.Sized(34).Wrapped(), Term(emptyNote))
-            .GetNode();
-    ListView& list = AddList(well, at::Fill(), Axis::Horizontal);
-    list._padding = Insets::All(12);
-    AddRowTemplate(list, "KQPfUIAssignFoodTruckCrewItem", 170,
-                   [](Node& root) { AddStaffSlot(root, false); });
-    page._listScrollViewUnassigned = list;
-    page._rootHasUnassignedCrew = list.GetNode();
-    page._pointEffect = card.GetNode();
-}
+constexpr float kInset = 20;
+constexpr float kRowHeight = 300;
 
 void BuildPlaceRow(Node& root) {
-    AddStaffStrip(AddCard(root, at::Fill({.bottom = 8})), at::Fill(kInset, 14));
+    AddStaffStrip(AddCard(root, at::Fill({.bottom = 10})), at::Fill(kInset, 14));
 }
 
 template <class Page>
 void AddRosterPage(const PageArea& pages, KQTabMenuItemType type, std::string_view emptyNote) {
     auto& page = AddPage<Page>(pages, type);
-    AddBench(page, emptyNote);
-    page._listScrollViewCrew = AddList(page._pivotMove, at::Fill({.top = kBenchHeight + kGap}));
+    const Bench bench = AddBench(page._pivotMove, at::LeftStrip(kBenchWidth), "", emptyNote);
+    page._textUnassignedCrewTitle = bench.title;
+    page._rootNoUnassignedCrew = bench.nobody;
+    page._listScrollViewUnassigned = bench.list;
+    page._rootHasUnassignedCrew = bench.list.GetNode();
+    page._pointEffect = bench.card;
+    page._listScrollViewCrew = AddList(page._pivotMove, at::Fill({.left = kBenchWidth + kGap}));
     AddRowTemplate(*page._listScrollViewCrew, "KQPfUIAssignFoodTruckCrewInCrewManagement",
                    kRowHeight, BuildPlaceRow);
 }
