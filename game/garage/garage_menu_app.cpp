@@ -2,6 +2,7 @@
 
 #include "game/archive/archive_manager.h"
 #include "game/core/object_pool.h"
+#include "game/dialogs/garage/buy_dialogs.h"
 #include "game/effects/ui_bursts.h"
 #include "game/tables/locale_handler.h"
 #include "game/tables/static_data.h"
@@ -27,8 +28,12 @@ void KQPfUIGarageMenuApp::_MyAwake() {
         return;
     _radioGroupFoodTrucks->OnRadioButtonSelectionChanged = {
         this, &KQPfUIGarageMenuApp::_OnRadioFoodTruckButtonSelectionChanged};
+    _radioGroupFoodTrucks->OnRadioPlusButtonClicked = {
+        this, [this](KQPfUIRadioButtonGroupButton&) { _OnRadioFoodTruckButtonClickedPlus(); }};
     _radioGroupBranches->OnRadioButtonSelectionChanged = {
         this, &KQPfUIGarageMenuApp::_OnRadioBranchButtonSelectionChanged};
+    _radioGroupBranches->OnRadioPlusButtonClicked = {
+        this, [this](KQPfUIRadioButtonGroupButton&) { _OnRadioBranchButtonClickedPlus(); }};
     if (!_btnUIStartSelling)
         return;
     _btnUIStartSelling->OnButtonClicked = {this, [this] { OnButtonStartSelling(); }};
@@ -76,7 +81,7 @@ void KQPfUIGarageMenuApp::_RefreshRadioFoodTrucks() {
     if (!_radioGroupFoodTrucks || _allRetainedFoodTruckTypes.empty())
         return;
     const int count = int(_allRetainedFoodTruckTypes.size());
-    _radioGroupFoodTrucks->SetTotalRadioButtonCount(count, false);
+    _radioGroupFoodTrucks->SetTotalRadioButtonCount(count, !_hasAllFoodTruckTypes);
     for (int i = 0; i < count; ++i) {
         const KQFoodTruckType truck = _allRetainedFoodTruckTypes[size_t(i)];
         _radioGroupFoodTrucks->SetRadioButtonIcon(i, Tables().FoodTruck.IconOf(truck));
@@ -88,7 +93,7 @@ void KQPfUIGarageMenuApp::_RefreshRadioBranches() {
     if (!_radioGroupBranches || _allRetainedBranchTypes.empty())
         return;
     const int count = int(_allRetainedBranchTypes.size());
-    _radioGroupBranches->SetTotalRadioButtonCount(count, false);
+    _radioGroupBranches->SetTotalRadioButtonCount(count, !_hasAllBranchTypes);
     for (int i = 0; i < count; ++i) {
         const KQCityType branch = _allRetainedBranchTypes[size_t(i)];
         _radioGroupBranches->SetRadioButtonIcon(i, Tables().Branch.IconOf(branch));
@@ -234,6 +239,25 @@ void KQPfUIGarageMenuApp::CheckButtonXPBoost_ShowCheckedEffect() {
         return;
     burst->SetPositionInWorld(_checkXPBoost->GetCenterPoint().Position());
     burst->StartEffect();
+}
+
+void KQPfUIGarageMenuApp::_OnRadioFoodTruckButtonClickedPlus() {
+    auto* dialog = Pool().PopupObject<KQPfUIDialogBuyTruck>(PoolId::KQPfUIDialogBuyTruck);
+    if (!dialog)
+        return;
+    dialog->OnGoToMainPage = {this, [this](KQTabMenuItemType main, KQTabMenuItemType sub) {
+                                  SetActiveTabMenu(main, sub);
+                              }};
+    dialog->OnFoodTruckPurchased = {this, &KQPfUIGarageMenuApp::_OnFoodTruckPurchased};
+    dialog->ShowDialogBox(false, {this, [](PurchaseDialogBase&) {}});
+}
+
+void KQPfUIGarageMenuApp::_OnRadioBranchButtonClickedPlus() {
+    auto* dialog = Pool().PopupObject<KQPfUIDialogBuyBranch>(PoolId::KQPfUIDialogBuyBranch);
+    if (!dialog)
+        return;
+    dialog->OnBranchPurchased = {this, &KQPfUIGarageMenuApp::_OnBranchPurchased};
+    dialog->ShowDialogBox(false, {this, [](PurchaseDialogBase&) {}});
 }
 
 void KQPfUIGarageMenuApp::_OnFoodTruckPurchased(KQFoodTruckType truck) {

@@ -62,6 +62,8 @@ private:
     void _SendCurrentRadioOptionToActivePage();
     void _OnRadioFoodTruckButtonSelectionChanged(KQPfUIRadioButtonGroupButton& button);
     void _OnRadioBranchButtonSelectionChanged(KQPfUIRadioButtonGroupButton& button);
+    void _OnRadioFoodTruckButtonClickedPlus();
+    void _OnRadioBranchButtonClickedPlus();
     void _OnFoodTruckPurchased(KQFoodTruckType truck);
     void _OnBranchPurchased(KQCityType branch);
 

@@ -30,6 +30,7 @@ public:
     void SetCurrentTaskIndex(int taskIndex);
     void RefreshUI();
     void ShowTaskCompleteEffect();
+    int CurrentTaskIndex() const { return _currentTaskIndex; }
 
     using SceneObjectProperty::ShowObject;
     void ShowObject(bool show, bool /*withEffect*/) override { SetActive(_pivot, show); }

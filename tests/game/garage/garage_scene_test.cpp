@@ -1,0 +1,205 @@
+#include "tests/game/garage/garage_scene_test.h"
+
+namespace {
+
+using Tab = KQTabMenuItemType;
+using Mode = KQPfGarageElementFoodTruck::KQFoodTruckVisibleMode;
+using enum KQFoodTruckType;
+using KQCityType::City1;
+using KQCityType::City2;
+constexpr KQCityType kNoBranch = KQCityType::None;
+
+TEST_F(GarageSceneTest, ALaunchStraightIntoTheGarageStartsTheNextDayFromItsButton) {
+    Archives().DayAndNight().SetElapsedSeconds(15 * 3600, true);
+    Relaunch();
+    KQSceneManager::LoadSplash();
+    ASSERT_TRUE(RunUntil(
+        [] {
+            const auto* garage = GetScenes().Find<ControllerGameGarage>();
+            return garage && garage->IsReadyToStart();
+        },
+        30));
+    RunFor(kSettle);
+    EXPECT_EQ(App().GetActiveTabMenuType(), Tab::Garage_Main_StockUp);
+
+    Tap(Vec2(App()._btnUIStartSelling->_button->GetCenterPosition()));
+    ASSERT_TRUE(RunUntil(InStore));
+    EXPECT_EQ(Archives().DayAndNight().GetElapsedSeconds(),
+              float(Tables().StoreOption.OpeningHour * 3600));
+    ASSERT_TRUE(RunUntil([] { return GameState::Current().IsGamePlaying; }));
+    EXPECT_TRUE(Archives().GlobalItems().IsStartSellingBegun());
+}
+
+TEST_F(GarageSceneTest, EachTabTurnsTheViewAndTheCamera) {
+    Own(FoodTruck_Taco1, kNoBranch, 0);
+    Enter();
+    KQPfGarageElementFoodTruck& view = TruckView();
+    EXPECT_EQ(view._currentVisibleMode, Mode::ShowFull);
+    EXPECT_EQ(view._currentFoodTruckType, FoodTruck_HotDog1);
+    EXPECT_EQ(VirtualCamera::Live(), view.GetDefaultCamera());
+
+    struct Case {
+        Tab main, sub;
+        Mode mode;
+        VirtualCamera* camera;
+    };
+    KQPfGarageElementBranch& boards = *Garage().GarageElementBranch();
+    const Case cases[] = {
+        {Tab::Garage_Main_TruckManagement, Tab::Garage_Main_TruckManagement_Upgrade,
+         Mode::ShowUpgradeFacility, view.GetCameraForUpgradeTruck()},
+        {Tab::Garage_Main_TruckManagement, Tab::Garage_Main_TruckManagement_AssignCrew,
+         Mode::ShowCrew, view.GetCameraForShowCrew()},
+        {Tab::Garage_Main_TruckManagement, Tab::Garage_Main_TruckManagement_MenuPrice,
+         Mode::ShowFull, view.GetCameraForNormal()},
+        {Tab::Garage_Main_BranchManagement, Tab::None, Mode::ShowFull,
+         boards.GetCameraForBranch(City1)},
+        {Tab::Garage_Main_CrewManagement, Tab::None, Mode::ShowFull,
+         Garage().GarageElementStaff()->GetDefaultCamera()},
+    };
+    for (const Case& step : cases) {
+        App().SetActiveTabMenu(step.main, step.sub);
+        RunFor(kSettle);
+        EXPECT_EQ(view._currentVisibleMode, step.mode) << EnumName(step.sub);
+        EXPECT_EQ(VirtualCamera::Live(), step.camera) << EnumName(step.main);
+    }
+    EXPECT_EQ(boards.CurrentBranchType(), City1);
+
+    App().SetActiveTabMenu(Tab::Garage_Main_Bank);
+    RunFor(kSettle);
+    EXPECT_EQ(VirtualCamera::Live(), Garage().GarageElementStaff()->GetDefaultCamera())
+        << "the bank leaves the camera";
+    EXPECT_FALSE(App()._btnUIStartSelling->_button->IsVisible());
+}
+
+TEST_F(GarageSceneTest, AnotherTruckOnTheUpgradeTabOpensUpWithoutAMoveOfTheCamera) {
+    Own(FoodTruck_Taco1, kNoBranch, 0);
+    Enter();
+    App().SetActiveTabMenu(Tab::Garage_Main_TruckManagement,
+                           Tab::Garage_Main_TruckManagement_Upgrade);
+    RunFor(kSettle);
+    VirtualCamera* camera = VirtualCamera::Live();
+
+    const int taco = 1;
+    TapOn(App()._radioGroupFoodTrucks->GetRadioButtonAt(taco)->GetCenterPoint());
+    KQPfGarageElementFoodTruck& view = TruckView();
+    EXPECT_EQ(view._currentFoodTruckType, FoodTruck_Taco1);
+    EXPECT_EQ(view._currentVisibleMode, Mode::ShowUpgradeFacility);
+    EXPECT_EQ(VirtualCamera::Live(), camera);
+    const KQPfGarageFoodTruck* model = view.CurrentVisibleTruck();
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->_cutOutTarget->Position(), model->_cutOutPosFull->Position());
+    EXPECT_FALSE(model->IsCuttingOut());
+}
+
+TEST_F(GarageSceneTest, TwoCrewlessTrucksWarnAndTheFixOpensTheCrewPage) {
+    Own(FoodTruck_Taco1, City1, 1);
+    Enter();
+    StartSelling();
+    auto* warning = GetScenes().Find<KQPfUIDialogQueryStartAnyway>();
+    ASSERT_TRUE(warning);
+    ASSERT_EQ(warning->Reasons().size(), 1u);
+    EXPECT_EQ(warning->Reasons()[0].ReasonType, KQCanStartSellingReasonType::NoCrewTruck);
+    EXPECT_EQ(warning->Reasons()[0].ProblemTruck, FoodTruck_Taco1) << "the second of the two";
+
+    const auto* row = GetScenes().Find<KQPfUIDialogQueryStartAnywayReasonItem>();
+    ASSERT_TRUE(row);
+    Press(*row->_buttonToFixIt);
+    EXPECT_FALSE(GetScenes().Find<KQPfUIDialogQueryStartAnyway>());
+    EXPECT_EQ(App().GetActiveTabMenuType(), Tab::Garage_Main_CrewManagement);
+    EXPECT_EQ(App().GetActiveTabMenu()->GetActiveTabMenuType(),
+              Tab::Garage_Main_CrewManagement_Crew);
+    EXPECT_EQ(App().CurrentSelectedFoodTruck(), FoodTruck_Taco1);
+    EXPECT_FALSE(InStore());
+    EXPECT_TRUE(App()._btnUIStartSelling->_button->GetEnabled());
+}
+
+TEST_F(GarageSceneTest, AnUnassignedTruckWarnsAndStartingAnywayLeavesForTheDay) {
+    Own(FoodTruck_Taco1, kNoBranch, 0);
+    Hire(KQStaffType::FoodTruckCrew_1, FoodTruck_Taco1);
+    Archives().BranchDataOf(City1)->GlobalData().SetCurrentBranchSectionLevel(2, true);
+    Enter();
+    StartSelling();
+    auto* warning = GetScenes().Find<KQPfUIDialogQueryStartAnyway>();
+    ASSERT_TRUE(warning);
+    ASSERT_EQ(warning->Reasons().size(), 1u);
+    EXPECT_EQ(warning->Reasons()[0].ReasonType, KQCanStartSellingReasonType::UnassignedTruck);
+    EXPECT_EQ(warning->Reasons()[0].ProblemBranch, City1);
+    EXPECT_EQ(warning->Reasons()[0].MainTabOnMoveToFix, Tab::Garage_Main_BranchManagement);
+
+    App()._btnUIStartSelling->_button->OnButtonClicked(*App()._btnUIStartSelling->_button);
+    EXPECT_EQ(GetScenes().FindAll<KQPfUIDialogQueryStartAnyway>().size(), 1u)
+        << "a second tap starts no second flow";
+    Press(*warning->_btnYes);
+    EXPECT_TRUE(InStore());
+    EXPECT_EQ(Archives().GlobalItems().CurrentBranch(), City1);
+}
+
+TEST_F(GarageSceneTest, SeveralBranchesAskWhereAndBackingOutStartsNothing) {
+    ArchiveGlobalItems& items = Archives().GlobalItems();
+    items.AddRetainedBranch(City2, true);
+    Own(FoodTruck_HotDog2, City2, 0);
+    Hire(KQStaffType::FoodTruckCrew_1, FoodTruck_HotDog2);
+    Enter();
+
+    StartSelling();
+    auto* choice = GetScenes().Find<KQPfUIChooseBranchToWork>();
+    ASSERT_TRUE(choice);
+    std::vector<KQCityType> shown;
+    for (const auto& row : choice->_branchItems)
+        if (row->GetNode().IsActiveSelf())
+            shown.push_back(row->BranchType());
+    EXPECT_THAT(shown, testing::ElementsAre(City1, City2));
+    Press(*choice->_btnExit);
+    EXPECT_FALSE(InStore());
+    EXPECT_TRUE(App()._btnUIStartSelling->_button->GetEnabled());
+
+    StartSelling();
+    choice = GetScenes().Find<KQPfUIChooseBranchToWork>();
+    ASSERT_TRUE(choice);
+    const auto harbour = std::ranges::find_if(
+        choice->_branchItems, [](const auto& row) { return row->BranchType() == City2; });
+    Press(*(*harbour)->_button);
+    EXPECT_TRUE(InStore());
+    EXPECT_EQ(items.CurrentBranch(), City2);
+}
+
+TEST_F(GarageSceneTest, ABranchWithNothingToSellSaysWhyAndOffersTheFix) {
+    struct Case {
+        const char* what;
+        std::function<void()> prepare;
+        Tab fix;
+    };
+    const Case cases[] = {
+        {"no stock",
+         [] {
+             ArchiveFoodTruckWrapper& truck = *Archives().FoodTruckDataOf(FoodTruck_HotDog1);
+             for (FileArchiveBase* record : std::initializer_list<FileArchiveBase*>{
+                      &truck.IngredientsStorage(), &truck.StockMachine(), &truck.StockEtc()}) {
+                 record->Cleanup();
+                 record->Save();
+             }
+         },
+         Tab::Garage_Main_StockUp},
+        {"no truck", [] { Archives().GlobalItems().UnassignFoodTruck(FoodTruck_HotDog1, true); },
+         Tab::Garage_Main_BranchManagement},
+    };
+    for (const Case& sample : cases) {
+        SCOPED_TRACE(sample.what);
+        sample.prepare();
+        Enter();
+        App().SetActiveTabMenu(Tab::Garage_Main_TruckManagement);
+        RunFor(kSettle);
+        StartSelling();
+        if (auto* warning = GetScenes().Find<KQPfUIDialogQueryStartAnyway>())
+            Press(*warning->_btnYes);
+        auto* box = GetScenes().Find<KQPfUIAskYesNo>();
+        ASSERT_TRUE(box);
+        EXPECT_TRUE(App()._btnUIStartSelling->_button->GetEnabled());
+        Press(*box->_btnYes);
+        EXPECT_EQ(App().GetActiveTabMenuType(), sample.fix);
+        EXPECT_FALSE(InStore());
+        Relaunch();
+        Archives().GlobalItems().SetStartSellingBegun(false, true);
+    }
+}
+}  // namespace
