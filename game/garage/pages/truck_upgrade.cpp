@@ -247,7 +247,7 @@ void KQPfUIGarageMenuAppPageTruck_Upgrade::_TryToShowTutorialAt(KQType type,
     _TryToShowTutorialTap(row.GetCenterPointOfButton(), kRowHintDelay);
 }
 
-bool KQPfUIGarageMenuAppPageTruck_Upgrade::_TryToPay(float price) {
+bool KQPfUIGarageMenuAppPageTruck_Upgrade::_HasMoneyFor(float price) {
     if (price > Archives().Items().Money()) {
         if (_evt_managingAppEffect)
             _evt_managingAppEffect->OnEvent_NotEnoughMoney();
@@ -269,7 +269,7 @@ void KQPfUIGarageMenuAppPageTruck_Upgrade::_OnButtonUpgradeFoodTruck() {
         return;
     }
     const float price = Tables().FoodTruck.PriceForUpgrade(truck, level + 1);
-    if (!_TryToPay(price))
+    if (!_HasMoneyFor(price))
         return;
     records->GlobalData().SetFoodTruckUpgradeLevel(level + 1, true);
     ChangeMoneyWithEffect(-price);
@@ -288,7 +288,7 @@ void KQPfUIGarageMenuAppPageTruck_Upgrade::_OnButtonPurchaseMachineOrRack(Machin
         return;
     const KQFoodTruckType truck = _currentFoodTruckType;
     const float price = Tables().FoodTruck.Facility_PriceOf(truck, type);
-    if (!_TryToPay(price))
+    if (!_HasMoneyFor(price))
         return;
     if (IsInteractableKindMachine(type))
         records->StockMachine().AddEmptyMachine(type, true, true);
@@ -315,11 +315,8 @@ void KQPfUIGarageMenuAppPageTruck_Upgrade::_OnButtonUpgradeIngredientStorage(Sto
         return;
     }
     const float price = Tables().FoodTruck.IngredientStorage_GetUpgradePrice(level + 1);
-    if (!_TryToPay(price))
+    if (!_HasMoneyFor(price))
         return;
-    // A truck that has not opened yet has no storage in its records until its first day.
-    if (!storages.GetIngredientStorage(type))
-        storages.TryToAddEmptyIngredientsStorage(type, false);
     if (!storages.SetIngredientStorageLevel(type, level + 1, true))
         return;
     ChangeMoneyWithEffect(-price);

@@ -142,8 +142,8 @@ private:
     void _OnButtonUpgradeFoodTruck();
     void _OnButtonPurchaseMachineOrRack(MachineRow& row);
     void _OnButtonUpgradeIngredientStorage(StorageRow& row);
-    /// Takes the money, or says that there is too little and changes nothing.
-    bool _TryToPay(float price);
+    /// False, once the player has been told, when the price is above the money.
+    bool _HasMoneyFor(float price);
     void _Tutorial_TryToMovePane(KQType target);
 
     std::vector<KQType> _allItems;
