@@ -11,7 +11,6 @@ namespace {
 
 using Card = KQPfUIOrderAppPageManageMenuPriceItem;
 
-constexpr int kCardsInRow = 3;
 constexpr float kInset = 22;
 
 void AddHeading(Card& card) {
@@ -55,14 +54,16 @@ void AddPricePicker(Card& card) {
     card._textMaxPrice = AddLabel(ends, at::Columns(0.5f, 1), style::kNote.Sized(26).Right());
 }
 
-void BuildRow(Node& row) {
+void BuildRow(Node& row, int cardsInRow, float scale) {
     constexpr float kHalfGap = 9;
     auto& cards = row.Add<KQPfUIOrderAppPageManageMenuPriceItemList>();
     Node& span = AddGroup(row, "Cards", at::Fill(-kHalfGap, 0));
-    for (int i = 0; i < kCardsInRow; ++i)
-        cards._itemList.emplace_back(
-            AddMenuPriceCard(span, at::Columns(float(i) / kCardsInRow, float(i + 1) / kCardsInRow,
-                                               Insets::Sides(kHalfGap, 0))));
+    RectOf(span).SetSize(RectOf(span).Size() / scale);
+    span.SetLocalScale({scale, scale, 1});
+    for (int i = 0; i < cardsInRow; ++i)
+        cards._itemList.emplace_back(AddMenuPriceCard(
+            span, at::Columns(float(i) / float(cardsInRow), float(i + 1) / float(cardsInRow),
+                              Insets::Sides(kHalfGap, 0))));
 }
 
 void BuildRecipePrice(Node& root) {
@@ -100,6 +101,7 @@ Card& AddMenuPriceCard(Parent parent, const Placement& placement) {
     return card;
 }
 
-void AddMenuPriceRow(ListView& list, std::string name) {
-    AddRowTemplate(list, std::move(name), kMenuPriceCardHeight, BuildRow);
+void AddMenuPriceRow(ListView& list, std::string name, int cardsInRow, float scale) {
+    AddRowTemplate(list, std::move(name), kMenuPriceCardHeight * scale,
+                   [=](Node& row) { BuildRow(row, cardsInRow, scale); });
 }

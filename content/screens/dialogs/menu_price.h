@@ -10,6 +10,6 @@ inline constexpr float kMenuPriceCardHeight = 540;
 KQPfUIOrderAppPageManageMenuPriceItem& AddMenuPriceCard(kit::Parent parent,
                                                         const Placement& placement);
 
-/// Gives a vertical list a row template of that name, with three price cards side by side under a
-/// KQPfUIOrderAppPageManageMenuPriceItemList.
-void AddMenuPriceRow(ListView& list, std::string name);
+/// Gives a vertical list a row template of that name, with that many price cards side by side under
+/// a KQPfUIOrderAppPageManageMenuPriceItemList, drawn at that scale for a short list.
+void AddMenuPriceRow(ListView& list, std::string name, int cardsInRow = 3, float scale = 1);

@@ -1,39 +1,26 @@
 #include "content/screens/garage/garage_app.h"
-#include "content/templates/effects/staging.h"
+#include "engine/render/exhibit.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/list_view.h"
 #include "game/archive/archive_manager.h"
 #include "game/core/managers.h"
-#include "game/garage/garage_app_page.h"
+#include "game/flow/scene_manager.h"
+#include "game/garage/garage_menu_app.h"
+#include "game/garage/pages/truck_upgrade.h"
 #include "game/tables/static_data.h"
-
-using namespace kit;
+#include "game/ui/tutorial/tutorial_base.h"
 
 namespace {
 
-using staging::AddAction;
 using enum KQTabMenuItemType;
 
-constexpr float kSettled = 1;
+/// Until the garage has built itself and shown its phone.
+constexpr float kGarageReady = 1.5f;
+/// Until the page has slid in and the camera has moved to what it is about.
+constexpr float kPageSettled = 1.5f;
 
-void OpenTrucks(KQTabMenuItemType subTab, KQFoodTruckType truck) {
-    Node& root =
-        Instantiate({"GarageTrucks", [](Node& node) {
-                         AddCanvas(node, order::kPhone);
-                         auto& page = node.AddChild("Root").Add<KQPfUIGarageAppPageBase>();
-                         Node& moving = phone::SetUpPage(page, Garage_Main);
-                         const PhoneFrame frame = AddPhone(moving, garage_app::kTone);
-                         garage_app::AddTruckTab(phone::AddPageArea(page, frame.page, at::Fill()));
-                     }});
-    Ref<KQPfUIGarageAppPageBase> app = root.GetInChildren<KQPfUIGarageAppPageBase>();
-    Hub().InvokeDelayFunction(0.05f, {root, [app, subTab, truck] {
-                                          app->ShowPage(0);
-                                          app->SetActiveTabMenu(Garage_Main_TruckManagement,
-                                                                subTab);
-                                          app->OnCurrentFoodTruckChanged(truck);
-                                      }});
-}
-
+/// Late in the game: plenty of money, a truck of the second level with some of its machines, a
+/// larger storage and a crowd of crew, some of whom wait for work.
 void Prosper() {
     Archives().Items().SetMoney(98765.5f);
     Archives().Items().SetEnergy(12345);
@@ -49,27 +36,49 @@ void Prosper() {
         staff.HireStaffPermanantly(Archives().ID().GetNextStaffID(), type, true, false);
 }
 
-void AddTruckExhibits(Resources& resources, std::string_view name, KQTabMenuItemType subTab,
-                      std::string_view backdrop) {
-    AddAction(resources, fmt::format("GarageApp/Trucks{}", name), backdrop, kSettled,
-              [=] { OpenTrucks(subTab, KQFoodTruckType::FoodTruck_HotDog1); });
-    AddAction(resources, fmt::format("GarageApp/Trucks{}Late", name), backdrop, kSettled, [=] {
+/// The garage, with its phone open on a page of the truck tab; `then` runs once it shows.
+void ShowInGarage(KQTabMenuItemType subTab, std::function<void()> then = {}) {
+    Archives().GlobalItems().SetStartSellingBegun(false, false);
+    TryToCountTutorial(TutorialID::InitialIntroductionOnTapTaskScreen);
+    TryToCountTutorial(TutorialID::MenuButton_Achievement);
+    GetScenes().Load(std::string(KQSceneManager::kGarage));
+    Hub().InvokeDelayFunction(kGarageReady,
+                              {Owner::Forever(), [subTab, then] {
+                                   if (auto* app = GetScenes().Find<KQPfUIGarageMenuApp>())
+                                       app->SetActiveTabMenu(Garage_Main_TruckManagement, subTab);
+                                   if (then)
+                                       then();
+                               }});
+}
+
+void AddGarageExhibit(Resources& resources, std::string name, std::function<void()> start) {
+    AddExhibit(resources, std::move(name),
+               {.prepare = [start](Node&) { start(); },
+                .seconds = kGarageReady + kPageSettled,
+                .needsGame = true});
+}
+
+void AddPageExhibits(Resources& resources, std::string_view name, KQTabMenuItemType subTab) {
+    AddGarageExhibit(resources, fmt::format("GarageTrucks/{}", name),
+                     [subTab] { ShowInGarage(subTab); });
+    AddGarageExhibit(resources, fmt::format("GarageTrucks/{}Late", name), [subTab] {
         Prosper();
-        OpenTrucks(subTab, KQFoodTruckType::FoodTruck_HotDog1);
+        ShowInGarage(subTab);
     });
 }
 
+void ScrollUpgradesToTheEnd() {
+    if (auto* page = GetScenes().Find<KQPfUIGarageMenuAppPageTruck_Upgrade>())
+        page->_listScrollViewUpgradeMachine->MovePanelToItemIndex(99, 0);
+}
+
 const ContentModule kExhibits([](Resources& resources) {
-    AddTruckExhibits(resources, "Recipes", Garage_Main_TruckManagement_License, "Garage/Truck");
-    AddTruckExhibits(resources, "Prices", Garage_Main_TruckManagement_MenuPrice, "Garage/Truck");
-    AddTruckExhibits(resources, "Upgrades", Garage_Main_TruckManagement_Upgrade, "Garage/Upgrade");
-    AddTruckExhibits(resources, "Crew", Garage_Main_TruckManagement_AssignCrew, "Garage/Crew");
-    AddAction(resources, "GarageApp/TrucksUpgradesLocked", "Garage/Upgrade", kSettled, [] {
-        OpenTrucks(Garage_Main_TruckManagement_Upgrade, KQFoodTruckType::FoodTruck_HotDog1);
-        Hub().InvokeDelayFunction(0.1f, {Owner::Forever(), [] {
-                                             for (ListView* list : GetScenes().FindAll<ListView>())
-                                                 list->MovePanelToItemIndex(99, 0);
-                                         }});
+    AddPageExhibits(resources, "Recipes", Garage_Main_TruckManagement_License);
+    AddPageExhibits(resources, "Prices", Garage_Main_TruckManagement_MenuPrice);
+    AddPageExhibits(resources, "Upgrades", Garage_Main_TruckManagement_Upgrade);
+    AddPageExhibits(resources, "Crew", Garage_Main_TruckManagement_AssignCrew);
+    AddGarageExhibit(resources, "GarageTrucks/UpgradesLocked", [] {
+        ShowInGarage(Garage_Main_TruckManagement_Upgrade, ScrollUpgradesToTheEnd);
     });
 });
 

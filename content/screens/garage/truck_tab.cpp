@@ -18,14 +18,20 @@ using enum KQTabMenuItemType;
 using MachineRow = KQPfUIGarageTruckCookingMachineItem;
 using StorageRow = KQPfUIGarageTruckIngredientStorageItem;
 
-constexpr float kTruckPanelHeight = 200;
-constexpr float kFacilityRowHeight = 164;
-constexpr float kPictureRoom = 172;
-constexpr float kSideRoom = 330;
+constexpr float kTruckPanelHeight = 170;
+constexpr float kFacilityRowHeight = 140;
+constexpr float kPictureRoom = 140;
+constexpr float kSideRoom = 290;
 /// The most crew that a truck takes, at its highest level.
 constexpr int kCrewLights = 6;
 constexpr Color kSky = Color::Hex(0xcdeefb);
 constexpr Tone kNextLevel = Tone::Hex(0x8fb8e8, 0x6f98c8, 0x3b5f8a);
+constexpr Vec2 kSideButtonSize{250, 96};
+/// Recipe and price cards side by side, in the width of the garage's phone.
+constexpr int kCardsInRow = 2;
+constexpr float kCrewStripHeight = 250;
+/// So that a whole price card fits the page's height.
+constexpr float kPriceCardScale = 0.9f;
 
 struct FacilityCard {
     Node& card;
@@ -35,19 +41,20 @@ struct FacilityCard {
 /// A picture, a name and a description, on a card that fills the row.
 FacilityCard AddFacilityCard(TruckFacilityRow& row, Ref<Label>& name, Ref<Label>& description,
                              float descriptionBottom = 0) {
+    constexpr float kNameHeight = 46;
     Node& card = AddCard(row).GetNode();
-    Image& well = AddWell(card, at::LeftStrip(132, 18, 16), 24);
-    row._imgIcon = AddIcon(well, at::Fill(10));
+    Image& well = AddWell(card, at::LeftStrip(108, 16, 16), 22);
+    row._imgIcon = AddIcon(well, at::Fill(8));
     row._centerPoint = well.GetNode();
-    Node& middle = AddGroup(card, "Middle", at::Fill({kPictureRoom, 16, kSideRoom, 16}));
-    name = AddLabel(middle, at::TopStrip(54), style::kHeading.Sized(44).Left());
-    description = AddLabel(middle, at::Fill({.bottom = descriptionBottom, .top = 56}),
-                           style::kNote.Left().Top().Wrapped());
+    Node& middle = AddGroup(card, "Middle", at::Fill({kPictureRoom, 12, kSideRoom, 12}));
+    name = AddLabel(middle, at::TopStrip(kNameHeight), style::kHeading.Sized(40).Left());
+    description = AddLabel(middle, at::Fill({.bottom = descriptionBottom, .top = kNameHeight}),
+                           style::kNote.Sized(28).Left().Top().Wrapped());
     return {card, middle};
 }
 
 Node& AddSide(Node& card, std::string name) {
-    return AddGroup(card, std::move(name), at::RightStrip(kSideRoom - 40, 22, 24));
+    return AddGroup(card, std::move(name), at::RightStrip(kSideRoom - 30, 16, 16));
 }
 
 void BuildMachineRow(Node& root) {
@@ -56,72 +63,71 @@ void BuildMachineRow(Node& root) {
 
     row._rootUnlocked = AddSide(card, "Unlocked");
     row._rootUnlock_NotAcquired = AddGroup(row._rootUnlocked, "ForSale");
-    row._btnPurchase = AddButton(row._rootUnlock_NotAcquired, at::Center({280, 108}),
+    row._btnPurchase = AddButton(row._rootUnlock_NotAcquired, at::Center(kSideButtonSize),
                                  {.title = "", .icon = emoji::kMoney});
     row._rootUnlock_Acquired = AddGroup(row._rootUnlocked, "Installed");
-    Image& pill = AddBox(row._rootUnlock_Acquired, at::Center({280, 80}),
+    Image& pill = AddBox(row._rootUnlock_Acquired, at::Center({250, 72}),
                          color::kGain.WithAlpha(0.14f), Box::kRound);
-    AddIcon(pill, at::Left({40, 40}, {24, 0}), Symbol::Check, color::kGain);
-    AddLabel(pill, at::Fill({.left = 72, .right = 20}), style::kText.Tinted(color::kGain),
+    AddIcon(pill, at::Left({36, 36}, {22, 0}), Symbol::Check, color::kGain);
+    AddLabel(pill, at::Fill({.left = 64, .right = 18}), style::kText.Tinted(color::kGain),
              Term("GarageFacilityInstalled"));
 
     Node& locked = AddSide(card, "Locked");
     row._rootLocked = locked;
-    Image& note = AddBox(locked, at::Right({380, 88}), tone::kGrey.lip, Box::kRound);
+    Image& note = AddBox(locked, at::Right({340, 80}), tone::kGrey.lip, Box::kRound);
     note.backings = {{.color = tone::kGrey.rim, .grow = 3}};
-    AddIcon(note, at::Left({40, 40}, {22, 0}), Symbol::Lock, color::kWhite);
-    row._textUnlockAt = AddLabel(note, at::Fill({.left = 70, .right = 20}), style::kHudNote);
+    AddIcon(note, at::Left({36, 36}, {20, 0}), Symbol::Lock, color::kWhite);
+    row._textUnlockAt = AddLabel(note, at::Fill({.left = 64, .right = 18}), style::kHudNote);
 }
 
 void BuildStorageRow(Node& root) {
     auto& row = root.Add<StorageRow>();
     const auto [card, middle] =
-        AddFacilityCard(row, row._textItemName, row._textItemDescription, 52);
-    row._progressBar = AddMaskBar(middle, at::BottomStrip(44, 2), {.second = kNextLevel});
+        AddFacilityCard(row, row._textItemName, row._textItemDescription, 40);
+    row._progressBar = AddMaskBar(middle, at::BottomStrip(40), {.second = kNextLevel});
 
     Node& side = AddSide(card, "Upgrade");
     row._btnUpgrade =
-        AddButton(side, at::Bottom({280, 112}, {0, 6}), {.title = "", .icon = Symbol::ArrowUp});
-    row._textAddCountOnUpgrade = AddLabel(row._btnUpgrade->_pivot, at::TopStrip(40, -44),
-                                          style::kHeading.Sized(40).Tinted(color::kGain));
-    row._rootObjectOnMax = AddMaxTag(side, at::Center({216, 80}));
+        AddButton(side, at::Center(kSideButtonSize), {.title = "", .icon = Symbol::ArrowUp});
+    row._textAddCountOnUpgrade =
+        AddTag(row._btnUpgrade->_pivot, at::TopRight({76, 40}, {-14, -18}), tone::kTeal);
+    row._rootObjectOnMax = AddMaxTag(side, at::Center({200, 76}));
 }
 
 KQUtilObjectOnOff& AddCrewLight(Parent parent) {
-    auto& light = AddGroup(parent, "Light", at::Size({62, 72})).Add<KQUtilObjectOnOff>();
-    Image& on = AddBox(light, at::Fill(), tone::kTeal.face, 20);
+    auto& light = AddGroup(parent, "Light", at::Size({52, 60})).Add<KQUtilObjectOnOff>();
+    Image& on = AddBox(light, at::Fill(), tone::kTeal.face, 18);
     on.backings = {{.color = tone::kTeal.lip, .grow = 3}};
-    AddIcon(on, at::Fill(8), Symbol::Person);
+    AddIcon(on, at::Fill(7), Symbol::Person);
     light._on = on.GetNode();
-    Image& off = AddWell(light, at::Fill(), 20);
-    AddIcon(off, at::Fill(12), Symbol::Lock, color::kLine);
+    Image& off = AddWell(light, at::Fill(), 18);
+    AddIcon(off, at::Fill(11), Symbol::Lock, color::kLine);
     light._off = off.GetNode();
     return light;
 }
 
 void AddTruckPanel(KQPfUIGarageMenuAppPageTruck_Upgrade& page, Parent parent) {
     Node& card = AddCard(parent, at::TopStrip(kTruckPanelHeight)).GetNode();
-    Image& sky = AddBox(card, at::LeftStrip(250, 18, 18), kSky, 24);
-    page._imgTruckIcon = AddIcon(sky, at::Fill(10));
+    Image& sky = AddBox(card, at::LeftStrip(190, 14, 14), kSky, 22);
+    page._imgTruckIcon = AddIcon(sky, at::Fill(8));
     page._pointEffect = sky.GetNode();
+    page._textTruckLevel = AddTag(sky, at::TopLeft({96, 44}, {8, 8}), tone::kPurple);
 
-    page._textTruckLevel = AddTag(sky, at::TopLeft({110, 50}, {10, 10}), tone::kPurple);
-
-    Node& level = AddGroup(card, "Level", at::Fill({290, 22, 420, 22}));
-    page._textTruckName = AddLabel(level, at::TopStrip(64), style::kHeading.Sized(50).Left());
-    Node& lights = AddRow(level, at::BottomStrip(72), {.spacing = 12, .align = anchor::kLeft});
-    AddLabel(lights, at::Size({150, 72}), style::kNote.Left().Wrapped(),
+    Node& level = AddGroup(card, "Level", at::Fill({222, 16, 316, 16}));
+    page._textTruckName = AddLabel(level, at::TopStrip(58), style::kHeading.Sized(46).Left());
+    Node& lights = AddRow(level, at::BottomStrip(60), {.spacing = 10, .align = anchor::kLeft});
+    AddLabel(lights, at::Size({120, 60}), style::kNote.Sized(28).Left().Wrapped(),
              Term("GarageTruckCrewPlaces"));
     for (int light = 0; light < kCrewLights; ++light)
         page._possibleStaffSpace.emplace_back(AddCrewLight(lights));
 
-    Node& side = AddGroup(card, "Next", at::RightStrip(360, 28, 16));
+    Node& side = AddGroup(card, "Next", at::RightStrip(290, 18, 12));
     page._rootUpgradeTruckNotMax = AddGroup(side, "NotMax");
-    AddLabel(page._rootUpgradeTruckNotMax, at::TopStrip(44, 2), style::kText,
+    AddLabel(page._rootUpgradeTruckNotMax, at::TopStrip(40), style::kText.Sized(32),
              Term("GarageTruckNextLevel"));
-    page._btnUpgradeTruck = AddButton(page._rootUpgradeTruckNotMax, at::Bottom({340, 112}, {0, 4}),
-                                      {.title = "", .icon = Symbol::ArrowUp, .fontSize = 52});
-    page._rootUpgradeTruckMax = AddMaxTag(side, at::Center({240, 92}));
+    page._btnUpgradeTruck = AddButton(page._rootUpgradeTruckNotMax, at::Bottom({290, 100}),
+                                      {.title = "", .icon = Symbol::ArrowUp, .fontSize = 50});
+    page._rootUpgradeTruckMax = AddMaxTag(side, at::Center({220, 88}));
 }
 
 void AddUpgradePage(const PageArea& area) {
@@ -129,8 +135,8 @@ void AddUpgradePage(const PageArea& area) {
         AddPage<KQPfUIGarageMenuAppPageTruck_Upgrade>(area, Garage_Main_TruckManagement_Upgrade);
     AddTruckPanel(page, page._pivotMove);
     ListView& list = AddListWell(page._pivotMove, at::Fill({.top = kTruckPanelHeight + kGap}));
-    list._spacing = 14;
-    list._padding = Insets::All(14);
+    list._spacing = 12;
+    list._padding = Insets::All(12);
     page._listScrollViewUpgradeMachine = list;
     AddRowTemplate(list, page._listScrollViewCookingMachinePrefabName, kFacilityRowHeight,
                    BuildMachineRow);
@@ -143,21 +149,21 @@ void AddLicensePage(const PageArea& area) {
         AddPage<KQPfUIGarageMenuAppPageTruck_License>(area, Garage_Main_TruckManagement_License);
     page._listScrollView = AddListWell(page._pivotMove);
     AddCardRowTemplate<KQPfUIManagingAppLicenseItemList>(*page._listScrollView, kRecipeCardHeight,
-                                                         3, AddRecipeCard);
+                                                         kCardsInRow, AddRecipeCard);
 }
 
 void AddMenuPricePage(const PageArea& area) {
     auto& page = AddPage<KQPfUIGarageMenuAppPageTruck_MenuPrice>(
         area, Garage_Main_TruckManagement_MenuPrice);
     page._listScrollView = AddListWell(page._pivotMove);
-    AddMenuPriceRow(*page._listScrollView, "Prices");
+    AddMenuPriceRow(*page._listScrollView, "Prices", kCardsInRow, kPriceCardScale);
 }
 
 void AddCrewPage(const PageArea& area) {
     auto& page = AddPage<KQPfUIGarageMenuAppPageTruck_AssignCrew>(
         area, Garage_Main_TruckManagement_AssignCrew);
     auto& panel = AddGroup(page._pivotMove, "Crew").Add<StaffAssignmentPanel>();
-    BuildStaffPanel(panel);
+    BuildStaffPanel(panel, kCrewStripHeight);
     page._staffPanel = panel;
     page._pointEffect = panel._assignStaffItem->GetNode();
 }

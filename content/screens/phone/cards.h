@@ -21,8 +21,8 @@ inline constexpr float kStaffStripHeight = 340;
 KQPfUIAssignFoodTruckCrew& AddStaffStrip(kit::Parent parent, const Placement& placement);
 
 inline constexpr float kStaffPanelHeight = 600;
-/// Makes the panel's node a card with a strip and, under that, the list of free staff.
-void BuildStaffPanel(StaffAssignmentPanel& panel);
+/// Makes the panel's node a card with a strip that high and, under that, the list of free staff.
+void BuildStaffPanel(StaffAssignmentPanel& panel, float stripHeight = kStaffStripHeight);
 
 /// Gives a vertical list its row template: a KQPfUIManagingAppWorkSpeedItem.
 void AddWorkSpeedRowTemplate(ListView& list);

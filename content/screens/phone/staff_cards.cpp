@@ -97,12 +97,11 @@ KQPfUIAssignFoodTruckCrew& AddStaffStrip(Parent parent, const Placement& placeme
     return strip;
 }
 
-void BuildStaffPanel(StaffAssignmentPanel& panel) {
+void BuildStaffPanel(StaffAssignmentPanel& panel, float stripHeight) {
     constexpr float kInset = 24;
     Image& card = AddCard(panel);
-    panel._assignStaffItem = AddStaffStrip(card, at::TopStrip(kStaffStripHeight, 16, kInset));
-    Node& bench =
-        AddGroup(card, "Bench", at::Fill({kInset, kInset, kInset, kStaffStripHeight + 24}));
+    panel._assignStaffItem = AddStaffStrip(card, at::TopStrip(stripHeight, 16, kInset));
+    Node& bench = AddGroup(card, "Bench", at::Fill({kInset, kInset, kInset, stripHeight + 24}));
     AddLabel(bench, at::TopStrip(48, 0, 6), style::kNote.Sized(34).Left(),
              Term("TextAvailableStaff"));
     Image& well = AddWell(bench, at::Fill({.top = 50}));

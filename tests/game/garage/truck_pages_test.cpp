@@ -222,7 +222,7 @@ TEST_F(TruckPagesTest, RecipesOfAHigherStoreLevelComeLastByThatLevel) {
     const auto& first = The<KQPfUIManagingAppLicenseItemListItem>();
     EXPECT_EQ(first.RecipeType(), expected.front());
     EXPECT_TRUE(Showing(first._rootAcquired));
-    EXPECT_EQ(page._listScrollView->Count(), int(expected.size() + 2) / 3);
+    EXPECT_EQ(page._listScrollView->Count(), int(expected.size() + 1) / 2) << "two cards a row";
 }
 
 TEST_F(TruckPagesTest, AHigherPriceCostsEnergyOnceAndIsRefusedWithoutIt) {
