@@ -1,6 +1,9 @@
 #include "content/screens/garage/garage_app.h"
 #include "content/templates/effects/staging.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/controls/list_view.h"
 #include "game/archive/archive_manager.h"
+#include "game/core/managers.h"
 #include "game/dialogs/garage/buy_dialogs.h"
 #include "game/dialogs/garage/loan.h"
 #include "game/garage/pages/stock_up_page.h"
@@ -76,6 +79,17 @@ const ContentModule kExhibits([](Resources& resources) {
     AddAction(resources, "GarageStock/StockUpLate", kGarage, kSettled, [] {
         Prosper();
         ShowStockUp(kHotDog);
+        // Down to where the second truck's ingredients begin.
+        Hub().InvokeDelayFunction(0.3f, {Owner::Forever(), [] {
+                                             auto* page =
+                                                 GetScenes().Find<KQPfUIGarageMenuAppPageStockUp>();
+                                             const auto& items = page->AllListItems();
+                                             const auto second = std::find_if(
+                                                 items.begin() + 1, items.end(),
+                                                 [](const auto& item) { return item.IsSeparator; });
+                                             page->_listIngredients->MovePanelToItemIndex(
+                                                 int(second - items.begin()) - 1, 0);
+                                         }});
     });
     AddAction(resources, "GarageStock/StockUpShort", kGarage, kSettled, [] {
         Archives().Items().SetMoney(12);

@@ -24,8 +24,10 @@ KQPfUICheckButton& AddIngredientBadge(Parent parent, const Placement& placement)
     const float side = RectOf(check).Size().y;
     Image& well = AddWell(button._pivot, at::Left(Vec2{side}), 24);
     button._icon = AddIcon(well, at::Fill(10));
+    // The name takes the upper half; the row's bar lies under it.
     button._textMainTitle =
-        AddLabel(button._pivot, at::Fill({.left = side + 18}), style::kHeading.Sized(40).Left());
+        AddLabel(button._pivot, at::Fill({.left = side + 18, .bottom = side / 2}),
+                 style::kHeading.Sized(40).Left());
     check._mainButton = button;
     check._rootNotChecked = AddGroup(well, "NotChecked");
     check._rootChecked = AddGroup(well, "Checked", at::TopRight({46, 46}, {-14, -12}));
@@ -41,19 +43,21 @@ KQPfUISimpleContinuousButton& AddStepKey(Parent parent, const Placement& placeme
 void BuildIngredientRow(Node& root) {
     auto& row = root.Add<KQPfUIGarageStockUpInventoryItem>();
     Image& card = AddCard(root, at::Fill(6, 6));
-    row._checkBoxButton = AddIngredientBadge(card, at::LeftStrip(420, 16, 14));
-    Node& fill = AddGroup(card, "Fill", at::Fill({.left = 450, .right = 600}));
-    row._progressBar = AddMaskBar(fill, at::Fill(0, (kRowHeight - 12 - 60) / 2),
-                                  {.tone = tone::kGreen, .labels = 0, .second = tone::kYellow});
+    constexpr float kStepsWidth = 540;
+    constexpr float kSide = kRowHeight - 12 - 28;
+    row._checkBoxButton = AddIngredientBadge(card, at::Fill({16, 14, kStepsWidth + 24, 14}));
+    row._progressBar =
+        AddMaskBar(card, at::Fill({16 + kSide + 18, 22, kStepsWidth + 36, kSide / 2 + 14 + 4}),
+                   {.tone = tone::kGreen, .labels = 0, .second = tone::kYellow});
     row._textRetainedCount = AddLabel(row._progressBar->_pivot, at::Fill(18, -6), style::kHud);
 
-    Node& steps = AddGroup(card, "Steps", at::RightStrip(580, 0, 0));
+    Node& steps = AddGroup(card, "Steps", at::RightStrip(kStepsWidth, 0, 0));
     row._btnMinus = AddStepKey(steps, at::Left(kStepKey, {0, 0}), Symbol::Minus);
     row._textCountToAdd =
-        AddLabel(steps, at::LeftStrip(120, kStepKey.x + 6), style::kHud.Sized(46));
-    row._btnPlus = AddStepKey(steps, at::Left(kStepKey, {kStepKey.x + 132, 0}), Symbol::Plus);
+        AddLabel(steps, at::LeftStrip(110, kStepKey.x + 4), style::kHud.Sized(46));
+    row._btnPlus = AddStepKey(steps, at::Left(kStepKey, {kStepKey.x + 118, 0}), Symbol::Plus);
     row._textPriceToPurchase =
-        AddLabel(steps, at::Fill({.left = 2 * kStepKey.x + 150, .right = 24}),
+        AddLabel(steps, at::Fill({.left = 2 * kStepKey.x + 130, .right = 24}),
                  style::kHud.Sized(46).Right());
 }
 
