@@ -20,3 +20,11 @@ add_test(NAME game_says_when_there_is_no_display
     COMMAND sh -c [[! said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$0" 2>&1) &&
         test "$said" = "Curbside cannot run: there is no display to open a window on"]]
         $<TARGET_FILE:curbside>)
+
+add_program(window_robot FOLDERS tests/programs/window_robot LAYERS engine game content robot)
+add_test(NAME store_day_plays_in_a_real_window
+    COMMAND xvfb-run --auto-servernum --server-num=198 "--server-args=-screen 0 1400x900x24"
+        $<TARGET_FILE:window_robot>)
+set_tests_properties(store_day_plays_in_a_real_window
+    PROPERTIES LABELS slow TIMEOUT 600
+    ENVIRONMENT "SDL_VIDEODRIVER=x11;ASAN_OPTIONS=detect_leaks=0")

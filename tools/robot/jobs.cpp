@@ -48,13 +48,13 @@ void TakeLesson(Robot& robot, KQTask task, std::string_view name,
 
 void EnterStore(Robot& robot) {
     robot.WaitUntil(
-        "the store to open", [&] { return robot.Phone().stick.has_value(); }, kLaunchSeconds);
+        "the store to open", [&] { return robot.Device().stick.has_value(); }, kLaunchSeconds);
     while (robot.TryToDismissPopup()) {
     }
 }
 
 void TakeLessons(Robot& robot) {
-    const Vec2 sweep{float(robot.Phone().screenSize.x) / 5, 0};
+    const Vec2 sweep{float(robot.Device().ScreenSize().x) / 5, 0};
     TakeLesson<KQPfUITutorialInputControlRotate>(robot, KQTask::Task_TutorialRotate, "look_lesson",
                                                  [&] {
                                                      robot.Stick({0, 0}, 0.5f, sweep);

@@ -104,24 +104,24 @@ void Robot::_WaitForControl() {
     const auto* brain = Camera::Main()->GetNode().Get<CameraBrain>();
     TryToDismissPopup();
     WaitUntil("the joystick and the player's own view", [&] {
-        return Phone().stick && !player.IsTurningToTarget() && !(brain && brain->IsBlending());
+        return Device().stick && !player.IsTurningToTarget() && !(brain && brain->IsBlending());
     });
 }
 
 void Robot::_PushStick(Vec2 push) {
-    const StickArea stick = *Phone().stick;
+    const StickArea stick = *Device().stick;
     if (!_stickFinger) {
         _stickFinger = stick.center;
-        Phone().Press(kStickFinger, stick.center);
+        Hands().Press(kStickFinger, stick.center);
     } else {
         _stickFinger = stick.center + push * stick.radius;
-        Phone().Move(kStickFinger, *_stickFinger);
+        Hands().Move(kStickFinger, *_stickFinger);
     }
 }
 
 void Robot::_ReleaseStick() {
     if (const auto finger = std::exchange(_stickFinger, std::nullopt)) {
-        Phone().Release(kStickFinger, *finger);
+        Hands().Release(kStickFinger, *finger);
         RunFrame();
     }
 }
@@ -130,7 +130,7 @@ void Robot::Stick(Vec2 push, float seconds, Vec2 look) {
     _WaitForControl();
     _PushStick({0, 0});
     RunFrame();
-    if (Phone().stick)
+    if (Device().stick)
         _PushStick(push);
     if (const auto start = look != Vec2{0, 0} ? sight::FreeScreenPoint() : std::nullopt)
         Drag(*start, *start + look, seconds);
@@ -153,7 +153,7 @@ void Robot::_SteerTo(Vec3 corner, float tolerance) {
     const KQPfCharacterPlayer& player = Player();
     const auto remaining = [&] { return Flat(corner - player.Position()); };
     const auto steer = [&](float degreesAside) {
-        if (!Phone().stick) {
+        if (!Device().stick) {
             _ReleaseStick();
             _WaitForControl();
         }
@@ -192,7 +192,7 @@ void Robot::LookAt(Vec3 point) {
         if (!start)
             FailPlay("the UI leaves no room for a look");
 
-        const Vec2 limit = Vec2(Phone().screenSize) * kLongestDrag;
+        const Vec2 limit = Vec2(Device().ScreenSize()) * kLongestDrag;
         Drag(*start, *start + glm::clamp(DragBetween(Player(), view, wanted), -limit, limit),
              kDragSeconds);
         Wait(kSettleSeconds);

@@ -2,31 +2,59 @@
 
 #include "content/launch.h"
 #include "engine/core/faults.h"
+#include "engine/core/time.h"
 #include "engine/render/screenshot.h"
 
 namespace {
+
 constexpr int kFinger = 0;
 constexpr float kTapSeconds = 0.05f;
+/// A window's frames take as long as they take: waits count them as if they came this often, so
+/// that a slow picture only makes the robot more patient.
+constexpr float kWindowStep = 1.0f / 60;
+
+class PhoneFingers : public Fingers {
+public:
+    explicit PhoneFingers(HeadlessPlatform& phone) : _phone(phone) {}
+
+    void Press(int finger, Vec2 at) override { _phone.Press(finger, at); }
+    void Move(int finger, Vec2 to) override { _phone.Move(finger, to); }
+    void Release(int finger, Vec2 at) override { _phone.Release(finger, at); }
+
+private:
+    HeadlessPlatform& _phone;
+};
+
 }  // namespace
 
 Session::Session(const Settings& settings)
-    : _platform({.seed = settings.seed, .saveFolder = settings.saveFolder}),
+    : _phone(std::make_unique<HeadlessPlatform>(
+          HeadlessPlatform::Settings{.seed = settings.seed, .saveFolder = settings.saveFolder})),
+      _device(_phone.get()),
+      _fingers(std::make_unique<PhoneFingers>(*_phone)),
       _shotFolder(settings.shotFolder) {
-    _platform.screenSize = settings.screenSize;
+    _phone->screenSize = settings.screenSize;
+    _Launch();
+}
+
+Session::Session(Platform& device, std::unique_ptr<Fingers> fingers)
+    : _device(&device), _fingers(std::move(fingers)) {
     _Launch();
 }
 
 void Session::_Launch() {
-    _engine = std::make_unique<Engine>(_platform);
+    _engine = std::make_unique<Engine>(*_device);
     LaunchGame();
 }
 
 void Session::Relaunch(double secondsLater) {
+    if (!_phone)
+        FailPlay("only the headless phone can be relaunched");
     _engine->Quit();
     _earlierFaults = ContentFaults();
     _engine.reset();
-    _platform.next = {};
-    _platform.utcNow = _platform.utcNow.AddSeconds(secondsLater);
+    _phone->next = {};
+    _phone->utcNow = _phone->utcNow.AddSeconds(secondsLater);
     _Launch();
 }
 
@@ -38,15 +66,19 @@ std::vector<std::string> Session::ContentFaults() const {
 
 void Session::RunFrame() {
     _engine->RunFrame();
-    ++_frames;
+    if (_engine->HasQuit())
+        FailPlay("the game has quit");
+    _secondsPlayed += _phone ? _phone->step : Time::UnscaledDelta();
 }
+
+float Session::_NominalStep() const { return _phone ? _phone->step : kWindowStep; }
 
 void Session::Wait(float seconds) {
     TryWaitUntil([] { return false; }, seconds);
 }
 
 bool Session::TryWaitUntil(const std::function<bool()>& condition, float seconds) {
-    for (int left = RoundToInt(seconds / _platform.step); !condition(); --left) {
+    for (int left = RoundToInt(seconds / _NominalStep()); !condition(); --left) {
         if (left <= 0)
             return false;
         RunFrame();
@@ -57,15 +89,15 @@ bool Session::TryWaitUntil(const std::function<bool()>& condition, float seconds
 void Session::Tap(Vec2 point) { Hold(point, kTapSeconds); }
 
 void Session::Drag(Vec2 from, Vec2 to, float seconds) {
-    _platform.Press(kFinger, from);
+    _fingers->Press(kFinger, from);
     RunFrame();
-    const int steps = std::max(RoundToInt(seconds / _platform.step), 1);
+    const int steps = std::max(RoundToInt(seconds / _NominalStep()), 1);
     for (int step = 1; step <= steps; ++step) {
         if (from != to)
-            _platform.Move(kFinger, Lerp(from, to, float(step) / float(steps)));
+            _fingers->Move(kFinger, Lerp(from, to, float(step) / float(steps)));
         RunFrame();
     }
-    _platform.Release(kFinger, to);
+    _fingers->Release(kFinger, to);
     RunFrame();
 }
 

@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-/// What the robot throws when the game does not do as a player would expect.
+/// What the game does not do as a player would expect.
 class PlayFailure : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -16,8 +16,18 @@ template <class... Args>
     throw PlayFailure(fmt::format(format, std::forward<Args>(args)...));
 }
 
-/// The whole game on a headless phone: it is launched, runs its frames as fast as it can, and is
-/// touched by fingers. Points are pixels from the bottom left; times are the game's real seconds.
+/// How fingers reach a device: told to a headless phone, or as a mouse and keys to a window.
+/// Points are pixels from the bottom left.
+class Fingers {
+public:
+    virtual ~Fingers() = default;
+    virtual void Press(int finger, Vec2 at) = 0;
+    virtual void Move(int finger, Vec2 to) = 0;
+    virtual void Release(int finger, Vec2 at) = 0;
+};
+
+/// The whole game on a device: it is launched, runs its frames, and is touched by fingers. On the
+/// headless phone the frames run as fast as they can. Times are the game's real seconds.
 class Session {
 public:
     struct Settings {
@@ -27,15 +37,19 @@ public:
         IVec2 screenSize{1280, 720};       ///< Pixels, kept over relaunches.
     };
 
-    /// Launches the game. Its saves are loaded, but no frame has run: a test may still edit them.
+    /// Launches the game on a headless phone. Its saves are loaded, but no frame has run: a test
+    /// may still edit them.
     explicit Session(const Settings& settings);
+    /// Launches the game on a device that outlives the session, and that only `fingers` touch.
+    Session(Platform& device, std::unique_ptr<Fingers> fingers);
 
-    HeadlessPlatform& Phone() { return _platform; }
-    /// Quits the game and launches it again on the same saves.
+    Platform& Device() { return *_device; }
+    Engine& GetEngine() { return *_engine; }
+    /// Quits the game and launches it again on the same saves; only on the headless phone.
     void Relaunch(double secondsLater = 0);
     /// Of all launches so far.
     std::vector<std::string> ContentFaults() const;
-    double SecondsPlayed() const { return double(_frames) * _platform.step; }
+    double SecondsPlayed() const { return _secondsPlayed; }
 
     void RunFrame();
     void Wait(float seconds);
@@ -45,17 +59,21 @@ public:
     void Tap(Vec2 point);
     void Hold(Vec2 point, float seconds) { Drag(point, point, seconds); }
     void Drag(Vec2 from, Vec2 to, float seconds);
+    Fingers& Hands() { return *_fingers; }
 
     /// Draws the next numbered picture, such as "07_card_keypad.png".
     void Shot(std::string_view name);
 
 private:
     void _Launch();
+    float _NominalStep() const;
 
-    HeadlessPlatform _platform;
+    std::unique_ptr<HeadlessPlatform> _phone;
+    Platform* _device;
+    std::unique_ptr<Fingers> _fingers;
     std::unique_ptr<Engine> _engine;
     std::filesystem::path _shotFolder;
     std::vector<std::string> _earlierFaults;
-    int64_t _frames = 0;
+    double _secondsPlayed = 0;
     int _shotCount = 0;
 };

@@ -1,0 +1,227 @@
+// Plays a store day in a real window, with the mouse as the one finger and the keys as the
+// joystick, all sent through the X server by xdotool: a payment is finished, an order served, a
+// box emptied and thrown away, and a table unpacked and placed. Needs an X display and xdotool.
+
+#include "engine/platform/sdl_platform.h"
+#include "engine/render/screenshot.h"
+#include "game/archive/archive_manager.h"
+#include "game/kitchen/boxes/container_box.h"
+#include "game/kitchen/front/counter_base.h"
+#include "game/kitchen/front/menu_serve_table.h"
+#include "game/kitchen/machines/machine.h"
+#include "game/store/food_truck.h"
+#include "game/store/game_manager.h"
+#include "game/tables/static_data.h"
+#include "tools/robot/jobs.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+using enum KQInteractionType;
+
+constexpr int kMouse = 0;
+constexpr KQType kBun = KQType::Ingredient_HotDog_Bun;
+/// Where deliveries land beside the first truck, and the first of the floors for tables.
+constexpr Vec3 kBunBox{-8, 0.1f, 7.5f};
+constexpr Vec3 kTableBox{-8, 0.1f, 6.4f};
+constexpr Vec3 kTablePlace{-3.5f, 0, -8};
+constexpr float kDiagonal = 0.7071f;
+const std::pair<std::string_view, Vec2> kKeyPushes[] = {{"w", {0, 1}},
+                                                        {"s", {0, -1}},
+                                                        {"a", {-1, 0}},
+                                                        {"d", {1, 0}},
+                                                        {"wa", {-kDiagonal, kDiagonal}},
+                                                        {"wd", {kDiagonal, kDiagonal}},
+                                                        {"sa", {-kDiagonal, -kDiagonal}},
+                                                        {"sd", {kDiagonal, -kDiagonal}}};
+
+std::string Run(const std::string& command) {
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (fgets(buffer, sizeof buffer, pipe))
+            output += buffer;
+        pclose(pipe);
+    }
+    return output;
+}
+
+/// The mouse is the first finger; any other is the joystick, which the keys W, A, S and D push.
+class XdotoolFingers : public Fingers {
+public:
+    XdotoolFingers(Platform& window, std::string id) : _window(window), _id(std::move(id)) {}
+
+    void Press(int finger, Vec2 at) override {
+        finger == kMouse ? _Mouse(at, " mousedown 1") : _Push(at);
+    }
+    void Move(int finger, Vec2 to) override { finger == kMouse ? _Mouse(to, "") : _Push(to); }
+    void Release(int finger, Vec2 at) override {
+        if (finger == kMouse)
+            return _Mouse(at, " mouseup 1");
+        _owed = {0, 0};
+        _Keys({});
+    }
+
+private:
+    void _Mouse(Vec2 at, std::string_view button) const {
+        const int height = _window.ScreenSize().y;
+        _Send(fmt::format("mousemove --window {} {} {}{}", _id, RoundToInt(at.x),
+                          height - RoundToInt(at.y), button));
+    }
+
+    /// Keys push the stick all the way, in one of eight directions. From frame to frame, the one
+    /// that is held is the nearest to the push and to what earlier frames owe it, so that the
+    /// pushes add up to the robot's own over a few frames.
+    void _Push(Vec2 at) {
+        const std::optional<StickArea> stick = _window.stick;
+        if (!stick)
+            return _Keys({});
+        const Vec2 wanted = _owed + (at - stick->center) / stick->radius;
+        std::string_view best;
+        Vec2 bestPush{0};
+        for (const auto& [keys, push] : kKeyPushes)
+            if (Length(wanted - push) < Length(wanted - bestPush)) {
+                best = keys;
+                bestPush = push;
+            }
+        _owed = wanted - bestPush;
+        _Keys(std::string(best));
+    }
+
+    /// Holds exactly these keys.
+    void _Keys(const std::string& keys) {
+        std::string command;
+        for (const char key : _held)
+            if (keys.find(key) == std::string::npos)
+                command += fmt::format(" keyup {}", key);
+        for (const char key : keys)
+            if (_held.find(key) == std::string::npos)
+                command += fmt::format(" keydown {}", key);
+        _held = keys;
+        if (!command.empty())
+            _Send(command.substr(1));
+    }
+
+    static void _Send(const std::string& command) {
+        if (std::system(("xdotool " + command).c_str()) != 0)
+            FailPlay("xdotool refused: {}", command);
+    }
+
+    Platform& _window;
+    std::string _id;
+    std::string _held;
+    Vec2 _owed{0, 0};
+};
+
+ArchiveBranchWrapper& Branch() { return *Archives().CurrentBranchData(); }
+
+uint64_t SaveBox(KQType contents, Vec3 position) {
+    KQArchiveTypeContainerBox box;
+    box.ID = Archives().ID().GetNextInteractableID();
+    box.StockType = contents;
+    box.ContainerBoxSpaceType = Tables().InventoryItemInfo().GetSpaceTypeOf(contents);
+    box.SetPosition(position);
+    for (int i = 0; i < ContainableCountOf(box.ContainerBoxSpaceType); ++i)
+        box.PushStock(Archives().ID().GetNextInteractableID());
+    Branch().StockContainerBox().AddNewBox(box, true);
+    return box.ID;
+}
+
+/// A player who has learnt the ropes, with a hot dog ready, a box of buns and a table delivered.
+void PrepareTheSave(uint64_t& buns, uint64_t& table) {
+    for (int i = 0; i < Tables().TaskInfo.GetTotalTaskCount(); ++i)
+        Archives().PlayerTask().Play_SetCurrentTaskComplete(true);
+    for (const TutorialID id : EnumValues<TutorialID>())
+        Archives().Tutorial().AddTutorialShowCountForTutorialID(id, 100, true);
+    Archives()
+        .FoodTruckDataOf(KQFoodTruckType::FoodTruck_HotDog1)
+        ->StockMachine()
+        .CompletedMenu_Push(KQType::HotDogMachine_HotDogMachine_1, 0, KQMenuType::HotDog_Classic,
+                            true);
+    buns = SaveBox(kBun, kBunBox);
+    table = SaveBox(KQInteractableType::GetAllInventoryTables().front(), kTableBox);
+}
+
+void Expect(bool held, std::string_view what) {
+    if (!held)
+        FailPlay("{}", what);
+    fmt::print("{}\n", what);
+}
+
+void PlayTheDay(Robot& robot, uint64_t buns, uint64_t table) {
+    KQGameManagerStock& stock = GameManager().Stock();
+    KQPfFoodTruckBase& truck = jobs::Truck();
+    const float money = Archives().Items().Money();
+    const Bill bill = jobs::TakePayment(robot, *truck._counterFront);
+    Expect(Archives().Items().Money() > money, fmt::format("took ${:.2f}", bill.total));
+
+    jobs::Serve(robot, *truck._menuServeTableFront);
+    Expect(truck._menuServeTableFront->Tray_PeekTrayFor(Archives()
+                                                            .FoodTruckDataOf(truck.FoodTruckType())
+                                                            ->CustomerWaitingMenu()
+                                                            .GetAllCustomerWaitingMenuForAll(false)
+                                                            .front()
+                                                            .OrderID),
+           "served the order");
+    jobs::Leave(robot);
+
+    ArchiveBranchStockContainerBox& boxes = Branch().StockContainerBox();
+    const int packed = boxes.GetStockCount(buns);
+    jobs::PickUp(robot, *stock.FindContainerBoxFor(buns));
+    robot.Press(BoxOpen);
+    robot.GoTo(*truck.Machine_GetAll(true).front());
+    robot.Press(BoxPlaceItem);
+    Expect(boxes.GetStockCount(buns) == packed - 1, "put a bun from the box on the station");
+    jobs::ThrowAwayBox(robot);
+    Expect(!boxes.HasBoxItem(buns), "threw the box away");
+
+    jobs::PickUp(robot, *stock.FindContainerBoxFor(table));
+    robot.Press(BoxOpen);
+    jobs::PlaceFurniture(robot, kTablePlace, 1);
+    Expect(stock.Table_GetAll().size() == 1, "placed the table");
+    jobs::ThrowAwayBox(robot);
+}
+
+bool Play() {
+    SdlPlatform window({.title = "Curbside", .saveFolderName = "curbside", .paint = DrawToWindow});
+    const std::string id =
+        Run("xdotool search --sync --onlyvisible --name '^Curbside$' | head -n 1");
+    if (id.empty())
+        FailPlay("xdotool finds no window");
+    Run("xdotool windowfocus " + id);
+
+    Robot robot(window, std::make_unique<XdotoolFingers>(window, id.substr(0, id.find('\n'))));
+    robot.GetEngine().On(Phase::Draw).Add(Owner::Forever(), [&window] { window.Present(); });
+    uint64_t buns = 0;
+    uint64_t table = 0;
+    PrepareTheSave(buns, table);
+    bool held = true;
+    try {
+        jobs::EnterStore(robot);
+        PlayTheDay(robot, buns, table);
+    } catch (const PlayFailure& failure) {
+        fmt::print("FAILED after {:.0f} s: {}\n", robot.SecondsPlayed(), failure.what());
+        held = false;
+    }
+    for (const std::string& fault : robot.ContentFaults())
+        fmt::print("content fault: {}\n", fault);
+    return held && robot.ContentFaults().empty();
+}
+
+}  // namespace
+
+int main() {
+    char folder[] = "/tmp/curbside-window-XXXXXX";
+    if (!mkdtemp(folder) || setenv("XDG_DATA_HOME", folder, 1) != 0)
+        return 1;
+    bool held = false;
+    try {
+        held = Play();
+    } catch (const std::exception& error) {
+        fmt::print("FAILED: {}\n", error.what());
+    }
+    std::filesystem::remove_all(folder);
+    return held ? 0 : 1;
+}
