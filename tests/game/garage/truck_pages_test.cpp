@@ -1,6 +1,7 @@
 #include "engine/ui/controls/list_view.h"
 #include "engine/ui/controls/slider.h"
 #include "game/dialogs/prices/menu_price_item.h"
+#include "game/dialogs/staff/hire_staff.h"
 #include "game/dialogs/staff/staff_item.h"
 #include "game/garage/pages/truck_crew.h"
 #include "game/garage/pages/truck_license.h"
@@ -331,6 +332,24 @@ TEST_F(TruckCrewTest, PlusWithNobodyFreeHiresForTheTruck) {
     ASSERT_EQ(recorder->tasks.size(), 1u);
     EXPECT_EQ(recorder->tasks[0].first, KQTask::Task_HireStaff);
     EXPECT_EQ(recorder->tasks[0].second.staff, hired);
+}
+
+TEST_F(TruckCrewTest, AnOfferGoesWithItsPageAndAHireWithoutEnergyIsTold) {
+    Archives().Items().SetEnergy(0);
+    OpenTrucks(Garage_Main_TruckManagement_AssignCrew);
+    TapOn(Strip()._btnPlus);
+    ASSERT_EQ(Shown<KQPfUIQueryHireStaff>().size(), 1u);
+    app->SetActiveTabMenu(Garage_Main_TruckManagement, Garage_Main_TruckManagement_Upgrade);
+    Settle();
+    EXPECT_TRUE(Shown<KQPfUIQueryHireStaff>().empty());
+    EXPECT_TRUE(recorder->calls.empty());
+
+    app->SetActiveTabMenu(Garage_Main_TruckManagement, Garage_Main_TruckManagement_AssignCrew);
+    Settle();
+    TapOn(Strip()._btnPlus);
+    TapOn(The<KQPfUIManagingAppStaffItem>()._btnHirePermanantly);
+    EXPECT_EQ(recorder->calls, std::vector<std::string>{"NotEnoughEnergy"});
+    EXPECT_TRUE(Crew().empty());
 }
 
 }  // namespace
