@@ -89,14 +89,20 @@ bool Session::TryWaitUntil(const std::function<bool()>& condition, float seconds
 void Session::Tap(Vec2 point) { Hold(point, kTapSeconds); }
 
 void Session::Drag(Vec2 from, Vec2 to, float seconds) {
+    const double start = _secondsPlayed;
     _fingers->Press(kFinger, from);
     RunFrame();
-    const int steps = std::max(RoundToInt(seconds / _NominalStep()), 1);
-    for (int step = 1; step <= steps; ++step) {
+    // A window's slow frames would stretch a tap into a hold, so there the finger keeps time.
+    const int steps = _phone ? std::max(RoundToInt(seconds / _phone->step), 1) : 0;
+    for (int step = 1; _phone ? step <= steps : _secondsPlayed - start < seconds; ++step) {
+        const float done = _phone ? float(step) / float(steps)
+                                  : std::min(float(_secondsPlayed - start) / seconds, 1.0f);
         if (from != to)
-            _fingers->Move(kFinger, Lerp(from, to, float(step) / float(steps)));
+            _fingers->Move(kFinger, Lerp(from, to, done));
         RunFrame();
     }
+    if (!_phone && from != to)
+        _fingers->Move(kFinger, to);
     _fingers->Release(kFinger, to);
     RunFrame();
 }
