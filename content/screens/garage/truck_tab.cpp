@@ -29,7 +29,7 @@ constexpr Tone kNextLevel = Tone::Hex(0x8fb8e8, 0x6f98c8, 0x3b5f8a);
 constexpr Vec2 kSideButtonSize{250, 96};
 /// Recipe and price cards side by side, in the width of the garage's phone.
 constexpr int kCardsInRow = 2;
-constexpr float kCrewStripHeight = 250;
+constexpr float kCrewStripHeight = 264;
 /// So that a whole price card fits the page's height.
 constexpr float kPriceCardScale = 0.9f;
 
