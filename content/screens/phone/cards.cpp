@@ -30,20 +30,20 @@ void AddBranchPortrait(GrowthCard& card, Node& side) {
 }
 
 void AddBranchGrowth(GrowthCard& card, Node& side) {
-    card._progressBar = AddMaskBar(side, at::TopStrip(56, 6, 4), {.tone = tone::kPurple});
-    card._textCustomerVisitRate = AddStat(side, at::TopStrip(68, 86), Term("PhoneVisitors"), "😋");
-    AddLabel(side, at::TopStrip(48, 166, 6), style::kNote.Sized(34).Left(), Term("PhoneSites"));
-    Node& sites = AddEvenRow(side, at::Fill({.bottom = 186, .top = 220}), 16);
+    card._progressBar = AddMaskBar(side, at::TopStrip(52, 4, 4), {.tone = tone::kPurple});
+    card._textCustomerVisitRate = AddStat(side, at::TopStrip(60, 68), Term("PhoneVisitors"), "😋");
+    AddLabel(side, at::TopStrip(44, 134, 6), style::kNote.Sized(34).Left(), Term("PhoneSites"));
+    Node& sites = AddEvenRow(side, at::Fill({.bottom = 164, .top = 180}), 16);
     for (int site = 0; site < kSites; ++site) {
-        auto& slot = AddSiteSlot(sites, at::Size({200, 170}));
+        auto& slot = AddSiteSlot(sites, at::Size({200, 150}));
         slot._isButtonClickable = false;
         slot._btnUnassign->_playDefaultClickSfx = false;
         card._truckInfo.emplace_back(slot);
     }
 
-    card._rootUpgradeBranchNotMax = AddGroup(side, "NotMax", at::BottomStrip(170));
-    AddLabel(card._rootUpgradeBranchNotMax, at::TopStrip(50), style::kText, Term("PhoneGrow"));
-    card._btnUpgradeBranch = AddButton(card._rootUpgradeBranchNotMax, at::Bottom({400, 116}),
+    card._rootUpgradeBranchNotMax = AddGroup(side, "NotMax", at::BottomStrip(156));
+    AddLabel(card._rootUpgradeBranchNotMax, at::TopStrip(46), style::kText, Term("PhoneGrow"));
+    card._btnUpgradeBranch = AddButton(card._rootUpgradeBranchNotMax, at::Bottom({400, 108}),
                                        {.title = "", .icon = Symbol::ArrowUp, .fontSize = 52});
     card._rootUpgradeBranchMax = AddMaxTag(side, at::Bottom({240, 92}, {0, 40}));
 }

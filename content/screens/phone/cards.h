@@ -27,14 +27,14 @@ void BuildStaffPanel(StaffAssignmentPanel& panel, float stripHeight = kStaffStri
 /// Gives a vertical list its row template: a KQPfUIManagingAppWorkSpeedItem.
 void AddWorkSpeedRowTemplate(ListView& list);
 
-/// From 200 by 170 units.
+/// From 200 by 150 units.
 KQPfUIAssignFoodTruckBranchItem& AddSiteSlot(kit::Parent parent, const Placement& placement);
 inline constexpr float kRecipeCardHeight = 288;
 /// A recipe with its ingredients, and its price or the store level that it waits for; it wants to
 /// be kRecipeCardHeight high and about 460 wide.
 KQPfUIOrderAppPageManageRecipeItem& AddRecipeCard(kit::Parent parent, const Placement& placement);
 
-/// At least 620 units high.
+/// At least 520 units high.
 KQPfUIGarageMenuAppPageBranch_Expansion_Item& AddGrowthCard(
     kit::Parent parent, const Placement& placement = kit::at::Fill());
 
