@@ -9,33 +9,17 @@
 #include "game/garage/pages/staff_pages.h"
 #include "game/tables/locale_handler.h"
 #include "game/ui/kit/buttons/simple_button.h"
-#include "game/ui/kit/tab_menu_item.h"
 #include "game/ui/phone/assigned_staff.h"
 #include "game/ui/phone/staff_assignment.h"
 #include "game/ui/phone/work_speed_item.h"
 
-namespace jobs {
+namespace garage_jobs {
 namespace {
 
 using enum KQTabMenuItemType;
 
 /// Seconds that a page takes to slide in.
 constexpr float kSlideSeconds = 0.4f;
-
-void OpenTab(Robot& robot, KQTabMenuItemType tab) {
-    const auto isTab = [tab](const KQPfUITabMenuItem& item) {
-        return item.TabMenuItemType() == tab;
-    };
-    robot.WaitUntil(fmt::format("the tab {}", EnumName(tab)),
-                    [&] { return sight::Find<KQPfUITabMenuItem>(isTab) != nullptr; });
-    robot.TapOn(*sight::Find<KQPfUITabMenuItem>(isTab));
-    robot.Wait(kSlideSeconds);
-}
-
-void OpenPage(Robot& robot, KQTabMenuItemType mainTab, KQTabMenuItemType subTab) {
-    OpenTab(robot, mainTab);
-    OpenTab(robot, subTab);
-}
 
 /// Taps plus, and hires for good if that offers a hire.
 void PressPlus(Robot& robot, const KQPfUIAssignFoodTruckCrew& strip,
@@ -51,7 +35,7 @@ void PressPlus(Robot& robot, const KQPfUIAssignFoodTruckCrew& strip,
 }  // namespace
 
 void ParkTruck(Robot& robot, KQFoodTruckType truck) {
-    OpenPage(robot, Garage_Main_BranchManagement, Garage_Main_BranchManagement_AssignFoodTruck);
+    OpenTab(robot, Garage_Main_BranchManagement, Garage_Main_BranchManagement_AssignFoodTruck);
     const auto isTruck = [truck](const KQPfUIUnassignedFoodTruckItem& cell) {
         return cell.FoodTruckType() == truck && cell.IsVisibleInHierarchy();
     };
@@ -63,7 +47,7 @@ void ParkTruck(Robot& robot, KQFoodTruckType truck) {
 }
 
 void AddCrew(Robot& robot, KQFoodTruckType truck) {
-    OpenPage(robot, Garage_Main_CrewManagement, Garage_Main_CrewManagement_Crew);
+    OpenTab(robot, Garage_Main_CrewManagement, Garage_Main_CrewManagement_Crew);
     const auto crew = [truck] {
         return Archives().Staff().FoodTruckCrew_GetAllStaffWorkingOn(truck, false).Count();
     };
@@ -87,7 +71,7 @@ void AddCrew(Robot& robot, KQFoodTruckType truck) {
 }
 
 void AddBusser(Robot& robot, KQCityType branch) {
-    OpenPage(robot, Garage_Main_BranchManagement, Garage_Main_BranchManagement_AssignBusser);
+    OpenTab(robot, Garage_Main_BranchManagement, Garage_Main_BranchManagement_AssignBusser);
     const auto bussers = [branch] {
         return Archives().Staff().Busser_GetAllStaffCountWorkingOn(branch, false);
     };
@@ -97,7 +81,7 @@ void AddBusser(Robot& robot, KQCityType branch) {
 }
 
 void RaiseWorkSpeed(Robot& robot, KQWorkSpeedType type) {
-    OpenPage(robot, Garage_Main_CrewManagement, Garage_Main_CrewManagement_WorkingSpeed);
+    OpenTab(robot, Garage_Main_CrewManagement, Garage_Main_CrewManagement_WorkingSpeed);
     const int before = Archives().WorkSpeed().GetWorkSpeedLevel(type);
     const auto isType = [type](const KQPfUIManagingAppWorkSpeedItem& row) {
         return row.WorkSpeedType() == type && row.GetNode().IsActiveInHierarchy();
@@ -109,4 +93,4 @@ void RaiseWorkSpeed(Robot& robot, KQWorkSpeedType type) {
                     [&] { return Archives().WorkSpeed().GetWorkSpeedLevel(type) > before; });
 }
 
-}  // namespace jobs
+}  // namespace garage_jobs

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "game/catalog/catalog.h"
-#include "tools/robot/robot.h"
+#include "tools/robot/garage.h"
 
 /// The player's jobs on the garage phone's branch and staff tabs. Each opens its page from the tab
-/// bar of the open phone, acts by touches and waits until the records show its effect.
-namespace jobs {
+/// bar of the open phone, acts by touches and waits until the records show its effect. A hire is
+/// free while the staff type has free trial hires left, and else for good, for energy.
+namespace garage_jobs {
 
 /// Branches, Sites: parks that truck, which waits in the garage, on the selected branch.
 void ParkTruck(Robot& robot, KQFoodTruckType truck);
@@ -16,4 +17,4 @@ void AddBusser(Robot& robot, KQCityType branch);
 /// Staff, Speed: buys the next level of that kind of work.
 void RaiseWorkSpeed(Robot& robot, KQWorkSpeedType type);
 
-}  // namespace jobs
+}  // namespace garage_jobs

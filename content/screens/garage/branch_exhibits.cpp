@@ -1,11 +1,14 @@
 #include "content/screens/garage/garage_app.h"
 #include "content/screens/garage/offers.h"
 #include "content/templates/effects/staging.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "game/archive/archive_manager.h"
-#include "game/garage/garage_app_page.h"
+#include "game/core/managers.h"
+#include "game/garage/garage_menu_app.h"
 #include "game/garage/pages/branch_offers.h"
 #include "game/tables/static_data.h"
+#include "game/ui/tutorial/tutorial_base.h"
 
 namespace {
 
@@ -13,8 +16,6 @@ using namespace staging;
 using enum KQTabMenuItemType;
 
 constexpr float kSettled = 1;
-
-using AddTab = void (*)(const phone::PageArea&);
 
 /// Late in the game: a second branch, four trucks of which two wait in the garage, and a crowd
 /// of staff, some of whom wait for work.
@@ -46,45 +47,40 @@ void Prosper() {
     }
 }
 
-/// The tab alone in a phone, as the garage's app shows it, on the selected branch.
-void Open(AddTab addTab, KQTabMenuItemType mainTab, KQTabMenuItemType subTab) {
-    Ref<KQPfUIGarageAppPageBase> app;
-    Instantiate({"GarageApp", [&](Node& root) {
-                     kit::AddCanvas(root, kit::order::kPhone);
-                     auto& page = root.AddChild("Root").Add<KQPfUIGarageAppPageBase>();
-                     Node& moving = phone::SetUpPage(page, Garage_Main);
-                     // As large as the garage's phone, and as high under its tab bar.
-                     const kit::PhoneFrame frame =
-                         kit::AddPhone(moving, garage_app::kTone, kit::at::Center({1200, 940}));
-                     addTab(phone::AddPageArea(page, frame.page, kit::at::Fill({.top = 116})));
-                     app = page;
-                 }});
-    app->ShowPage(0);
-    app->SetActiveTabMenu(mainTab, subTab);
-    app->OnCurrentBranchChanged(Archives().GlobalItems().CurrentBranch());
+/// Seconds that the garage takes to open its phone, and a page to slide in.
+constexpr float kGarageSeconds = 2.5f;
+
+/// The garage, with its phone open on that page.
+void OpenInGarage(KQTabMenuItemType mainTab, KQTabMenuItemType subTab) {
+    TryToCountTutorial(TutorialID::InitialIntroductionOnTapTaskScreen);
+    GetScenes().Load("scene_garage");
+    Hub().InvokeDelayFunction(kGarageSeconds,
+                              {&Hub(), [mainTab, subTab] {
+                                   if (auto* app = GetScenes().Find<KQPfUIGarageMenuApp>())
+                                       app->SetActiveTabMenu(mainTab, subTab);
+                               }});
+}
+
+void AddGarageExhibit(Resources& resources, std::string name, std::function<void()> prepare) {
+    AddExhibit(resources, std::move(name),
+               {.prepare = [prepare](Node&) { prepare(); },
+                .seconds = kGarageSeconds + kSettled,
+                .needsGame = true});
 }
 
 struct PageExhibit {
     std::string_view name;
-    std::string_view backdrop;
-    AddTab addTab;
     KQTabMenuItemType mainTab;
     KQTabMenuItemType subTab;
 };
 
 constexpr PageExhibit kPages[] = {
-    {"Sites", "Garage/Boards", garage_app::AddBranchTab, Garage_Main_BranchManagement,
-     Garage_Main_BranchManagement_AssignFoodTruck},
-    {"BranchBussers", "Garage/Boards", garage_app::AddBranchTab, Garage_Main_BranchManagement,
-     Garage_Main_BranchManagement_AssignBusser},
-    {"Growth", "Garage/Boards", garage_app::AddBranchTab, Garage_Main_BranchManagement,
-     Garage_Main_BranchManagement_Expansion},
-    {"Crew", "Garage/Crew", garage_app::AddStaffTab, Garage_Main_CrewManagement,
-     Garage_Main_CrewManagement_Crew},
-    {"Bussers", "Garage/Crew", garage_app::AddStaffTab, Garage_Main_CrewManagement,
-     Garage_Main_CrewManagement_Busser},
-    {"Speed", "Garage/Crew", garage_app::AddStaffTab, Garage_Main_CrewManagement,
-     Garage_Main_CrewManagement_WorkingSpeed},
+    {"Sites", Garage_Main_BranchManagement, Garage_Main_BranchManagement_AssignFoodTruck},
+    {"BranchBussers", Garage_Main_BranchManagement, Garage_Main_BranchManagement_AssignBusser},
+    {"Growth", Garage_Main_BranchManagement, Garage_Main_BranchManagement_Expansion},
+    {"Crew", Garage_Main_CrewManagement, Garage_Main_CrewManagement_Crew},
+    {"Bussers", Garage_Main_CrewManagement, Garage_Main_CrewManagement_Busser},
+    {"Speed", Garage_Main_CrewManagement, Garage_Main_CrewManagement_WorkingSpeed},
 };
 
 /// A branch and a truck that can be bought, and a branch that is still locked.
@@ -104,13 +100,12 @@ void ShowOffers() {
 
 const ContentModule kExhibits([](Resources& resources) {
     for (const PageExhibit& page : kPages) {
-        AddAction(resources, fmt::format("GarageApp/{}", page.name), page.backdrop, kSettled,
-                  [page] { Open(page.addTab, page.mainTab, page.subTab); });
-        AddAction(resources, fmt::format("GarageApp/{}Late", page.name), page.backdrop, kSettled,
-                  [page] {
-                      Prosper();
-                      Open(page.addTab, page.mainTab, page.subTab);
-                  });
+        AddGarageExhibit(resources, fmt::format("GarageApp/{}", page.name),
+                         [page] { OpenInGarage(page.mainTab, page.subTab); });
+        AddGarageExhibit(resources, fmt::format("GarageApp/{}Late", page.name), [page] {
+            Prosper();
+            OpenInGarage(page.mainTab, page.subTab);
+        });
     }
     AddAction(resources, "GarageApp/Offers", "Garage/Boards", kSettled, [] {
         Archives().Status().BusinessLevel_SetCurrentLevel(20, false);
