@@ -15,8 +15,7 @@ constexpr KQMenuType kMenu = KQMenuType::HotDog_Classic;
 TEST_F(PlayTest, WhatTheTruckTabBuysIsInTheNextDay) {
     SkipGuidance();
     Archives().Items().SetMoney(1000);
-    Archives().Staff().HireStaffPermanantly(Archives().ID().GetNextStaffID(),
-                                            KQStaffType::FoodTruckCrew_1, false, true);
+    Archives().Items().SetEnergy(1000);
     garage_jobs::PrepareLaunchIntoGarage();
     garage_jobs::EnterGarage(robot);
     garage_jobs::ChangePrice(robot, kMenu);

@@ -4,6 +4,8 @@
 #include "engine/ui/rect_transform.h"
 #include "game/archive/archive_manager.h"
 #include "game/dialogs/prices/menu_price_item.h"
+#include "game/dialogs/staff/hire_staff.h"
+#include "game/dialogs/staff/staff_item.h"
 #include "game/garage/garage_menu_app.h"
 #include "game/garage/pages/truck_upgrade.h"
 #include "game/ui/kit/buttons/continuous_button.h"
@@ -101,6 +103,10 @@ void AssignCrew(Robot& robot) {
     };
     const int before = count();
     robot.TapOn(*panel._assignStaffItem->_btnPlus);
+    robot.Wait(0.5f);
+    if (sight::Find<KQPfUIQueryHireStaff>())
+        robot.TapOn(
+            *robot.WaitFor<KQPfUIManagingAppStaffItem>("the hire card")._btnHirePermanantly);
     robot.Wait(0.5f);
     if (count() != before + 1)
         FailPlay("the truck still has {} crew", before);

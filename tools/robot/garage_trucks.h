@@ -14,7 +14,8 @@ void ChangePrice(Robot& robot, KQMenuType menu);
 void UpgradeTruck(Robot& robot);
 /// Buys a machine or a rack that the truck's level has unlocked.
 void BuyFacility(Robot& robot, KQType facility);
-/// Puts the first crew member who works nowhere on the truck.
+/// Puts the first crew member who works nowhere on the truck, or hires one for good when nobody
+/// waits.
 void AssignCrew(Robot& robot);
 
 }  // namespace garage_jobs
