@@ -1,9 +1,8 @@
-#include "content/screens/garage/garage_app.h"
-#include "content/templates/effects/staging.h"
+#include "content/screens/garage/garage_exhibit.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/list_view.h"
 #include "game/archive/archive_manager.h"
-#include "game/core/managers.h"
+#include "game/core/object_pool.h"
 #include "game/dialogs/garage/buy_dialogs.h"
 #include "game/dialogs/garage/loan.h"
 #include "game/garage/pages/stock_up_page.h"
@@ -11,34 +10,12 @@
 
 namespace {
 
-using namespace staging;
+using namespace garage_exhibit;
 using enum KQTabMenuItemType;
+
 constexpr auto kHotDog = KQFoodTruckType::FoodTruck_HotDog1;
 
-constexpr std::string_view kGarage = "Garage/Truck";
-constexpr float kSettled = 1.2f;
-
-/// One main tab under a bare root, as the garage's phone holds it.
-KQPfUIGarageAppPageBase& ShowTab(void (*addTab)(const phone::PageArea&), KQTabMenuItemType tab) {
-    Node& root = Instantiate({"GaragePhone", [addTab](Node& node) {
-                                  kit::AddCanvas(node, kit::order::kPhone);
-                                  auto& page = node.AddChild("Root").Add<KQPfUIGarageAppPageBase>();
-                                  Node& moving = phone::SetUpPage(page, Garage_Main);
-                                  const kit::PhoneFrame frame =
-                                      kit::AddPhone(moving, garage_app::kTone);
-                                  addTab(phone::AddPageArea(page, frame.page, kit::at::Fill()));
-                              }});
-    auto& app = *root.GetInChildren<KQPfUIGarageAppPageBase>();
-    app.ShowPage(0);
-    app.SetActiveTabMenu(tab);
-    return app;
-}
-
-void ShowStockUp(KQFoodTruckType truck) {
-    ShowTab(garage_app::AddStockUpTab, Garage_Main_StockUp).OnCurrentFoodTruckChanged(truck);
-}
-
-/// After many days: three trucks, more recipes, a larger storage and plenty of money.
+/// After many days: three trucks with every recipe, a larger storage and plenty of money.
 void Prosper() {
     Archives().Items().SetMoney(12480.5f);
     Archives().Items().SetEnergy(860);
@@ -61,6 +38,15 @@ void Prosper() {
         KQType::IngredientsStorage, 4, false);
 }
 
+/// Down to where the second truck's ingredients begin.
+void ScrollToTheSecondTruck() {
+    auto* page = GetScenes().Find<KQPfUIGarageMenuAppPageStockUp>();
+    const auto& items = page->AllListItems();
+    const auto second = std::find_if(items.begin() + 1, items.end(),
+                                     [](const auto& item) { return item.IsSeparator; });
+    page->_listIngredients->MovePanelToItemIndex(int(second - items.begin()) - 1, 0);
+}
+
 template <class Dialog>
 Dialog& Pop(PoolId id) {
     return *Pool().PopupObject<Dialog>(id);
@@ -68,48 +54,39 @@ Dialog& Pop(PoolId id) {
 
 template <class Dialog>
 void ShowPurchases(PoolId id) {
-    Pop<Dialog>(id).ShowDialogBox(false, {Owner::Forever(), [](auto&) {}});
+    ShowGarageOn(Garage_Main_StockUp, None,
+                 [id] { Pop<Dialog>(id).ShowDialogBox(false, {Owner::Forever(), [](auto&) {}}); });
 }
 
 const ContentModule kExhibits([](Resources& resources) {
-    AddAction(resources, "GarageStock/StockUp", kGarage, kSettled, [] {
+    AddGarageExhibit(resources, "GarageStock/StockUp", [] {
         Archives().Option().SetFillAllTruckAtOnce(false);
-        ShowStockUp(kHotDog);
+        ShowGarageOn(Garage_Main_StockUp);
     });
-    AddAction(resources, "GarageStock/StockUpLate", kGarage, kSettled, [] {
+    AddGarageExhibit(resources, "GarageStock/StockUpLate", [] {
         Prosper();
-        ShowStockUp(kHotDog);
-        // Down to where the second truck's ingredients begin.
-        Hub().InvokeDelayFunction(0.3f, {Owner::Forever(), [] {
-                                             auto* page =
-                                                 GetScenes().Find<KQPfUIGarageMenuAppPageStockUp>();
-                                             const auto& items = page->AllListItems();
-                                             const auto second = std::find_if(
-                                                 items.begin() + 1, items.end(),
-                                                 [](const auto& item) { return item.IsSeparator; });
-                                             page->_listIngredients->MovePanelToItemIndex(
-                                                 int(second - items.begin()) - 1, 0);
-                                         }});
+        ShowGarageOn(Garage_Main_StockUp, None, ScrollToTheSecondTruck);
     });
-    AddAction(resources, "GarageStock/StockUpShort", kGarage, kSettled, [] {
+    AddGarageExhibit(resources, "GarageStock/StockUpShort", [] {
         Archives().Items().SetMoney(12);
-        ShowStockUp(kHotDog);
+        ShowGarageOn(Garage_Main_StockUp);
     });
-    AddAction(resources, "GarageStock/Bank", kGarage, kSettled,
-              [] { ShowTab(garage_app::AddBankTab, Garage_Main_Bank); });
-    AddAction(resources, PoolId::KQPfUIDialogLoanFromBank, kGarage, kSettled, [] {
-        Pop<KQPfUIDialogLoanFromBank>(PoolId::KQPfUIDialogLoanFromBank)
-            .ShowDialogBox(57.5f, 12, false, {Owner::Forever(), [](bool, bool) {}});
+    AddGarageExhibit(resources, "GarageStock/Bank", [] { ShowGarageOn(Garage_Main_Bank); });
+    AddGarageExhibit(resources, "GarageStock/Loan", [] {
+        ShowGarageOn(Garage_Main_StockUp, None, [] {
+            Pop<KQPfUIDialogLoanFromBank>(PoolId::KQPfUIDialogLoanFromBank)
+                .ShowDialogBox(57.5f, 12, false, {Owner::Forever(), [](bool, bool) {}});
+        });
     });
-    AddAction(resources, PoolId::KQPfUIDialogBuyTruck, kGarage, kSettled,
-              [] { ShowPurchases<KQPfUIDialogBuyTruck>(PoolId::KQPfUIDialogBuyTruck); });
-    AddAction(resources, "GarageStock/BuyTruckLate", kGarage, kSettled, [] {
+    AddGarageExhibit(resources, "GarageStock/BuyTruck",
+                     [] { ShowPurchases<KQPfUIDialogBuyTruck>(PoolId::KQPfUIDialogBuyTruck); });
+    AddGarageExhibit(resources, "GarageStock/BuyTruckLate", [] {
         Prosper();
         ShowPurchases<KQPfUIDialogBuyTruck>(PoolId::KQPfUIDialogBuyTruck);
     });
-    AddAction(resources, PoolId::KQPfUIDialogBuyBranch, kGarage, kSettled,
-              [] { ShowPurchases<KQPfUIDialogBuyBranch>(PoolId::KQPfUIDialogBuyBranch); });
-    AddAction(resources, "GarageStock/BuyBranchLate", kGarage, kSettled, [] {
+    AddGarageExhibit(resources, "GarageStock/BuyBranch",
+                     [] { ShowPurchases<KQPfUIDialogBuyBranch>(PoolId::KQPfUIDialogBuyBranch); });
+    AddGarageExhibit(resources, "GarageStock/BuyBranchLate", [] {
         Prosper();
         ShowPurchases<KQPfUIDialogBuyBranch>(PoolId::KQPfUIDialogBuyBranch);
     });

@@ -9,10 +9,10 @@ namespace {
 
 using Page = KQPfUIGarageMenuAppPageStockUp;
 
-constexpr float kSideWidth = 440;
-constexpr float kRowHeight = 150;
-constexpr float kHeadingHeight = 92;
-constexpr Vec2 kStepKey{96, 96};
+constexpr float kBarHeight = 84;
+constexpr float kFootHeight = 100;
+constexpr float kRowHeight = 122;
+constexpr Vec2 kStepKey{84, 84};
 
 /// The ingredient's picture and name. It is never tapped: it only shows, with a tick, that the
 /// ingredient will be full.
@@ -42,51 +42,57 @@ KQPfUISimpleContinuousButton& AddStepKey(Parent parent, const Placement& placeme
 
 void BuildIngredientRow(Node& root) {
     auto& row = root.Add<KQPfUIGarageStockUpInventoryItem>();
-    Image& card = AddCard(root, at::Fill(6, 6));
-    constexpr float kStepsWidth = 540;
-    constexpr float kSide = kRowHeight - 12 - 28;
-    row._checkBoxButton = AddIngredientBadge(card, at::Fill({16, 14, kStepsWidth + 24, 14}));
+    Image& card = AddCard(root, at::Fill(6, 5));
+    constexpr float kStepsWidth = 460;
+    constexpr float kSide = kRowHeight - 10 - 24;
+    row._checkBoxButton = AddIngredientBadge(card, at::Fill({14, 12, kStepsWidth + 20, 12}));
     row._progressBar =
-        AddMaskBar(card, at::Fill({16 + kSide + 18, 22, kStepsWidth + 36, kSide / 2 + 14 + 4}),
+        AddMaskBar(card, at::Fill({14 + kSide + 16, 18, kStepsWidth + 28, kSide / 2 + 12 + 4}),
                    {.tone = tone::kGreen, .labels = 0, .second = tone::kYellow});
     row._textRetainedCount = AddLabel(row._progressBar->_pivot, at::Fill(18, -6), style::kHud);
 
     Node& steps = AddGroup(card, "Steps", at::RightStrip(kStepsWidth, 0, 0));
-    row._btnMinus = AddStepKey(steps, at::Left(kStepKey, {0, 0}), Symbol::Minus);
-    row._textCountToAdd =
-        AddLabel(steps, at::LeftStrip(110, kStepKey.x + 4), style::kHud.Sized(46));
-    row._btnPlus = AddStepKey(steps, at::Left(kStepKey, {kStepKey.x + 118, 0}), Symbol::Plus);
+    row._btnMinus = AddStepKey(steps, at::Left(kStepKey), Symbol::Minus);
+    row._textCountToAdd = AddLabel(steps, at::LeftStrip(96, kStepKey.x + 2), style::kHud.Sized(44));
+    row._btnPlus = AddStepKey(steps, at::Left(kStepKey, {kStepKey.x + 100, 0}), Symbol::Plus);
     row._textPriceToPurchase =
-        AddLabel(steps, at::Fill({.left = 2 * kStepKey.x + 130, .right = 24}),
-                 style::kHud.Sized(46).Right());
+        AddLabel(steps, at::Fill({.left = 2 * kStepKey.x + 108, .right = 18}),
+                 style::kHud.Sized(44).Right());
 }
 
 void BuildTruckHeading(Node& root) {
     auto& heading = root.Add<KQPfUIGarageStockUpInventoryItemSeparator>();
-    Image& band = AddSlab(root, at::Fill({12, 6, 12, 10}), kTone, 22);
-    heading._iconFoodTruck = AddIcon(band, at::Left({96, 72}, {18, 0}));
+    Image& band = AddSlab(root, at::Fill({10, 5, 10, 6}), kTone, 22);
+    heading._iconFoodTruck = AddIcon(band, at::Left({80, 58}, {16, 0}));
     heading._textFoodTruckName =
-        AddLabel(band, at::Fill({.left = 134, .right = 24}), style::kHud.Left());
+        AddLabel(band, at::Fill({.left = 124, .right = 24}), style::kHud.Left());
 }
 
-void AddSide(Page& page, Parent parent) {
-    Image& card = AddCard(parent, at::RightStrip(kSideWidth));
-    AddTitleBand(card, Term("StockUpTitle"), tone::kOrange, 84);
-    Node& body = AddGroup(card, "Body", at::Fill({24, 24, 24, 100}));
-    AddLabel(body, at::TopStrip(86), style::kNote.Sized(30).Wrapped(), Term("StockUpNote"));
-    page._checkAllTruck = AddCheckBox(body, at::TopStrip(84, 96), Term("StockUpAllTrucks"));
-    page._btnFillAllIngredient =
-        AddButton(body, at::TopStrip(kButtonSize.y, 196),
-                  {.title = Term("StockUpFillAll"), .tone = tone::kOrange, .icon = Symbol::Up});
-    page._btnEmptyAllIngredient =
-        AddButton(body, at::TopStrip(kButtonSize.y, 196 + kButtonSize.y + 16),
-                  {.title = Term("StockUpEmptyAll"), .tone = tone::kCream, .icon = Symbol::Trash});
+/// Above the list: every truck at once, and the counts of all rows.
+void AddToolBar(Page& page, Parent parent) {
+    Node& bar = AddGroup(parent, "Tools", at::TopStrip(kBarHeight));
+    page._checkAllTruck = AddCheckBox(bar, at::Left({330, 80}), Term("StockUpAllTrucks"));
+    page._btnFillAllIngredient = AddButton(bar, at::Right({270, kBarHeight - 4}),
+                                           {.title = Term("StockUpFillAll"),
+                                            .tone = tone::kOrange,
+                                            .icon = Symbol::Up,
+                                            .fontSize = 42});
+    page._btnEmptyAllIngredient = AddButton(bar, at::Right({270, kBarHeight - 4}, {270 + kGap, 0}),
+                                            {.title = Term("StockUpEmptyAll"),
+                                             .tone = tone::kCream,
+                                             .icon = Symbol::Trash,
+                                             .fontSize = 42});
+}
+
+/// Under the list: what it all costs, and the button that pays.
+void AddCheckout(Page& page, Parent parent) {
+    Node& foot = AddGroup(parent, "Checkout", at::BottomStrip(kFootHeight));
     page._btnRestockFoodTruck =
-        AddButton(body, at::BottomStrip(136),
-                  {.title = Term("StockUpRestock"), .icon = Symbol::Cart, .fontSize = 58});
-    // The total stands over the button, where its colour reads.
+        AddButton(foot, at::Right({380, kFootHeight}),
+                  {.title = Term("StockUpRestock"), .icon = Symbol::Cart, .fontSize = 56});
+    // Beside the button, where its colour reads.
     page._btnRestockFoodTruck->_textDescription1 =
-        AddLabel(body, at::BottomStrip(64, 144), style::kHud.Sized(48));
+        AddLabel(foot, at::Fill({.left = 12, .right = 380 + kGap}), style::kHud.Sized(50).Right());
     page._pointEffectOnFilling = page._btnRestockFoodTruck->GetNode();
 }
 
@@ -94,16 +100,15 @@ void AddSide(Page& page, Parent parent) {
 
 void AddStockUpTab(const phone::PageArea& area) {
     auto& page = phone::AddPage<Page>(area, KQTabMenuItemType::Garage_Main_StockUp);
-    Node& list = AddGroup(page._pivotMove, "Stock", at::Fill({.right = kSideWidth + kGap}));
-    AddLabel(list, at::TopStrip(kHeadingHeight - 16), style::kHeading.Sized(52).Left(),
-             Term("UIMenu_Garage_Main_StockUp"));
-    page._listIngredients = phone::AddListWell(list, at::Fill({.top = kHeadingHeight}));
-    page._listIngredients->_padding = Insets::Sides(12, 10);
+    AddToolBar(page, page._pivotMove);
+    page._listIngredients = phone::AddListWell(
+        page._pivotMove, at::Fill({.bottom = kFootHeight + 16, .top = kBarHeight + 12}));
+    page._listIngredients->_padding = Insets::Sides(10, 8);
     AddRowTemplate(*page._listIngredients, page._listIngredientScrollItemName, kRowHeight,
                    BuildIngredientRow);
-    AddRowTemplate(*page._listIngredients, page._listIngredientScrollItemSeparatorName, 96,
+    AddRowTemplate(*page._listIngredients, page._listIngredientScrollItemSeparatorName, 74,
                    BuildTruckHeading);
-    AddSide(page, page._pivotMove);
+    AddCheckout(page, page._pivotMove);
 }
 
 }  // namespace garage_app

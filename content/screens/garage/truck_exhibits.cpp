@@ -1,4 +1,4 @@
-#include "content/screens/garage/garage_app.h"
+#include "content/screens/garage/garage_exhibit.h"
 #include "engine/render/exhibit.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/list_view.h"
@@ -12,12 +12,8 @@
 
 namespace {
 
+using namespace garage_exhibit;
 using enum KQTabMenuItemType;
-
-/// Until the garage has built itself and shown its phone.
-constexpr float kGarageReady = 1.5f;
-/// Until the page has slid in and the camera has moved to what it is about.
-constexpr float kPageSettled = 1.5f;
 
 /// Late in the game: plenty of money, a truck of the second level with some of its machines, a
 /// larger storage and a crowd of crew, some of whom wait for work.
@@ -38,24 +34,7 @@ void Prosper() {
 
 /// The garage, with its phone open on a page of the truck tab; `then` runs once it shows.
 void ShowInGarage(KQTabMenuItemType subTab, std::function<void()> then = {}) {
-    Archives().GlobalItems().SetStartSellingBegun(false, false);
-    TryToCountTutorial(TutorialID::InitialIntroductionOnTapTaskScreen);
-    TryToCountTutorial(TutorialID::MenuButton_Achievement);
-    GetScenes().Load(std::string(KQSceneManager::kGarage));
-    Hub().InvokeDelayFunction(kGarageReady,
-                              {Owner::Forever(), [subTab, then] {
-                                   if (auto* app = GetScenes().Find<KQPfUIGarageMenuApp>())
-                                       app->SetActiveTabMenu(Garage_Main_TruckManagement, subTab);
-                                   if (then)
-                                       then();
-                               }});
-}
-
-void AddGarageExhibit(Resources& resources, std::string name, std::function<void()> start) {
-    AddExhibit(resources, std::move(name),
-               {.prepare = [start](Node&) { start(); },
-                .seconds = kGarageReady + kPageSettled,
-                .needsGame = true});
+    ShowGarageOn(Garage_Main_TruckManagement, subTab, std::move(then));
 }
 
 void AddPageExhibits(Resources& resources, std::string_view name, KQTabMenuItemType subTab) {
