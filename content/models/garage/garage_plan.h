@@ -31,7 +31,7 @@ inline constexpr Spot kCrewCorner{{-14, 0, 7}};
 // Each view has its subject in the middle half of a 16:9 picture. To make room for the phone, move
 // the eye and the target sideways together.
 inline constexpr Viewpoint kTruckView{{0.6f, 3.0f, -16}, {0.2f, 2.5f, 0}, 42};
-inline constexpr Viewpoint kUpgradeView{{-2.6f, 7.2f, -10.6f}, {0, 1.2f, 0}, 42};
+inline constexpr Viewpoint kUpgradeView{{-1.5f, 8.8f, -6.9f}, {0.4f, 0.8f, -0.2f}, 42};
 inline constexpr Viewpoint kCrewView{{0, 2.2f, -13.5f}, {0, 1.8f, -3}, 42};
 inline constexpr Viewpoint kStaffView{{-12.6f, 2.4f, -4}, {-14, 1.9f, 6}, 42};
 inline constexpr Viewpoint kAllBoardsView{{16, 5.5f, -9}, {16, 1.8f, 3}, 42};

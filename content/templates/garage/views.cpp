@@ -176,10 +176,10 @@ KQPfGarageElementStaff& AddStaffView(Node& parent) {
     auto& view = root.Add<KQPfGarageElementStaff>();
     view._cmDefaultFreeLook = AddCamera(parent, "CameraStaff", kStaffView);
     constexpr std::array<std::pair<KQStaffType, Spot>, 4> kWaiting{{
-        {KQStaffType::FoodTruckCrew_1, {{-1.4f, 0, -0.6f}, 200}},
-        {KQStaffType::FoodTruckCrew_2, {{-0.2f, 0, -1.1f}, 180}},
-        {KQStaffType::Busser1, {{1.0f, 0, -0.7f}, 165}},
-        {KQStaffType::FoodTruckCrew_3, {{2.1f, 0, -0.1f}, 150}},
+        {KQStaffType::FoodTruckCrew_1, {{-2.3f, 0, -1.6f}, 200}},
+        {KQStaffType::FoodTruckCrew_2, {{-0.9f, 0, -2.4f}, 182}},
+        {KQStaffType::Busser1, {{1.3f, 0, -2.3f}, 168}},
+        {KQStaffType::FoodTruckCrew_3, {{2.6f, 0, -1.5f}, 152}},
     }};
     for (const auto& [type, spot] : kWaiting)
         AddFigure(root.AddChild(std::string(EnumName(type)), spot.GetPose()), type);
@@ -208,9 +208,14 @@ KQPfGarageElementBranch& AddBranchView(Node& parent) {
                        .minFontSize = models::kBoardNameSize.y * 0.4f};
         board._textBranchName = name;
         const Vec3 at = kBoards[i].position;
+        // Farther back and looking a little lower than the plan, so that the board's name stands
+        // clear of the buttons for the day.
+        constexpr Vec3 kEyeBack{0, 0.5f, -1.4f};
+        constexpr Vec3 kTargetDown{0, -0.5f, 0};
         board._cmForBranch =
             AddCamera(root, fmt::format("Camera{}", EnumName(city)),
-                      {at + kBoardView.eye, at + kBoardView.target, kBoardView.fieldOfView});
+                      {at + kBoardView.eye + kEyeBack, at + kBoardView.target + kTargetDown,
+                       kBoardView.fieldOfView});
         view._allBranches.push_back({city, board});
     }
     root.SetActive(true);

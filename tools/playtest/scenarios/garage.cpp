@@ -12,11 +12,16 @@ std::string PlayGarage(Robot& robot) {
     garage_jobs::PrepareLaunchIntoGarage();
     garage_jobs::EnterGarage(robot);
     robot.Shot("stock_up");
-    for (const KQTabMenuItemType tab : {Garage_Main_TruckManagement, Garage_Main_BranchManagement,
-                                        Garage_Main_CrewManagement, Garage_Main_Bank}) {
-        garage_jobs::OpenTab(robot, tab);
+    const std::pair<KQTabMenuItemType, KQTabMenuItemType> tabs[] = {
+        {Garage_Main_TruckManagement, Garage_Main_TruckManagement_Upgrade},
+        {Garage_Main_TruckManagement, Garage_Main_TruckManagement_AssignCrew},
+        {Garage_Main_BranchManagement, None},
+        {Garage_Main_CrewManagement, None},
+        {Garage_Main_Bank, None}};
+    for (const auto& [tab, sub] : tabs) {
+        garage_jobs::OpenTab(robot, tab, sub);
         robot.Wait(1);
-        robot.Shot(EnumName(tab));
+        robot.Shot(EnumName(sub == None ? tab : sub));
     }
     garage_jobs::OpenTab(robot, Garage_Main_StockUp);
     garage_jobs::StartSelling(robot, Archives().GlobalItems().CurrentBranch());
