@@ -4,3 +4,4 @@ add_test(NAME playtest_plays_scripts
 add_test(NAME playtest_first_day COMMAND playtest first-day)
 add_test(NAME playtest_second_day COMMAND playtest second-day)
 add_test(NAME playtest_garage COMMAND playtest garage)
+add_test(NAME playtest_hud_dialogs_on_a_wide_screen COMMAND playtest --size 2520x1080 hud-dialogs)

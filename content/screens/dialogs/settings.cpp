@@ -7,11 +7,12 @@ namespace {
 
 using namespace kit;
 
-constexpr float kLineHeight = 104;
+constexpr float kLineHeight = 96;
+constexpr float kLineGap = 12;
 constexpr Placement kIconPlace = at::Left({56, 56}, {28, 0});
 
 Node& AddOptionLine(Node& body, int index, std::string_view term) {
-    Image& card = AddCard(body, at::TopStrip(kLineHeight, (kLineHeight + 16) * float(index)));
+    Image& card = AddCard(body, at::TopStrip(kLineHeight, (kLineHeight + kLineGap) * float(index)));
     AddLabel(card, at::Columns(0, 0.5f, {.left = 108}), style::kText.Sized(44).Left(), Term(term));
     return card.GetNode();
 }
@@ -62,7 +63,9 @@ void AddWaysOut(KQPfUISetting& settings, Node& body) {
 void BuildSettings(Node& root) {
     auto& settings = root.Add<KQPfUISetting>();
     const DialogFrame frame = AddDialogFrame(
-        root, {.size = {960, 920}, .title = Term("OptionsTitle"), .tone = tone::kTeal});
+        root, {.size = {960, 860}, .title = Term("OptionsTitle"), .tone = tone::kTeal});
+    // Low enough that its close button leaves the HUD's energy counter clear.
+    RectOf(frame.panel).SetAnchoredPosition({0, -40});
     frame.pivot.SetActive(true);
     settings._pivotScale = frame.panel;
     settings._btnExit = frame.close;
