@@ -23,8 +23,11 @@ void ControllerGameGarage::OnApp_Staff_Hired(KQStaffType staffType, bool isPerma
     Archives().Achievements().Util_TryToUpdateStaff(staffType, isPermanent, isPurchasedByAD);
 }
 
-void ControllerGameGarage::OnApp_Truck_FoodTruckPurchased(KQFoodTruckType /*foodTruckType*/) {
+void ControllerGameGarage::OnApp_Truck_FoodTruckPurchased(KQFoodTruckType foodTruckType) {
     _RefreshTruckView();
+    // A new truck is parked on a free site at once, so its board shows it there.
+    if (const auto* site = Archives().GlobalItems().FindAssignedBranchOfFoodTruck(foodTruckType))
+        _Handle_TryToSetAllTruckAndBussersInBranch(site->AssignedBranch);
     _AddAchievement(KQAchievementType::BuyNewFoodTruck);
 }
 

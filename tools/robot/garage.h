@@ -23,5 +23,14 @@ void SelectTruck(Robot& robot, KQFoodTruckType truck);
 void SelectBranch(Robot& robot, KQCityType branch);
 /// Taps "Start selling" and answers the questions: starts anyway, at `branch` if asked.
 void StartSelling(Robot& robot, KQCityType branch);
+/// Taps the task widget, which opens the task's page and selects its truck or branch.
+void OpenTaskPage(Robot& robot);
+/// Taps the tap hint that a page shows for the task; false when none shows.
+bool TapTaskHint(Robot& robot);
+/// "+" after the phone's trucks or branches, and the purchase in its dialog, which it closes.
+void BuyTruck(Robot& robot, KQFoodTruckType truck);
+void BuyBranch(Robot& robot, KQCityType branch);
+/// Branches, Growth: buys the selected branch's next level.
+void GrowBranch(Robot& robot, KQCityType branch);
 
 }  // namespace garage_jobs

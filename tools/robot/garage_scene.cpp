@@ -1,14 +1,18 @@
 #include "game/archive/archive_manager.h"
+#include "game/dialogs/garage/buy_dialogs.h"
 #include "game/dialogs/garage/start_selling.h"
 #include "game/flow/scene_manager.h"
 #include "game/garage/controller_garage.h"
 #include "game/garage/garage_menu_app.h"
+#include "game/ui/hud/next_task.h"
 #include "game/ui/kit/buttons/radio_group.h"
 #include "game/ui/kit/buttons/simple_button.h"
 #include "game/ui/kit/buttons/start_selling_button.h"
 #include "game/ui/kit/tab_menu.h"
 #include "game/ui/kit/tab_menu_item.h"
+#include "game/ui/phone/branch_cards.h"
 #include "game/ui/tutorial/tutorial_base.h"
+#include "game/ui/tutorial/tutorial_tap.h"
 #include "tools/robot/garage.h"
 
 namespace garage_jobs {
@@ -111,6 +115,75 @@ void StartSelling(Robot& robot, KQCityType branch) {
     robot.WaitUntil(
         "the store", [] { return GetScenes().CurrentName() == KQSceneManager::kPlay; },
         kLaunchSeconds);
+}
+
+}  // namespace garage_jobs
+
+namespace garage_jobs {
+namespace {
+
+template <class Dialog, class Row, class Type>
+void Buy(Robot& robot, const KQPfUIRadioButtonGroup& row, Type type, Type (Row::*typeOf)() const,
+         const std::function<bool()>& isOwned) {
+    const Node* plus = row.GetCenterPointOfPlusButton();
+    if (!plus)
+        FailPlay("the phone offers nothing more to buy");
+    robot.TapOn(*plus);
+    const Dialog& dialog = robot.WaitFor<Dialog>("the purchases");
+    robot.Wait(kSlideSeconds);
+    robot.Shot("purchases");
+    robot.WaitUntil(fmt::format("a row for {}", EnumName(type)), [&] {
+        return sight::Find<Row>([&](const Row& one) { return (one.*typeOf)() == type; });
+    });
+    robot.TapOn(
+        *sight::Find<Row>([&](const Row& one) { return (one.*typeOf)() == type; })->_btnPurchase);
+    robot.WaitUntil(fmt::format("{} owned", EnumName(type)), isOwned);
+    robot.TapOn(*dialog._btnExit);
+    robot.Wait(kSlideSeconds);
+}
+
+}  // namespace
+
+void OpenTaskPage(Robot& robot) {
+    const auto& widget = robot.WaitFor<KQPfUINextTask>("the task");
+    robot.TapOn(*widget._btnTask);
+    robot.Wait(1);
+}
+
+bool TapTaskHint(Robot& robot) {
+    if (!robot.TryWaitUntil([] { return sight::Find<KQPfUITutorialTap>() != nullptr; }, 2))
+        return false;
+    const Vec3 point = sight::Find<KQPfUITutorialTap>()->_moveObject->Position();
+    robot.Tap(Vec2(point));
+    robot.Wait(1);
+    return true;
+}
+
+void BuyTruck(Robot& robot, KQFoodTruckType truck) {
+    OpenTab(robot, KQTabMenuItemType::Garage_Main_TruckManagement);
+    Buy<KQPfUIDialogBuyTruck, KQPfUIDialogBuyTruckItem>(
+        robot, *App()._radioGroupFoodTrucks, truck, &KQPfUIDialogBuyTruckItem::FoodTruckType,
+        [truck] { return Archives().GlobalItems().HasFoodTruck(truck); });
+}
+
+void BuyBranch(Robot& robot, KQCityType branch) {
+    OpenTab(robot, KQTabMenuItemType::Garage_Main_BranchManagement);
+    Buy<KQPfUIDialogBuyBranch, KQPfUIDialogBuyBranchItem>(
+        robot, *App()._radioGroupBranches, branch, &KQPfUIDialogBuyBranchItem::BranchType,
+        [branch] { return Archives().GlobalItems().HasBranch(branch); });
+}
+
+void GrowBranch(Robot& robot, KQCityType branch) {
+    OpenTab(robot, KQTabMenuItemType::Garage_Main_BranchManagement,
+            KQTabMenuItemType::Garage_Main_BranchManagement_Expansion);
+    SelectBranch(robot, branch);
+    const auto level = [branch] {
+        return Archives().BranchDataOf(branch)->GlobalData().GetCurrentBranchSectionLevel();
+    };
+    const int before = level();
+    const auto& item = robot.WaitFor<KQPfUIGarageMenuAppPageBranch_Expansion_Item>("the growth");
+    robot.TapOn(*item._btnUpgradeBranch);
+    robot.WaitUntil("the branch's next level", [&] { return level() > before; });
 }
 
 }  // namespace garage_jobs

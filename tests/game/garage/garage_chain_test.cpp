@@ -95,12 +95,16 @@ TEST_F(GarageChainTest, WithEveryTaskDoneTheWidgetStaysAway) {
 }
 
 TEST_F(GarageChainTest, TheBoardsShowTheirBranchesTrucksAndBussers) {
-    Own(FoodTruck_Taco1, KQCityType::City1, 1);
     Archives().BranchDataOf(KQCityType::City1)->GlobalData().SetCurrentBranchSectionLevel(2, true);
     Enter();
     KQPfGarage_Branch& park = *Garage().GarageElementBranch()->BoardOf(KQCityType::City1);
-    EXPECT_EQ(park.TruckSymbolCount(), 2);
+    EXPECT_EQ(park.TruckSymbolCount(), 1);
     EXPECT_EQ(park.BusserSymbolCount(), 0);
+
+    // A bought truck takes a free site by itself.
+    Own(FoodTruck_Taco1, KQCityType::City1, 1);
+    Garage().OnApp_Truck_FoodTruckPurchased(FoodTruck_Taco1);
+    EXPECT_EQ(park.TruckSymbolCount(), 2);
 
     const uint64_t id = Archives().ID().GetNextStaffID();
     Archives().Staff().HireStaffPermanantly(id, KQStaffType::Busser1, false, true);
