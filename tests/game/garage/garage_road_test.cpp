@@ -5,10 +5,13 @@
 #include "game/store/managers/staff_manager.h"
 #include "game/store/managers/stock_manager.h"
 #include "game/tables/locale_handler.h"
+#include "game/ui/hud/menu_garage_main.h"
+#include "game/ui/hud/next_task.h"
 #include "game/ui/kit/tab_menu.h"
 #include "game/ui/kit/tab_menu_item.h"
 #include "game/ui/phone/staff_assignment.h"
 #include "game/ui/phone/work_speed_item.h"
+#include "game/ui/tutorial/tutorial_tap.h"
 #include "tests/game/garage/garage_scene_test.h"
 
 namespace {
@@ -73,6 +76,29 @@ TEST_F(GarageRoadTest, ATruckParkedAndStaffAddedInThePhoneShowOnTheBoardAndInThe
     const KQPfNPCStaffBase& someone = *GameManager().Staff().GetAllStaffs()[0];
     EXPECT_GT(someone.GetActionSpeedFor(KQWorkSpeedType::MovingSpeed),
               Tables().WorkingSpeed.GetWorkSpeedMultiplier(KQWorkSpeedType::MovingSpeed, 1));
+}
+
+TEST_F(GarageRoadTest, TheTaskWidgetLeadsToTheStaffPagesAndPointsAtWhatDoesTheTask) {
+    struct Case {
+        KQTask task;
+        Tab subTab;
+    };
+    const Case cases[] = {
+        {KQTask::Task_HireStaff, Tab::Garage_Main_CrewManagement_Crew},
+        {KQTask::GarageTask_UpgradeWorkSpeed, Tab::Garage_Main_CrewManagement_WorkingSpeed}};
+    for (const Case& step : cases) {
+        SCOPED_TRACE(EnumName(step.task));
+        ArchivePlayerTask& progress = Archives().PlayerTask();
+        while (Tables()
+                   .TaskInfoGarage.TaskOf(progress.Garage_GetCurrentWorkingTaskIndex())
+                   ->TaskType != step.task)
+            progress.Garage_SetCurrentTaskComplete(true);
+        Enter();
+        Press(*Garage().UI()->MenuMain()->UINextTask()->_btnTask);
+        EXPECT_EQ(App().GetActiveTabMenuType(), Tab::Garage_Main_CrewManagement);
+        EXPECT_EQ(App().GetActiveTabMenu()->GetActiveTabMenuType(), step.subTab);
+        EXPECT_EQ(GetScenes().FindAll<KQPfUITutorialTap>().size(), 1u);
+    }
 }
 
 }  // namespace
