@@ -30,7 +30,9 @@ bool TapTaskHint(Robot& robot);
 /// "+" after the phone's trucks or branches, and the purchase in its dialog, which it closes.
 void BuyTruck(Robot& robot, KQFoodTruckType truck);
 void BuyBranch(Robot& robot, KQCityType branch);
-/// Branches, Growth: buys the selected branch's next level.
+/// Branches, Sites: taps the truck on its site, which brings it back to the garage.
+void UnparkTruck(Robot& robot, KQFoodTruckType truck);
+/// Branches, Growth: buys the branch's next level.
 void GrowBranch(Robot& robot, KQCityType branch);
 
 }  // namespace garage_jobs

@@ -187,3 +187,26 @@ void GrowBranch(Robot& robot, KQCityType branch) {
 }
 
 }  // namespace garage_jobs
+
+namespace garage_jobs {
+
+void UnparkTruck(Robot& robot, KQFoodTruckType truck) {
+    const ArchiveGlobalItems& items = Archives().GlobalItems();
+    const auto* site = items.FindAssignedBranchOfFoodTruck(truck);
+    if (!site)
+        FailPlay("{} is parked nowhere", EnumName(truck));
+    OpenTab(robot, KQTabMenuItemType::Garage_Main_BranchManagement,
+            KQTabMenuItemType::Garage_Main_BranchManagement_AssignFoodTruck);
+    SelectBranch(robot, site->AssignedBranch);
+    const auto isTruck = [truck](const KQPfUIAssignFoodTruckBranchItem& cell) {
+        return cell.GetAssignedFoodTruck() == truck && cell.IsVisibleInHierarchy();
+    };
+    robot.WaitUntil(fmt::format("{} on its site", EnumName(truck)), [&] {
+        return sight::Find<KQPfUIAssignFoodTruckBranchItem>(isTruck) != nullptr;
+    });
+    robot.TapOn(*sight::Find<KQPfUIAssignFoodTruckBranchItem>(isTruck)->_btnUnassign);
+    robot.WaitUntil(fmt::format("{} in the garage", EnumName(truck)),
+                    [&] { return !items.IsFoodTruckAssigned(truck); });
+}
+
+}  // namespace garage_jobs

@@ -80,7 +80,8 @@ VirtualCamera& AddCamera(Node& parent, std::string name, const Viewpoint& plan) 
     Node& node = parent.AddChild(std::move(name), {view.eye});
     node.LookAt(view.target);
     auto& camera = node.Add<VirtualCamera>();
-    camera.lens = {.fieldOfView = view.fieldOfView};
+    // On a narrower screen the phone takes as much of the width, so the view keeps its width too.
+    camera.lens = {.fieldOfView = view.fieldOfView, .keepsWidthOf = 16.0f / 9};
     return camera;
 }
 
