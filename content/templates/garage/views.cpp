@@ -85,11 +85,18 @@ VirtualCamera& AddCamera(Node& parent, std::string name, const Viewpoint& plan) 
     return camera;
 }
 
+/// Kitchens are modelled to be seen from within a truck; the garage looks at them from across the
+/// hall.
+void SeenFromAfar(Node& node) {
+    for (Renderer* renderer : node.GetAllInChildren<Renderer>(Inactive::Include))
+        renderer->drawDistance = kInfinity;
+}
+
 void AddFacility(KQPfGarageFoodTruck& truck, KQType type, const Model& model, const Pose& pose) {
     Node& place = truck.GetNode().AddChild(std::string(EnumName(type)), pose);
     auto& facility = place.Add<KQPfGarageElementFoodTruck_Facility>();
     facility._pivot = place.AddChild("Pivot");
-    AddModel(*facility._pivot, "Model", model);
+    SeenFromAfar(AddModel(*facility._pivot, "Model", model).GetNode());
     truck._facilityInfos.push_back({type, facility});
 }
 
@@ -110,6 +117,7 @@ void AddFacilities(KQPfGarageFoodTruck& truck, const Kitchen& kitchen) {
     Node& builtIn = truck.GetNode().AddChild("BuiltIn");
     AddModel(builtIn, "Counter", models::Counter(kitchen.kind), kCounterPlace.GetPose());
     AddModel(builtIn, "ServeTable", models::ServeTable(kitchen.kind), kServeTablePlace.GetPose());
+    SeenFromAfar(builtIn);
 }
 
 /// The roof of each level lifts with the sign; only the shown level's part of it shows.
