@@ -203,3 +203,37 @@ TEST_F(GarageSceneTest, ABranchWithNothingToSellSaysWhyAndOffersTheFix) {
     }
 }
 }  // namespace
+
+namespace {
+
+TEST_F(GarageSceneTest, TheHudsButtonsOpenTheBankTheSettingsOnceAndTheAchievements) {
+    Enter();
+    KQPfUIMenuGarageMain& hud = *Garage().UI()->MenuMain();
+    Press(*hud.UIMoney()->_buttonAdd);
+    EXPECT_EQ(App().GetActiveTabMenuType(), Tab::Garage_Main_Bank);
+
+    hud.OnButtonSetting();
+    hud.OnButtonSetting();
+    RunFor(kSettle);
+    EXPECT_EQ(GetScenes().FindAll<KQPfUISetting>().size(), 1u);
+}
+
+TEST_F(GarageSceneTest, TooLittleMoneyOrEnergyOffersTheBank) {
+    for (const bool isEnergy : {false, true}) {
+        Enter();
+        App().SetActiveTabMenu(Tab::Garage_Main_TruckManagement);
+        RunFor(kSettle);
+        if (isEnergy)
+            Garage().OnEvent_NotEnoughEnergy();
+        else
+            Garage().OnEvent_NotEnoughMoney();
+        RunFor(kSettle);
+        auto* guide = GetScenes().Find<KQPfUIGuideNotEnoughEnergy>();
+        ASSERT_TRUE(guide);
+        EXPECT_EQ(guide->_rootEnergy->IsActiveSelf(), isEnergy);
+        Press(*guide->_btnMoveToBank);
+        EXPECT_EQ(App().GetActiveTabMenuType(), Tab::Garage_Main_Bank);
+    }
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "game/archive/archive_manager.h"
 #include "game/core/game_state.h"
 #include "game/dialogs/garage/start_selling.h"
+#include "game/dialogs/not_enough_guides.h"
 #include "game/dialogs/settings.h"
 #include "game/flow/scene_manager.h"
 #include "game/garage/branch_boards.h"
