@@ -1,7 +1,9 @@
 #include "game/dialogs/not_enough_guides.h"
 
 #include "engine/ui/label.h"
+#include "game/core/object_pool.h"
 #include "game/tables/locale_handler.h"
+#include "game/tables/terms.h"
 #include "game/ui/kit/buttons/simple_button.h"
 
 void KQPfUIGuideNotEnoughEnergy::OnCreate() {
@@ -60,4 +62,14 @@ void KQPfUIGuideNotEnoughFoodTruck::CleanupObjectPool() {
     _OnExit = nullptr;
     SetTitle("");
     SetReasonText("");
+}
+
+void ShowGuideNotEnough(bool isEnergy, Callback<void(bool)> onExit) {
+    auto* guide =
+        Pool().PopupObject<KQPfUIGuideNotEnoughEnergy>(PoolId::KQPfUIGuideNotEnoughEnergy);
+    if (!guide)
+        return;
+    if (isEnergy)
+        guide->SetReasonText(Localized(terms::MessageNoEnergyReasonRetry));
+    guide->ShowDialogBox(isEnergy, true, std::move(onExit));
 }

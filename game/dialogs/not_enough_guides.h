@@ -30,6 +30,10 @@ private:
     Callback<void(bool)> _OnExit;
 };
 
+/// Pops the guide for energy, with the reason to get more, or for money. `onExit` hears whether the
+/// player chose to go to the bank.
+void ShowGuideNotEnough(bool isEnergy, Callback<void(bool toBank)> onExit);
+
 /// For a truck. Its caller writes all of its texts.
 class KQPfUIGuideNotEnoughFoodTruck : public DialogBase {
 public:

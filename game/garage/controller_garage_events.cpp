@@ -1,12 +1,9 @@
 // What the controller does when a page of the phone tells it of a change.
 #include "game/archive/archive_manager.h"
-#include "game/core/object_pool.h"
 #include "game/dialogs/not_enough_guides.h"
 #include "game/garage/controller_garage.h"
 #include "game/garage/garage_elements.h"
 #include "game/garage/garage_menu_app.h"
-#include "game/tables/locale_handler.h"
-#include "game/tables/terms.h"
 
 void ControllerGameGarage::_AddAchievement(KQAchievementType type) {
     Archives().Achievements().TryToUpdateValue(KQWorkedBy::ByPlayer, type, true, 1, {}, true, true);
@@ -91,15 +88,9 @@ void ControllerGameGarage::OnApp_Crew_WorkSpeed_Upgraded(KQWorkSpeedType, int) {
 }
 
 void ControllerGameGarage::_ShowGuideNotEnough(bool isEnergy) {
-    auto* guide =
-        Pool().PopupObject<KQPfUIGuideNotEnoughEnergy>(PoolId::KQPfUIGuideNotEnoughEnergy);
-    if (!guide)
-        return;
-    if (isEnergy)
-        guide->SetReasonText(Localized(terms::MessageNoEnergyReasonRetry));
-    guide->ShowDialogBox(isEnergy, true,
-                         {this, [this](bool toBank) {
-                              if (toBank && _menuApp)
-                                  _menuApp->SetActiveTabMenu(KQTabMenuItemType::Garage_Main_Bank);
-                          }});
+    ShowGuideNotEnough(isEnergy,
+                       {this, [this](bool toBank) {
+                            if (toBank && _menuApp)
+                                _menuApp->SetActiveTabMenu(KQTabMenuItemType::Garage_Main_Bank);
+                        }});
 }

@@ -1,5 +1,6 @@
 // The garage's chain of guided tasks.
 #include "game/archive/archive_manager.h"
+#include "game/flow/task_goals.h"
 #include "game/garage/controller_garage.h"
 #include "game/garage/controller_ui_garage.h"
 #include "game/garage/garage_menu_app.h"
@@ -58,22 +59,12 @@ void ControllerGameGarage::UserTask_ProcessComplete(KQTask type, bool updateTask
 bool ControllerGameGarage::_IsCurrentTaskComplete(const KQStaticTaskInfoData& task) const {
     if (!Archives().CurrentBranchData())
         return false;
+    if (const std::optional<bool> met = IsSharedTaskGoalMet(task))
+        return *met;
     const ArchiveGlobalItems& items = Archives().GlobalItems();
-    const ArchiveGlobalStaff& staff = Archives().Staff();
     ArchiveFoodTruckWrapper* truck = Archives().FoodTruckDataOf(task.TargetFoodTruckType);
     ArchiveBranchWrapper* branch = Archives().BranchDataOf(task.TargetBranchType);
     switch (task.TaskType) {
-    case Task_AcquireLicence:
-        return Archives().FoodTruckMenuPrice().IsMenuAcquired(task.TargetRecipeType);
-    case Task_ExpandStore:
-        return Archives().CurrentBranchData()->Util_GetBranchSectionLevel(items.CurrentBranch()) >=
-               task.TargetInt;
-    case Task_UpgradeStoreLevel:
-        return Archives().Status().BusinessLevel_GetCurrentLevel() >= task.TargetInt;
-    case Task_HireStaff:
-        return staff.HasStaffHiredPermanantly(task.TargetStaffType) ||
-               staff.HasStaffHiredTemporarily(task.TargetStaffType) ||
-               staff.GetTemporaryHireTotalCount(task.TargetStaffType) > 0;
     case GarageTask_UpgradeIngredientStorage:
         return truck && truck->IngredientsStorage().GetIngredientStorageLevel(
                             task.TargetInteractableType) >= task.TargetInt;

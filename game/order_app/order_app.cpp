@@ -114,17 +114,11 @@ void KQPfUIOrderApp::_OnEventCityChanged(KQPfUIOrderAppPageBase* page, KQCityCha
 }
 
 void KQPfUIOrderApp::_ShowGuideForNotEnough(bool isEnergy) {
-    auto* guide =
-        Pool().PopupObject<KQPfUIGuideNotEnoughEnergy>(PoolId::KQPfUIGuideNotEnoughEnergy);
-    if (!guide)
-        return;
-    if (isEnergy)
-        guide->SetReasonText(Localized(terms::MessageNoEnergyReasonRetry));
     const auto onExit = [this](bool toBank) {
         if (toBank)
             SetActiveTabMenu(KQTabMenuItemType::Play_Bank, KQTabMenuItemType::Play_Bank_Bank);
     };
-    guide->ShowDialogBox(isEnergy, true, {Lease(this), onExit});
+    ShowGuideNotEnough(isEnergy, {Lease(this), onExit});
 }
 
 PhonePage::TabHint KQPfUIOrderApp::_TutorialArrow_GetTabToShow(

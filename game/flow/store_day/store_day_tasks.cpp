@@ -5,6 +5,7 @@
 #include "game/dialogs/introductions.h"
 #include "game/flow/store_day/store_day.h"
 #include "game/flow/store_level.h"
+#include "game/flow/task_goals.h"
 #include "game/kitchen/machines/machine.h"
 #include "game/player/character_player.h"
 #include "game/services/rate_my_app.h"
@@ -29,8 +30,9 @@ bool IsCurrentTaskComplete(const KQStaticTaskInfoData& task, const KQPfCharacter
     ArchiveBranchWrapper* branch = Archives().CurrentBranchData();
     if (!branch)
         return false;
+    if (const std::optional<bool> met = IsSharedTaskGoalMet(task))
+        return *met;
     const ArchiveTutorial& tutorial = Archives().Tutorial();
-    const ArchiveGlobalStaff& staff = Archives().Staff();
     const KQType type = task.TargetInteractableType;
     switch (task.TaskType) {
     case Task_Ingredient_PickUp:
@@ -41,20 +43,9 @@ bool IsCurrentTaskComplete(const KQStaticTaskInfoData& task, const KQPfCharacter
     case Task_OpenContainerBox: return WasTutorialShown(TutorialID::OpenContainerBox);
     case Task_CleanTable: return WasTutorialShown(TutorialID::TrashCleanUpTable);
     case Task_WaitOrderOrUseEnergy: return branch->Order().GetPendingOrderCount() <= 0;
-    case Task_AcquireLicence:
-        return Archives().FoodTruckMenuPrice().IsMenuAcquired(task.TargetRecipeType);
-    case Task_ExpandStore:
-        return branch->Util_GetBranchSectionLevel(Archives().GlobalItems().CurrentBranch()) >=
-               task.TargetInt;
     case Task_EnterMachineToCook:
         return player && player->OccupyingMachine() &&
                player->OccupyingMachine()->InteractableType() == type;
-    case Task_UpgradeStoreLevel:
-        return Archives().Status().BusinessLevel_GetCurrentLevel() >= task.TargetInt;
-    case Task_HireStaff:
-        return staff.HasStaffHiredPermanantly(task.TargetStaffType) ||
-               staff.HasStaffHiredTemporarily(task.TargetStaffType) ||
-               staff.GetTemporaryHireTotalCount(task.TargetStaffType) > 0;
     default: return false;
     }
 }
