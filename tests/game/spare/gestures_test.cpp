@@ -132,4 +132,30 @@ TEST_F(GestureTest, TheOlderSimulatorKeepsItsFingerWhileItIsOff) {
     EXPECT_LT(simulator.GetRotationAxisHorizontal(), 0);
 }
 
+TEST_F(GestureTest, AGestureControllerCanLeadTheOlderSimulatorByTouch) {
+    using Simulator = KQPfUIInputHandlerSimulator_Tallowmere_v_1_0_15;
+    auto& simulator = *Instantiate(Template("Input", [](Node& node) {
+                           auto& added = node.Add<Simulator>();
+                           added._pivot = node;
+                           added._joystick = kit::AddJoystick(kit::AddCanvas(node, 0),
+                                                              kit::at::TopRight({200, 200}));
+                       })).Get<Simulator>();
+    auto& gestures = *Instantiate("Spare/Gestures")->Get<KQGestureController>();
+    gestures.OnPressed.Add(simulator,
+                           [&](const KQSwipeInput& in) { simulator._OnTouchPressed(in); });
+    gestures.OnDrag.Add(simulator, [&](const KQSwipeInput& in) { simulator._OnTouchDrag(in); });
+    gestures.OnReleased.Add(simulator,
+                            [&](const KQSwipeInput& in) { simulator._OnTouchReleased(in); });
+    RunFrames();
+    simulator.SetEnabled(false);
+    platform.Press(0, kCorner);
+    RunFrames();
+    platform.Move(0, kCorner - Vec2{40, 0});
+    RunFrames();
+    EXPECT_LT(simulator.GetRotationAxisHorizontal(), 0) << "it looks even while it is off";
+    platform.Release(0, kCorner - Vec2{40, 0});
+    RunFrames();
+    EXPECT_EQ(simulator.GetRotationAxisHorizontal(), 0);
+}
+
 }  // namespace
