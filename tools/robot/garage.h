@@ -18,7 +18,7 @@ KQPfUIGarageMenuApp& App();
 /// By tapping its tab, and then the sub tab's.
 void OpenTab(Robot& robot, KQTabMenuItemType mainTab,
              KQTabMenuItemType subTab = KQTabMenuItemType::None);
-/// Taps the truck's button in the phone's row of trucks, or the branch's.
+/// Taps the truck's button in the phone's row of trucks, or the branch's, unless it is selected.
 void SelectTruck(Robot& robot, KQFoodTruckType truck);
 void SelectBranch(Robot& robot, KQCityType branch);
 /// Taps "Start selling" and answers the questions: starts anyway, at `branch` if asked.

@@ -89,11 +89,15 @@ void OpenTab(Robot& robot, KQTabMenuItemType mainTab, KQTabMenuItemType subTab) 
 
 void SelectTruck(Robot& robot, KQFoodTruckType truck) {
     KQPfUIGarageMenuApp& app = App();
+    if (app.CurrentSelectedFoodTruck() == truck)
+        return;
     TapRadio(robot, *app._radioGroupFoodTrucks, IndexOf(app.OwnedFoodTrucks(), truck));
 }
 
 void SelectBranch(Robot& robot, KQCityType branch) {
     KQPfUIGarageMenuApp& app = App();
+    if (app.CurrentSelectedBranch() == branch)
+        return;
     TapRadio(robot, *app._radioGroupBranches, IndexOf(app.OwnedBranches(), branch));
 }
 
