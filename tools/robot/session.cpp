@@ -42,6 +42,12 @@ Session::Session(Platform& device, std::unique_ptr<Fingers> fingers)
     _Launch();
 }
 
+HeadlessPlatform& Session::Phone() {
+    if (!_phone)
+        FailPlay("this is a window, not the headless phone");
+    return *_phone;
+}
+
 void Session::_Launch() {
     _engine = std::make_unique<Engine>(*_device);
     LaunchGame();

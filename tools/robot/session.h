@@ -44,6 +44,8 @@ public:
     Session(Platform& device, std::unique_ptr<Fingers> fingers);
 
     Platform& Device() { return *_device; }
+    /// Fails in a window.
+    HeadlessPlatform& Phone();
     Engine& GetEngine() { return *_engine; }
     /// Quits the game and launches it again on the same saves; only on the headless phone.
     void Relaunch(double secondsLater = 0);
