@@ -40,6 +40,20 @@ void BuildMultiplePointHand(Node& root) {
     hint._movement = {{{0.7f, 0.5f}, {0.3f, 0.5f}}, {{0.5f, 0.65f}, {0.5f, 0.35f}}};
 }
 
+/// A hand that pushes the joystick up, right and down, from its middle each time.
+void BuildJoystickHand(Node& root) {
+    constexpr float kReach = 130;
+    AddCanvas(root, order::kTutorial);
+    Node& stick = AddJoystick(root, at::BottomLeft({460, 460}, {60, 60})).GetNode();
+    auto& hint = root.Add<PfUITutorialMoveJoystick>();
+    hint._pivot = AddGroup(stick, "Pivot");
+    hint._handRoot = AddGroup(hint._pivot, "Hand", at::Center({0, 0}));
+    AddHand(hint._handRoot);
+    hint._pathRoot = AddGroup(stick, "Path", at::Center({0, 0}));
+    for (const Vec2& point : {Vec2{0, 0}, {0, kReach}, {0, 0}, {kReach, 0}, {0, 0}, {0, -kReach}})
+        AddGroup(hint._pathRoot, "Point", at::Center({0, 0}, point));
+}
+
 void BuildDescription(Node& root) {
     AddCanvas(root, order::kTutorial);
     auto& description = root.Add<KQPfUITutorialDescription>();
@@ -118,6 +132,7 @@ Node& DragEndAt(Vec2 viewport) {
 const ContentModule kSpareHints([](Resources& resources) {
     resources.AddTemplate("Spare/DragAndDropHand", BuildDragAndDrop);
     resources.AddTemplate("Spare/MultiplePointHand", BuildMultiplePointHand);
+    resources.AddTemplate("Spare/JoystickHand", BuildJoystickHand);
     resources.AddTemplate("Spare/Description", BuildDescription);
     resources.AddTemplate("Spare/HowTo", BuildHowTo);
     resources.AddTemplate("Spare/RewardRow", BuildRewardRow);
@@ -132,6 +147,9 @@ const ContentModule kSpareHints([](Resources& resources) {
         Instantiate("Spare/MultiplePointHand")
             ->Get<KQPfUITutorialMoveHandMultiplePoint>()
             ->StartTutorial(0);
+    });
+    AddAction(resources, "Spare/JoystickHand", kSquare, 1.3f, [] {
+        Instantiate("Spare/JoystickHand")->Get<PfUITutorialMoveJoystick>()->StartTutorial(0);
     });
     AddAction(resources, "Spare/Description", kStation, 0.4f, [] {
         auto& description = *Instantiate("Spare/Description")->Get<KQPfUITutorialDescription>();
