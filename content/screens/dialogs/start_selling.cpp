@@ -11,7 +11,6 @@ using namespace kit;
 constexpr float kReasonHeight = 190;
 constexpr float kBranchRowHeight = 190;
 constexpr Vec2 kFixButtonSize{300, 100};
-constexpr Color kLockedGround = Color::Hex(0xe9e3d9);
 
 void BuildReasonRow(Node& row) {
     auto& item = row.Add<KQPfUIDialogQueryStartAnywayReasonItem>();
@@ -31,7 +30,7 @@ void BuildStartAnyway(Node& root) {
     auto& dialog = root.Add<KQPfUIDialogQueryStartAnyway>();
     const DialogFrame frame = AddDialog(
         dialog, {.size = {1300, 800}, .title = Term("StartAnywayTitle"), .tone = tone::kPurple});
-    const Placement listPlace = at::Fill({.bottom = kFooterHeight + 70});
+    const Placement listPlace = at::Fill({.bottom = kFooterHeight + 62});
     ListView& list = AddList(AddWell(frame.body, listPlace), at::Fill());
     AddRowTemplate(list, dialog._listScrollViewPrefabName, kReasonHeight, BuildReasonRow);
     dialog._listScrollView = list;
@@ -53,8 +52,8 @@ KQPfUIChooseBranchToWorkItemAssignedTruckInfo& AddSiteSlot(Parent parent,
     slot._rootStaff = AddGroup(root, "Crew", at::TopRight({96, 48}, {6, 6}));
     slot._textStaffCount =
         AddAmount(slot._rootStaff, at::Fill(), "🧑", style::kText.Sized(30), "x0");
-    Image& locked = AddBox(root, at::Fill(3), kLockedGround, 22);
-    AddIcon(locked, at::Center({64, 64}), Symbol::Lock, color::kSoftInk);
+    // The lock alone comes and goes: the slot's other parts stay as they are.
+    Image& locked = AddIcon(root, at::Center({64, 64}), Symbol::Lock, color::kSoftInk);
     slot._imgLocked = locked;
     locked.SetEnabled(false);
     return slot;
@@ -82,7 +81,8 @@ void BuildChooseBranch(Node& root) {
     auto& dialog = root.Add<KQPfUIChooseBranchToWork>();
     const DialogFrame frame = AddDialog(
         dialog, {.size = {1600, 860}, .title = Term("ChooseBranchTitle"), .tone = tone::kTeal});
-    Node& column = AddColumn(frame.body, at::Fill(), {.spacing = 18});
+    Node& column = AddColumn(frame.body, at::Fill({.bottom = 70}), {.spacing = 18});
+    AddLabel(frame.body, at::BottomStrip(60), style::kNote, Term("ChooseBranchHint"));
     for (const KQCityType city : DescriptorElement::GetAllCityTypes())
         if (city != KQCityType::None)
             AddBranchRow(dialog, column, city);
