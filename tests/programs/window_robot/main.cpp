@@ -1,6 +1,7 @@
 // Plays a store day in a real window, with the mouse as the one finger and the keys as the
-// joystick, all sent through the X server by xdotool: a payment is finished, an order served, a
-// box emptied and thrown away, and a table unpacked and placed. Needs an X display and xdotool.
+// joystick, all sent through the X server by xdotool: a payment is finished, an order served,
+// ingredients carried to a station and back, a box emptied and thrown away, and a table unpacked
+// and placed. Needs an X display and xdotool.
 
 #include "engine/platform/sdl_platform.h"
 #include "engine/render/screenshot.h"
@@ -9,6 +10,7 @@
 #include "game/kitchen/front/counter_base.h"
 #include "game/kitchen/front/menu_serve_table.h"
 #include "game/kitchen/machines/machine.h"
+#include "game/player/character_player.h"
 #include "game/store/food_truck.h"
 #include "game/store/game_manager.h"
 #include "game/tables/static_data.h"
@@ -23,6 +25,7 @@ using enum KQInteractionType;
 
 constexpr int kMouse = 0;
 constexpr KQType kBun = KQType::Ingredient_HotDog_Bun;
+constexpr KQType kSausage = KQType::Ingredient_HotDog_Sausage;
 /// Where deliveries land beside the first truck, and the first of the floors for tables.
 constexpr Vec3 kBunBox{-8, 0.1f, 7.5f};
 constexpr Vec3 kTableBox{-8, 0.1f, 6.4f};
@@ -167,11 +170,18 @@ void PlayTheDay(Robot& robot, uint64_t buns, uint64_t table) {
            "served the order");
     jobs::Leave(robot);
 
+    KQPfMachineBase& station = *truck.Machine_GetAll(true).front();
+    jobs::FetchIngredient(robot, truck, kSausage);
+    Expect(robot.Player().TrayToMove_GetOccupiedSpaceCount() > 0, "carried sausages from the bin");
+    jobs::FillMachine(robot, station);
+    jobs::ReturnIngredients(robot, truck);
+    Expect(robot.Player().TrayToMove_IsEmpty(), "filled the station and took the rest back");
+
     ArchiveBranchStockContainerBox& boxes = Branch().StockContainerBox();
     const int packed = boxes.GetStockCount(buns);
     jobs::PickUp(robot, *stock.FindContainerBoxFor(buns));
     robot.Press(BoxOpen);
-    robot.GoTo(*truck.Machine_GetAll(true).front());
+    robot.GoTo(station);
     robot.Press(BoxPlaceItem);
     Expect(boxes.GetStockCount(buns) == packed - 1, "put a bun from the box on the station");
     jobs::ThrowAwayBox(robot);
