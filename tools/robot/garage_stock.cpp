@@ -13,6 +13,8 @@ namespace {
 
 /// A video, with the time that the stand-in takes to load another one.
 constexpr float kVideoPatience = 30;
+/// Until a dialog has grown to its size.
+constexpr float kPopInSeconds = 0.6f;
 
 float Money() { return Archives().Items().Money(); }
 int Energy() { return Archives().Items().Energy(); }
@@ -52,6 +54,7 @@ void Restock(Robot& robot, KQFoodTruckType truck, bool onLoan) {
     robot.TapOn(*page._btnRestockFoodTruck);
     if (onLoan) {
         auto& loan = robot.WaitFor<KQPfUIDialogLoanFromBank>("the offer of a loan");
+        robot.Wait(kPopInSeconds);
         robot.Shot("loan");
         robot.TapOn(*loan._btnFillWithLoan);
     }
