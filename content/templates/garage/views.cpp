@@ -75,11 +75,14 @@ Viewpoint BesideThePhone(const Viewpoint& view) {
     return {view.target + back + shift, view.target + shift, view.fieldOfView};
 }
 
-VirtualCamera& AddCamera(Node& parent, std::string name, const Viewpoint& plan) {
+/// Above the others, so that the garage opens on the truck until the controller picks a view.
+constexpr int kFirstCameraPriority = 1;
+
+VirtualCamera& AddCamera(Node& parent, std::string name, const Viewpoint& plan, int priority = 0) {
     const Viewpoint view = BesideThePhone(plan);
     Node& node = parent.AddChild(std::move(name), {view.eye});
     node.LookAt(view.target);
-    auto& camera = node.Add<VirtualCamera>();
+    auto& camera = node.Add<VirtualCamera>(priority);
     // On a narrower screen the phone takes as much of the width, so the view keeps its width too.
     camera.lens = {.fieldOfView = view.fieldOfView, .keepsWidthOf = 16.0f / 9};
     return camera;
@@ -131,6 +134,9 @@ void AddLevels(KQPfGarageFoodTruck& truck, const Kitchen& kitchen, Node& lid) {
                  {.position = {0, 0, truck_plan::RearShift(level)}});
         levelRoot.Add<RoomLight>().room = truck_plan::Room(level);
         Node& levelLid = lid.AddChild(fmt::format("Level{}", level));
+        // The first level shows until the view is told the truck's own.
+        levelRoot.SetActive(level == 1);
+        levelLid.SetActive(level == 1);
         PieceOf(body, "Top").SetParent(&levelLid);
         truck._upgradeLevels.push_back({level, levelRoot, levelLid});
     }
@@ -172,7 +178,7 @@ KQPfGarageElementFoodTruck& AddTruckView(Node& parent) {
     for (const Kitchen& kitchen : kKitchens)
         view._allFoodTrucks.push_back({kitchen.kind, AddTruck(root, kitchen)});
     view._foodTruckCrewHandler = AddCrewPlaces(root);
-    view._cmDefaultFreeLook = AddCamera(root, "CameraDefault", kTruckView);
+    view._cmDefaultFreeLook = AddCamera(root, "CameraDefault", kTruckView, kFirstCameraPriority);
     view._camNormal = AddCamera(root, "CameraNormal", kTruckView);
     view._camUpgradeTruck = AddCamera(root, "CameraUpgrade", kUpgradeView);
     view._camShowCrew = AddCamera(root, "CameraCrew", kCrewView);
