@@ -76,6 +76,10 @@ void BuildAnimatedSign(Node& root) {
     Node& bulb =
         AddModel(root, "Bulb", Shared<BuildBulb>(), {{kArmLength - 0.08f, kPostHeight - 0.14f, 0}})
             .GetNode();
+    // It sways a little on its flex as it changes colour.
+    bulb.Add<ObstacleMoveByOffset>()._frameOffset = {{.offset = {0.015f, 0, 0}, .duration = 0.6f},
+                                                     {.offset = {-0.03f, 0, 0}, .duration = 1.2f},
+                                                     {.offset = {0.015f, 0, 0}, .duration = 0.6f}};
     auto& glow = bulb.Add<ObstacleColorChange>();
     glow.AddFrame({.from = kYellow, .to = kOrange, .duration = 0.5f});
     glow.AddFrame({.from = kOrange, .to = kPink, .duration = 0.5f});

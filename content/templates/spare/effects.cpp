@@ -5,6 +5,8 @@
 #include "content/screens/kit/kit.h"
 #include "content/templates/effects/staging.h"
 #include "engine/mesh/shapes.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/add_model.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/ui_particles.h"
@@ -132,11 +134,47 @@ void BuildVanishingGift(Node& root) {
     vanish.SetScaleDownDuration(0.6f);
 }
 
+/// A crate of five boards, which bursts apart.
+void BuildBurstingCrate(Node& root) {
+    using namespace shapes;
+    constexpr float kSide = 0.5f;
+    constexpr float kBoard = 0.03f;
+    auto& burst = root.Add<KQRigidExplosion>();
+    burst._rootDebris = root.AddChild("Boards");
+    burst._explodingCenterOffset = {0, -0.6f, 0};
+    burst._explodingForceMin = 90;
+    burst._explodingForceMax = 140;
+    const struct {
+        Vec3 size;
+        Vec3 place;
+    } boards[] = {{{kSide, kSide, kBoard}, {0, kSide / 2, -kSide / 2}},
+                  {{kSide, kSide, kBoard}, {0, kSide / 2, kSide / 2}},
+                  {{kBoard, kSide, kSide}, {-kSide / 2, kSide / 2, 0}},
+                  {{kBoard, kSide, kSide}, {kSide / 2, kSide / 2, 0}},
+                  {{kSide, kBoard, kSide}, {0, kSide, 0}}};
+    for (const auto& [size, place] : boards) {
+        Node& board = burst._rootDebris->AddChild("Board", {place});
+        AddModel(board, "Model",
+                 Model((shapes::Box(size, kWood, 0.006f) +
+                        shapes::Box(size * Vec3{0.8f, 0.2f, 0.8f} + Vec3{0.01f}, kDarkWood))
+                           .Shaded()));
+        board.Add<BoxCollider>(size);
+        board.Add<Rigidbody>();
+    }
+}
+
 const ContentModule kSpareEffects([](Resources& resources) {
     resources.AddTemplate("Spare/BulletHit", BuildBulletHit);
     resources.AddTemplate("Spare/Bus", BuildBus);
     resources.AddTemplate("Spare/UiSparkle", BuildUiSparkle);
     resources.AddTemplate("Spare/VanishingGift", BuildVanishingGift);
+    resources.AddTemplate("Spare/BurstingCrate", BuildBurstingCrate);
+    AddExhibit(resources, "Spare/BurstingCrate",
+               {.build = BuildBurstingCrate,
+                .prepare = [](Node& root) { root.Get<KQRigidExplosion>()->Explode(); },
+                .yaw = 200,
+                .pitch = 12,
+                .seconds = 0.2f});
 
     AddAction(resources, "Spare/BulletHit", kSquare, 0.12f, [] {
         auto& hit = *Instantiate("Spare/BulletHit")->Get<KQPfEffectBulletHit>();

@@ -325,7 +325,9 @@ TEST_F(SpareTest, TheSignsAnimatorsStartByThemselves) {
     const Node& board = *sign.Find("Board");
     const Vec3 hook = board.LocalPosition();
     const Color bulb = sign.Find("Bulb")->Get<MeshRenderer>()->OwnMaterial().GetColor();
+    const float hanging = sign.Find("Bulb")->LocalPosition().x;
     RunFor(0.4f);
+    EXPECT_GT(sign.Find("Bulb")->LocalPosition().x, hanging + 0.005f) << "it sways";
     EXPECT_GT(board.LocalPosition().y, hook.y);
     EXPECT_GT(sign.Find("Star")->LocalScale().x, 1.2f);
     EXPECT_NEAR(sign.Find("Pinwheel")->LocalEulerAngles().z, 96, 3);

@@ -145,4 +145,22 @@ TEST_F(SpareVisualsTest, ABusPuffsUntilItIsStopped) {
     EXPECT_FALSE(exhaust.IsPlaying());
 }
 
+TEST_F(SpareVisualsTest, ACrateBurstsOnceAndItsBoardsGoAfterTheirTime) {
+    auto& crate = Make<KQRigidExplosion>("Spare/BurstingCrate");
+    const Ref<Node> node = crate.GetNode();
+    const Node& lid = crate._rootDebris->Child(4);
+    const Vec3 start = lid.Position();
+    int gone = 0;
+    crate.OnAllMeshDestroyed = {Owner::Forever(), [&] { ++gone; }};
+    RunFor(0.5f);
+    EXPECT_EQ(lid.Position(), start) << "it waits for its cue";
+    crate.Explode();
+    RunFor(0.3f);
+    crate.Explode();
+    EXPECT_GT(lid.Position().y, start.y + 0.1f);
+    RunFor(3);
+    EXPECT_EQ(gone, 1);
+    EXPECT_FALSE(node);
+}
+
 }  // namespace
