@@ -88,6 +88,16 @@ void CloseBranch(Robot& robot) {
     robot.Wait(1);
     robot.Shot("closing_question");
     robot.TapOn(*question._btnYes);
+    // Customers who have paid and still wait get their money back.
+    robot.WaitUntil("the daily report or the refund", [] {
+        return sight::Find<KQPfUIDailyReport>() ||
+               sight::Find<KQPfUIDialogConfirmCloseStoreWithRefund>();
+    });
+    if (const auto* refund = sight::Find<KQPfUIDialogConfirmCloseStoreWithRefund>()) {
+        robot.Wait(1);
+        robot.Shot("refund");
+        robot.TapOn(*refund->_btnYes);
+    }
 
     const auto& report = robot.WaitFor<KQPfUIDailyReport>("the daily report");
     robot.Wait(kReportSeconds);

@@ -1,3 +1,4 @@
+#include "tools/playtest/scenarios/first_day.h"
 #include "game/archive/archive_manager.h"
 #include "game/flow/scene_manager.h"
 #include "game/kitchen/front/counter_base.h"
@@ -129,6 +130,8 @@ private:
 
 const Scenario kFirstDay("first-day",
                          "from a fresh install through the whole first day to the garage",
-                         [](Robot& robot) { return FirstDay(robot).Play(); });
+                         PlayFirstDay);
 
 }  // namespace
+
+std::string PlayFirstDay(Robot& robot) { return FirstDay(robot).Play(); }

@@ -18,6 +18,9 @@
 #include "game/ui/phone/assigned_staff.h"
 #include "game/ui/tutorial/hand_click.h"
 #include "tools/playtest/scenario.h"
+#include "tools/playtest/scenarios/first_day.h"
+#include "tools/robot/garage.h"
+#include "tools/robot/garage_stock.h"
 #include "tools/robot/jobs.h"
 
 namespace {
@@ -29,14 +32,17 @@ constexpr Vec3 kTablePlace{-3.5f, 0, -8};
 /// Seconds to wait for what other people do in their own time.
 constexpr float kLongWait = 600;
 
-/// The day on which the phone and the tables are taught, with a hire and the investor on top.
+/// From a fresh install: the first day, a restock in the garage, and the day on which the phone and
+/// the tables are taught, with a hire and the investor on top.
 class SecondDay {
 public:
     explicit SecondDay(Robot& robot) : _robot(robot) {}
 
     std::string Play() {
-        _SaveTheMorning();
+        const std::string firstDay = PlayFirstDay(_robot);
+        _RestockInTheGarage();
         jobs::EnterStore(_robot);
+        _ExpectTask(Task_OrderInventory);
         _OrderATable();
         _SetUpTheTable();
         while (jobs::CurrentTask() == Task_ServeCustomer)
@@ -44,28 +50,41 @@ public:
         const float tip = _ClearTheTable();
         _HireCrew();
         _MeetTheInvestor();
-        _robot.WaitUntil("the day's end", _MayClose, kLongWait);
+        _robot.WaitUntil("the day's end", _MayClose, 2 * kLongWait);
+        _LetTheCrewFinish();
         jobs::CloseBranch(_robot);
         _ExpectTask(Task_CookMenu);
-        return fmt::format("set up a table, got a tip of ${:.2f}, hired crew, and has ${:.2f}", tip,
-                           Archives().Items().Money());
+        return fmt::format(
+            "{}; then restocked, set up a table, got a tip of ${:.2f}, hired crew, and has ${:.2f}",
+            firstDay, tip, Archives().Items().Money());
     }
 
 private:
-    /// As the first day leaves it, but for a truck that is as full as a new one.
-    static void _SaveTheMorning() {
-        while (jobs::CurrentTask() != Task_OrderInventory)
-            Archives().PlayerTask().Play_SetCurrentTaskComplete(true);
-        for (const TutorialID id :
-             {TutorialID::InitialIntroductionGameScreen, TutorialID::InitialIntroductionTaskScreen})
-            Archives().Tutorial().AddTutorialShowCountForTutorialID(id, 1, true);
-        Archives().DayAndNight().SetCurrentDay(2, true);
+    /// What the first day sold is bought back through the garage's phone before day 2 starts.
+    void _RestockInTheGarage() {
+        garage_jobs::EnterGarage(_robot);
+        _robot.Shot("garage");
+        garage_jobs::Restock(_robot, KQFoodTruckType::FoodTruck_HotDog1);
+        _robot.Wait(1);
+        _robot.Shot("restocked");
+        garage_jobs::StartSelling(_robot, Archives().GlobalItems().CurrentBranch());
     }
 
-    /// With no order to refund.
+    /// After the hours that a restocked truck has to stay open.
     static bool _MayClose() {
+        const KQStaticDataStoreOption& option = Tables().StoreOption;
         return sight::Find<KQPfUIMenuPlaying>()->ButtonCloseBranch().IsVisible() &&
-               Archives().FoodTruck_GetCountForCustomerWaitingMenu(KQCityType::None) == 0;
+               Archives().DayAndNight().GetElapsedSeconds() >
+                   float(option.OpeningHour * 3600) + option.MinimumOpeningTimeToCloseBranch;
+    }
+
+    /// Gives the crew a while to hand out what is still ordered; what is left then is refunded.
+    void _LetTheCrewFinish() {
+        const auto nobodyWaits = [] {
+            return Archives().FoodTruck_GetCountForCustomerWaitingMenu(KQCityType::None) == 0;
+        };
+        for (float waited = 0; !nobodyWaits() && waited < kLongWait / 4; waited += 1)
+            _robot.Wait(1);
     }
 
     void _ExpectTask(KQTask task, float seconds = Robot::kPatience) {
@@ -111,7 +130,15 @@ private:
     void _SellOne() {
         KQPfFoodTruckBase& truck = jobs::Truck();
         jobs::TakePayment(_robot, *truck._counterFront);
-        jobs::Cook(_robot, *truck.Machine_GetAll(true).front(), KQMenuType::HotDog_Classic);
+        // What the level of the first day has added to the menu is ordered too.
+        const auto waiting = Archives()
+                                 .FoodTruckDataOf(truck.FoodTruckType())
+                                 ->CustomerWaitingMenu()
+                                 .GetAllCustomerWaitingMenuForAll(true);
+        if (waiting.empty())
+            FailPlay("a payment left no order");
+        for (const KQMenuType menu : waiting.back().OrderedMenu)
+            jobs::Cook(_robot, *truck.Machine_GetAll(true).front(), menu);
         jobs::Serve(_robot, *truck._menuServeTableFront);
         _robot.Wait(1);
     }
@@ -165,8 +192,9 @@ private:
     Robot& _robot;
 };
 
-const Scenario kSecondDay("second-day",
-                          "from a saved morning: a table, its first guest, a hire and the investor",
-                          [](Robot& robot) { return SecondDay(robot).Play(); });
+const Scenario kSecondDay(
+    "second-day",
+    "from a fresh install through a restock to a table, its first guest, a hire and the investor",
+    [](Robot& robot) { return SecondDay(robot).Play(); });
 
 }  // namespace
