@@ -164,4 +164,19 @@ void Cook(Robot& robot, KQPfMachineBase& station, KQMenuType menu) {
     Assemble(robot, station, menu);
 }
 
+Bill SellOne(Robot& robot) {
+    KQPfFoodTruckBase& truck = Truck();
+    const Bill bill = TakePayment(robot, *truck._counterFront);
+    const auto waiting = Archives()
+                             .FoodTruckDataOf(truck.FoodTruckType())
+                             ->CustomerWaitingMenu()
+                             .GetAllCustomerWaitingMenuForAll(true);
+    if (waiting.empty())
+        FailPlay("a payment left no order");
+    for (const KQMenuType menu : waiting.back().OrderedMenu)
+        Cook(robot, *truck.Machine_GetAll(true).front(), menu);
+    Serve(robot, *truck._menuServeTableFront);
+    return bill;
+}
+
 }  // namespace jobs

@@ -2,6 +2,7 @@
 
 #include "game/dialogs/introductions.h"
 #include "game/dialogs/store_level_upgraded.h"
+#include "game/services/rate_my_app.h"
 #include "game/ui/kit/buttons/simple_button.h"
 #include "game/ui/tutorial/overlays.h"
 #include "tools/robot/session.h"
@@ -34,6 +35,7 @@ std::optional<Popup> FindPopup() {
              ClosedByAnyTap<TaskIntroductionBase>("task_introduction"),
              ClosedBy<KQPfUIStoreLevelUpgraded>("level_up", &KQPfUIStoreLevelUpgraded::_btnOK),
              ClosedByAnyTap<KQPfUITutorialMenuButton>("new_button"),
+             ClosedBy<KQPfUIRateMyApp>("rating", &KQPfUIRateMyApp::_btnNotSubmit),
          })
         if (popup)
             return popup;

@@ -45,8 +45,10 @@ public:
         _ExpectTask(Task_OrderInventory);
         _OrderATable();
         _SetUpTheTable();
-        while (jobs::CurrentTask() == Task_ServeCustomer)
-            _SellOne();
+        while (jobs::CurrentTask() == Task_ServeCustomer) {
+            jobs::SellOne(_robot);
+            _robot.Wait(1);
+        }
         const float tip = _ClearTheTable();
         _HireCrew();
         _MeetTheInvestor();
@@ -125,22 +127,6 @@ private:
         jobs::PlaceFurniture(_robot, kTablePlace);
         _ExpectTask(Task_ServeCustomer);
         jobs::ThrowAwayBox(_robot);
-    }
-
-    void _SellOne() {
-        KQPfFoodTruckBase& truck = jobs::Truck();
-        jobs::TakePayment(_robot, *truck._counterFront);
-        // What the level of the first day has added to the menu is ordered too.
-        const auto waiting = Archives()
-                                 .FoodTruckDataOf(truck.FoodTruckType())
-                                 ->CustomerWaitingMenu()
-                                 .GetAllCustomerWaitingMenuForAll(true);
-        if (waiting.empty())
-            FailPlay("a payment left no order");
-        for (const KQMenuType menu : waiting.back().OrderedMenu)
-            jobs::Cook(_robot, *truck.Machine_GetAll(true).front(), menu);
-        jobs::Serve(_robot, *truck._menuServeTableFront);
-        _robot.Wait(1);
     }
 
     float _ClearTheTable() {
