@@ -9,6 +9,8 @@
 #include "game/effects/ornaments.h"
 #include "game/ui/kit/bars/gliding_bars.h"
 #include "game/ui/kit/bars/gradient_makers.h"
+#include "game/ui/kit/layout/layout_helper.h"
+#include "game/ui/kit/layout/layouts.h"
 #include "game/ui/kit/popups/ask_yes_no.h"
 #include "game/ui/kit/popups/banners.h"
 #include "game/ui/kit/popups/confirm_dialog.h"
@@ -319,6 +321,56 @@ void PrepareExtras(Node& root) {
     root.GetInChildren<KQTextureGradientMakerMesh>()->ApplyGradient(drink, Kind::ShaderToon, true);
 }
 
+/// Props set out on the ground by the helper: a ring of stools round a grid of crates.
+void AddGroundLayouts(Node& root) {
+    const auto addProps = [&](std::string name, Vec3 place, int count, const Shape& shape) {
+        Node& group = root.AddChild(std::move(name), {place});
+        const MeshPtr mesh = ToMesh(shape);
+        for (int i = 0; i < count; ++i)
+            group.AddChild("Prop").Add<MeshRenderer>(mesh);
+        return &group.Add<KQUtilLayoutHelper>();
+    };
+    root.AddChild("Mat", {{1.5f, -0.02f, 1.5f}})
+        .Add<MeshRenderer>(ToMesh(shapes::Cylinder(1.3f, 0.02f, Color::Hex(0x86c257), 32)));
+    auto& ring = *addProps("Ring", {1.5f, 0, 1.5f}, 8,
+                           shapes::Cylinder(0.12f, 0.35f, tone::kRed.face, 12, 0.02f));
+    ring._layoutMethod = KQUtilLayoutHelper::KQLayoutMethod::Layout_SpreadCircle;
+    ring._circleSpreadRadius = 0.9f;
+    auto& grid = *addProps("Grid", {1.5f, 0, 1.5f}, 4,
+                           shapes::Block(Vec3{0.3f}, Color::Hex(0xd3a56d), 0.02f));
+    grid._rectangleCountX = grid._rectangleCountY = 2;
+    grid._rectangleWidth = grid._rectangleDepth = 0.45f;
+}
+
+/// A row shared out 1 : 2 : 1, and a column of tags.
+void BuildLayouts(Node& root) {
+    AddGroundLayouts(root);
+    Node& screen = root.AddChild("Screen");
+    AddCanvas(screen, order::kHud);
+    Image& panel = AddPanel(screen, at::Left({900, 700}, {120, 0}));
+    AddTitleBand(panel, "Layouts", tone::kBlue, 96);
+    auto& row = AddGroup(panel, "Row", at::Top({820, 200}, {0, 140})).Add<KQUILayoutFit>();
+    row._gap = 20;
+    for (const float share : {1.0f, 2.0f, 1.0f}) {
+        Image& card = AddCard(row, at::Center({10, 10}));
+        AddLabel(card, at::Fill(), style::kHeading, fmt::format("{}", share));
+        row._layoutOptions.push_back({.OccupyValue = share,
+                                      .RatioOfTheOtherDirection = 1,
+                                      .ChildRectTransform = card.GetRect()});
+    }
+    auto& column =
+        AddGroup(panel, "Column", at::Bottom({0, 0}, {0, 200})).Add<KQUILayoutVertical>();
+    column._heightGap = 20;
+    for (const char* word : {"NEW", "LV 3", "SALE"})
+        AddTag(column, at::Center({220, 64}), tone::kPurple, word);
+}
+
+void PrepareLayouts(Node& root) {
+    for (auto* helper : root.GetAllInChildren<KQUtilLayoutHelper>())
+        helper->DoLayout();
+    root.GetInChildren<KQUILayoutVertical>()->RefreshLayout();
+}
+
 const ContentModule kExhibits([](Resources& resources) {
     const auto add = [&](const char* name, void (*build)(Node&), void (*prepare)(Node&)) {
         AddExhibit(resources, fmt::format("Kit/{}", name),
@@ -336,6 +388,7 @@ const ContentModule kExhibits([](Resources& resources) {
     add("MessageBox", nullptr, ShowMessageBox);
     add("ConfirmDialog", nullptr, ShowConfirmDialog);
     add("Extras", BuildExtras, PrepareExtras);
+    add("Layouts", BuildLayouts, PrepareLayouts);
 });
 
 }  // namespace
