@@ -111,10 +111,13 @@ void StartSelling(Robot& robot, KQCityType branch) {
     }
     if (const auto* choice = sight::Find<KQPfUIChooseBranchToWork>()) {
         robot.Shot("choose_branch");
-        for (const auto& row : choice->_branchItems)
-            if (row && row->BranchType() == branch)
-                robot.TapOn(*row->_button);
-        robot.Wait(1);
+        // The day's start destroys the dialog with all that waits in the pool.
+        const auto row = std::ranges::find_if(choice->_branchItems, [branch](const auto& one) {
+            return one && one->BranchType() == branch;
+        });
+        if (row == choice->_branchItems.end())
+            FailPlay("the choice has no row for {}", EnumName(branch));
+        robot.TapOn(*(*row)->_button);
     }
     robot.WaitUntil(
         "the store", [] { return GetScenes().CurrentName() == KQSceneManager::kPlay; },
