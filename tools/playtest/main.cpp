@@ -13,18 +13,20 @@ constexpr int kLongestSide = 8192;
 
 struct Options {
     Session::Settings session;
+    Scenario::Options scenario;
     bool list = false;
-    std::string_view scenario;
+    std::string_view scenarioName;
 };
 
 void PrintUsage() {
-    fmt::print(stderr,
-               "usage: playtest --list\n"
-               "       playtest [--seed N] [--save DIR] [--shots DIR] [--size WxH] SCENARIO\n"
-               "The scenario \"-\" is a script on standard input, with one command a line:\n{}"
-               "Points are pixels from the bottom left of the screen (1280 x 720 by default); the\n"
-               "stick's axes run from -1 to 1. A NODE is a name or the end of a path.\n",
-               DescribeScriptCommands());
+    fmt::print(
+        stderr,
+        "usage: playtest --list\n"
+        "       playtest [--seed N] [--save DIR] [--shots DIR] [--size WxH] [--days N] SCENARIO\n"
+        "The scenario \"-\" is a script on standard input, with one command a line:\n{}"
+        "Points are pixels from the bottom left of the screen (1280 x 720 by default); the\n"
+        "stick's axes run from -1 to 1. A NODE is a name or the end of a path.\n",
+        DescribeScriptCommands());
 }
 
 bool ParseSize(std::string_view value, IVec2& size) {
@@ -33,12 +35,19 @@ bool ParseSize(std::string_view value, IVec2& size) {
            size == glm::clamp(size, 1, kLongestSide);
 }
 
-bool ParseValue(std::string_view option, std::string_view value, Session::Settings& settings) {
-    if (option == "--seed") {
-        const char* last = value.data() + value.size();
-        const auto [end, error] = std::from_chars(value.data(), last, settings.seed);
-        return error == std::errc{} && end == last;
-    }
+template <class Number>
+bool ParseNumber(std::string_view value, Number& number) {
+    const char* last = value.data() + value.size();
+    const auto [end, error] = std::from_chars(value.data(), last, number);
+    return error == std::errc{} && end == last;
+}
+
+bool ParseValue(std::string_view option, std::string_view value, Options& options) {
+    Session::Settings& settings = options.session;
+    if (option == "--seed")
+        return ParseNumber(value, settings.seed);
+    if (option == "--days")
+        return ParseNumber(value, options.scenario.days) && options.scenario.days > 0;
     if (option == "--size")
         return ParseSize(value, settings.screenSize);
     (option == "--save" ? settings.saveFolder : settings.shotFolder) = value;
@@ -51,12 +60,12 @@ std::optional<Options> Parse(std::span<char*> arguments) {
         const std::string_view argument = arguments[i];
         if (argument == "--list")
             options.list = true;
-        else if (!argument.starts_with("--") && options.scenario.empty())
-            options.scenario = argument;
-        else if (++i == arguments.size() || !ParseValue(argument, arguments[i], options.session))
+        else if (!argument.starts_with("--") && options.scenarioName.empty())
+            options.scenarioName = argument;
+        else if (++i == arguments.size() || !ParseValue(argument, arguments[i], options))
             return std::nullopt;
     }
-    return options.list == options.scenario.empty() ? std::optional(options) : std::nullopt;
+    return options.list == options.scenarioName.empty() ? std::optional(options) : std::nullopt;
 }
 
 /// The last line that it prints is the verdict.
@@ -65,8 +74,9 @@ bool Play(const Options& options) {
     bool held = true;
     std::string outcome;
     try {
-        outcome = options.scenario == kScript ? PlayScript(robot, std::cin)
-                                              : Scenario::Find(options.scenario)->play(robot);
+        outcome = options.scenarioName == kScript
+                      ? PlayScript(robot, std::cin)
+                      : Scenario::Find(options.scenarioName)->Run(robot, options.scenario);
     } catch (const PlayFailure& failure) {
         held = false;
         outcome = failure.what();
@@ -97,9 +107,9 @@ int main(int argc, char** argv) {
             fmt::print("{:<16} {}\n", scenario->name, scenario->description);
         return 0;
     }
-    if (options->scenario != kScript && !Scenario::Find(options->scenario)) {
+    if (options->scenarioName != kScript && !Scenario::Find(options->scenarioName)) {
         fmt::print(stderr, "playtest: there is no scenario \"{}\"; see --list\n",
-                   options->scenario);
+                   options->scenarioName);
         return kUsageError;
     }
     try {

@@ -16,6 +16,11 @@ Scenario::Scenario(std::string_view name, std::string_view description, Play pla
     Registered().push_back(this);
 }
 
+Scenario::Scenario(std::string_view name, std::string_view description, PlayWithOptions play)
+    : name(name), description(description), playWithOptions(play) {
+    Registered().push_back(this);
+}
+
 std::vector<const Scenario*> Scenario::All() {
     std::vector<const Scenario*> all = Registered();
     std::ranges::sort(all, {}, &Scenario::name);

@@ -9,10 +9,20 @@ class Robot;
 ///
 ///     const Scenario kWalk("walk", "walks round the truck", PlayWalk);
 struct Scenario {
+    /// What the command line may tell a scenario.
+    struct Options {
+        int days = 3;  ///< Store days, for those that play several.
+    };
     /// Throws PlayFailure when it does not hold; otherwise says, in one line, what has happened.
     using Play = std::string (*)(Robot&);
+    using PlayWithOptions = std::string (*)(Robot&, const Options&);
 
     Scenario(std::string_view name, std::string_view description, Play play);
+    Scenario(std::string_view name, std::string_view description, PlayWithOptions play);
+
+    std::string Run(Robot& robot, const Options& options) const {
+        return play ? play(robot) : playWithOptions(robot, options);
+    }
 
     /// Sorted by name.
     static std::vector<const Scenario*> All();
@@ -21,5 +31,6 @@ struct Scenario {
 
     std::string_view name;
     std::string_view description;
-    Play play;
+    Play play = nullptr;
+    PlayWithOptions playWithOptions = nullptr;
 };

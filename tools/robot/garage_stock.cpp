@@ -19,15 +19,6 @@ constexpr float kPopInSeconds = 0.6f;
 float Money() { return Archives().Items().Money(); }
 int Energy() { return Archives().Items().Energy(); }
 
-bool IsFull(KQFoodTruckType truck) {
-    for (const KQType ingredient : KQPfUIGarageMenuAppPageStockUp::_GetAllIngredientTypesFor(truck))
-        if (const auto info =
-                KQPfUIGarageMenuAppPageStockUp::_GetIngredientFillInfo(truck, ingredient);
-            info && info->FreeRoom() > 0)
-            return false;
-    return true;
-}
-
 float PlannedTotal(const KQPfUIGarageMenuAppPageStockUp& page) {
     float total = 0;
     for (const auto& item : page.AllListItems())
@@ -38,7 +29,16 @@ float PlannedTotal(const KQPfUIGarageMenuAppPageStockUp& page) {
 
 }  // namespace
 
-void Restock(Robot& robot, KQFoodTruckType truck, bool onLoan) {
+bool IsFull(KQFoodTruckType truck) {
+    for (const KQType ingredient : KQPfUIGarageMenuAppPageStockUp::_GetAllIngredientTypesFor(truck))
+        if (const auto info =
+                KQPfUIGarageMenuAppPageStockUp::_GetIngredientFillInfo(truck, ingredient);
+            info && info->FreeRoom() > 0)
+            return false;
+    return true;
+}
+
+float Restock(Robot& robot, KQFoodTruckType truck, std::optional<bool> onLoan) {
     OpenTab(robot, KQTabMenuItemType::Garage_Main_StockUp);
     SelectTruck(robot, truck);
     auto& page = robot.WaitFor<KQPfUIGarageMenuAppPageStockUp>("the stock-up page");
@@ -48,19 +48,21 @@ void Restock(Robot& robot, KQFoodTruckType truck, bool onLoan) {
     const float money = Money();
     if (total <= 0)
         FailPlay("{} has room for nothing", EnumName(truck));
-    if (onLoan != (total > money))
+    const bool borrows = total > money;
+    if (onLoan && *onLoan != borrows)
         FailPlay("a restock of {} with {} of money {} a loan", PriceText(total), PriceText(money),
-                 onLoan ? "takes no" : "takes");
+                 *onLoan ? "takes no" : "takes");
     robot.TapOn(*page._btnRestockFoodTruck);
-    if (onLoan) {
+    if (borrows) {
         auto& loan = robot.WaitFor<KQPfUIDialogLoanFromBank>("the offer of a loan");
         robot.Wait(kPopInSeconds);
         robot.Shot("loan");
         robot.TapOn(*loan._btnFillWithLoan);
     }
     robot.WaitUntil(fmt::format("{} to be full", EnumName(truck)), [&] { return IsFull(truck); });
-    if (onLoan && Money() >= 0)
+    if (borrows && Money() >= 0)
         FailPlay("a loan left money {}", PriceText(Money()));
+    return total;
 }
 
 void TakeBankVideos(Robot& robot) {

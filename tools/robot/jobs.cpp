@@ -7,6 +7,7 @@
 #include "game/flow/scene_manager.h"
 #include "game/kitchen/front/counter_base.h"
 #include "game/kitchen/front/menu_serve_table.h"
+#include "game/kitchen/machines/machine.h"
 #include "game/player/character_player.h"
 #include "game/store/food_truck.h"
 #include "game/store/game_manager.h"
@@ -75,6 +76,33 @@ KQPfFoodTruckBase& Truck() {
     if (trucks.empty())
         FailPlay("there is no truck");
     return *trucks.front();
+}
+
+KQPfMachineBase& Station() { return *Truck().Machine_GetAll(true).front(); }
+
+bool DoStoreTask(Robot& robot, std::vector<Bill>& bills) {
+    const int index = Archives().PlayerTask().Play_GetCurrentWorkingTaskIndex();
+    const KQStaticTaskInfoData* task = Tables().TaskInfo.TaskOf(index);
+    if (!task)
+        return false;
+    const int doneBefore = Archives().PlayerTask().Play_GetTaskClearedCount(index);
+    switch (task->TaskType) {
+        using enum KQTask;
+    case Task_CheckoutCustomer: bills.push_back(TakePayment(robot, *Truck()._counterFront)); break;
+    case Task_EnterMachineToCook: WorkAt(robot, Station()); break;
+    case Task_CookMenu: Assemble(robot, Station(), task->TargetRecipeType); break;
+    case Task_ServeCustomer: Serve(robot, *Truck()._menuServeTableFront); break;
+    case Task_Ingredient_PickUp:
+        FetchIngredient(robot, Truck(), task->TargetInteractableType);
+        break;
+    case Task_Ingredient_PlaceOnMachine: EmptyCarryTray(robot, Station()); break;
+    case Task_GrillIngredient: GrillBatch(robot, Station(), task->TargetInteractableType); break;
+    default: return false;
+    }
+    robot.WaitUntil(fmt::format("{} to count", EnumName(task->TaskType)), [&] {
+        return Archives().PlayerTask().Play_GetTaskClearedCount(index) > doneBefore;
+    });
+    return true;
 }
 
 void CloseBranch(Robot& robot) {

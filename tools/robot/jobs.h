@@ -23,6 +23,12 @@ void TakeLessons(Robot& robot);
 KQTask CurrentTask();
 /// The first of the branch.
 KQPfFoodTruckBase& Truck();
+/// The first truck's main station.
+KQPfMachineBase& Station();
+/// One deed of the store's current task, if it is one that the first day teaches (the till, the
+/// station, the storage and the grill), and waits for it to count. False, having done nothing,
+/// for any other task. A payment that it takes goes on `bills`.
+bool DoStoreTask(Robot& robot, std::vector<Bill>& bills);
 /// Waits for the button, and goes through the question and the report to the garage.
 void CloseBranch(Robot& robot);
 void WaitForGarage(Robot& robot);

@@ -46,7 +46,6 @@ private:
     static ArchiveFoodTruckCustomerWaitingMenu::Customers _WaitingOrders() {
         return _Records().CustomerWaitingMenu().GetAllCustomerWaitingMenuForAll(false);
     }
-    static KQPfMachineBase& _Station() { return *jobs::Truck().Machine_GetAll(true).front(); }
     static int _Level() { return Archives().Status().BusinessLevel_GetCurrentLevel(); }
 
     static bool _CanSellAnother() {
@@ -65,44 +64,30 @@ private:
         jobs::EnterStore(_robot);
     }
 
-    /// One deed of the current task.
     void _FollowTask() {
         const int index = Archives().PlayerTask().Play_GetCurrentWorkingTaskIndex();
         const KQStaticTaskInfoData& task = *Tables().TaskInfo.TaskOf(index);
-        const int doneBefore = Archives().PlayerTask().Play_GetTaskClearedCount(index);
-        if (doneBefore == 0) {
+        if (Archives().PlayerTask().Play_GetTaskClearedCount(index) == 0) {
             _robot.Wait(1.5f);
             _robot.Shot(EnumName(task.TaskType));
         }
-        switch (task.TaskType) {
-            using enum KQTask;
-        case Task_CheckoutCustomer: _TakePayment(); break;
-        case Task_EnterMachineToCook: jobs::WorkAt(_robot, _Station()); break;
-        case Task_CookMenu: jobs::Assemble(_robot, _Station(), kHotDog); break;
-        case Task_ServeCustomer: jobs::Serve(_robot, *jobs::Truck()._menuServeTableFront); break;
-        case Task_Ingredient_PickUp:
-            jobs::FetchIngredient(_robot, jobs::Truck(), task.TargetInteractableType);
-            break;
-        case Task_Ingredient_PlaceOnMachine: jobs::EmptyCarryTray(_robot, _Station()); break;
-        case Task_GrillIngredient:
-            jobs::GrillBatch(_robot, _Station(), task.TargetInteractableType);
-            break;
-        default: FailPlay("the first day has a task {}", EnumName(task.TaskType));
-        }
-        _robot.WaitUntil(fmt::format("{} to count", EnumName(task.TaskType)), [&] {
-            return Archives().PlayerTask().Play_GetTaskClearedCount(index) > doneBefore;
-        });
+        std::vector<Bill> bills;
+        if (!jobs::DoStoreTask(_robot, bills))
+            FailPlay("the first day has a task {}", EnumName(task.TaskType));
+        for (const Bill& bill : bills)
+            _Book(bill);
     }
 
-    void _TakePayment() {
-        const Bill bill = jobs::TakePayment(_robot, *jobs::Truck()._counterFront);
+    void _Book(const Bill& bill) {
         _payments.push_back(bill.type);
         _sales += bill.total;
     }
 
+    void _TakePayment() { _Book(jobs::TakePayment(_robot, *jobs::Truck()._counterFront)); }
+
     void _SellOne() {
         _TakePayment();
-        jobs::Cook(_robot, _Station(), kHotDog);
+        jobs::Cook(_robot, jobs::Station(), kHotDog);
         jobs::Serve(_robot, *jobs::Truck()._menuServeTableFront);
     }
 

@@ -1,3 +1,4 @@
+#include "tools/robot/garage_tasks.h"
 #include "game/archive/archive_manager.h"
 #include "game/garage/garage_menu_app.h"
 #include "game/store/game_manager.h"
@@ -5,8 +6,6 @@
 #include "game/ui/tutorial/tutorial_base.h"
 #include "tools/playtest/scenario.h"
 #include "tools/robot/garage.h"
-#include "tools/robot/garage_branches.h"
-#include "tools/robot/garage_trucks.h"
 #include "tools/robot/jobs.h"
 
 namespace {
@@ -54,35 +53,10 @@ void SellADay(Robot& robot) {
 }
 
 void DoTask(Robot& robot, const KQStaticTaskInfoData& task) {
-    const ArchiveGlobalItems& items = Archives().GlobalItems();
-    switch (task.TaskType) {
-    case GarageTask_StartSelling: SellADay(robot); return;
-    case GarageTask_BuyNewFoodTruck: garage_jobs::BuyTruck(robot, task.TargetFoodTruckType); return;
-    case GarageTask_BuyNewBranch: garage_jobs::BuyBranch(robot, task.TargetBranchType); return;
-    case GarageTask_UpgradeBranch: garage_jobs::GrowBranch(robot, task.TargetBranchType); return;
-    case GarageTask_AssignTruckToBranch:
-        garage_jobs::ParkTruck(robot, task.TargetFoodTruckType);
-        return;
-    case GarageTask_UpgradeWorkSpeed:
-        garage_jobs::RaiseWorkSpeed(robot, task.TargetWorkSpeedType);
-        return;
-    case GarageTask_UpgradeFoodTruck: garage_jobs::UpgradeTruck(robot); return;
-    case GarageTask_InstallFacilityInTruck:
-        garage_jobs::BuyFacility(robot, task.TargetInteractableType);
-        return;
-    case Task_SetPriceOfMenuInApp: garage_jobs::ChangePrice(robot, task.TargetRecipeType); return;
-    case Task_HireStaff:
-        if (Staff_IsTypeBusser(task.TargetStaffType))
-            garage_jobs::AddBusser(robot, items.Util_GetFirstBranchToAssignBusser());
-        else
-            garage_jobs::AddCrew(robot, items.Util_GetFirstFoodTruckToAssignCrew(KQCityType::None));
-        return;
-    default:
-        // Restocking and bigger storages: the page points at what to tap.
-        while (garage_jobs::TapTaskHint(robot)) {
-        }
-        return;
-    }
+    if (task.TaskType == GarageTask_StartSelling)
+        SellADay(robot);
+    else
+        garage_jobs::DoTask(robot, task);
 }
 
 std::string PlayGarageTasks(Robot& robot) {

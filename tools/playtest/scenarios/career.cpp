@@ -1,0 +1,303 @@
+#include "game/archive/archive_manager.h"
+#include "game/core/events.h"
+#include "game/flow/scene_manager.h"
+#include "game/garage/controller_garage.h"
+#include "game/kitchen/front/counter_base.h"
+#include "game/kitchen/front/menu_serve_table.h"
+#include "game/store/food_truck.h"
+#include "game/store/game_manager.h"
+#include "game/store/managers/staff_manager.h"
+#include "game/tables/static_data.h"
+#include "game/ui/hud/menu_playing.h"
+#include "game/ui/kit/buttons/simple_button.h"
+#include "tools/playtest/scenario.h"
+#include "tools/robot/garage.h"
+#include "tools/robot/garage_stock.h"
+#include "tools/robot/garage_tasks.h"
+#include "tools/robot/jobs.h"
+
+#include <fstream>
+
+namespace {
+
+using enum KQTask;
+
+/// Seconds of play that a store day may take, from the opening to the closing hour and beyond.
+constexpr float kLongestDay = 1200;
+/// Rounds of a garage task before the player leaves it for another day.
+constexpr int kMostRounds = 4;
+/// From this day on, the live objects and listeners grow only with what the player owns.
+constexpr int kSettledDay = 5;
+constexpr float kCent = 0.005f;
+
+/// What the game holds, for finding what is left over from one day to the next.
+struct Census {
+    int nodes = 0;
+    int listeners = 0;
+    long residentKiB = 0;
+};
+
+int CountNodes(const Node& node) {
+    int count = 1;
+    for (const Node* child : node.Children())
+        count += CountNodes(*child);
+    return count;
+}
+
+long ResidentKiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:"))
+            return std::stol(line.substr(6));
+    return 0;
+}
+
+Census TakeCensus() {
+    Census census{.listeners = Events().ListenerCount(), .residentKiB = ResidentKiB()};
+    for (const Node* root : GetScenes().Roots())
+        census.nodes += CountNodes(*root);
+    return census;
+}
+
+/// What the player owns, which is all that the live objects may grow with.
+struct Holdings {
+    int trucks = 0;
+    int branches = 0;
+    int staff = 0;
+    int sites = 0;
+
+    static Holdings Now() {
+        const ArchiveGlobalItems& items = Archives().GlobalItems();
+        return {.trucks = items.GetAllRetainedFoodTruckCount(),
+                .branches = items.GetAllRetainedBranchTypes().Count(),
+                .staff = int(Archives().Staff().GetAllHiredStaff(true, true).Count()),
+                .sites = items.Util_GetTotalSiteCount()};
+    }
+    bool operator==(const Holdings&) const = default;
+};
+
+/// A player who works every day at the first branch and spends its takings in the garage as the
+/// garage's tasks suggest: restocking first, then trucks, staff, upgrades and branches.
+class Career {
+public:
+    Career(Robot& robot, int days) : _robot(robot), _days(days) {}
+
+    std::string Play() {
+        _ListenToTheDay();
+        _WaitForLaunch();
+        fmt::print("{:>3} {:>9} {:>6} {:>5} {:>6} {:>8} {:>5} {:>5} {:>8} {:>6} {:>7} {:>6} {}\n",
+                   "day", "money", "energy", "level", "trucks", "branches", "staff", "sold",
+                   "takings", "nodes", "listen", "MiB", "bought");
+        for (int day = 0; day < _days; ++day) {
+            if (!_IsInGarage())
+                _PlayStoreDay();
+            _ManageGarage();
+            _PrintDay();
+            _CheckGrowth();
+            garage_jobs::StartSelling(_robot, KQCityType::City1);
+        }
+        return fmt::format(
+            "played {} days to day {}, at level {} with {} trucks, {} branches and ${:.2f}", _days,
+            Archives().DayAndNight().GetCurrentDay(),
+            Archives().Status().BusinessLevel_GetCurrentLevel(),
+            Archives().GlobalItems().GetAllRetainedFoodTruckCount(),
+            Archives().GlobalItems().GetAllRetainedBranchTypes().Count(),
+            Archives().Items().Money());
+    }
+
+private:
+    static bool _IsInGarage() {
+        const auto* garage = sight::Find<ControllerGameGarage>();
+        return garage && garage->IsReadyToStart();
+    }
+    static bool _IsInStore() { return sight::Find<KQPfUIMenuPlaying>() != nullptr; }
+    static int _WaitingOrders() {
+        return Archives().FoodTruck_GetCountForCustomerWaitingMenu(KQCityType::None);
+    }
+
+    void _ListenToTheDay() {
+        Events().Listen(events::kNewMenuOrderAdded, Owner::Forever(),
+                        [this](KQType, uint64_t) { ++_paidOrders; });
+        Events().Listen(events::kCustomerReceiveFood, Owner::Forever(), [this] { ++_pickedUp; });
+    }
+
+    void _WaitForLaunch() {
+        _robot.WaitUntil(
+            "the store or the garage", [] { return _IsInGarage() || _IsInStore(); }, 60);
+        if (_IsInGarage())
+            garage_jobs::EnterGarage(_robot);
+    }
+
+    /// Closing is allowed once most of the stock is sold or the branch has been open long enough;
+    /// the player waits for the orders that are paid to go out.
+    static bool _MayClose() {
+        const KQPfUIMenuPlaying* hud = sight::Find<KQPfUIMenuPlaying>();
+        if (!hud || !hud->ButtonCloseBranch().IsVisible() || _WaitingOrders() > 0)
+            return false;
+        const KQStaticDataStoreOption& option = Tables().StoreOption;
+        const KQCityType branch = Archives().GlobalItems().CurrentBranch();
+        const int left = Archives().Util_GetTotalCompletedMenuCount(branch, true) +
+                         Archives().Util_GetMakableMenuCountInBranch(branch);
+        return left <= option.MininumMenuCountToCloseBranch ||
+               Archives().DayAndNight().GetElapsedSeconds() >
+                   float(option.OpeningHour) * 3600 + option.MinimumOpeningTimeToCloseBranch;
+    }
+
+    static bool _HasCrew() {
+        return Archives().Staff().FoodTruckCrew_GetAllStaffCountWorkingOn(
+                   jobs::Truck().FoodTruckType(), false) > 0;
+    }
+
+    /// Works the first truck alone, for as long as it can make hot dogs: takes each payment, and
+    /// cooks and serves what was ordered.
+    void _SellByHand() {
+        KQPfFoodTruckBase& truck = jobs::Truck();
+        ArchiveFoodTruckWrapper& records = *Archives().FoodTruckDataOf(truck.FoodTruckType());
+        while (Archives().Util_IsStoreOpeningTime() &&
+               records.Util_GetMakableMenuCount(KQMenuType::HotDog_Classic, false) > 0) {
+            jobs::TakePayment(_robot, *truck._counterFront);
+            const auto orders =
+                records.CustomerWaitingMenu().GetAllCustomerWaitingMenuForAll(false);
+            for (const KQMenuType menu : orders.back().OrderedMenu) {
+                const std::vector<KQPfMachineBase*> stations =
+                    truck.Machine_FindAllMachineToCook(menu, false);
+                if (stations.empty())
+                    FailPlay("{} has no station for {}", EnumName(truck.FoodTruckType()),
+                             EnumName(menu));
+                jobs::Cook(_robot, *stations.front(), menu);
+            }
+            jobs::Serve(_robot, *truck._menuServeTableFront);
+        }
+    }
+
+    void _PlayStoreDay() {
+        jobs::EnterStore(_robot);
+        jobs::TakeLessons(_robot);
+        _moneyAtOpening = Archives().Items().Money();
+        _paidOrders = _pickedUp = 0;
+        std::vector<Bill> bills;
+        while (jobs::CurrentTask() != Task_CompleteBusinessDay &&
+               jobs::DoStoreTask(_robot, bills)) {
+        }
+        if (!_HasCrew())
+            _SellByHand();
+        jobs::Leave(_robot);
+        _robot.WaitUntil("a moment to close", _MayClose, kLongestDay);
+        _takings = Archives().Items().Money() - _moneyAtOpening;
+        jobs::CloseBranch(_robot);
+        garage_jobs::EnterGarage(_robot);
+        _CheckOrders();
+    }
+
+    /// Every order that was paid for went out, and none waits over night.
+    void _CheckOrders() const {
+        if (_paidOrders != _pickedUp || _WaitingOrders() != 0)
+            FailPlay("{} orders were paid, {} picked up, and {} wait over night", _paidOrders,
+                     _pickedUp, _WaitingOrders());
+    }
+
+    /// Money goes only on what was bought: the garage's purchases cost what their pages say, and a
+    /// row that says otherwise shows both.
+    void _Spend(std::string_view what, float expected, float before) {
+        const float spent = before - Archives().Items().Money();
+        if (std::abs(spent - expected) > kCent)
+            _bought.push_back(
+                fmt::format("{} (${:.2f}, but the money fell by ${:.2f})", what, expected, spent));
+        else
+            _bought.emplace_back(what);
+    }
+
+    void _RestockAll() {
+        for (const KQFoodTruckType truck :
+             Archives().GlobalItems().GetAllRetainedFoodTruckTypes()) {
+            if (!Archives().GlobalItems().IsFoodTruckAssigned(truck) || garage_jobs::IsFull(truck))
+                continue;
+            const float before = Archives().Items().Money();
+            const float price = garage_jobs::Restock(_robot, truck, std::nullopt);
+            _Spend(fmt::format("stock:{}", EnumName(truck)), price, before);
+        }
+    }
+
+    /// The garage's next tasks, for as long as the money and the energy reach.
+    void _FollowTasks() {
+        ArchivePlayerTask& progress = Archives().PlayerTask();
+        while (!progress.Garage_IsAllTaskCleared()) {
+            const int index = progress.Garage_GetCurrentWorkingTaskIndex();
+            const KQStaticTaskInfoData& task = *Tables().TaskInfoGarage.TaskOf(index);
+            if (task.TaskType == GarageTask_StartSelling || !garage_jobs::CanAfford(task))
+                return;
+            const float before = Archives().Items().Money();
+            const float price = garage_jobs::CostOf(task).money;
+            for (int round = 0;
+                 round < kMostRounds && progress.Garage_GetCurrentWorkingTaskIndex() == index;
+                 ++round) {
+                garage_jobs::OpenTaskPage(_robot);
+                garage_jobs::DoTask(_robot, task);
+            }
+            if (progress.Garage_GetCurrentWorkingTaskIndex() == index)
+                return;
+            if (task.TaskType != GarageTask_FillIngredient &&
+                task.TaskType != GarageTask_UpgradeIngredientStorage)
+                _Spend(EnumName(task.TaskType), price, before);
+            else
+                _bought.emplace_back(EnumName(task.TaskType));
+        }
+    }
+
+    void _ManageGarage() {
+        _bought.clear();
+        _FollowTasks();
+        _RestockAll();
+        _FollowTasks();
+        if (Archives().Items().Money() < 0)
+            garage_jobs::TakeBankVideos(_robot);
+        garage_jobs::OpenTab(_robot, KQTabMenuItemType::Garage_Main_StockUp);
+    }
+
+    void _PrintDay() {
+        const Census census = TakeCensus();
+        const Holdings owned = Holdings::Now();
+        std::string bought;
+        for (const std::string& what : _bought)
+            bought += (bought.empty() ? "" : ", ") + what;
+        fmt::print(
+            "{:>3} {:>9.2f} {:>6} {:>5} {:>6} {:>8} {:>5} {:>5} {:>8.2f} {:>6} {:>7} {:>6} {}\n",
+            Archives().DayAndNight().GetCurrentDay() - 1, Archives().Items().Money(),
+            Archives().Items().Energy(), Archives().Status().BusinessLevel_GetCurrentLevel(),
+            owned.trucks, owned.branches, owned.staff, _pickedUp, _takings, census.nodes,
+            census.listeners, census.residentKiB / 1024, bought.empty() ? "-" : bought);
+        std::fflush(stdout);
+    }
+
+    /// Once the game has settled, a day that buys nothing leaves no more objects or listeners
+    /// behind than the day before did.
+    void _CheckGrowth() {
+        const Census census = TakeCensus();
+        const Holdings owned = Holdings::Now();
+        const int day = Archives().DayAndNight().GetCurrentDay() - 1;
+        if (day > kSettledDay && _lastCensus && owned == _lastHoldings &&
+            (census.nodes > _lastCensus->nodes || census.listeners > _lastCensus->listeners))
+            FailPlay("day {} left {} nodes and {} listeners, after {} and {}, owning the same", day,
+                     census.nodes, census.listeners, _lastCensus->nodes, _lastCensus->listeners);
+        _lastCensus = census;
+        _lastHoldings = owned;
+    }
+
+    Robot& _robot;
+    int _days;
+    float _moneyAtOpening = 0;
+    float _takings = 0;
+    int _paidOrders = 0;
+    int _pickedUp = 0;
+    std::vector<std::string> _bought;
+    std::optional<Census> _lastCensus;
+    Holdings _lastHoldings;
+};
+
+const Scenario kCareer("career",
+                       "plays --days store days and the garage between them, as a sensible player",
+                       [](Robot& robot, const Scenario::Options& options) {
+                           return Career(robot, options.days).Play();
+                       });
+
+}  // namespace
