@@ -8,3 +8,4 @@ add_test(NAME playtest_hud_dialogs_on_a_wide_screen COMMAND playtest --size 2520
 add_test(NAME playtest_garage_tasks COMMAND playtest garage-tasks)
 add_test(NAME playtest_garage_first_visit COMMAND playtest garage-first-visit)
 add_test(NAME playtest_career COMMAND playtest --days 3 career)
+add_test(NAME playtest_store_tasks COMMAND playtest store-tasks)

@@ -15,6 +15,7 @@
 #include "game/ui/hud/menu_playing.h"
 #include "game/ui/kit/buttons/simple_button.h"
 #include "game/ui/tutorial/slide_in_panels.h"
+#include "game/ui/tutorial/tutorial_base.h"
 #include "game/ui/tutorial/tutorial_dialogs.h"
 
 namespace jobs {
@@ -103,6 +104,14 @@ bool DoStoreTask(Robot& robot, std::vector<Bill>& bills) {
         return Archives().PlayerTask().Play_GetTaskClearedCount(index) > doneBefore;
     });
     return true;
+}
+
+void SkipIntroductions() {
+    for (const TutorialID id :
+         {TutorialID::InitialIntroductionGameScreen, TutorialID::InitialIntroductionTaskScreen,
+          TutorialID::MenuButton_OrderApp, TutorialID::MenuButton_CloseBranch,
+          TutorialID::MenuButton_Achievement})
+        TryToCountTutorial(id);
 }
 
 void CloseBranch(Robot& robot) {

@@ -17,6 +17,8 @@ namespace jobs {
 
 /// Waits through the splash, the loading and any introductions until the player can walk.
 void EnterStore(Robot& robot);
+/// For a prepared save: marks the introductions to the game, the tasks and the HUD's buttons seen.
+void SkipIntroductions();
 /// The look and the move lesson, as far as they are the current tasks.
 void TakeLessons(Robot& robot);
 /// None once the chain is done.

@@ -148,18 +148,35 @@ void GrillBatch(Robot& robot, KQPfMachineBase& station, KQType ingredient) {
 }
 
 void Cook(Robot& robot, KQPfMachineBase& station, KQMenuType menu) {
-    const auto has = [&](KQCookingStatus status, KQType ingredient) {
-        return station.PrepTray_Find(status, ingredient)->GetContainingIngredientCount() > 0;
+    const auto countOf = [&](KQCookingStatus status, KQType ingredient) {
+        return station.PrepTray_Find(status, ingredient)->GetContainingIngredientCount();
     };
+    // A menu may take more than one of a kind, such as two sausages.
+    std::vector<std::pair<KQDataTypeIngredientType, int>> needs;
     for (const KQDataTypeIngredientType& unit : Tables().MenuInfo.Util_GetIngredientsFor(menu)) {
-        if (has(unit.CookingStatus, unit.IngredientType))
-            continue;
-        if (!has(KQCookingStatus::Raw, unit.IngredientType)) {
-            FetchIngredient(robot, Truck(), unit.IngredientType);
-            EmptyCarryTray(robot, station);
+        const auto same = std::ranges::find_if(needs, [&](const auto& need) {
+            return need.first.IngredientType == unit.IngredientType &&
+                   need.first.CookingStatus == unit.CookingStatus;
+        });
+        if (same == needs.end())
+            needs.emplace_back(unit, 1);
+        else
+            ++same->second;
+    }
+    for (const auto& [unit, count] : needs) {
+        const KQType ingredient = unit.IngredientType;
+        for (int rounds = 0; countOf(unit.CookingStatus, ingredient) < count; ++rounds) {
+            if (rounds == count)
+                FailPlay("the station cannot get {} {} {}", count, EnumName(unit.CookingStatus),
+                         EnumName(ingredient));
+            if (countOf(KQCookingStatus::Raw, ingredient) == 0 ||
+                unit.CookingStatus == KQCookingStatus::Raw) {
+                FetchIngredient(robot, Truck(), ingredient);
+                EmptyCarryTray(robot, station);
+            }
+            if (unit.CookingStatus == KQCookingStatus::Cooked)
+                GrillBatch(robot, station, ingredient);
         }
-        if (unit.CookingStatus == KQCookingStatus::Cooked)
-            GrillBatch(robot, station, unit.IngredientType);
     }
     Assemble(robot, station, menu);
 }

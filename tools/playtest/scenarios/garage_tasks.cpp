@@ -3,7 +3,6 @@
 #include "game/garage/garage_menu_app.h"
 #include "game/store/game_manager.h"
 #include "game/tables/static_data.h"
-#include "game/ui/tutorial/tutorial_base.h"
 #include "tools/playtest/scenario.h"
 #include "tools/robot/garage.h"
 #include "tools/robot/jobs.h"
@@ -22,11 +21,7 @@ int CurrentIndex() { return Progress().Garage_GetCurrentWorkingTaskIndex(); }
 
 /// A business that has done well in the store and can afford all that the garage asks for.
 void PrepareTheSave() {
-    for (const TutorialID id :
-         {TutorialID::InitialIntroductionGameScreen, TutorialID::InitialIntroductionTaskScreen,
-          TutorialID::MenuButton_OrderApp, TutorialID::MenuButton_CloseBranch,
-          TutorialID::MenuButton_Achievement})
-        TryToCountTutorial(id);
+    jobs::SkipIntroductions();
     while (!Progress().Play_IsAllTaskCleared())
         Progress().Play_SetCurrentTaskComplete(true);
     Archives().Items().SetMoney(200000);
