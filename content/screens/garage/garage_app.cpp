@@ -11,8 +11,9 @@ namespace garage_app {
 namespace {
 
 constexpr float kTabsHeight = 96;
-constexpr float kTitleWidth = 300;
-constexpr RadioLook kSelectorLook{.buttonSize = {112, 86},
+/// Room for the title, and for all nine trucks and the "+" after it in the rest of the bar.
+constexpr float kTitleWidth = 290;
+constexpr RadioLook kSelectorLook{.buttonSize = {72, 86},
                                   .tone = tone::kYellow,
                                   .titles = false,
                                   .icons = true,

@@ -41,7 +41,26 @@ void ShowChooseBranch() {
         ->ShowDialogBox({City1, City2}, false, {Owner::Forever(), [](KQCityType) {}});
 }
 
+/// Every truck, on three grown branches.
+void OwnEverything() {
+    ArchiveGlobalItems& items = Archives().GlobalItems();
+    for (const KQCityType city : DescriptorElement::GetAllCityTypes()) {
+        items.AddRetainedBranch(city, false);
+        if (ArchiveBranchWrapper* branch = Archives().BranchDataOf(city))
+            branch->GlobalData().SetCurrentBranchSectionLevel(3, false);
+    }
+    for (const KQFoodTruckType truck : KQInteractableType::GetAllFoodTruckTypes()) {
+        items.AddRetainedFoodTruckType(truck, false);
+        Archives().FoodTruckDataOf(truck)->Util_TryToProvideInitialMachineAndStorage(false);
+        items.Util_TryToAssignFoodTruckAtDefaultLocation(truck, false);
+    }
+}
+
 const ContentModule kExhibits([](Resources& resources) {
+    AddGarageExhibit(resources, "GarageScene/EveryTruck", [] {
+        OwnEverything();
+        ShowGarageOn(Garage_Main_TruckManagement, Garage_Main_TruckManagement_Upgrade);
+    });
     AddGarageExhibit(resources, "GarageScene/StartAnyway", [] {
         GrowTheBusiness();
         ShowGarageOn(Garage_Main_StockUp, None, ShowStartAnyway);
