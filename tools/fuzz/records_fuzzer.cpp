@@ -12,6 +12,8 @@
 #include "engine/platform/headless_platform.h"
 #include "engine/scene/engine.h"
 
+#include <fmt/format.h>
+#include <unistd.h>
 #include <fstream>
 #include <map>
 
@@ -20,9 +22,15 @@ namespace {
 constexpr int kFramesPlayed = 240;
 constexpr size_t kHeaderSize = 4;
 
+/// A folder of this process's own, so that fuzzers can run side by side; removed at exit.
 struct FreshSave {
     std::filesystem::path folder;
     std::map<std::string, std::string> files;  ///< By name.
+
+    ~FreshSave() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
 };
 
 std::string ReadWhole(const std::filesystem::path& file) {
@@ -34,7 +42,8 @@ std::string ReadWhole(const std::filesystem::path& file) {
 FreshSave& Fresh() {
     static FreshSave fresh = [] {
         FreshSave made;
-        made.folder = std::filesystem::temp_directory_path() / "curbside_records_fuzzer";
+        made.folder = std::filesystem::temp_directory_path() /
+                      fmt::format("curbside_records_fuzzer_{}", getpid());
         std::filesystem::remove_all(made.folder);
         std::filesystem::create_directories(made.folder);
         HeadlessPlatform platform({.saveFolder = made.folder});
