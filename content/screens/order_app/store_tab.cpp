@@ -115,8 +115,8 @@ void AddFurniturePage(const PageArea& area) {
     Node& heading = AddGroup(page._pivotMove, "Heading", at::TopStrip(kHeadingHeight - 8, 0, 12));
     AddLabel(heading, at::Columns(0, 0.4f), style::kHeading.Sized(52).Left(),
              Term("UIMenu_Play_Store_Furniture"));
-    AddLabel(heading, at::Columns(0.4f, 1, {.top = 10}), style::kNote.Right(),
-             Term("PhoneShopNote"));
+    // A longer note takes a second line rather than running into the heading.
+    AddLabel(heading, at::Columns(0.4f, 1), style::kNote.Right().Wrapped(), Term("PhoneShopNote"));
     page._listViewInventory = AddListWell(page._pivotMove, at::Fill({.top = kHeadingHeight}));
     AddCardRowTemplate<KQPfUIOrderAppStoreInventoryItemList>(*page._listViewInventory, 217, 1,
                                                              AddSlot);
