@@ -61,7 +61,7 @@ Cost CostOf(const KQStaticTaskInfoData& task) {
 bool CanAfford(const KQStaticTaskInfoData& task, float reserve) {
     const Cost cost = CostOf(task);
     // A work speed is not sold for all of the money.
-    return cost.money + reserve < Archives().Items().Money() &&
+    return (cost.money <= 0 || cost.money + reserve < Archives().Items().Money()) &&
            cost.energy <= Archives().Items().Energy();
 }
 

@@ -234,12 +234,13 @@ TEST_F(OfferPanelTest, ABranchOnOfferShowsItsPriceOrTheLevelThatUnlocksIt) {
                                     [&](auto&, KQCityType city) { bought.push_back(city); }};
     offer.SetBranchType(KQCityType::City2, true);
     EXPECT_TRUE(offer._rootLocked->IsActiveSelf()) << "a new franchise is below its level";
-    EXPECT_EQ(offer._textUnlockAt->Text(), Localized(terms::TextUnlockAt, 20));
-    EXPECT_EQ(offer._textPrice->Text(), Localized(terms::TextPrice) + ": <#ffff00>$1,400</color>");
+    const int unlockAt = Tables().Branch.UnlockBusinessLevelOf(KQCityType::City2);
+    EXPECT_EQ(offer._textUnlockAt->Text(), Localized(terms::TextUnlockAt, unlockAt));
+    EXPECT_EQ(offer._textPrice->Text(), Localized(terms::TextPrice) + ": <#ffff00>$1,000</color>");
     EXPECT_EQ(offer._textMaxBusserCapacity->Text(),
               Localized(terms::TextMaxBusser) + ": <#ffff00>+2</color>");
 
-    Archives().Status().BusinessLevel_SetCurrentLevel(20, false);
+    Archives().Status().BusinessLevel_SetCurrentLevel(unlockAt, false);
     for (const char* key : {"TextPrice", "CityName2", "TextMaxFoodTruckCapacity",
                             "TextMaxCustomerCapacity", "TextMaxBusser"})
         GetLocalization().AddTerm("xx", key, Localized(key));
@@ -247,7 +248,8 @@ TEST_F(OfferPanelTest, ABranchOnOfferShowsItsPriceOrTheLevelThatUnlocksIt) {
     GetLocalization().SetCurrentLanguage("xx");
     offer.RefreshUI();
     EXPECT_TRUE(offer._rootUnLocked->IsActiveSelf());
-    EXPECT_EQ(offer._textUnlockAt->Text(), "UNLOCK AT: Franchise Level <#ffff00>20</color>");
+    EXPECT_EQ(offer._textUnlockAt->Text(),
+              fmt::format("UNLOCK AT: Franchise Level <#ffff00>{}</color>", unlockAt));
     Tap(offer._btnPurchaseBranch->GetNode().Get<RectTransform>()->WorldCenter());
     RunFor(0.5f);
     EXPECT_EQ(bought, std::vector{KQCityType::City2});

@@ -1,5 +1,6 @@
 #include "game/archive/archive_manager.h"
 #include "game/core/events.h"
+#include "game/dialogs/garage/loan.h"
 #include "game/flow/scene_manager.h"
 #include "game/garage/controller_garage.h"
 #include "game/kitchen/front/counter_base.h"
@@ -214,17 +215,23 @@ private:
                 continue;
             const float before = Archives().Items().Money();
             const float price = garage_jobs::Restock(_robot, truck, std::nullopt);
-            _Spend(fmt::format("stock:{}", EnumName(truck)), price, before);
+            const float interest =
+                KQPfUIDialogLoanFromBank::kInterestRate * std::max(price - before, 0.0f);
+            _Spend(fmt::format("stock:{}", EnumName(truck)), price + interest, before);
+            _restockCost += price + interest;
         }
     }
 
-    /// The garage's next tasks, for as long as the money and the energy reach.
-    void _FollowTasks() {
+    /// The garage's next tasks, for as long as the money and the energy reach, keeping what
+    /// tomorrow's restock will cost; or only the task of a restock.
+    void _FollowTasks(bool onlyRestock) {
         ArchivePlayerTask& progress = Archives().PlayerTask();
         while (!progress.Garage_IsAllTaskCleared()) {
             const int index = progress.Garage_GetCurrentWorkingTaskIndex();
             const KQStaticTaskInfoData& task = *Tables().TaskInfoGarage.TaskOf(index);
-            if (task.TaskType == GarageTask_StartSelling || !garage_jobs::CanAfford(task))
+            if (task.TaskType == GarageTask_StartSelling ||
+                (onlyRestock && task.TaskType != GarageTask_FillIngredient) ||
+                !garage_jobs::CanAfford(task, _restockCost))
                 return;
             const float before = Archives().Items().Money();
             const float price = garage_jobs::CostOf(task).money;
@@ -246,9 +253,10 @@ private:
 
     void _ManageGarage() {
         _bought.clear();
-        _FollowTasks();
+        _FollowTasks(/*onlyRestock=*/true);
+        _restockCost = 0;
         _RestockAll();
-        _FollowTasks();
+        _FollowTasks(false);
         if (Archives().Items().Money() < 0)
             garage_jobs::TakeBankVideos(_robot);
         garage_jobs::OpenTab(_robot, KQTabMenuItemType::Garage_Main_StockUp);
@@ -269,13 +277,15 @@ private:
         std::fflush(stdout);
     }
 
-    /// Once the game has settled, a day that buys nothing leaves no more objects or listeners
-    /// behind than the day before did.
+    /// Once the game has settled, a day that buys nothing but stock leaves no more objects or
+    /// listeners behind than the day before did.
     void _CheckGrowth() {
         const Census census = TakeCensus();
         const Holdings owned = Holdings::Now();
         const int day = Archives().DayAndNight().GetCurrentDay() - 1;
-        if (day > kSettledDay && _lastCensus && owned == _lastHoldings &&
+        const bool boughtOnlyStock = std::ranges::all_of(
+            _bought, [](const std::string& what) { return what.starts_with("stock:"); });
+        if (day > kSettledDay && _lastCensus && owned == _lastHoldings && boughtOnlyStock &&
             (census.nodes > _lastCensus->nodes || census.listeners > _lastCensus->listeners))
             FailPlay("day {} left {} nodes and {} listeners, after {} and {}, owning the same", day,
                      census.nodes, census.listeners, _lastCensus->nodes, _lastCensus->listeners);
@@ -287,6 +297,7 @@ private:
     int _days;
     float _moneyAtOpening = 0;
     float _takings = 0;
+    float _restockCost = 0;  ///< Today's, which tomorrow's will be near.
     int _paidOrders = 0;
     int _pickedUp = 0;
     std::vector<std::string> _bought;

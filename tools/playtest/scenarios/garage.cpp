@@ -26,7 +26,7 @@ constexpr KQType kFryer = KQType::HotDogFryerMachine_Fryer_1;
 constexpr KQWorkSpeedType kSpeed = KQWorkSpeedType::MovingSpeed;
 /// Enough for a branch, a truck and a first restock, with the bank's cash; then too little to stock
 /// the new truck, which is bought on a loan.
-constexpr float kSavings = 1900;
+constexpr float kSavings = 1300;
 
 /// A player at the store's tenth level who has seen the garage's introductions, and whose first
 /// branch has grown to two sites.
