@@ -22,7 +22,8 @@ void PrintUsage() {
     fmt::print(
         stderr,
         "usage: playtest --list\n"
-        "       playtest [--seed N] [--save DIR] [--shots DIR] [--size WxH] [--days N] SCENARIO\n"
+        "       playtest [--seed N] [--save DIR] [--shots DIR] [--size WxH] [--days N]\n"
+        "                [--minutes M] SCENARIO\n"
         "The scenario \"-\" is a script on standard input, with one command a line:\n{}"
         "Points are pixels from the bottom left of the screen (1280 x 720 by default); the\n"
         "stick's axes run from -1 to 1. A NODE is a name or the end of a path.\n",
@@ -48,6 +49,8 @@ bool ParseValue(std::string_view option, std::string_view value, Options& option
         return ParseNumber(value, settings.seed);
     if (option == "--days")
         return ParseNumber(value, options.scenario.days) && options.scenario.days > 0;
+    if (option == "--minutes")
+        return ParseNumber(value, options.scenario.minutes) && options.scenario.minutes >= 0;
     if (option == "--size")
         return ParseSize(value, settings.screenSize);
     (option == "--save" ? settings.saveFolder : settings.shotFolder) = value;

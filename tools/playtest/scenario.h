@@ -12,6 +12,8 @@ struct Scenario {
     /// What the command line may tell a scenario.
     struct Options {
         int days = 3;  ///< Store days, for those that play several.
+        /// Real minutes, for those that play until they are stopped; 0 gives their short run.
+        double minutes = 0;
     };
     /// Throws PlayFailure when it does not hold; otherwise says, in one line, what has happened.
     using Play = std::string (*)(Robot&);

@@ -75,6 +75,8 @@ void Session::RunFrame() {
     if (_engine->HasQuit())
         FailPlay("the game has quit");
     _secondsPlayed += _phone ? _phone->step : Time::UnscaledDelta();
+    if (onFrame)
+        onFrame();
 }
 
 float Session::_NominalStep() const { return _phone ? _phone->step : kWindowStep; }

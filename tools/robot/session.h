@@ -53,6 +53,9 @@ public:
     std::vector<std::string> ContentFaults() const;
     double SecondsPlayed() const { return _secondsPlayed; }
 
+    /// Runs after every frame, also the frames of a relaunch; it may throw PlayFailure.
+    std::function<void()> onFrame;
+
     void RunFrame();
     void Wait(float seconds);
     /// False when it has not come true in that time.

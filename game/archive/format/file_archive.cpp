@@ -1,5 +1,6 @@
 #include "game/archive/format/file_archive.h"
 
+#include "engine/core/log.h"
 #include "engine/platform/files.h"
 #include "game/archive/format/archive_stream.h"
 
@@ -14,7 +15,10 @@ bool FileArchiveBase::Load(const std::filesystem::path& strPath) {
     if (!bytes)
         return false;
     ArchiveStream reader(*bytes);
-    return _OnLoad(reader);
+    if (_OnLoad(reader))
+        return true;
+    LogWarning("the save {} is damaged; what it lost starts afresh", _filePath.filename().string());
+    return false;
 }
 
 bool FileArchiveBase::Load(ArchiveStream& reader) {

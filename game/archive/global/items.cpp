@@ -2,6 +2,10 @@
 
 #include "game/archive/format/archive_stream.h"
 
+namespace {
+constexpr double kLargestMoney = std::numeric_limits<float>::max();
+}
+
 void ArchiveItems::_OnClear() {
     _flags = {};
     _money = 0;
@@ -14,7 +18,9 @@ void ArchiveItems::_Transfer(ArchiveStream& io) {
     io(money, _gem, _energy, _videoTicket, _itemCountSpeedUp);
     if (!io.IsReading())
         return;
-    SetMoney(float(money));
+    // A file may hold money that no float can: what is not a number reads as none, and the rest
+    // stays within a float's range.
+    SetMoney(std::isnan(money) ? 0 : float(std::clamp(money, -kLargestMoney, kLargestMoney)));
     SetGem(_gem);
     SetEnergy(_energy);
     SetVideoTicket(_videoTicket);

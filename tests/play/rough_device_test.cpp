@@ -1,0 +1,121 @@
+#include "engine/core/log.h"
+#include "engine/platform/files.h"
+#include "game/store/managers/day_and_night.h"
+#include "tests/play/play_test.h"
+#include "tools/robot/books.h"
+
+#include <gmock/gmock.h>
+#include <fstream>
+
+namespace {
+
+constexpr double kYear = 365.0 * 24 * 3600;
+
+using Folder = std::map<std::string, std::string>;
+
+/// The phone misbehaves under the game: its disk, its clock, its speed and its owner's hand. The
+/// game must play on, and keep what it saved before.
+class RoughDevice : public PlayTest {
+protected:
+    RoughDevice() { SkipGuidance(); }
+
+
+    Folder Snapshot() {
+        Folder folder;
+        for (const auto& entry : std::filesystem::directory_iterator(robot.Phone().SaveFolder())) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            folder[entry.path().filename().string()] = {std::istreambuf_iterator<char>(in), {}};
+        }
+        return folder;
+    }
+
+    /// A customer paid, served with a hot dog from the station.
+    void SellOne() {
+        const float money = Money();
+        jobs::TakePayment(robot, *Truck()._counterFront);
+        jobs::Cook(robot, Station(), KQMenuType::HotDog_Classic);
+        jobs::Serve(robot, *Truck()._menuServeTableFront);
+        EXPECT_GT(Money(), money);
+    }
+
+    /// What a relaunch finds: every file whole, and the books as they were.
+    void ExpectRelaunchToKeep(const Books& books) {
+        LogCapture log;
+        Relaunch();
+        EXPECT_THAT(log.Text(), testing::Not(testing::HasSubstr("damaged")));
+        ExpectSameBooks(books, ReadBooks(), "after a relaunch");
+    }
+};
+
+std::string NameOfStep(const testing::TestParamInfo<files::WriteStep>& info) {
+    constexpr std::string_view kNames[] = {"Create", "Fill", "Close", "Rename"};
+    return std::string(kNames[int(info.param)]);
+}
+
+class WritesThatFail : public RoughDevice, public testing::WithParamInterface<files::WriteStep> {};
+
+TEST_P(WritesThatFail, LeaveTheOldSavesWholeAndTheGamePlaying) {
+    EnterStore();
+    robot.Wait(1);
+    const Folder before = Snapshot();
+    const Books saved = ReadBooks();
+    {
+        const files::FailingWrites fail(GetParam());
+        SellOne();
+        robot.Phone().inBackground = true;
+        robot.RunFrame();
+        robot.Phone().inBackground = false;
+        SellOne();
+        EXPECT_EQ(Snapshot(), before);
+    }
+    robot.GetEngine().Quit();
+    ExpectRelaunchToKeep(saved);
+    SellOne();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStep, WritesThatFail,
+                         testing::Values(files::WriteStep::Create, files::WriteStep::Fill,
+                                         files::WriteStep::Rename),
+                         NameOfStep);
+
+TEST_F(RoughDevice, AClockSetAYearAwayPlaysOn) {
+    EnterStore();
+    SellOne();
+    for (const double jump : {kYear, -kYear}) {
+        robot.Phone().utcNow = robot.Phone().utcNow.AddSeconds(jump);
+        robot.Wait(2);
+        SellOne();
+        const Books books = ReadBooks();
+        ExpectSoundBooks(books);
+        robot.GetEngine().Quit();
+        ExpectRelaunchToKeep(books);
+    }
+    robot.Relaunch(-kYear);
+    EnterStore();
+    SellOne();
+}
+
+TEST_F(RoughDevice, ASlowFrameOrALongAbsenceLosesNothing) {
+    EnterStore();
+    SellOne();
+    const double dayClock = GameManager().DayAndNight().GetCurrentTime().TotalHours();
+    robot.Phone().step = 5;
+    robot.RunFrame();
+    robot.Phone().step = 1.0f / 60;
+    EXPECT_GT(GameManager().DayAndNight().GetCurrentTime().TotalHours(), dayClock);
+    SellOne();
+
+    const Books books = ReadBooks();
+    const Folder before = Snapshot();
+    robot.Phone().inBackground = true;
+    for (int frame = 0; frame < 600; ++frame)
+        robot.RunFrame();
+    EXPECT_EQ(Snapshot(), before);
+    robot.Phone().inBackground = false;
+    robot.Wait(1);
+    ExpectSameBooks(books, ReadBooks(), "back from the background");
+    SellOne();
+    ExpectSoundBooks(ReadBooks());
+}
+
+}  // namespace
