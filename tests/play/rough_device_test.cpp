@@ -19,7 +19,6 @@ class RoughDevice : public PlayTest {
 protected:
     RoughDevice() { SkipGuidance(); }
 
-
     Folder Snapshot() {
         Folder folder;
         for (const auto& entry : std::filesystem::directory_iterator(robot.Phone().SaveFolder())) {

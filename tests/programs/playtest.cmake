@@ -10,7 +10,6 @@ add_test(NAME playtest_garage_first_visit COMMAND playtest garage-first-visit)
 add_test(NAME playtest_career COMMAND playtest --days 3 career)
 add_test(NAME playtest_store_tasks COMMAND playtest store-tasks)
 add_test(NAME playtest_monkey COMMAND playtest --seed 3 monkey)
-# The longest scenario; a kill leaves every save whole.
 add_test(NAME saves_survive_kills
-    COMMAND ${CMAKE_CURRENT_LIST_DIR}/playtest/kills $<TARGET_FILE:playtest> second-day 10)
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/playtest/kills $<TARGET_FILE:playtest> 10 --days 1 career)
 set_tests_properties(saves_survive_kills PROPERTIES TIMEOUT 300)

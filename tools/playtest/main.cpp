@@ -19,15 +19,14 @@ struct Options {
 };
 
 void PrintUsage() {
-    fmt::print(
-        stderr,
-        "usage: playtest --list\n"
-        "       playtest [--seed N] [--save DIR] [--shots DIR] [--size WxH] [--days N]\n"
-        "                [--minutes M] SCENARIO\n"
-        "The scenario \"-\" is a script on standard input, with one command a line:\n{}"
-        "Points are pixels from the bottom left of the screen (1280 x 720 by default); the\n"
-        "stick's axes run from -1 to 1. A NODE is a name or the end of a path.\n",
-        DescribeScriptCommands());
+    fmt::print(stderr,
+               "usage: playtest --list\n"
+               "       playtest [--seed N] [--save DIR] [--shots DIR] [--size WxH] [--days N]\n"
+               "                [--minutes M] SCENARIO\n"
+               "The scenario \"-\" is a script on standard input, with one command a line:\n{}"
+               "Points are pixels from the bottom left of the screen (1280 x 720 by default); the\n"
+               "stick's axes run from -1 to 1. A NODE is a name or the end of a path.\n",
+               DescribeScriptCommands());
 }
 
 bool ParseSize(std::string_view value, IVec2& size) {

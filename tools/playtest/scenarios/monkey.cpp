@@ -27,7 +27,7 @@ constexpr double kFrameBudget = 20;
 /// Game seconds of random play in each place, and the places of the short run.
 constexpr float kShortestRound = 10;
 constexpr float kLongestRound = 90;
-constexpr int kShortRounds = 4;
+constexpr int kShortRounds = 8;
 constexpr float kLongestPause = 4;
 constexpr float kLongestSleep = 6;
 constexpr double kLongestAbsence = 3 * 24 * 3600;
@@ -38,6 +38,7 @@ constexpr IVec2 kSmallestScreen{640, 480};
 constexpr IVec2 kLargestScreen{2520, 1080};
 
 enum class Place : int32_t { Store, StorePhone, Garage, GaragePhone };
+constexpr int kPlaces = 4;
 
 std::string_view NameOf(Place place) {
     constexpr std::string_view kNames[] = {"store", "store's phone", "garage", "garage's phone"};
@@ -86,11 +87,13 @@ public:
         int rounds = 0;
         while (_minutes > 0 ? Clock::now() < until : rounds < kShortRounds) {
             // Every place in turn first, then at random.
-            const Place place = Place(rounds < kShortRounds ? rounds : _random.Range(0, 4));
+            const Place place = Place(rounds < kPlaces ? rounds : _random.Range(0, kPlaces));
             _Enter(place);
             _Fool(_random.Range(kShortestRound, kLongestRound));
-            if (++rounds == 1)
+            if (++rounds == 1) {
                 _SkipTheFirstLessons();
+                _Relaunch(0);
+            }
         }
         _robot.onFrame = [this] { _watchdog.Beat(); };
         _ExpectBooksToHold();
