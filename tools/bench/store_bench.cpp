@@ -1,8 +1,10 @@
-// The busiest store: three top-level trucks with all their crew, and a full square.
+// The busiest store: three top-level trucks with all their crew, and a full square. Also how long
+// the game takes to show its first picture, and to load that store.
 #include "content/launch.h"
 #include "engine/platform/headless_platform.h"
 #include "engine/render/screenshot.h"
 #include "engine/scene/engine.h"
+#include "engine/ui/text/font.h"
 #include "game/archive/archive_manager.h"
 #include "game/flow/scene_manager.h"
 #include "game/player/character_player.h"
@@ -11,7 +13,10 @@
 #include "game/ui/tutorial/tutorial_base.h"
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 #include <chrono>
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -21,6 +26,33 @@ constexpr int kTopLevel = 3;
 constexpr int kWarmUpFrames = 150 * 60;
 /// Well within the opening hours that are left after that.
 constexpr int kStepFrames = 240 * 60;
+/// Seconds between two passers-by. They take about 25 s to cross the square, so at the game's own
+/// pace only a few are ever in it; this fills it to its most.
+constexpr Vec2 kCrowdingPeriod{0.2f, 0.4f};
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+/// Since the kernel started this process, from /proc; 0 where that cannot be read.
+double MillisecondsSinceProcessStart() {
+    std::ifstream statFile("/proc/self/stat");
+    std::string stat((std::istreambuf_iterator<char>(statFile)), {});
+    const size_t afterName = stat.rfind(')');
+    if (afterName == std::string::npos)
+        return 0;
+    std::istringstream fields(stat.substr(afterName + 2));
+    std::string field;
+    // The state is the third field and the start time the 22nd.
+    for (int i = 3; i <= 22 && fields >> field; ++i) {
+    }
+    std::ifstream uptimeFile("/proc/uptime");
+    double uptime = 0;
+    uptimeFile >> uptime;
+    return (uptime - std::stod(field) / double(sysconf(_SC_CLK_TCK))) * 1000;
+}
 
 void SaveTruck(KQFoodTruckType type, int site) {
     ArchiveGlobalItems& items = Archives().GlobalItems();
@@ -50,9 +82,11 @@ void SaveTruck(KQFoodTruckType type, int site) {
     }
 }
 
-void OpenBusiestStore(Engine& engine) {
+/// Saves the busiest store, ready for its scene to be loaded.
+void PrepareBusiestStore() {
     InstallContent();
     StartServices();
+    KQStaticData::Instance()->StoreOption.CitizenSpawningPeriodRange = kCrowdingPeriod;
     for (const TutorialID id : EnumValues<TutorialID>())
         TryToCountTutorial(id);
     while (!Archives().PlayerTask().Play_IsAllTaskCleared())
@@ -63,7 +97,10 @@ void OpenBusiestStore(Engine& engine) {
     SaveTruck(KQFoodTruckType::FoodTruck_HotDog1, 0);
     SaveTruck(KQFoodTruckType::FoodTruck_Taco1, 1);
     SaveTruck(KQFoodTruckType::FoodTruck_Burger1, 2);
+}
 
+void OpenBusiestStore(Engine& engine) {
+    PrepareBusiestStore();
     KQSceneManager::LoadPlay();
     for (int frame = 0; frame < kWarmUpFrames; ++frame)
         engine.RunFrame();
@@ -76,7 +113,6 @@ void CountPeople(benchmark::State& state) {
 }
 
 void StoreStep(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
     HeadlessPlatform platform;
     Engine engine(platform);
     OpenBusiestStore(engine);
@@ -85,7 +121,7 @@ void StoreStep(benchmark::State& state) {
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         engine.RunFrame();
-        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        times.push_back(MillisecondsSince(start));
     }
     std::ranges::sort(times);
     state.counters["median_ms"] = times[times.size() / 2];
@@ -126,5 +162,40 @@ BENCHMARK_CAPTURE(StoreFrame, square, true)
     ->Iterations(120)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+
+/// From the launch to the splash's first picture, in a fresh engine. Run it alone in its process
+/// (`--benchmark_filter=first_picture`) for "since_start_ms" to count the process's own start.
+void FirstPicture(benchmark::State& state) {
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        HeadlessPlatform platform;
+        Engine engine(platform);
+        fonts::Load();
+        LaunchGame();
+        engine.RunFrame();
+        DrawOffscreen();
+        state.counters["launch_ms"] = MillisecondsSince(start);
+        state.counters["since_start_ms"] = MillisecondsSinceProcessStart();
+    }
+}
+BENCHMARK(FirstPicture)->Name("first_picture")->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// From asking for the busiest store's scene to its first picture once the day has started: its
+/// branch, trucks, crew and light maps are built, and its meshes made for the first time in the
+/// process.
+void SceneLoad(benchmark::State& state) {
+    for (auto _ : state) {
+        HeadlessPlatform platform;
+        Engine engine(platform);
+        PrepareBusiestStore();
+        const Clock::time_point start = Clock::now();
+        KQSceneManager::LoadPlay();
+        while (!GameManager().Customer().IsGameStarted())
+            engine.RunFrame();
+        DrawOffscreen();
+        state.counters["load_ms"] = MillisecondsSince(start);
+    }
+}
+BENCHMARK(SceneLoad)->Name("scene_load")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
