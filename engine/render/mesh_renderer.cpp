@@ -94,7 +94,8 @@ void SkinnedMeshRenderer::AppendTriangles(const View& view, Mesh& out) const {
     for (const Bone& bone : _bones)
         transforms.push_back(bone.node ? Transform(bone.node->WorldMatrix() * bone.fromMesh) : own);
 
-    const bool far = farMesh && Distance(view.eye, GetNode().Position()) > farDistance;
+    const bool far =
+        farMesh && (view.forShadows || Distance(view.eye, GetNode().Position()) > farDistance);
     const Mesh& source = far ? *farMesh : *mesh;
     const std::span<Vertex> vertices = AppendCopy(source, own.mirrors, out);
     _ApplyBlendShapes(source, vertices);

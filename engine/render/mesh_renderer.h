@@ -25,7 +25,8 @@ class SkinnedMeshRenderer : public MeshRenderer {
 public:
     using MeshRenderer::MeshRenderer;
 
-    /// A simpler mesh on the same bones, drawn beyond `farDistance` metres; may be null.
+    /// A simpler mesh on the same bones, drawn beyond `farDistance` metres and for every shadow;
+    /// may be null.
     MeshPtr farMesh;
     float farDistance = 15;
     /// Metres by which a pose may reach beyond the mesh as it was modelled.

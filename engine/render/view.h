@@ -25,6 +25,9 @@ struct View {
     Mat4 viewProjection{1};  ///< From the world to clip space.
     Frustum frustum;
     IVec2 size{1, 1};  ///< In pixels.
+    /// Set while the casters of a shadow map are gathered, from the camera's view: a renderer may
+    /// then give its simplest form, since a shadow shows no detail.
+    bool forShadows = false;
 
     Vec3 Right() const { return rotation * axis::kRight; }
     Vec3 Up() const { return rotation * axis::kUp; }

@@ -82,6 +82,15 @@ void SaveTruck(KQFoodTruckType type, int site) {
     }
 }
 
+/// The most that this process has held in memory so far, from /proc; 0 where that cannot be read.
+double PeakResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:"))
+            return std::stod(line.substr(6)) / 1024;
+    return 0;
+}
+
 /// Saves the busiest store, ready for its scene to be loaded.
 void PrepareBusiestStore() {
     InstallContent();
@@ -150,6 +159,7 @@ void StoreFrame(benchmark::State& state, bool fromTheSquare) {
     }
     state.counters["draws"] = LastRenderStats().draws;
     state.counters["triangles"] = LastRenderStats().triangles;
+    state.counters["peak_MB"] = PeakResidentMegabytes();
     CountPeople(state);
 }
 BENCHMARK_CAPTURE(StoreFrame, start, false)

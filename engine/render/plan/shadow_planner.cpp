@@ -35,6 +35,8 @@ void ShadowPlanner::Plan(const Sun& sun, const View& view, int mapSide) {
     _resting.Clear();
     _moving.Clear();
 
+    View casters = view;
+    casters.forShadows = true;
     std::vector<const Renderer*> resting;
     size_t fingerprint = 0;
     for (Renderer* renderer : Renderer::AllActive()) {
@@ -47,14 +49,14 @@ void ShadowPlanner::Plan(const Sun& sun, const View& view, int mapSide) {
             resting.push_back(renderer);
             fingerprint += renderer->_shadowFingerprint;
         } else if (view.frustum.Sees(WithShadow(box, _light.Forward()))) {
-            _moving.Add(*renderer, {}, view);
+            _moving.Add(*renderer, {}, casters);
         }
     }
 
     _stale = std::exchange(_restingFingerprint, fingerprint) != fingerprint ||
              before.viewProjection != _light.viewProjection || before.size != _light.size;
     for (size_t i = 0; _stale && i < resting.size(); ++i)
-        _resting.Add(*resting[i], {}, view);
+        _resting.Add(*resting[i], {}, casters);
 }
 
 View ShadowPlanner::_AimLight(const Sun& sun, const View& view, int mapSide) {

@@ -238,6 +238,16 @@ TEST_F(PictureTest, BonesBlendShapesAndDistanceShapeASkinnedMesh) {
     EXPECT_EQ(PixelAt(1, 0), Pack(kBlue));
 }
 
+TEST_F(PictureTest, ASkinnedMeshCastsTheShadowOfItsFarMeshEvenNearby) {
+    auto& figure = Place<SkinnedMeshRenderer>(Cube(kRed), {-1, 1, 0});
+    figure.farMesh = ToMesh(Cube(kRed).At(0, 0, 2));
+    figure.farDistance = 50;
+    EXPECT_LT(PixelAt(-1, 0).g, 100) << "the near mesh is seen";
+    EXPECT_GT(PixelAt(-1, 2).g, 100);
+    EXPECT_TRUE(IsShaded(0.5f, 2));
+    EXPECT_FALSE(IsShaded(0.5f, 0));
+}
+
 TEST_F(PictureTest, FillAndLiquidMaterialsFollowTheirProperties) {
     Material& jar = Place(Cube(kRed), {-2, 1, 0}, Material::Make(Shading::Filled)).OwnMaterial();
     Material& tap =
