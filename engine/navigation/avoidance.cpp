@@ -10,6 +10,10 @@ constexpr float kFollowingPace = 0.6f;
 /// One who is dead ahead counts as being to the left, so that both parties keep right.
 constexpr float kDeadAhead = 0.02f;
 constexpr float kElbowRoom = 0.05f;
+/// Metres beyond the sum of the radii at which one counts as touching somebody solid.
+constexpr float kTouch = 0.02f;
+/// Degrees; a slide that turns further from the way would lead it back.
+constexpr float kMaxSlide = 85;
 
 /// How much of the giving way falls to `self`. The shares add up to more than all of it, in case
 /// the other is hemmed in.
@@ -55,5 +59,30 @@ Evasion Evade(const Pedestrian& self, Vec3 wish, Vec3 goal, std::span<const Pede
             evasion.pace = kFollowingPace;
     }
     evasion.swerve = Clamp(std::atan2(sideways, speed) * kRadToDeg, -kMaxSwerve, kMaxSwerve);
+    return evasion;
+}
+
+Evasion KeepClear(const Pedestrian& self, Vec3 wish, Vec3 goal, Evasion evasion,
+                  std::span<const Pedestrian> crowd) {
+    const Vec3 ahead = Normalized(Flat(wish));
+    if (ahead == Vec3{0})
+        return evasion;
+    for (const Pedestrian& other : crowd) {
+        const Vec3 offset = Flat(other.position - self.position);
+        const float distance = Length(offset);
+        if (!other.isSolid || &other == &self || distance >= self.radius + other.radius + kTouch)
+            continue;
+        const Vec3 toward = distance > 0 ? offset / distance : ahead;
+        const Vec3 step = Yaw(evasion.swerve) * ahead;
+        const float into = glm::dot(step, toward);
+        if (into <= 0)
+            continue;
+        const Vec3 slide = step - toward * into;
+        const float turn = SignedAngle(ahead, slide, axis::kUp);
+        const bool standsAtGoal = Length(Flat(other.position - goal)) < self.radius + other.radius;
+        if (standsAtGoal || Length(slide) < 1e-3f || std::abs(turn) > kMaxSlide)
+            return {.swerve = evasion.swerve, .pace = 0};
+        evasion = {.swerve = turn, .pace = evasion.pace * Length(slide)};
+    }
     return evasion;
 }

@@ -10,6 +10,7 @@ struct Pedestrian {
     Vec3 velocity;  ///< Level; zero for one who stands.
     float radius;
     int priority;
+    bool isSolid = false;  ///< Never brushed through: whoever has no room to pass waits instead.
 };
 
 struct Evasion {
@@ -21,3 +22,9 @@ struct Evasion {
 /// so there can be no jam: where there is no room, people brush through each other.
 /// `self` is one of `crowd`, and `wish` is the velocity that it would have if it were alone.
 Evasion Evade(const Pedestrian& self, Vec3 wish, Vec3 goal, std::span<const Pedestrian> crowd);
+
+/// Bends `evasion` so that a step along `wish` does not push into anyone solid who is already
+/// within touch: it slides along their side, or waits where that would turn it back or where they
+/// stand on `goal`.
+Evasion KeepClear(const Pedestrian& self, Vec3 wish, Vec3 goal, Evasion evasion,
+                  std::span<const Pedestrian> crowd);

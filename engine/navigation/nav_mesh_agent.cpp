@@ -26,12 +26,20 @@ public:
         std::erase_if(_agents, [](const Ref<NavMeshAgent>& known) { return !known; });
         _agents.emplace_back(agent);
     }
+    void Add(NavMeshBystander& bystander) {
+        std::erase_if(_bystanders, [](const Ref<NavMeshBystander>& known) { return !known; });
+        _bystanders.emplace_back(bystander);
+    }
     void Wake() { _isAnyoneWalking = true; }
 
 private:
     void _Step() {
-        if (!std::exchange(_isAnyoneWalking, false))
+        if (!std::exchange(_isAnyoneWalking, false)) {
+            for (NavMeshBystander* bystander : _bystanders)
+                if (bystander)
+                    bystander->_lastSeen.reset();
             return;
+        }
         _present.clear();
         _pedestrians.clear();
         for (NavMeshAgent* agent : _agents) {
@@ -41,6 +49,7 @@ private:
             _pedestrians.push_back({agent->GetNode().Position(), agent->Velocity(), agent->radius,
                                     agent->avoidancePriority});
         }
+        _SeeBystanders();
         for (size_t i = 0; i < _present.size(); ++i) {
             if (!_present[i]->HasPath())
                 continue;
@@ -49,13 +58,41 @@ private:
         }
     }
 
+    /// After the agents, so that each agent's own index in the crowd stays its index in _present.
+    void _SeeBystanders() {
+        const float delta = Time::Delta();
+        for (NavMeshBystander* bystander : _bystanders) {
+            if (!bystander || !bystander->IsActiveAndEnabled()) {
+                if (bystander)
+                    bystander->_lastSeen.reset();
+                continue;
+            }
+            const Vec3 position = bystander->GetNode().Position();
+            const Vec3 velocity = bystander->_lastSeen && delta > 0
+                                      ? Flat(position - *bystander->_lastSeen) / delta
+                                      : Vec3{0};
+            bystander->_lastSeen = position;
+            _pedestrians.push_back({.position = position,
+                                    .velocity = velocity,
+                                    .radius = bystander->radius,
+                                    .priority = kBystanderPriority,
+                                    .isSolid = true});
+        }
+    }
+
+    /// Below every agent's, so that agents give way to a bystander wholly.
+    static constexpr int kBystanderPriority = std::numeric_limits<int>::min();
+
     std::vector<Ref<NavMeshAgent>> _agents;
+    std::vector<Ref<NavMeshBystander>> _bystanders;
     std::vector<NavMeshAgent*> _present;
     std::vector<Pedestrian> _pedestrians;
     bool _isAnyoneWalking = false;
 };
 
 void NavMeshAgent::OnCreate() { PerEngine<Crowd>().Add(*this); }
+
+void NavMeshBystander::OnCreate() { PerEngine<Crowd>().Add(*this); }
 
 bool NavMeshAgent::SetDestination(Vec3 destination) {
     if (!IsActiveAndEnabled() || !World().Nearest(GetNode().Position(), Navigation::kPathReach) ||
@@ -107,7 +144,9 @@ void NavMeshAgent::_Step(const Pedestrian& self, std::span<const Pedestrian> cro
         evasion = Evade(self, _follower.Heading() * _currentSpeed, _follower.End(), crowd);
         _swerve = MoveTowards(_swerve, evasion.swerve, kSwerveRate * delta);
     }
-    _Walk(_currentSpeed * evasion.pace * delta);
+    const Evasion kept = KeepClear(self, _follower.Heading() * _currentSpeed, _follower.End(),
+                                   {.swerve = _swerve, .pace = evasion.pace}, crowd);
+    _Walk(_currentSpeed * kept.pace * delta, kept.swerve);
 
     Node& node = GetNode();
     _velocity = Flat(_follower.Position() - self.position) / delta;
@@ -134,11 +173,11 @@ float NavMeshAgent::_WishedSpeed() const {
     return Clamp(std::max(std::sqrt(2 * acceleration * brakingRoom), kCreepSpeed), 0, speed);
 }
 
-void NavMeshAgent::_Walk(float distance) {
-    if (_swerve == 0 && !_follower.TryToRejoin())
+void NavMeshAgent::_Walk(float distance, float swerve) {
+    if (swerve == 0 && !_follower.TryToRejoin())
         _Plan();
     const float before = _follower.Remaining();
-    _follower.Advance(distance, _swerve);
-    if (_swerve != 0 && before - _follower.Remaining() < distance * kLeastProgress)
+    _follower.Advance(distance, swerve);
+    if (swerve != 0 && distance > 0 && before - _follower.Remaining() < distance * kLeastProgress)
         _headlongFor = kHeadlongTime;
 }

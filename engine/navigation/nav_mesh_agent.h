@@ -46,7 +46,7 @@ private:
     void _Step(const Pedestrian& self, std::span<const Pedestrian> crowd);
     void _Plan();
     float _WishedSpeed() const;
-    void _Walk(float distance);
+    void _Walk(float distance, float swerve);
 
     std::optional<Vec3> _destination;
     bool _isPending = false;
@@ -56,4 +56,19 @@ private:
     float _currentSpeed = 0;
     float _swerve = 0;
     float _headlongFor = 0;  ///< Seconds for which it gives way to nobody.
+};
+
+/// Somebody who moves by other means, such as the player's capsule, and whom the agents step round
+/// as they step round each other. They never walk into one: where there is no way past, they wait.
+class NavMeshBystander : public Component {
+public:
+    float radius = 0.3f;  ///< The room that it takes among the agents.
+
+protected:
+    void OnCreate() override;
+
+private:
+    friend class Crowd;
+
+    std::optional<Vec3> _lastSeen;  ///< Where the agents last saw it, for its pace.
 };

@@ -3,6 +3,8 @@
 #include "engine/render/camera.h"
 #include "game/kitchen/front/counter_base.h"
 #include "game/kitchen/machines/machine.h"
+#include "game/people/customer.h"
+#include "game/store/points/wait_line.h"
 #include "game/ui/hud/interactable_actions.h"
 #include "tests/play/play_test.h"
 
@@ -94,6 +96,28 @@ TEST_F(Walking, PushingIntoWallsNeitherShakesTheViewNorPutsItInsideThem) {
         robot.Stick({0, 1}, 0.05f);
         EXPECT_NEAR(glm::dot(Player().Position() - against, Truck().GetNode().Right()), 0, 0.001f);
     }
+}
+
+TEST_F(Walking, ACustomerKeepsClearOfThePlayerAndWaitsForThemToLeaveTheCounter) {
+    SkipGuidance();
+    EnterStore();
+    const Node& spot = *Truck()._counterFront->WaitLine()->GetWaitPointAt(0);
+    robot.WalkTo(spot.Position());
+    const KQCustomerWaitLine* line = Truck()._counterFront->WaitLine();
+    const auto queues = [&](const KQPfNPCCustomer& one) { return one.CurrentWaitLine() == line; };
+    robot.WaitUntil(
+        "a customer for the counter",
+        [&] { return sight::Find<KQPfNPCCustomer>(queues) != nullptr; }, 60);
+    const Node& customer = sight::Find<KQPfNPCCustomer>(queues)->GetNode();
+    const auto gap = [&] { return Length(Flat(customer.Position() - Player().Position())); };
+    float nearest = kInfinity;
+    robot.WaitUntil("the customer to come up", [&] { return gap() < 1.5f; }, 30);
+    EXPECT_FALSE(robot.TryWaitUntil([&] { return (nearest = std::min(nearest, gap())) < 0; }, 4));
+    EXPECT_GT(nearest, 0.5f);
+
+    robot.WalkTo(spot.TransformPoint({2, 0, 0}));
+    EXPECT_TRUE(robot.TryWaitUntil(
+        [&] { return Length(Flat(customer.Position() - spot.Position())) < 0.05f; }, 10));
 }
 
 TEST_F(Walking, AScriptedTurnIgnoresDragsAndEndsFacingItsTarget) {

@@ -2,6 +2,7 @@
 #include "content/screens/kit/kit.h"
 #include "content/templates/pooled.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
 #include "game/core/tag_name.h"
@@ -57,6 +58,7 @@ void BuildPlayer(Node& root) {
     root.SetTag(TagName::TagPlayer);
     root.SetLayer(Physics::kIgnoreRaycastLayer);
     root.Add<CharacterController>(kRadius, kHeight);
+    root.Add<NavMeshBystander>().radius = kRadius;
 
     auto& player = root.Add<KQPfCharacterPlayer>();
     AddHead(player);

@@ -206,6 +206,37 @@ TEST_F(NavigationTest, WalkersKeepClearOfEachOtherAndOfAQueue) {
     EXPECT_EQ(At(*agents[0]), Vec3(0, 0, 6));
 }
 
+TEST_F(NavigationTest, WalkersGoRoundABystanderAndWaitForOneWhoStandsOnTheirGoal) {
+    Node& bystander = CreateNode("Bystander");
+    bystander.SetPosition({0, 0, 4});
+    bystander.Add<NavMeshBystander>().radius = 0.3f;
+    const auto nearest = [&] {
+        float nearest = kInfinity;
+        (void)RunUntil(
+            [&] {
+                for (const NavMeshAgent* agent : agents)
+                    nearest = std::min(nearest, Distance(At(*agent), bystander.Position()));
+                return std::ranges::none_of(agents, &NavMeshAgent::HasPath);
+            },
+            5);
+        return nearest;
+    };
+    // Straight at the bystander, one from each side and one offset, as though behind each other.
+    ASSERT_TRUE(Agent({0, 0, 0}).SetDestination({0, 0, 8}));
+    ASSERT_TRUE(Agent({0.1f, 0, 9}).SetDestination({0.1f, 0, 1}));
+    ASSERT_TRUE(Agent({-0.2f, 0, -1}).SetDestination({-0.2f, 0, 7}));
+    EXPECT_GT(nearest(), 0.5f);
+    EXPECT_TRUE(std::ranges::none_of(agents, &NavMeshAgent::HasPath));
+
+    NavMeshAgent& late = Agent({3, 0, 4});
+    ASSERT_TRUE(late.SetDestination(bystander.Position()));
+    EXPECT_GT(nearest(), 0.5f);
+    EXPECT_TRUE(late.HasPath());
+    bystander.SetPosition({0, 0, 6});
+    EXPECT_TRUE(RunUntil([&] { return !late.HasPath(); }, 2));
+    EXPECT_TRUE(IsNear(At(late), {0, 0, 4}, 0.02f));
+}
+
 TEST_F(NavigationTest, NobodyOfABusyCrowdIsLateOrLeavesTheMesh) {
     Random random(7);
     const Node& truck = Truck({-7, 0, 5}, 25);
