@@ -63,7 +63,7 @@ Evasion Evade(const Pedestrian& self, Vec3 wish, Vec3 goal, std::span<const Pede
 }
 
 Evasion KeepClear(const Pedestrian& self, Vec3 wish, Vec3 goal, Evasion evasion,
-                  std::span<const Pedestrian> crowd) {
+                  std::span<const Pedestrian> crowd, bool isImpatient) {
     const Vec3 ahead = Normalized(Flat(wish));
     if (ahead == Vec3{0})
         return evasion;
@@ -72,14 +72,14 @@ Evasion KeepClear(const Pedestrian& self, Vec3 wish, Vec3 goal, Evasion evasion,
         const float distance = Length(offset);
         if (!other.isSolid || &other == &self || distance >= self.radius + other.radius + kTouch)
             continue;
+        const bool standsAtGoal = Length(Flat(other.position - goal)) < self.radius + other.radius;
         const Vec3 toward = distance > 0 ? offset / distance : ahead;
         const Vec3 step = Yaw(evasion.swerve) * ahead;
         const float into = glm::dot(step, toward);
-        if (into <= 0)
+        if (into <= 0 || (isImpatient && !standsAtGoal))
             continue;
         const Vec3 slide = step - toward * into;
         const float turn = SignedAngle(ahead, slide, axis::kUp);
-        const bool standsAtGoal = Length(Flat(other.position - goal)) < self.radius + other.radius;
         if (standsAtGoal || Length(slide) < 1e-3f || std::abs(turn) > kMaxSlide)
             return {.swerve = evasion.swerve, .pace = 0};
         evasion = {.swerve = turn, .pace = evasion.pace * Length(slide)};

@@ -25,6 +25,6 @@ Evasion Evade(const Pedestrian& self, Vec3 wish, Vec3 goal, std::span<const Pede
 
 /// Bends `evasion` so that a step along `wish` does not push into anyone solid who is already
 /// within touch: it slides along their side, or waits where that would turn it back or where they
-/// stand on `goal`.
+/// stand on `goal`. An impatient walker waits only for one on its goal, and brushes past the rest.
 Evasion KeepClear(const Pedestrian& self, Vec3 wish, Vec3 goal, Evasion evasion,
-                  std::span<const Pedestrian> crowd);
+                  std::span<const Pedestrian> crowd, bool isImpatient = false);

@@ -12,6 +12,9 @@ constexpr float kSwerveRate = 400;  // Degrees a second.
 constexpr float kLeastProgress = 0.2f;
 constexpr float kHeadlongTime = 0.3f;
 constexpr float kMovedByOthers = 0.001f;
+/// Seconds that it waits for a bystander in its way, and then brushes past them.
+constexpr float kPatience = 3;
+constexpr float kImpatience = 1.5f;
 
 NavigationWorld& World() { return PerEngine<NavigationWorld>(); }
 
@@ -114,7 +117,7 @@ void NavMeshAgent::ResetPath() {
     _isPending = false;
     _follower = {};
     _velocity = Vec3{0};
-    _currentSpeed = _swerve = _headlongFor = 0;
+    _currentSpeed = _swerve = _headlongFor = _heldUpFor = _impatientFor = 0;
 }
 
 void NavMeshAgent::Warp(Vec3 position) {
@@ -144,8 +147,13 @@ void NavMeshAgent::_Step(const Pedestrian& self, std::span<const Pedestrian> cro
         evasion = Evade(self, _follower.Heading() * _currentSpeed, _follower.End(), crowd);
         _swerve = MoveTowards(_swerve, evasion.swerve, kSwerveRate * delta);
     }
-    const Evasion kept = KeepClear(self, _follower.Heading() * _currentSpeed, _follower.End(),
-                                   {.swerve = _swerve, .pace = evasion.pace}, crowd);
+    _impatientFor -= delta;
+    const Evasion kept =
+        KeepClear(self, _follower.Heading() * _currentSpeed, _follower.End(),
+                  {.swerve = _swerve, .pace = evasion.pace}, crowd, _impatientFor > 0);
+    _heldUpFor = kept.pace == 0 ? _heldUpFor + delta : 0;
+    if (_heldUpFor > kPatience)
+        _impatientFor = kImpatience;
     _Walk(_currentSpeed * kept.pace * delta, kept.swerve);
 
     Node& node = GetNode();

@@ -55,7 +55,9 @@ private:
     Vec3 _velocity{0};
     float _currentSpeed = 0;
     float _swerve = 0;
-    float _headlongFor = 0;  ///< Seconds for which it gives way to nobody.
+    float _headlongFor = 0;   ///< Seconds for which it gives way to nobody.
+    float _heldUpFor = 0;     ///< Seconds for which a bystander has stood in its way.
+    float _impatientFor = 0;  ///< Seconds for which it brushes past bystanders off its goal.
 };
 
 /// Somebody who moves by other means, such as the player's capsule, and whom the agents step round

@@ -1,4 +1,5 @@
 #include "engine/core/random.h"
+#include "engine/navigation/navigation.h"
 #include "game/dialogs/close_branch.h"
 #include "game/kitchen/machines/prep_tray.h"
 #include "game/ui/kit/buttons/simple_button.h"
@@ -186,6 +187,9 @@ TEST_F(StaffedDayTest, WorkGoesOnWheneverThePlayerTakesAFacilityOver) {
     SetUpTruck(KQFoodTruckType::FoodTruck_Burger1, true);
     KeepBooks();
     Open();
+    // The crew waits for whoever stands on the spot where it works, so the player steps out.
+    const Vec3 aside =
+        *Navigation::SamplePosition(Truck(truck).GetNode().Position() + Vec3{0, 0, 4}, 3);
     struct Takeover {
         KQPfStaffOccupyFacilityBase* facility;
         KQInteractionType enter;
@@ -212,6 +216,7 @@ TEST_F(StaffedDayTest, WorkGoesOnWheneverThePlayerTakesAFacilityOver) {
         RunFor(chance.Range(0.1f, 3.0f));
         ASSERT_FALSE(facility->IsOccupiedByStaff());
         Player()._OnInvokeInteractionType(leave, facility);
+        Player().SetPosition(aside);
     }
     ASSERT_NO_FATAL_FAILURE(RunToTheEnd());
 
