@@ -1,5 +1,7 @@
 #include "game/people/staff_food_truck_crew.h"
 
+#include "game/people/staff_hand_prop.h"
+
 #include "game/archive/archive_manager.h"
 #include "game/kitchen/food/cookable.h"
 #include "game/kitchen/front/counter_base.h"
@@ -95,6 +97,8 @@ void Crew::Cleanup() {
     _ReadyPoint_TryToUnoccupy();
     while (_trayToMoveIngredients && !_trayToMoveIngredients->IsEmpty())
         _trayToMoveIngredients->TryToPopUpIngredient(nullptr)->DestroySelf();
+    if (_handProp)
+        _handProp->Drop();
     _DropRole();
     _workingFoodTruck = nullptr;
     _isTryingToChangeRole = false;

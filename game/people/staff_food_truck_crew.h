@@ -13,6 +13,7 @@ class KQPfMachineBase;
 class KQPfMenuServeTable;
 class KQPfNPCCustomer;
 class KQPfPrepTrayBase;
+class KQPfStaffHandProp;
 class KQPfStorageIngredientsStorage;
 class KQPfTableBase;
 class KQPfTrashCanBase;
@@ -81,6 +82,8 @@ public:
     Role _allowedStaffRoles = Role::Everything;
     /// Its parent also holds a busser's trash. Without it they never take a role.
     Ref<KQPfTrayToMoveIngredients> _trayToMoveIngredients;
+    /// Shows what a tap at a station or the serve table moves; optional.
+    Ref<KQPfStaffHandProp> _handProp;
 
     /// Null before work starts, and for one who has no truck.
     KQPfFoodTruckBase* WorkingFoodTruck() const { return _workingFoodTruck; }
@@ -182,6 +185,8 @@ private:
     KQPfMachineBase* _Chef_MachineToWork() const;
     void _Chef_Begin(Status job);
     bool _Chef_Tap(const KQPfPrepTrayBase& tray);
+    /// Shows the unit that a tap has just moved in the hand, for a moment.
+    void _Chef_Hold(KQType ingredient, KQCookingStatus status);
     void _Chef_CleanUpCooking();
     void _Handle_Chef_WaitAvailableMachine();
     void _Handle_Chef_Cooking_Ready();

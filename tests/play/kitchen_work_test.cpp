@@ -7,6 +7,7 @@
 #include "game/kitchen/machines/machine.h"
 #include "game/kitchen/storage/ingredient_storage.h"
 #include "game/kitchen/storage/storage_rack.h"
+#include "game/people/staff_hand_prop.h"
 #include "game/tables/static_data.h"
 #include "game/tables/terms.h"
 #include "game/ui/kit/buttons/simple_button.h"
@@ -39,6 +40,27 @@ protected:
         robot.TapOn(*robot.WaitFor<KQPfUIMenuServeTableApp>("the board").Rows().front()->_btnServe);
     }
 };
+
+TEST_F(KitchenWork, TheCrewHoldsWhatItMovesAtAStationInItsHand) {
+    Archives().Staff().HireStaffPermanantly(Archives().ID().GetNextStaffID(),
+                                            KQStaffType::FoodTruckCrew_1, true, true);
+    EnterStore();
+    const auto holding = [] {
+        return sight::Find<KQPfStaffHandProp>(
+            [](const KQPfStaffHandProp& prop) { return prop.Held() != nullptr; });
+    };
+    robot.WaitUntil("a cook with something in hand", [&] { return holding() != nullptr; }, 180);
+    const KQPfStaffHandProp& prop = *holding();
+    robot.WalkTo(Truck().GetNode().TransformPoint({0, 0, 0}));
+    robot.LookAt(prop.GetNode().Position() + Vec3{0, 0.3f, 0});
+    for (int shot = 0; shot < 3; ++shot) {
+        robot.WaitUntil("the next unit in hand", [&] { return prop.Held() != nullptr; }, 60);
+        EXPECT_TRUE(prop.Held()->IsActiveInHierarchy());
+        EXPECT_EQ(prop.Held()->Parent(), &prop.GetNode());
+        robot.Shot("cook");
+        robot.WaitUntil("the hand to empty", [&] { return prop.Held() == nullptr; }, 2);
+    }
+}
 
 TEST_F(KitchenWork, IngredientsGoToTheStationAndWhatDoesNotFitGoesBack) {
     Records().IngredientsStorage().AddIngredientInStorage(kStorage, kBun, 6, true);

@@ -1,3 +1,5 @@
+#include "content/models/food/ingredients.h"
+#include "content/models/food/menus.h"
 #include "content/models/people/people.h"
 #include "content/screens/kit/kit.h"
 #include "content/templates/kitchen/equipment.h"
@@ -14,6 +16,7 @@
 #include "game/kitchen/storage/carry_tray.h"
 #include "game/people/ad_base.h"
 #include "game/people/staff_food_truck_crew.h"
+#include "game/people/staff_hand_prop.h"
 #include "game/people/staff_labels.h"
 
 namespace {
@@ -81,12 +84,24 @@ StaffFigure MakeStaff(KQPfNPCStaffBase& staff, KQStaffType type) {
     return figure;
 }
 
+KQPfStaffHandProp& AddHandProp(Node& hand) {
+    auto& prop = hand.AddChild("HandProp").Add<KQPfStaffHandProp>();
+    prop._ingredientModel = [](KQType ingredient, KQCookingStatus status) {
+        const bool isCooked = status == KQCookingStatus::Cooked;
+        return Model(models::IngredientShape(
+            ingredient, isCooked ? models::FoodForm::Cooked : models::FoodForm::Whole));
+    };
+    prop._menuModel = [](KQMenuType menu) { return models::FinishedMenu(menu); };
+    return prop;
+}
+
 void BuildCrew(Node& root, KQStaffType type) {
     using Role = KQPfNPCStaffFoodTruckCrew::Role;
     auto& crew = root.Add<KQPfNPCStaffFoodTruckCrew>();
     const StaffFigure figure = MakeStaff(crew, type);
     crew._allowedStaffRoles = Staff_IsTypeBusser(type) ? Role::Busser : Role::Everything;
     crew._trayToMoveIngredients = AddCarryTray(figure.carry, {.position = kCarryTrayOffset});
+    crew._handProp = AddHandProp(figure.hand);
 }
 
 void BuildInvestor(Node& root) {

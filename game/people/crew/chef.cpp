@@ -4,6 +4,7 @@
 #include "game/kitchen/machines/machine.h"
 #include "game/kitchen/machines/prep_tray.h"
 #include "game/people/staff_food_truck_crew.h"
+#include "game/people/staff_hand_prop.h"
 #include "game/store/food_truck.h"
 #include "game/store/game_manager.h"
 #include "game/store/points/shuffle_bag.h"
@@ -111,9 +112,16 @@ void Crew::_Chef_Begin(Status job) {
 bool Crew::_Chef_Tap(const KQPfPrepTrayBase& tray) {
     const bool accepted = _chef_currentMachine->Simulate_TapObject(
         KQType::PreparationTray, tray.AcceptableCookingStatus(), tray.StockType());
-    if (accepted)
+    if (accepted) {
         InvokeAnim(KQNPCAnimType::Staff_Chef_Work);
+        _Chef_Hold(tray.StockType(), tray.AcceptableCookingStatus());
+    }
     return accepted;
+}
+
+void Crew::_Chef_Hold(KQType ingredient, KQCookingStatus status) {
+    if (_handProp)
+        _handProp->Hold(ingredient, status);
 }
 
 void Crew::_Chef_CleanUpCooking() {
@@ -186,8 +194,11 @@ void Crew::_Handle_Chef_MainStation_RoastIngredient() {
 void Crew::_Handle_Chef_MainStation_MoveRoastComplete() {
     KQPfMachineBase& machine = *_chef_currentMachine;
     const KQPfMachineGrillBase* grill = machine.Grill_GetGrill(0);
-    if (grill && machine.Simulate_TapObject(grill->InteractableType()))
+    const KQType done = grill ? grill->GetFirstGrillingIngredientType() : KQType::None;
+    if (grill && machine.Simulate_TapObject(grill->InteractableType())) {
         InvokeAnim(KQNPCAnimType::Staff_Chef_Work);
+        _Chef_Hold(done, KQCookingStatus::Cooked);
+    }
     if (GrillsToClear(machine).empty())
         _TransitStaffStatusTo(Status::Chef_MainStation_WaitChooseWhatToDo);
 }
@@ -210,6 +221,7 @@ bool Crew::_Chef_MainStation_Assemble() {
         next = 0;
     } else if (machine.Simulate_TapObject(KQType::PreparationTray, units[next].CookingStatus,
                                           units[next].IngredientType)) {
+        _Chef_Hold(units[next].IngredientType, units[next].CookingStatus);
         ++next;
     }
     return next < CountOf(units);
@@ -285,11 +297,17 @@ void Crew::_Handle_Chef_SideStation_StartFrying() {
 
 void Crew::_Handle_Chef_SideStation_MoveFryedIngredient() {
     bool accepted = false;
-    for (const KQPfMachineGrillBase* basket : Shuffled(GrillsToClear(*_chef_currentMachine)))
+    KQType fried = KQType::None;
+    for (const KQPfMachineGrillBase* basket : Shuffled(GrillsToClear(*_chef_currentMachine))) {
+        const KQType inside = basket->GetFirstGrillingIngredientType();
         accepted = TapBasket(*_chef_currentMachine, *basket);
-    if (accepted)
+        if (accepted)
+            fried = inside;
+    }
+    if (accepted) {
         InvokeAnim(KQNPCAnimType::Staff_Chef_Work);
-    else
+        _Chef_Hold(fried, KQCookingStatus::Cooked);
+    } else
         _TransitStaffStatusTo(Status::Chef_SideStation_WaitChooseWhatToDo);
 }
 

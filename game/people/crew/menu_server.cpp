@@ -5,6 +5,7 @@
 #include "game/kitchen/front/menu_serve_table.h"
 #include "game/kitchen/front/serving.h"
 #include "game/people/staff_food_truck_crew.h"
+#include "game/people/staff_hand_prop.h"
 #include "game/store/food_truck.h"
 
 // The menu server lays finished orders on the serve table.
@@ -40,6 +41,8 @@ bool Crew::_MenuServer_TryToPushCompletedMenuOnMenuServeTable(bool donotServeAct
     const MenuCounts menus = MyHelper::ListToDictionaryCount(order->OrderedMenu);
     if (!ServeOrder(*table, order->OrderID, menus, KQWorkedBy::ByStaff))
         return false;
+    if (_handProp)
+        _handProp->Hold(menus.begin()->first);
     if (ParentTask())
         ParentTask()->AddStoreExpByServing(KQWorkedBy::ByStaff, 1);
     for (const auto& [menu, count] : menus)
