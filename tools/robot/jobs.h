@@ -70,8 +70,8 @@ void GrillBatch(Robot& robot, KQPfMachineBase& station, KQType ingredient);
 void Cook(Robot& robot, KQPfMachineBase& station, KQMenuType menu);
 /// The first order on the board whose menus are finished.
 void Serve(Robot& robot, KQPfMenuServeTable& table);
-/// At the first truck's counter, station and front serve table: takes the next customer's payment,
-/// cooks what they have ordered and serves it.
+/// At the first truck's counter and front serve table: takes the next customer's payment, cooks
+/// each menu that they have ordered at a station that makes it, and serves them.
 Bill SellOne(Robot& robot);
 
 // Boxes and tables.

@@ -190,8 +190,13 @@ Bill SellOne(Robot& robot) {
                              .GetAllCustomerWaitingMenuForAll(true);
     if (waiting.empty())
         FailPlay("a payment left no order");
-    for (const KQMenuType menu : waiting.back().OrderedMenu)
-        Cook(robot, *truck.Machine_GetAll(true).front(), menu);
+    for (const KQMenuType menu : waiting.back().OrderedMenu) {
+        const std::vector<KQPfMachineBase*> stations =
+            truck.Machine_FindAllMachineToCook(menu, false);
+        if (stations.empty())
+            FailPlay("{} has no station for {}", EnumName(truck.FoodTruckType()), EnumName(menu));
+        Cook(robot, *stations.front(), menu);
+    }
     Serve(robot, *truck._menuServeTableFront);
     return bill;
 }

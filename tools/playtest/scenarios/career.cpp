@@ -3,8 +3,6 @@
 #include "game/dialogs/garage/loan.h"
 #include "game/flow/scene_manager.h"
 #include "game/garage/controller_garage.h"
-#include "game/kitchen/front/counter_base.h"
-#include "game/kitchen/front/menu_serve_table.h"
 #include "game/store/food_truck.h"
 #include "game/store/game_manager.h"
 #include "game/store/managers/staff_manager.h"
@@ -13,6 +11,7 @@
 #include "game/ui/kit/buttons/simple_button.h"
 #include "tools/playtest/scenario.h"
 #include "tools/robot/garage.h"
+#include "tools/robot/garage_branches.h"
 #include "tools/robot/garage_stock.h"
 #include "tools/robot/garage_tasks.h"
 #include "tools/robot/jobs.h"
@@ -133,7 +132,12 @@ private:
     /// the player waits for the orders that are paid to go out.
     static bool _MayClose() {
         const KQPfUIMenuPlaying* hud = sight::Find<KQPfUIMenuPlaying>();
-        if (!hud || !hud->ButtonCloseBranch().IsVisible() || _WaitingOrders() > 0)
+        if (!hud || !hud->ButtonCloseBranch().IsVisible())
+            return false;
+        // What the crew cannot finish by the closing hour is refunded.
+        if (!Archives().Util_IsStoreOpeningTime())
+            return true;
+        if (_WaitingOrders() > 0)
             return false;
         const KQStaticDataStoreOption& option = Tables().StoreOption;
         const KQCityType branch = Archives().GlobalItems().CurrentBranch();
@@ -149,33 +153,20 @@ private:
                    jobs::Truck().FoodTruckType(), false) > 0;
     }
 
-    /// Works the first truck alone, for as long as it can make hot dogs: takes each payment, and
-    /// cooks and serves what was ordered.
+    /// Works the first truck alone, for as long as it can make hot dogs.
     void _SellByHand() {
-        KQPfFoodTruckBase& truck = jobs::Truck();
-        ArchiveFoodTruckWrapper& records = *Archives().FoodTruckDataOf(truck.FoodTruckType());
+        ArchiveFoodTruckWrapper& records =
+            *Archives().FoodTruckDataOf(jobs::Truck().FoodTruckType());
         while (Archives().Util_IsStoreOpeningTime() &&
-               records.Util_GetMakableMenuCount(KQMenuType::HotDog_Classic, false) > 0) {
-            jobs::TakePayment(_robot, *truck._counterFront);
-            const auto orders =
-                records.CustomerWaitingMenu().GetAllCustomerWaitingMenuForAll(false);
-            for (const KQMenuType menu : orders.back().OrderedMenu) {
-                const std::vector<KQPfMachineBase*> stations =
-                    truck.Machine_FindAllMachineToCook(menu, false);
-                if (stations.empty())
-                    FailPlay("{} has no station for {}", EnumName(truck.FoodTruckType()),
-                             EnumName(menu));
-                jobs::Cook(_robot, *stations.front(), menu);
-            }
-            jobs::Serve(_robot, *truck._menuServeTableFront);
-        }
+               records.Util_GetMakableMenuCount(KQMenuType::HotDog_Classic, false) > 0)
+            jobs::SellOne(_robot);
     }
 
     void _PlayStoreDay() {
         jobs::EnterStore(_robot);
         jobs::TakeLessons(_robot);
         _moneyAtOpening = Archives().Items().Money();
-        _paidOrders = _pickedUp = 0;
+        _paidOrders = _pickedUp = _refunded = 0;
         std::vector<Bill> bills;
         while (jobs::CurrentTask() != Task_CompleteBusinessDay &&
                jobs::DoStoreTask(_robot, bills)) {
@@ -185,16 +176,17 @@ private:
         jobs::Leave(_robot);
         _robot.WaitUntil("a moment to close", _MayClose, kLongestDay);
         _takings = Archives().Items().Money() - _moneyAtOpening;
+        _refunded = _WaitingOrders();
         jobs::CloseBranch(_robot);
         garage_jobs::EnterGarage(_robot);
         _CheckOrders();
     }
 
-    /// Every order that was paid for went out, and none waits over night.
+    /// Every order that was paid for went out or was refunded, and none waits over night.
     void _CheckOrders() const {
-        if (_paidOrders != _pickedUp || _WaitingOrders() != 0)
-            FailPlay("{} orders were paid, {} picked up, and {} wait over night", _paidOrders,
-                     _pickedUp, _WaitingOrders());
+        if (_paidOrders != _pickedUp + _refunded || _WaitingOrders() != 0)
+            FailPlay("{} orders were paid, {} picked up, {} refunded and {} wait over night",
+                     _paidOrders, _pickedUp, _refunded, _WaitingOrders());
     }
 
     /// Money goes only on what was bought: the garage's purchases cost what their pages say, and a
@@ -251,12 +243,32 @@ private:
         }
     }
 
+    /// A truck without crew sells nothing while the player works another: each parked truck gets
+    /// one member, for as long as the energy reaches.
+    void _StaffTheTrucks() {
+        const ArchiveGlobalStaff& staff = Archives().Staff();
+        for (const KQFoodTruckType truck :
+             Archives().GlobalItems().GetAllRetainedFoodTruckTypes()) {
+            const int hired = staff.Util_GetAllStaffKindCount(KQStaffKind::FoodTruckCrew, true);
+            const int price =
+                Tables().StaffInfo.PermanantHirePriceOf(KQStaffType::FoodTruckCrew_1, hired);
+            if (!Archives().GlobalItems().IsFoodTruckAssigned(truck) ||
+                staff.FoodTruckCrew_GetAllStaffCountWorkingOn(truck, false) > 0 ||
+                (staff.FoodTruckCrew_GetAllUnassignedStaffs().Count() == 0 &&
+                 price > Archives().Items().Energy()))
+                continue;
+            garage_jobs::AddCrew(_robot, truck);
+            _bought.push_back(fmt::format("crew:{}", EnumName(truck)));
+        }
+    }
+
     void _ManageGarage() {
         _bought.clear();
         _FollowTasks(/*onlyRestock=*/true);
         _restockCost = 0;
         _RestockAll();
         _FollowTasks(false);
+        _StaffTheTrucks();
         if (Archives().Items().Money() < 0)
             garage_jobs::TakeBankVideos(_robot);
         garage_jobs::OpenTab(_robot, KQTabMenuItemType::Garage_Main_StockUp);
@@ -277,15 +289,17 @@ private:
         std::fflush(stdout);
     }
 
-    /// Once the game has settled, a day that buys nothing but stock leaves no more objects or
-    /// listeners behind than the day before did.
+    /// Once the game has settled, and the pools have grown to what yesterday's purchases need, a
+    /// day that buys nothing but stock leaves no more objects or listeners behind than the day
+    /// before did.
     void _CheckGrowth() {
         const Census census = TakeCensus();
         const Holdings owned = Holdings::Now();
         const int day = Archives().DayAndNight().GetCurrentDay() - 1;
         const bool boughtOnlyStock = std::ranges::all_of(
             _bought, [](const std::string& what) { return what.starts_with("stock:"); });
-        if (day > kSettledDay && _lastCensus && owned == _lastHoldings && boughtOnlyStock &&
+        _steadyDays = owned == _lastHoldings && boughtOnlyStock ? _steadyDays + 1 : 0;
+        if (day > kSettledDay && _lastCensus && _steadyDays >= 2 &&
             (census.nodes > _lastCensus->nodes || census.listeners > _lastCensus->listeners))
             FailPlay("day {} left {} nodes and {} listeners, after {} and {}, owning the same", day,
                      census.nodes, census.listeners, _lastCensus->nodes, _lastCensus->listeners);
@@ -300,9 +314,11 @@ private:
     float _restockCost = 0;  ///< Today's, which tomorrow's will be near.
     int _paidOrders = 0;
     int _pickedUp = 0;
+    int _refunded = 0;
     std::vector<std::string> _bought;
     std::optional<Census> _lastCensus;
     Holdings _lastHoldings;
+    int _steadyDays = 0;  ///< Days running that changed nothing that the player owns.
 };
 
 const Scenario kCareer("career",
