@@ -44,9 +44,13 @@ Cost CostOf(const KQStaticTaskInfoData& task) {
         return {.money = Tables().Branch.PriceOf(task.TargetBranchType)};
     case GarageTask_UpgradeBranch:
         return {.money = Tables().Branch.PriceForUpgrade(task.TargetBranchType, task.TargetInt)};
-    case GarageTask_UpgradeWorkSpeed:
-        return {.money = Tables().WorkingSpeed.PriceForUpgrade(task.TargetWorkSpeedType,
-                                                               task.TargetInt)};
+    case GarageTask_UpgradeWorkSpeed: {
+        Cost cost;
+        for (int next = Archives().WorkSpeed().GetWorkSpeedLevel(task.TargetWorkSpeedType) + 1;
+             next <= task.TargetInt; ++next)
+            cost.money += Tables().WorkingSpeed.PriceForUpgrade(task.TargetWorkSpeedType, next);
+        return cost;
+    }
     case GarageTask_UpgradeFoodTruck:
         return {.money = trucks.PriceForUpgrade(task.TargetFoodTruckType, task.TargetInt)};
     case GarageTask_InstallFacilityInTruck:

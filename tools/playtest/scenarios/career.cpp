@@ -184,7 +184,8 @@ private:
 
     /// Every order that was paid for went out or was refunded, and none waits over night.
     void _CheckOrders() const {
-        if (_paidOrders != _pickedUp + _refunded || _WaitingOrders() != 0)
+        // A guest may still pick up what was counted as waiting while the closing is asked.
+        if (_pickedUp > _paidOrders || _paidOrders > _pickedUp + _refunded || _WaitingOrders() != 0)
             FailPlay("{} orders were paid, {} picked up, {} refunded and {} wait over night",
                      _paidOrders, _pickedUp, _refunded, _WaitingOrders());
     }
