@@ -1,7 +1,10 @@
 #include "engine/core/random.h"
 #include "engine/navigation/navigation.h"
 #include "game/dialogs/close_branch.h"
+#include "game/flow/store_day/store_day.h"
 #include "game/kitchen/machines/prep_tray.h"
+#include "game/store/managers/staff_manager.h"
+#include "game/store/points/staff_ready_points.h"
 #include "game/ui/kit/buttons/simple_button.h"
 #include "tests/game/people/people_test.h"
 
@@ -223,6 +226,68 @@ TEST_F(StaffedDayTest, WorkGoesOnWheneverThePlayerTakesAFacilityOver) {
     EXPECT_GE(interrupted.size(), 12u);
     ExpectBooksToBalance();
     ExpectTraysToMatchRecords();
+}
+
+/// Whether anyone of the crew holds a facility or an idle point of that truck.
+bool IsAnythingBookedAt(const KQPfFoodTruckBase& truck, const KQPfNPCStaffBase& member) {
+    std::vector<const KQPfStaffOccupyFacilityBase*> facilities{truck._counterFront,
+                                                               truck._menuServeTableFront};
+    for (const KQPfMachineBase* machine : truck.Machine_GetAll(false))
+        facilities.push_back(machine);
+    return std::ranges::any_of(facilities,
+                               [&](const auto* facility) {
+                                   return facility && facility->GetOccupyingStaff() == &member;
+                               }) ||
+           truck.Staff_GetReadyPoints()->GetOccupyingPoint(&member);
+}
+
+class CrewMoveTest : public StaffedDayTest {
+protected:
+    static constexpr KQFoodTruckType kSecond = KQFoodTruckType::FoodTruck_Taco1;
+
+    /// Moves the only crew member, at work at the first truck, by `move`, and runs on a while.
+    void ExpectTheMoveToTake(const std::function<void(uint64_t)>& move) {
+        OwnTruck(KQFoodTruckType::FoodTruck_HotDog1, 1);
+        Stock(150);
+        const uint64_t id = Hire();
+        ArchiveGlobalItems& items = Archives().GlobalItems();
+        items.AddRetainedFoodTruckType(kSecond, true);
+        items.AssignFoodTruck(items.CurrentBranch(), 1, kSecond, true);
+        TruckRecords(kSecond).Util_TryToProvideInitialMachineAndStorage(true);
+        TruckRecords(kSecond).Util_TryToOpenDefaultFacility(true);
+        Open();
+        const auto* member = As<Crew>(GameManager().Staff().FindStaff(id));
+        ASSERT_TRUE(member);
+        ASSERT_TRUE(RunUntil([&] { return IsAnythingBookedAt(Truck(truck), *member); }, 120));
+
+        move(id);
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                return member->WorkingFoodTruck() == &Truck(kSecond) &&
+                       IsAnythingBookedAt(Truck(kSecond), *member);
+            },
+            120));
+        RunFor(30);
+        EXPECT_FALSE(IsAnythingBookedAt(Truck(truck), *member));
+        EXPECT_EQ(member->WorkingFoodTruck(), &Truck(kSecond));
+        EXPECT_EQ(Archives().Staff().GetWorkingFoodTruckType(id), kSecond);
+    }
+};
+
+TEST_F(CrewMoveTest, OneMovedByThePhoneWorksAtTheOtherTruckAndHoldsNothingAtTheOld) {
+    // The phone frees them from the one truck's post before it gives them the other's.
+    ExpectTheMoveToTake([this](uint64_t id) {
+        Archives().Staff().SetWorkingFoodTruckType(id, KQFoodTruckType::None, true);
+        Day().NotifyFoodTruckCrewUnassigned(id);
+        RunFor(40);
+        Archives().Staff().SetWorkingFoodTruckType(id, kSecond, true);
+        Day().NotifyFoodTruckCrewAssigned(id);
+    });
+}
+
+TEST_F(CrewMoveTest, OneWhoIsAskedInTheStoreWorksAtTheOtherTruckAndHoldsNothingAtTheOld) {
+    ExpectTheMoveToTake(
+        [](uint64_t id) { EXPECT_TRUE(Day().ProcessAssignStaffFoodTruckCrew(id, kSecond)); });
 }
 
 }  // namespace
