@@ -7,9 +7,9 @@
 namespace models {
 
 /// Metres from the eye within which loose food, stock and finished menus are drawn.
-inline constexpr float kFoodDrawDistance = 6.5f;
-inline constexpr float kStockDrawDistance = 8;
-inline constexpr float kMenuDrawDistance = 10;
+inline constexpr float kFoodDrawDistance = 9;
+inline constexpr float kStockDrawDistance = 12;
+inline constexpr float kMenuDrawDistance = 13;
 
 inline constexpr KQFoodTruckKind kTruckKinds[] = {KQFoodTruckKind::FoodTruck_HotDog,
                                                   KQFoodTruckKind::FoodTruck_Taco,
