@@ -46,6 +46,8 @@ float Restock(Robot& robot, KQFoodTruckType truck, std::optional<bool> onLoan) {
     robot.TapOn(*page._btnFillAllIngredient);
     const float total = PlannedTotal(page);
     const float money = Money();
+    if (total <= 0 && !onLoan)
+        return 0;
     if (total <= 0)
         FailPlay("{} has room for nothing", EnumName(truck));
     const bool borrows = total > money;

@@ -204,10 +204,12 @@ private:
     void _RestockAll() {
         for (const KQFoodTruckType truck :
              Archives().GlobalItems().GetAllRetainedFoodTruckTypes()) {
-            if (!Archives().GlobalItems().IsFoodTruckAssigned(truck) || garage_jobs::IsFull(truck))
+            if (!Archives().GlobalItems().IsFoodTruckAssigned(truck))
                 continue;
             const float before = Archives().Items().Money();
             const float price = garage_jobs::Restock(_robot, truck, std::nullopt);
+            if (price <= 0)
+                continue;
             const float interest =
                 KQPfUIDialogLoanFromBank::kInterestRate * std::max(price - before, 0.0f);
             _Spend(fmt::format("stock:{}", EnumName(truck)), price + interest, before);
