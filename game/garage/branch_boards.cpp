@@ -60,43 +60,36 @@ void KQPfGarage_Branch::SetVisible_Selected(bool selected) {
     SetActive(_branchMesh.Get(), selected);
 }
 
-Node& KQPfGarage_Branch::_PointOf(const std::vector<Ref<Node>>& points, size_t index) {
-    return index < points.size() && points[index] ? *points[index] : GetNode();
-}
-
 void KQPfGarage_Branch::SetVisible_FoodTrucks(const std::vector<KQFoodTruckType>& trucks) {
     _VerifyAwake();
-    for (const Ref<KQPfGarage_Symbol_Truck>& symbol : _symbolTruckCache)
-        if (symbol)
-            symbol->GetNode().Destroy();
-    _symbolTruckCache.clear();
-    for (size_t i = 0; i < trucks.size(); ++i) {
-        const Node& point = _PointOf(_pointsTruck, i);
-        auto* symbol = Pool().PopupObject<KQPfGarage_Symbol_Truck>(PoolId::KQPfGarage_Symbol_Truck,
-                                                                   _rootSymbols.Get());
-        if (!symbol)
-            continue;
-        symbol->SetTruckType(trucks[i]);
-        symbol->GetNode().SetPositionAndRotation(point.Position(), point.Rotation());
-        _symbolTruckCache.emplace_back(*symbol);
-    }
+    _ReplaceSymbols(
+        _symbolTruckCache, PoolId::KQPfGarage_Symbol_Truck, _pointsTruck, trucks.size(),
+        [&](KQPfGarage_Symbol_Truck& symbol, size_t i) { symbol.SetTruckType(trucks[i]); });
 }
 
 void KQPfGarage_Branch::SetVisible_Staffs(const Bussers& bussers) {
     _VerifyAwake();
-    for (const Ref<KQPfGarage_Symbol_Staff>& symbol : _symbolStaffCache)
+    _ReplaceSymbols(
+        _symbolStaffCache, PoolId::KQPfGarage_Symbol_Staff, _pointsCrew, bussers.size(),
+        [&](KQPfGarage_Symbol_Staff& symbol, size_t i) { symbol.SetStaffType(bussers[i].second); });
+}
+
+template <class Symbol, class Dress>
+void KQPfGarage_Branch::_ReplaceSymbols(std::vector<Ref<Symbol>>& symbols, PoolId id,
+                                        const std::vector<Ref<Node>>& points, size_t count,
+                                        Dress dress) {
+    for (const Ref<Symbol>& symbol : symbols)
         if (symbol)
             symbol->GetNode().Destroy();
-    _symbolStaffCache.clear();
-    for (size_t i = 0; i < bussers.size(); ++i) {
-        const Node& point = _PointOf(_pointsCrew, i);
-        auto* symbol = Pool().PopupObject<KQPfGarage_Symbol_Staff>(PoolId::KQPfGarage_Symbol_Staff,
-                                                                   _rootSymbols.Get());
+    symbols.clear();
+    for (size_t i = 0; i < count; ++i) {
+        auto* symbol = Pool().PopupObject<Symbol>(id, _rootSymbols.Get());
         if (!symbol)
             continue;
-        symbol->SetStaffType(bussers[i].second);
+        dress(*symbol, i);
+        const Node& point = i < points.size() && points[i] ? *points[i] : GetNode();
         symbol->GetNode().SetPositionAndRotation(point.Position(), point.Rotation());
-        _symbolStaffCache.emplace_back(*symbol);
+        symbols.emplace_back(*symbol);
     }
 }
 

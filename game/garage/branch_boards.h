@@ -71,7 +71,11 @@ protected:
 
 private:
     void _VerifyAwake();
-    Node& _PointOf(const std::vector<Ref<Node>>& points, size_t index);
+    /// Puts one of `count` new symbols at each of `points` in turn (at the board's origin beyond
+    /// them), in place of those in `symbols`; `dress` gives the i-th its look.
+    template <class Symbol, class Dress>
+    void _ReplaceSymbols(std::vector<Ref<Symbol>>& symbols, PoolId id,
+                         const std::vector<Ref<Node>>& points, size_t count, Dress dress);
 
     std::vector<Ref<Node>> _pointsTruck;
     std::vector<Ref<Node>> _pointsCrew;

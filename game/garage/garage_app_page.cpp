@@ -1,7 +1,9 @@
 #include "game/garage/garage_app_page.h"
 
 #include "game/archive/archive_manager.h"
+#include "game/core/managers.h"
 #include "game/tables/static_data.h"
+#include "game/ui/phone/staff_assignment.h"
 #include "game/ui/tutorial/tutorial_tap.h"
 
 namespace {
@@ -94,4 +96,44 @@ void KQPfUIGarageAppPageBase::_TryToClearTutorialTap() { ReturnToPool(_tutorialT
 void KQPfUIGarageAppPageBase::_ReportTask(KQTask task, const TaskDetails& details) {
     if (_evt_userTaskHandler)
         _evt_userTaskHandler->ProcessUserTaskComplete(task, true, details);
+}
+
+void KQPfUIGarageAppPageBase::_ReportStaffMoved(StaffPost post, bool isAssigned) {
+    if (!_evt_garageApp)
+        return;
+    if (post.Truck() != KQFoodTruckType::None) {
+        if (isAssigned)
+            _evt_garageApp->OnApp_Truck_Crew_Assigned(post.Truck());
+        else
+            _evt_garageApp->OnApp_Truck_Crew_Unassigned(post.Truck());
+    } else if (post.Branch() != KQCityType::None) {
+        if (isAssigned)
+            _evt_garageApp->OnApp_Crew_Busser_Assigned(post.Branch());
+        else
+            _evt_garageApp->OnApp_Crew_Busser_Unassigned(post.Branch());
+    }
+}
+
+void KQPfUIGarageAppPageBase::_ReportStaffHired(const StaffHire& hire) {
+    if (_evt_garageApp)
+        _evt_garageApp->OnApp_Staff_Hired(hire.staffType, hire.isPermanent, hire.isHiredByRV);
+    _ReportTask(KQTask::Task_HireStaff, {.staff = hire.staffType});
+}
+
+void KQPfUIGarageAppPageBase::_WireStaffPanel(StaffAssignmentPanel& panel,
+                                              const Ref<Node>& effectPoint) {
+    panel.OnStaffAssigned = {this,
+                             [this](StaffPost post, uint64_t) { _ReportStaffMoved(post, true); }};
+    panel.OnStaffUnassigned = {
+        this, [this](StaffPost post, uint64_t) { _ReportStaffMoved(post, false); }};
+    panel.OnStaffHired = {this, [this, &effectPoint](const StaffHire& hire) {
+                              Hub().Util_Effect_ShowUpgradedInUGUI(
+                                  (effectPoint ? *effectPoint : GetNode()).Position(), true, false);
+                              _ReportStaffHired(hire);
+                          }};
+    panel.OnNotEnoughEnergyOnPurchasingStaff = {
+        this, [this] {
+            if (_evt_managingAppEffect)
+                _evt_managingAppEffect->OnEvent_NotEnoughEnergy();
+        }};
 }

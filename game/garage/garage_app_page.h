@@ -5,6 +5,9 @@
 #include "game/ui/phone/phone_page.h"
 
 class KQPfUITutorialTap;
+class StaffAssignmentPanel;
+class StaffPost;
+struct StaffHire;
 
 /// A page of the garage's phone. The controller registers itself once on the root, and every page
 /// of the tree then reaches it through the three receivers, any of which may be absent: a page
@@ -55,6 +58,15 @@ protected:
     /// Tells the task handler, if there is one, of a deed that may finish the garage's task, and
     /// lets the task widget move on.
     void _ReportTask(KQTask task, const TaskDetails& details = {});
+
+    /// Tells the garage that someone was placed at `post`, or sent back from it.
+    void _ReportStaffMoved(StaffPost post, bool isAssigned);
+    /// Tells the garage of a hire, and reports the task.
+    void _ReportStaffHired(const StaffHire& hire);
+    /// Wires a staff panel on this page: moves and hires are reported, a hire plays its effect at
+    /// `effectPoint` (at this page while that is empty), and a hire short of energy tells the
+    /// effect receiver.
+    void _WireStaffPanel(StaffAssignmentPanel& panel, const Ref<Node>& effectPoint);
 
 private:
     Lease<KQPfUITutorialTap> _tutorialTap;

@@ -1,13 +1,10 @@
 #pragma once
 
 #include "content/screens/garage/garage_app.h"
-#include "engine/scene/scenes.h"
-#include "engine/ui/rect_transform.h"
 #include "game/archive/archive_manager.h"
-#include "game/effects/messages.h"
 #include "game/garage/garage_app_page.h"
-#include "game/tables/locale_handler.h"
 #include "tests/support/game_test.h"
+#include "tests/support/phone_test.h"
 
 #include <fmt/format.h>
 
@@ -109,7 +106,7 @@ private:
 
 /// One main tab of the garage's phone, built by its real builder under a bare root page and worked
 /// by touches, with a recorder in the controller's place. Change the records first, then Open.
-class GarageAppTest : public GameTest {
+class GarageAppTest : public PhoneTest<GameTest> {
 protected:
     using Tab = KQTabMenuItemType;
     using AddTab = void (*)(const phone::PageArea&);
@@ -131,38 +128,6 @@ protected:
         app->SetActiveTabMenu(mainTab, subTab);
         Settle();
     }
-
-    /// Longer than any slide, and than the pause between two messages.
-    void Settle() { RunFor(0.6f); }
-
-    void TapOn(const Component* control) {
-        Tap(control->GetNode().Get<RectTransform>()->WorldCenter());
-        Settle();
-    }
-
-    /// The active ones of that type, from the top left.
-    template <class T>
-    static std::vector<T*> Shown() {
-        std::vector<T*> found = GetScenes().FindAll<T>();
-        std::ranges::stable_sort(found, {}, [](T* one) {
-            const Vec3 position = one->GetNode().Position();
-            return std::pair{-position.y, position.x};
-        });
-        return found;
-    }
-    template <class T>
-    static T& The(size_t index = 0) {
-        return *Shown<T>().at(index);
-    }
-    /// Whether an inform message with that term's text shows.
-    static bool Says(std::string_view term) {
-        return std::ranges::any_of(Shown<KQPfUIEffectInformMessage>(), [&](auto* message) {
-            return message->Message() == Localized(term);
-        });
-    }
-
-    static float Money() { return Archives().Items().Money(); }
-    static int Energy() { return Archives().Items().Energy(); }
 
     /// The page of that type, which need not show.
     template <class Page = KQPfUIGarageAppPageBase>

@@ -30,8 +30,7 @@ std::vector<Ref<Label>> AddFacts(Image& panel, float top, int count) {
 }
 
 /// The buy button, or in its place the level that unlocks it.
-template <class Offer>
-void AddFoot(Image& panel, Offer& offer, Ref<KQPfUISimpleButton>& buy) {
+void AddFoot(Image& panel, OfferPanel& offer, Ref<KQPfUISimpleButton>& buy) {
     offer._rootUnLocked = AddGroup(panel, "Unlocked", at::BottomStrip(120, kInset));
     buy = AddButton(offer._rootUnLocked, at::Bottom({380, 116}),
                     {.title = "", .icon = "💵", .fontSize = 50});

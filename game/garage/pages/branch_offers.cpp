@@ -25,19 +25,17 @@ std::string Capacity(std::string_view key, std::string_view amount) {
     return fmt::format("{}: {}", Localized(key), Highlighted(amount));
 }
 
-/// Shows the lock until the franchise reaches `unlockLevel`, and the price on the button.
-void ShowOffer(Node* rootLocked, Node* rootUnlocked, Label* unlockAt, Label* priceLabel,
-               KQPfUISimpleButton& button, int unlockLevel, float price) {
-    const bool isLocked = Archives().Status().BusinessLevel_GetCurrentLevel() < unlockLevel;
-    SetActive(rootLocked, isLocked);
-    SetActive(rootUnlocked, !isLocked);
-    SetText(unlockAt, UnlockText(unlockLevel));
-    const std::string priceText = PriceText(price);
-    button.SetMainTitle(priceText);
-    SetText(priceLabel, Capacity(terms::TextPrice, priceText));
-}
-
 }  // namespace
+
+void OfferPanel::ShowOffer(KQPfUISimpleButton& buy, int unlockLevel, float price) {
+    const bool isLocked = Archives().Status().BusinessLevel_GetCurrentLevel() < unlockLevel;
+    SetActive(_rootLocked, isLocked);
+    SetActive(_rootUnLocked, !isLocked);
+    SetText(_textUnlockAt, UnlockText(unlockLevel));
+    const std::string priceText = PriceText(price);
+    buy.SetMainTitle(priceText);
+    SetText(_textPrice, Capacity(terms::TextPrice, priceText));
+}
 
 void KQPfUIBranchNotPurchased::OnCreate() {
     if (!Wired(_textBranchName) || !Wired(_imgBranchIcon) || !Wired(_btnPurchaseBranch))
@@ -55,8 +53,8 @@ void KQPfUIBranchNotPurchased::RefreshUI() {
     if (_branchType == KQCityType::None || !_btnPurchaseBranch)
         return;
     const KQStaticDataBranch& table = Tables().Branch;
-    ShowOffer(_rootLocked, _rootUnLocked, _textUnlockAt, _textPrice, *_btnPurchaseBranch,
-              table.UnlockBusinessLevelOf(_branchType), table.PriceOf(_branchType));
+    ShowOffer(*_btnPurchaseBranch, table.UnlockBusinessLevelOf(_branchType),
+              table.PriceOf(_branchType));
     SetSprite(_imgBranchIcon, table.IconOf(_branchType));
     SetText(_textBranchName, KQLocaleHandler::NameOfBranch(_branchType));
     const auto more = [](int count) { return fmt::format("+{}", count); };
@@ -93,8 +91,8 @@ void KQPfUIFoodTruckNotPurchased::RefreshUI() {
     if (_foodTruckType == KQFoodTruckType::None || !_btnPurchaseFoodTruck || !_listScrollView)
         return;
     const KQStaticDataFoodTruck& table = Tables().FoodTruck;
-    ShowOffer(_rootLocked, _rootUnLocked, _textUnlockAt, _textPrice, *_btnPurchaseFoodTruck,
-              table.UnlockBusinessLevelOf(_foodTruckType), table.PriceOf(_foodTruckType));
+    ShowOffer(*_btnPurchaseFoodTruck, table.UnlockBusinessLevelOf(_foodTruckType),
+              table.PriceOf(_foodTruckType));
     SetSprite(_imgFoodTruckIcon, table.IconOf(_foodTruckType));
     SetText(_textFoodTruckName, KQLocaleHandler::NameOfFoodTruck(_foodTruckType));
     SetText(_textMaxFoodTruckCrew,

@@ -19,17 +19,8 @@ void KQPfUIGarageMenuAppPageBranch::OnCurrentBranchChanged(KQCityType branch) {
 }
 
 void KQPfUIGarageMenuAppPageBranch_AssignBusser::_MyAwake() {
-    if (!Wired(_assignedBusser))
-        return;
-    StaffAssignmentPanel& panel = *_assignedBusser;
-    panel.OnStaffAssigned = {this, [this](StaffPost, uint64_t) { _OnBusserMoved(true); }};
-    panel.OnStaffUnassigned = {this, [this](StaffPost, uint64_t) { _OnBusserMoved(false); }};
-    panel.OnStaffHired = {this, &KQPfUIGarageMenuAppPageBranch_AssignBusser::_OnStaffHired};
-    panel.OnNotEnoughEnergyOnPurchasingStaff = {
-        this, [this] {
-            if (_evt_managingAppEffect)
-                _evt_managingAppEffect->OnEvent_NotEnoughEnergy();
-        }};
+    if (Wired(_assignedBusser))
+        _WireStaffPanel(*_assignedBusser, _pointEffect);
 }
 
 void KQPfUIGarageMenuAppPageBranch_AssignBusser::_MyOnEnable() {
@@ -45,23 +36,6 @@ void KQPfUIGarageMenuAppPageBranch_AssignBusser::_OnRefreshUI(const Value& param
     _currentBranch = *branch;
     if (_assignedBusser && Archives().BranchDataOf(_currentBranch))
         _assignedBusser->SetPost(_currentBranch);
-}
-
-void KQPfUIGarageMenuAppPageBranch_AssignBusser::_OnBusserMoved(bool isAssigned) {
-    if (!_evt_garageApp)
-        return;
-    if (isAssigned)
-        _evt_garageApp->OnApp_Crew_Busser_Assigned(_currentBranch);
-    else
-        _evt_garageApp->OnApp_Crew_Busser_Unassigned(_currentBranch);
-}
-
-void KQPfUIGarageMenuAppPageBranch_AssignBusser::_OnStaffHired(const StaffHire& hire) {
-    Hub().Util_Effect_ShowUpgradedInUGUI((_pointEffect ? *_pointEffect : GetNode()).Position(),
-                                         true, false);
-    if (_evt_garageApp)
-        _evt_garageApp->OnApp_Staff_Hired(hire.staffType, hire.isPermanent, hire.isHiredByRV);
-    _ReportTask(KQTask::Task_HireStaff, {.staff = hire.staffType});
 }
 
 void KQPfUIGarageMenuAppPageBranch_Expansion::_MyAwake() {

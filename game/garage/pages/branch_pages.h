@@ -4,7 +4,6 @@
 
 class BranchBusserPanel;
 class KQPfUIGarageMenuAppPageBranch_Expansion_Item;
-struct StaffHire;
 
 /// The tab of the selected branch: its truck sites, its bussers and its growth. Each sub page is
 /// told the branch as the first value of a refresh.
@@ -34,9 +33,6 @@ protected:
     void _OnRefreshUI(const Value& param1, const Value& param2, const Value& param3) override;
 
 private:
-    void _OnBusserMoved(bool isAssigned);
-    void _OnStaffHired(const StaffHire& hire);
-
     KQCityType _currentBranch = KQCityType::None;
 };
 

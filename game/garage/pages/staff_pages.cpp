@@ -17,6 +17,19 @@ namespace {
 constexpr float kTapHintDelay = 0.3f;
 constexpr float kScrollDuration = 0.25f;
 
+bool HasRecords(KQFoodTruckType truck) { return Archives().FoodTruckDataOf(truck) != nullptr; }
+bool HasRecords(KQCityType branch) { return Archives().BranchDataOf(branch) != nullptr; }
+
+/// A post for each of `owned` whose records exist, in that order.
+template <class Places>
+std::vector<StaffPost> PostsOf(const Places& owned) {
+    std::vector<StaffPost> posts;
+    for (const auto place : owned)
+        if (StaffPost(place).Exists() && HasRecords(place))
+            posts.emplace_back(place);
+    return posts;
+}
+
 void Celebrate(Vec3 position) { Hub().Util_Effect_ShowUpgradedInUGUI(position, true, false); }
 
 /// Where a new hire goes who has no place yet: the place with the fewest staff of those with room.
@@ -111,7 +124,7 @@ bool GarageStaffRosterPage::_TryToPlaceWaiting(StaffPost post) {
     post.Assign(waiting.front());
     Hub().Audio->PlaySfxUpgraded();
     _RefreshLists();
-    _ReportMoved(post, true);
+    _ReportStaffMoved(post, true);
     return true;
 }
 
@@ -121,7 +134,7 @@ void GarageStaffRosterPage::_OnButtonMinus(KQPfUIAssignFoodTruckCrew& row, uint6
         return;
     post.Release(staffID);
     _RefreshLists();
-    _ReportMoved(post, false);
+    _ReportStaffMoved(post, false);
 }
 
 void GarageStaffRosterPage::_OnHireDialogExit(const StaffHire& hire) {
@@ -131,9 +144,7 @@ void GarageStaffRosterPage::_OnHireDialogExit(const StaffHire& hire) {
     PlaceNewcomer(hire.staffID, hire.staffType);
     Celebrate((_pointEffect ? *_pointEffect : GetNode()).Position());
     RefreshPage(true);
-    if (_evt_garageApp)
-        _evt_garageApp->OnApp_Staff_Hired(hire.staffType, hire.isPermanent, hire.isHiredByRV);
-    _ReportTask(KQTask::Task_HireStaff, {.staff = hire.staffType});
+    _ReportStaffHired(hire);
 }
 
 void GarageStaffRosterPage::_ReturnHireDialog() { ReturnToPool(_dlgQueryHireStaff); }
@@ -150,45 +161,19 @@ Routine GarageStaffRosterPage::_CoroutineTryToShowCurrentTaskTutorial(KQStaticTa
 }
 
 std::vector<StaffPost> KQPfUIGarageMenuAppPageStaff_Crew::_Posts() const {
-    std::vector<StaffPost> posts;
-    for (const KQFoodTruckType truck : Archives().GlobalItems().GetAllRetainedFoodTruckTypes())
-        if (truck != KQFoodTruckType::None && Archives().FoodTruckDataOf(truck))
-            posts.emplace_back(truck);
-    return posts;
+    return PostsOf(Archives().GlobalItems().GetAllRetainedFoodTruckTypes());
 }
 
 ArchiveGlobalStaff::Staffs KQPfUIGarageMenuAppPageStaff_Crew::_WaitingStaff() const {
     return Archives().Staff().FoodTruckCrew_GetAllUnassignedStaffs();
 }
 
-void KQPfUIGarageMenuAppPageStaff_Crew::_ReportMoved(StaffPost post, bool isAssigned) {
-    if (!_evt_garageApp)
-        return;
-    if (isAssigned)
-        _evt_garageApp->OnApp_Truck_Crew_Assigned(post.Truck());
-    else
-        _evt_garageApp->OnApp_Truck_Crew_Unassigned(post.Truck());
-}
-
 std::vector<StaffPost> KQPfUIGarageMenuAppPageStaff_Busser::_Posts() const {
-    std::vector<StaffPost> posts;
-    for (const KQCityType branch : Archives().GlobalItems().GetAllRetainedBranchTypes())
-        if (branch != KQCityType::None && Archives().BranchDataOf(branch))
-            posts.emplace_back(branch);
-    return posts;
+    return PostsOf(Archives().GlobalItems().GetAllRetainedBranchTypes());
 }
 
 ArchiveGlobalStaff::Staffs KQPfUIGarageMenuAppPageStaff_Busser::_WaitingStaff() const {
     return Archives().Staff().Busser_GetAllUnassignedStaffs();
-}
-
-void KQPfUIGarageMenuAppPageStaff_Busser::_ReportMoved(StaffPost post, bool isAssigned) {
-    if (!_evt_garageApp)
-        return;
-    if (isAssigned)
-        _evt_garageApp->OnApp_Crew_Busser_Assigned(post.Branch());
-    else
-        _evt_garageApp->OnApp_Crew_Busser_Unassigned(post.Branch());
 }
 
 void KQPfUIGarageMenuAppPageStaff_WorkingSpeed::OnHidePage() {

@@ -30,7 +30,6 @@ protected:
     virtual ArchiveGlobalStaff::Staffs _WaitingStaff() const = 0;
     /// How many may work at `post` before plus refuses.
     virtual int _AddLimitOf(StaffPost post) const { return post.SlotCount(); }
-    virtual void _ReportMoved(StaffPost post, bool isAssigned) = 0;
     virtual bool _IsOfThisPage(KQStaffType type) const = 0;
 
     void _MyAwake() override;
@@ -65,7 +64,6 @@ class KQPfUIGarageMenuAppPageStaff_Crew : public GarageStaffRosterPage {
 private:
     std::vector<StaffPost> _Posts() const override;
     ArchiveGlobalStaff::Staffs _WaitingStaff() const override;
-    void _ReportMoved(StaffPost post, bool isAssigned) override;
     bool _IsOfThisPage(KQStaffType type) const override { return Staff_IsTypeFoodTruckCrew(type); }
 };
 
@@ -76,7 +74,6 @@ private:
     std::vector<StaffPost> _Posts() const override;
     ArchiveGlobalStaff::Staffs _WaitingStaff() const override;
     int _AddLimitOf(StaffPost post) const override { return post.SlotCountInStore(); }
-    void _ReportMoved(StaffPost post, bool isAssigned) override;
     bool _IsOfThisPage(KQStaffType type) const override { return Staff_IsTypeBusser(type); }
 };
 

@@ -3,7 +3,6 @@
 #include "game/garage/pages/truck_page.h"
 
 class StaffAssignmentPanel;
-struct StaffHire;
 class StaffPost;
 
 /// The crew of the selected truck, and the hired crew who work on no truck. Plus offers a hire
@@ -20,6 +19,4 @@ protected:
 
 private:
     void _OnRefreshTruck() override;
-    void _OnStaffMoved(bool isAssigned);
-    void _OnStaffHired(const StaffHire& hire);
 };

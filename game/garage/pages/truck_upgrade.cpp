@@ -33,6 +33,22 @@ bool IsFacilityOwned(ArchiveFoodTruckWrapper& records, KQType type) {
     return false;
 }
 
+/// Takes a row of `Row` from `list`, for the facility `type` at `index`, with its icon and name.
+/// Null when the row lacks that part; `taken` is then what the list gave.
+template <class Row>
+Row* TakeFacilityRow(ListView& list, const std::string& prefabName, int index, KQType type,
+                     ListRow*& taken) {
+    taken = list.TakeRow(prefabName);
+    auto* row = taken ? taken->Get<Row>() : nullptr;
+    if (!row)
+        return nullptr;
+    row->ItemIndex = index;
+    row->SetIngredientType(type);
+    row->SetMainIcon(IconOfFacility(type));
+    row->SetItemName(KQLocaleHandler::NameOf(type));
+    return row;
+}
+
 }  // namespace
 
 Node& TruckFacilityRow::GetCenterPointOfButton() const {
@@ -182,20 +198,17 @@ ListRow* KQPfUIGarageMenuAppPageTruck_Upgrade::_OnGetItemByIndexCookingMachineOr
     ArchiveFoodTruckWrapper* records = _Records();
     if (!records)
         return nullptr;
-    ListRow* taken = list.TakeRow(_listScrollViewCookingMachinePrefabName);
-    auto* row = taken ? taken->Get<MachineRow>() : nullptr;
+    ListRow* taken = nullptr;
+    auto* row = TakeFacilityRow<MachineRow>(list, _listScrollViewCookingMachinePrefabName, index,
+                                            type, taken);
     if (!row)
         return taken;
-    row->ItemIndex = index;
     row->OnButtonClickPurchase = {
         this, &KQPfUIGarageMenuAppPageTruck_Upgrade::_OnButtonPurchaseMachineOrRack};
 
     const KQStaticDataFoodTruck& table = Tables().FoodTruck;
     const int unlockLevel = table.Facility_AvailableFoodTruckLevel(_currentFoodTruckType, type);
     const bool isLocked = records->GlobalData().GetFoodTruckUpgradeLevel() < unlockLevel;
-    row->SetIngredientType(type);
-    row->SetMainIcon(IconOfFacility(type));
-    row->SetItemName(KQLocaleHandler::NameOf(type));
     row->SetItemDescriptioon(KQLocaleHandler::DescriptionOfFoodTruckFacility(type));
     row->SetPrice(table.Facility_PriceOf(_currentFoodTruckType, type));
     row->SetUnlockLevel(unlockLevel);
@@ -212,11 +225,11 @@ ListRow* KQPfUIGarageMenuAppPageTruck_Upgrade::_OnGetItemByIndexIngredientStorag
     ArchiveFoodTruckWrapper* records = _Records();
     if (!records)
         return nullptr;
-    ListRow* taken = list.TakeRow(_listScrollViewIngredientStoragePrefabName);
-    auto* row = taken ? taken->Get<StorageRow>() : nullptr;
+    ListRow* taken = nullptr;
+    auto* row = TakeFacilityRow<StorageRow>(list, _listScrollViewIngredientStoragePrefabName, index,
+                                            type, taken);
     if (!row)
         return taken;
-    row->ItemIndex = index;
     row->OnButtonUpgradeClicked = {
         this, &KQPfUIGarageMenuAppPageTruck_Upgrade::_OnButtonUpgradeIngredientStorage};
 
@@ -226,9 +239,6 @@ ListRow* KQPfUIGarageMenuAppPageTruck_Upgrade::_OnGetItemByIndexIngredientStorag
     const int room = table.IngredientStorage_GetMaxSpaceCountFor(level, type);
     const int gain =
         level < maxLevel ? table.IngredientStorage_GetMaxSpaceCountFor(level + 1, type) - room : 0;
-    row->SetIngredientType(type);
-    row->SetMainIcon(IconOfFacility(type));
-    row->SetItemName(KQLocaleHandler::NameOf(type));
     row->SetItemDescription(KQLocaleHandler::DescriptionOfFoodTruckFacility(type));
     row->SetUpgradePrice(table.IngredientStorage_GetUpgradePrice(level + 1));
     row->SetAdditionalCountOnUpgrade(gain);

@@ -13,9 +13,6 @@
 
 namespace {
 
-/// Units by which a group leaves the screen.
-constexpr float kOffScreenDistance = 512;
-
 void ShowAmount(KQPfUIMoney& counter, float amount, bool withEffect) {
     counter.SetMoney(amount);
     if (withEffect)
@@ -27,13 +24,7 @@ void ShowAmount(KQPfUIMoney& counter, float amount, bool withEffect) {
 void KQPfUIMenuGarageMain::OnCreate() {
     if (!Wired(_layoutTop) || !Wired(_layoutLeft) || !Wired(_layoutRight) || !Wired(_layoutBottom))
         return;
-    const auto addGroup = [this](RectTransform& rect, Vec2 outwards) {
-        _groups.push_back({rect, rect.AnchoredPosition(), outwards});
-    };
-    addGroup(*_layoutTop, {0, 1});
-    addGroup(*_layoutLeft, {-1, 0});
-    addGroup(*_layoutRight, {1, 0});
-    addGroup(*_layoutBottom, {0, -1});
+    _groups.Set(*_layoutTop, *_layoutLeft, *_layoutRight, *_layoutBottom);
 
     if (_btnSettings)
         _btnSettings->OnClick(this, [this] { OnButtonSetting(); });
@@ -78,11 +69,7 @@ void KQPfUIMenuGarageMain::SetController(ControllerGameGarage* controller) {
 }
 
 void KQPfUIMenuGarageMain::ShowUILayout(bool showLayout, float duration) {
-    const float distance = showLayout ? 0 : kOffScreenDistance;
-    for (const Group& group : _groups) {
-        tween::Kill(group.rect->GetNode());
-        tween::MoveAnchored(*group.rect, group.position + group.outwards * distance, duration);
-    }
+    _groups.Slide(!showLayout, duration);
 }
 
 void KQPfUIMenuGarageMain::_UpdateUIMoney(bool withEffect) {
@@ -96,9 +83,6 @@ void KQPfUIMenuGarageMain::_UpdateUIEnergy(bool withEffect) {
 }
 
 void KQPfUIMenuGarageMain::_UpdateUIAchievementBadgeCount() {
-    if (!_btnAchievement)
-        return;
-    const int unclaimed = Archives().Achievements().GetNotRewardedAchievementCount();
-    _btnAchievement->ShowBadge(unclaimed > 0);
-    _btnAchievement->SetBadgeCount(unclaimed);
+    if (_btnAchievement)
+        ShowUnclaimedAchievements(*_btnAchievement);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/ui/hud/edge_groups.h"
 
 class ControllerGameGarage;
 class KQPfUIDayAndTime;
@@ -50,16 +51,10 @@ protected:
     void OnDisable() override;
 
 private:
-    struct Group {
-        Ref<RectTransform> rect;
-        Vec2 position;
-        Vec2 outwards;
-    };
-
     void _UpdateUIMoney(bool withEffect);
     void _UpdateUIEnergy(bool withEffect);
     void _UpdateUIAchievementBadgeCount();
 
     Ref<ControllerGameGarage> _controller;
-    std::vector<Group> _groups;
+    HudEdgeGroups _groups;
 };

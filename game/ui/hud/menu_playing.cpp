@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr float kOffScreenDistance = 512;
-
 void ShowAmount(KQPfUIMoney* counter, float amount) {
     if (!counter)
         return;
@@ -57,13 +55,7 @@ KQPfUIHireStaffByRV& KQPfUIMenuPlaying::UIHireStaffByRV() const { return *_uiHir
 void KQPfUIMenuPlaying::OnCreate() {
     if (!Wired(_layoutTop) || !Wired(_layoutLeft) || !Wired(_layoutRight) || !Wired(_layoutBottom))
         return;
-    const auto addGroup = [this](RectTransform& rect, Vec2 outwards) {
-        _groups.push_back({rect, rect.AnchoredPosition(), outwards});
-    };
-    addGroup(*_layoutTop, {0, 1});
-    addGroup(*_layoutLeft, {-1, 0});
-    addGroup(*_layoutRight, {1, 0});
-    addGroup(*_layoutBottom, {0, -1});
+    _groups.Set(*_layoutTop, *_layoutLeft, *_layoutRight, *_layoutBottom);
 
     if (!Wired(_btnPhoneForOrder) || !Wired(_btnCloseBranch) || !Wired(_btnAchievement) ||
         !Wired(_uiPendingCustomerOrder) || !Wired(_uiCurrentOrder) || !Wired(_uiNextTask) ||
@@ -125,17 +117,10 @@ void KQPfUIMenuPlaying::SetController(ControllerGame* controller) {
     _UpdateUIEnergy();
 }
 
-void KQPfUIMenuPlaying::ShowAllUI(bool show) {
-    for (const Group& group : _groups)
-        SetActive(group.rect, show);
-}
+void KQPfUIMenuPlaying::ShowAllUI(bool show) { _groups.SetActive(show); }
 
 void KQPfUIMenuPlaying::ShowUIForSpecialItem(bool showForSpecialItem, float duration) {
-    const float distance = showForSpecialItem ? kOffScreenDistance : 0;
-    for (const Group& group : _groups) {
-        tween::Kill(group.rect->GetNode());
-        tween::MoveAnchored(*group.rect, group.position + group.outwards * distance, duration);
-    }
+    _groups.Slide(showForSpecialItem, duration);
 }
 
 Vec3 KQPfUIMenuPlaying::OrderApp_GetButtonPos() const {
@@ -181,9 +166,7 @@ void KQPfUIMenuPlaying::_UpdateUIEnergy() {
 }
 
 void KQPfUIMenuPlaying::_UpdateUIAchievementBadgeCount() {
-    const int unclaimed = Archives().Achievements().GetNotRewardedAchievementCount();
-    _btnAchievement->ShowBadge(unclaimed > 0);
-    _btnAchievement->SetBadgeCount(unclaimed);
+    ShowUnclaimedAchievements(*_btnAchievement);
 }
 
 void KQPfUIMenuPlaying::_OnButtonSettings() {

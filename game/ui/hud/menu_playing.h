@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/catalog/catalog.h"
+#include "game/ui/hud/edge_groups.h"
 #include "game/ui/kit/optional_parts.h"
 
 class ControllerGame;
@@ -85,12 +86,6 @@ protected:
     void OnDisable() override;
 
 private:
-    struct Group {
-        Ref<RectTransform> rect;
-        Vec2 position;
-        Vec2 outwards;
-    };
-
     void _BindButtons();
     void _UpdateUIMoney();
     void _UpdateUIGem();
@@ -100,5 +95,5 @@ private:
     void _OnButtonHireStaffByAD();
 
     Ref<ControllerGame> _controller;
-    std::vector<Group> _groups;
+    HudEdgeGroups _groups;
 };

@@ -9,15 +9,13 @@
 #include "game/tables/locale_handler.h"
 #include "game/tables/static_data.h"
 #include "game/ui/kit/buttons/simple_button.h"
+#include "tests/support/phone_test.h"
 #include "tests/support/store_test.h"
 
 /// Works the store's phone by touches: alone after Open, or in a day that has launched it.
-class OrderAppTest : public StoreTest {
+class OrderAppTest : public PhoneTest<StoreTest> {
 protected:
     using Tab = KQTabMenuItemType;
-
-    /// Longer than any slide, and than the pause between two messages.
-    void Settle() { RunFor(0.6f); }
 
     /// With the test in the store day's place.
     void Open(Tab mainTab, Tab subTab = Tab::None) {
@@ -33,40 +31,12 @@ protected:
         Settle();
     }
 
-    /// The active ones of that type, from the top left.
-    template <class T>
-    static std::vector<T*> Shown() {
-        std::vector<T*> found = GetScenes().FindAll<T>();
-        std::ranges::stable_sort(found, {}, [](T* one) {
-            const Vec3 position = one->GetNode().Position();
-            return std::pair{-position.y, position.x};
-        });
-        return found;
-    }
-    template <class T>
-    static T& The(size_t index = 0) {
-        return *Shown<T>().at(index);
-    }
-
-    void TapOn(const Component* control) {
-        Tap(control->GetNode().Get<RectTransform>()->WorldCenter());
-        Settle();
-    }
     static KQPfUITabMenuItem* TabOf(Tab type) {
         for (KQPfUITabMenuItem* tab : Shown<KQPfUITabMenuItem>())
             if (tab->TabMenuItemType() == type)
                 return tab;
         return nullptr;
     }
-    static bool Says(std::string_view term) {
-        return std::ranges::any_of(Shown<KQPfUIEffectInformMessage>(), [&](auto* message) {
-            return message->Message() == Localized(term);
-        });
-    }
-
-    static float Money() { return Archives().Items().Money(); }
-    static int Energy() { return Archives().Items().Energy(); }
-
     struct Raised {
         KQCityChangeEventType event;
         Value param1;

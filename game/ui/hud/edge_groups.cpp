@@ -1,0 +1,39 @@
+#include "game/ui/hud/edge_groups.h"
+
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_tweens.h"
+#include "game/archive/archive_manager.h"
+#include "game/core/objects/scene_object.h"
+#include "game/ui/kit/buttons/simple_button.h"
+
+namespace {
+/// Units by which a group leaves the screen.
+constexpr float kOffScreenDistance = 512;
+}  // namespace
+
+void HudEdgeGroups::Set(RectTransform& top, RectTransform& left, RectTransform& right,
+                        RectTransform& bottom) {
+    _groups = {{top, top.AnchoredPosition(), {0, 1}},
+               {left, left.AnchoredPosition(), {-1, 0}},
+               {right, right.AnchoredPosition(), {1, 0}},
+               {bottom, bottom.AnchoredPosition(), {0, -1}}};
+}
+
+void HudEdgeGroups::SetActive(bool active) const {
+    for (const Group& group : _groups)
+        ::SetActive(group.rect, active);
+}
+
+void HudEdgeGroups::Slide(bool offScreen, float duration) const {
+    const float distance = offScreen ? kOffScreenDistance : 0;
+    for (const Group& group : _groups) {
+        tween::Kill(group.rect->GetNode());
+        tween::MoveAnchored(*group.rect, group.position + group.outwards * distance, duration);
+    }
+}
+
+void ShowUnclaimedAchievements(KQPfUISimpleButton& button) {
+    const int unclaimed = Archives().Achievements().GetNotRewardedAchievementCount();
+    button.ShowBadge(unclaimed > 0);
+    button.SetBadgeCount(unclaimed);
+}
