@@ -24,7 +24,7 @@ add_test(NAME game_says_when_there_is_no_display
 add_program(window_robot FOLDERS tests/programs/window_robot LAYERS engine game content robot)
 add_test(NAME store_day_plays_in_a_real_window
     COMMAND xvfb-run --auto-servernum --server-num=198 "--server-args=-screen 0 1400x900x24"
-        $<TARGET_FILE:window_robot>)
+        $<TARGET_FILE:window_robot> $<TARGET_FILE:close_window>)
 set_tests_properties(store_day_plays_in_a_real_window
     PROPERTIES LABELS slow TIMEOUT 600
     ENVIRONMENT "SDL_VIDEODRIVER=x11;ASAN_OPTIONS=detect_leaks=0")

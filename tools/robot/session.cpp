@@ -37,8 +37,9 @@ Session::Session(const Settings& settings)
     _Launch();
 }
 
-Session::Session(Platform& device, std::unique_ptr<Fingers> fingers)
-    : _device(&device), _fingers(std::move(fingers)) {
+Session::Session(Platform& device, std::unique_ptr<Fingers> fingers,
+                 std::filesystem::path shotFolder)
+    : _device(&device), _fingers(std::move(fingers)), _shotFolder(std::move(shotFolder)) {
     _Launch();
 }
 

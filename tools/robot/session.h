@@ -41,7 +41,8 @@ public:
     /// may still edit them.
     explicit Session(const Settings& settings);
     /// Launches the game on a device that outlives the session, and that only `fingers` touch.
-    Session(Platform& device, std::unique_ptr<Fingers> fingers);
+    Session(Platform& device, std::unique_ptr<Fingers> fingers,
+            std::filesystem::path shotFolder = {});
 
     Platform& Device() { return *_device; }
     /// Fails in a window.

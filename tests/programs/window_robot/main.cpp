@@ -1,14 +1,24 @@
 // Plays a store day in a real window, with the mouse as the one finger and the keys as the
-// joystick, all sent through the X server by xdotool: a payment is finished, an order served,
-// ingredients carried to a station and back, a box emptied and thrown away, and a table unpacked
-// and placed. Needs an X display and xdotool.
+// joystick, all sent through the X server by xdotool: the player walks and looks at once, places a
+// table from its box, takes a payment and serves the order, carries ingredients to a station and
+// back, empties a box and throws it away, clears the table when the guest has eaten there and
+// takes the tip, and moves the table. Then the window is closed by its cross and the game started
+// again on the same saves, in a new process: the table stands where it was moved. Needs an X
+// display and xdotool.
+//
+//   window_robot CLOSE_WINDOW [SHOTS]
+//
+// CLOSE_WINDOW is the program that asks a window to close; SHOTS, a folder for pictures.
 
 #include "engine/platform/sdl_platform.h"
+#include "engine/render/camera.h"
 #include "engine/render/screenshot.h"
 #include "game/archive/archive_manager.h"
 #include "game/kitchen/boxes/container_box.h"
 #include "game/kitchen/front/counter_base.h"
 #include "game/kitchen/front/menu_serve_table.h"
+#include "game/kitchen/front/table_base.h"
+#include "game/kitchen/front/tray_trash.h"
 #include "game/kitchen/machines/machine.h"
 #include "game/player/character_player.h"
 #include "game/store/food_truck.h"
@@ -30,6 +40,7 @@ constexpr KQType kSausage = KQType::Ingredient_HotDog_Sausage;
 constexpr Vec3 kBunBox{-8, 0.1f, 7.5f};
 constexpr Vec3 kTableBox{-8, 0.1f, 6.4f};
 constexpr Vec3 kTablePlace{-3.5f, 0, -8};
+constexpr Vec3 kTableMovedTo{-7, 0, -8.5f};
 constexpr float kDiagonal = 0.7071f;
 const std::pair<std::string_view, Vec2> kKeyPushes[] = {{"w", {0, 1}},
                                                         {"s", {0, -1}},
@@ -147,14 +158,28 @@ void PrepareTheSave(uint64_t& buns, uint64_t& table) {
     table = SaveBox(KQInteractableType::GetAllInventoryTables().front(), kTableBox);
 }
 
+bool Near(Vec3 point, Vec3 wanted, float tolerance) { return Distance(point, wanted) <= tolerance; }
+
 void Expect(bool held, std::string_view what) {
     if (!held)
         FailPlay("{}", what);
     fmt::print("{}\n", what);
 }
 
-void PlayTheDay(Robot& robot, uint64_t buns, uint64_t table) {
-    KQGameManagerStock& stock = GameManager().Stock();
+/// The keys walk while the mouse drags the view.
+void WalkAndLook(Robot& robot) {
+    const Node& view = Camera::Main()->GetNode();
+    const Vec3 start = robot.Player().Position();
+    const Vec3 heading = view.Forward();
+    robot.Stick({0, 1}, 1, {300, 0});
+    robot.Wait(0.5f);
+    const float walked = glm::dot(robot.Player().Position() - start, heading);
+    const float turned = SignedAngle(Flat(heading), Flat(view.Forward()), axis::kUp);
+    Expect(walked > 1 && std::abs(turned) > 20,
+           fmt::format("walked {:.1f} m and turned {:.0f} degrees at once", walked, turned));
+}
+
+void ServeTheNextGuest(Robot& robot) {
     KQPfFoodTruckBase& truck = jobs::Truck();
     const float money = Archives().Items().Money();
     const Bill bill = jobs::TakePayment(robot, *truck._counterFront);
@@ -169,6 +194,21 @@ void PlayTheDay(Robot& robot, uint64_t buns, uint64_t table) {
                                                             .OrderID),
            "served the order");
     jobs::Leave(robot);
+}
+
+void PlayTheDay(Robot& robot, uint64_t buns, uint64_t table) {
+    KQGameManagerStock& stock = GameManager().Stock();
+    KQPfFoodTruckBase& truck = jobs::Truck();
+    WalkAndLook(robot);
+
+    jobs::PickUp(robot, *stock.FindContainerBoxFor(table));
+    robot.Press(BoxOpen);
+    jobs::PlaceFurniture(robot, kTablePlace, 1);
+    Expect(stock.Table_GetAll().size() == 1, "placed the table");
+    jobs::ThrowAwayBox(robot);
+
+    // With a chair free, the guest eats here, while the player works on.
+    ServeTheNextGuest(robot);
 
     KQPfMachineBase& station = *truck.Machine_GetAll(true).front();
     jobs::FetchIngredient(robot, truck, kSausage);
@@ -187,30 +227,64 @@ void PlayTheDay(Robot& robot, uint64_t buns, uint64_t table) {
     jobs::ThrowAwayBox(robot);
     Expect(!boxes.HasBoxItem(buns), "threw the box away");
 
-    jobs::PickUp(robot, *stock.FindContainerBoxFor(table));
-    robot.Press(BoxOpen);
-    jobs::PlaceFurniture(robot, kTablePlace, 1);
-    Expect(stock.Table_GetAll().size() == 1, "placed the table");
-    jobs::ThrowAwayBox(robot);
+    auto& trash = robot.WaitFor<KQPfCustomerTrayTrash>("the guest to finish eating", 60);
+    const float tip = trash.CashTip();
+    const float money = Archives().Items().Money();
+    jobs::ClearTable(robot, trash);
+    Expect(tip > 0 && Archives().Items().Money() >= money + tip - 0.005f,
+           fmt::format("cleared the table and took its tip of ${:.2f}", tip));
+
+    KQPfTableBase& placed = *stock.Table_GetAll().front();
+    jobs::Lift(robot, placed);
+    jobs::PlaceFurniture(robot, kTableMovedTo, 2);
+    Expect(Near(placed.Position(), kTableMovedTo, 0.15f), "moved the table");
 }
 
-bool Play() {
+/// The table that was moved before the window closed.
+void PlayAfterTheRelaunch() {
+    const std::vector<KQPfTableBase*> tables = GameManager().Stock().Table_GetAll();
+    Expect(tables.size() == 1 && Near(tables.front()->Position(), kTableMovedTo, 0.15f) &&
+               Near(tables.front()->GetNode().Forward(), -axis::kRight, 0.01f),
+           "found the table where it was moved, turned as it was");
+}
+
+/// Asks the window to close, as its cross does, and lets the game end.
+void CloseTheWindow(Robot& robot, const std::string& closer, const std::string& window) {
+    if (std::system(fmt::format("'{}' {}", closer, window).c_str()) != 0)
+        FailPlay("cannot ask the window to close");
+    for (int frame = 0; !robot.GetEngine().HasQuit(); ++frame) {
+        if (frame > 600)
+            FailPlay("the game did not end when its window was closed");
+        robot.GetEngine().RunFrame();
+    }
+    fmt::print("closed the window\n");
+}
+
+enum class Launch { First, Again };
+
+bool PlayInAWindow(Launch launch, const std::string& closer, const std::filesystem::path& shots) {
     SdlPlatform window({.title = "Curbside", .saveFolderName = "curbside", .paint = DrawToWindow});
-    const std::string id =
-        Run("xdotool search --sync --onlyvisible --name '^Curbside$' | head -n 1");
+    std::string id = Run("xdotool search --sync --onlyvisible --name '^Curbside$' | head -n 1");
+    id = id.substr(0, id.find('\n'));
     if (id.empty())
         FailPlay("xdotool finds no window");
     Run("xdotool windowfocus " + id);
 
-    Robot robot(window, std::make_unique<XdotoolFingers>(window, id.substr(0, id.find('\n'))));
+    Robot robot(window, std::make_unique<XdotoolFingers>(window, id), shots);
     robot.GetEngine().On(Phase::Draw).Add(Owner::Forever(), [&window] { window.Present(); });
     uint64_t buns = 0;
     uint64_t table = 0;
-    PrepareTheSave(buns, table);
+    if (launch == Launch::First)
+        PrepareTheSave(buns, table);
     bool held = true;
     try {
         jobs::EnterStore(robot);
-        PlayTheDay(robot, buns, table);
+        if (launch == Launch::First) {
+            PlayTheDay(robot, buns, table);
+            CloseTheWindow(robot, closer, id);
+        } else {
+            PlayAfterTheRelaunch();
+        }
     } catch (const PlayFailure& failure) {
         fmt::print("FAILED after {:.0f} s: {}\n", robot.SecondsPlayed(), failure.what());
         held = false;
@@ -220,17 +294,39 @@ bool Play() {
     return held && robot.ContentFaults().empty();
 }
 
+bool Play(Launch launch, const std::string& closer, const std::filesystem::path& shots) {
+    try {
+        return PlayInAWindow(launch, closer, shots);
+    } catch (const std::exception& error) {
+        fmt::print("FAILED: {}\n", error.what());
+        return false;
+    }
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc < 2)
+        return 2;
+    const std::string closer = argv[1];
+    const bool again = std::string_view(argv[argc - 1]) == "--again";
+    const std::filesystem::path shots = argc > (again ? 3 : 2) ? argv[2] : "";
+    const auto shotsOf = [&](std::string_view launch) {
+        return shots.empty() ? shots : shots / launch;
+    };
+    if (again)
+        return Play(Launch::Again, closer, shotsOf("again")) ? 0 : 1;
+
     char folder[] = "/tmp/curbside-window-XXXXXX";
     if (!mkdtemp(folder) || setenv("XDG_DATA_HOME", folder, 1) != 0)
         return 1;
-    bool held = false;
-    try {
-        held = Play();
-    } catch (const std::exception& error) {
-        fmt::print("FAILED: {}\n", error.what());
+    bool held = Play(Launch::First, closer, shotsOf("first"));
+    if (held) {
+        std::fflush(stdout);
+        held =
+            std::system(
+                fmt::format("'{}' '{}' '{}' --again", argv[0], closer, shots.string()).c_str()) ==
+            0;
     }
     std::filesystem::remove_all(folder);
     return held ? 0 : 1;
