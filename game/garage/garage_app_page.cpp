@@ -3,6 +3,7 @@
 #include "game/archive/archive_manager.h"
 #include "game/core/managers.h"
 #include "game/tables/static_data.h"
+#include "game/tables/terms.h"
 #include "game/ui/phone/staff_assignment.h"
 #include "game/ui/tutorial/tutorial_tap.h"
 
@@ -98,6 +99,20 @@ void KQPfUIGarageAppPageBase::_ReportTask(KQTask task, const TaskDetails& detail
         _evt_userTaskHandler->ProcessUserTaskComplete(task, true, details);
 }
 
+void KQPfUIGarageAppPageBase::_TellNotEnoughMoney() {
+    if (_evt_managingAppEffect)
+        _evt_managingAppEffect->OnEvent_NotEnoughMoney();
+    else
+        Hub().UtilShowNotEnoughMoney();
+}
+
+void KQPfUIGarageAppPageBase::_TellNotEnoughEnergy() {
+    if (_evt_managingAppEffect)
+        _evt_managingAppEffect->OnEvent_NotEnoughEnergy();
+    else
+        Hub().UtilShowInformMessageWithLocalizedKey(terms::TextNotEnoughEnergy, 1);
+}
+
 void KQPfUIGarageAppPageBase::_ReportStaffMoved(StaffPost post, bool isAssigned) {
     if (!_evt_garageApp)
         return;
@@ -131,9 +146,6 @@ void KQPfUIGarageAppPageBase::_WireStaffPanel(StaffAssignmentPanel& panel,
                                   (effectPoint ? *effectPoint : GetNode()).Position(), true, false);
                               _ReportStaffHired(hire);
                           }};
-    panel.OnNotEnoughEnergyOnPurchasingStaff = {
-        this, [this] {
-            if (_evt_managingAppEffect)
-                _evt_managingAppEffect->OnEvent_NotEnoughEnergy();
-        }};
+    panel.OnNotEnoughEnergyOnPurchasingStaff = {this,
+                                                &KQPfUIGarageAppPageBase::_TellNotEnoughEnergy};
 }

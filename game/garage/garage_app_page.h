@@ -59,6 +59,10 @@ protected:
     /// lets the task widget move on.
     void _ReportTask(KQTask task, const TaskDetails& details = {});
 
+    /// Tells the effect receiver that the money or energy falls short; with none, says so itself.
+    void _TellNotEnoughMoney();
+    void _TellNotEnoughEnergy();
+
     /// Tells the garage that someone was placed at `post`, or sent back from it.
     void _ReportStaffMoved(StaffPost post, bool isAssigned);
     /// Tells the garage of a hire, and reports the task.

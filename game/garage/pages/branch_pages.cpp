@@ -68,12 +68,8 @@ void KQPfUIGarageMenuAppPageBranch_Expansion::_OnButtonUpgrade(
     KQPfUIGarageMenuAppPageBranch_Expansion_Item& card) {
     const KQCityType branch = _currentBranch;
     const UpgradeResult result = TryToUpgradeBranch(branch);
-    if (result == UpgradeResult::NotEnoughMoney) {
-        if (_evt_managingAppEffect)
-            _evt_managingAppEffect->OnEvent_NotEnoughMoney();
-        else
-            Hub().UtilShowNotEnoughMoney();
-    }
+    if (result == UpgradeResult::NotEnoughMoney)
+        _TellNotEnoughMoney();
     if (result != UpgradeResult::Bought)
         return;
     RefreshPage(true, branch);

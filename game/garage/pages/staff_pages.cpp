@@ -107,10 +107,7 @@ void GarageStaffRosterPage::_OnButtonPlus(KQPfUIAssignFoodTruckCrew& row) {
         return;
     _ReturnHireDialog();
     _dlgQueryHireStaff = post.OfferHire({this, &GarageStaffRosterPage::_OnHireDialogExit},
-                                        {this, [this] {
-                                             if (_evt_managingAppEffect)
-                                                 _evt_managingAppEffect->OnEvent_NotEnoughEnergy();
-                                         }});
+                                        {this, &GarageStaffRosterPage::_TellNotEnoughEnergy});
 }
 
 bool GarageStaffRosterPage::_TryToPlaceWaiting(StaffPost post) {
@@ -203,12 +200,8 @@ void KQPfUIGarageMenuAppPageStaff_WorkingSpeed::_OnButtonUpgrade(
     KQPfUIManagingAppWorkSpeedItem& row) {
     const KQWorkSpeedType type = row.WorkSpeedType();
     const UpgradeResult result = TryToUpgradeWorkSpeed(type);
-    if (result == UpgradeResult::NotEnoughMoney) {
-        if (_evt_managingAppEffect)
-            _evt_managingAppEffect->OnEvent_NotEnoughMoney();
-        else
-            Hub().UtilShowNotEnoughMoney();
-    }
+    if (result == UpgradeResult::NotEnoughMoney)
+        _TellNotEnoughMoney();
     if (result != UpgradeResult::Bought)
         return;
     row.RefreshUI();

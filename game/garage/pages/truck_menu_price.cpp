@@ -27,10 +27,7 @@ void KQPfUIGarageMenuAppPageTruck_MenuPrice::_OnButtonConfirm(Card& card) {
         return;
     const int energy = card.CurrentEnergyPrice();
     if (!card.TryToSavePrice()) {
-        if (_evt_managingAppEffect)
-            _evt_managingAppEffect->OnEvent_NotEnoughEnergy();
-        else
-            Hub().UtilShowInformMessageWithLocalizedKey(terms::TextNotEnoughEnergy, 1);
+        _TellNotEnoughEnergy();
         return;
     }
     if (energy > 0)

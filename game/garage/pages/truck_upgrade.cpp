@@ -258,14 +258,10 @@ void KQPfUIGarageMenuAppPageTruck_Upgrade::_TryToShowTutorialAt(KQType type,
 }
 
 bool KQPfUIGarageMenuAppPageTruck_Upgrade::_HasMoneyFor(float price) {
-    if (price > Archives().Items().Money()) {
-        if (_evt_managingAppEffect)
-            _evt_managingAppEffect->OnEvent_NotEnoughMoney();
-        else
-            Hub().UtilShowNotEnoughMoney();
-        return false;
-    }
-    return true;
+    if (price <= Archives().Items().Money())
+        return true;
+    _TellNotEnoughMoney();
+    return false;
 }
 
 void KQPfUIGarageMenuAppPageTruck_Upgrade::_OnButtonUpgradeFoodTruck() {
