@@ -3,6 +3,7 @@
 #include "game/archive/archive_manager.h"
 
 void KQPfUIGarageMenuAppPageTruck::OnCurrentFoodTruckChanged(KQFoodTruckType truck) {
+    KQPfUIGarageAppPageBase::OnCurrentFoodTruckChanged(truck);
     _currentFoodTruckType = truck;
     if (truck != KQFoodTruckType::None && Archives().GlobalItems().HasFoodTruck(truck))
         RefreshPage(true, truck);
