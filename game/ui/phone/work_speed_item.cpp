@@ -52,7 +52,10 @@ void KQPfUIManagingAppWorkSpeedItem::_ShowBonus(int level, int maxLevel) {
     const float total = first > 0 ? std::max(current - first, 0.0f) / first : 0;
     SetText(_textTotalSpeedPercent, fmt::format("{:.1f}%", total * 100));
     SetText(_textUpgradeQuantity, fmt::format("+{:.1f}%", std::max(next - current, 0.0f) * 100));
-    _progressBar->SetValue(range > 0 ? (current - first) / range : 1, true);
-    _progressBar->SetSecondValue(range > 0 ? (next - first) / range : 1, true);
+    const auto share = [first, range](float speed) {
+        return range > 0 ? Clamp01(std::max(speed - first, 0.0f) / range) : 1.0f;
+    };
+    _progressBar->SetValue(share(current), true);
+    _progressBar->SetSecondValue(share(next), true);
     _progressBar->SetCustomText(fmt::format("{} / {}", level, maxLevel));
 }
