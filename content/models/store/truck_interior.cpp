@@ -108,7 +108,8 @@ Shape Bulkhead(Color trim) {
                         Decal(Circle(0.165f, 14), kWhite).At(0, 0, -0.004f) +
                         Panel(0.02f, 0.13f, kBlack, 0.008f).At(0, 0.055f, 0) +
                         Panel(0.025f, 0.1f, kBlack, 0.008f).At(0, 0.04f, 0).TurnedZ(-120);
-    return wall + clock.At((kAisleRight + kInnerHalfWidth) / 2, 1.95f, kAisleFront - 0.005f);
+    // On the kitchen side, where neither window's view catches half of it under the HUD.
+    return wall + clock.At((kAisleLeft - kInnerHalfWidth) / 2, 1.95f, kAisleFront - 0.005f);
 }
 
 /// One in each bay of the ceiling or, with `extra` -1, between each two.

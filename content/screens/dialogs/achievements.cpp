@@ -52,12 +52,11 @@ void BuildRow(Node& row) {
 
 void BuildAchievements(Node& root) {
     auto& dialog = root.Add<KQPfUIAchievements>();
-    const DialogFrame frame = AddDialog(dialog, {.size = {1560, 880},
+    const DialogFrame frame = AddDialog(dialog, {.size = {1500, 860},
                                                  .title = Term("AchievementsTitle"),
                                                  .tone = tone::kPurple,
                                                  .closesOutside = true});
-    // Low enough to leave the HUD's energy counter in sight.
-    RectOf(frame.panel).SetAnchoredPosition({0, -36});
+    KeepBelowHudRow(frame.panel);
     dialog._listScrollView = AddList(AddWell(frame.body, at::Fill()), at::Fill());
     AddRowTemplate(*dialog._listScrollView, dialog._listScrollViewPrefabName, 136, BuildRow);
 }

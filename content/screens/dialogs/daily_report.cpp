@@ -9,8 +9,9 @@ using namespace kit;
 using namespace dialog_parts;
 using Factor = KQStoreRatingFactorType;
 
-constexpr float kVerdictHeight = 190;
+constexpr float kVerdictHeight = 176;
 constexpr float kBranchesHeight = 92;
+constexpr float kBranchHeight = 330;
 constexpr Color kNight = Color::Hex(0x372a6b);
 constexpr int kTruckSlots = 3;
 
@@ -38,8 +39,8 @@ void AddOverallStars(KQPfUIDailyReport& report, Node& area) {
     ground.backings = {{.color = kNight, .offset = {0, -6}}};
     const auto& window = AddGroup(ground, "Window", at::Fill(14, 0)).Add<RectMask>();
     AddRays(window, at::Center({760, 760}, {0, 20}), color::kGold.WithAlpha(0.3f));
-    report._progressFinalRating = AddStarsInSockets(ground, at::Top({680, 136}, {0, 6}), kNight);
-    AddLabel(ground, at::BottomStrip(42, 8, 20), kChalk.Sized(30), Term("ReportEnergyNote"));
+    report._progressFinalRating = AddStarsInSockets(ground, at::Top({640, 128}, {0, 6}), kNight);
+    AddLabel(ground, at::BottomStrip(42, 6, 20), kChalk.Sized(30), Term("ReportEnergyNote"));
 }
 
 void AddReviewer(KQPfUIDailyReport& report, Node& area) {
@@ -83,7 +84,7 @@ LedgerLine AddLedgerLine(Parent parent, const Placement& placement, std::string_
 }
 
 void AddLedger(KQPfUIDailyReport& report, Node& area) {
-    constexpr float kLine = 54;
+    constexpr float kLine = 52;
     constexpr float kInset = 36;
     Image& slate = AddSlate(area, at::Fill(7));
     const auto addLine = [&](int index, std::string_view caption) {
@@ -117,18 +118,17 @@ void AddFactors(KQPfUIDailyReport& report, Node& area) {
 
 void BuildDailyReport(Node& root) {
     auto& report = root.Add<KQPfUIDailyReport>();
-    // Low enough to leave the HUD's energy counter in sight.
     const DialogFrame frame =
-        AddDialog(report, {.size = {1640, 880}, .title = Term("ReportTitle"), .closable = false});
-    RectOf(frame.panel).SetAnchoredPosition({0, -14});
+        AddDialog(report, {.size = {1640, 830}, .title = Term("ReportTitle"), .closable = false});
+    KeepBelowHudRow(frame.panel);
 
     Node& verdict = AddGroup(frame.body, "Verdict", at::TopStrip(kVerdictHeight, -8));
     AddOverallStars(report, AddGroup(verdict, "Stars", at::Columns(0, 0.5f, {.right = 16})));
     AddReviewer(report, AddGroup(verdict, "Reviewer", at::Columns(0.5f, 1, {.left = 16})));
     AddBranches(report, AddGroup(frame.body, "Branches",
-                                 at::TopStrip(kBranchesHeight, kVerdictHeight + 16)));
+                                 at::TopStrip(kBranchesHeight, kVerdictHeight + 10)));
 
-    Node& branch = AddGroup(frame.body, "Branch", at::BottomStrip(342, 26));
+    Node& branch = AddGroup(frame.body, "Branch", at::BottomStrip(kBranchHeight, 26));
     AddLedger(report, AddGroup(branch, "Ledger", at::Columns(0, 0.5f, {.right = 16})));
     AddFactors(report, AddGroup(branch, "Factors", at::Columns(0.5f, 1, {.left = 16})));
 

@@ -1,11 +1,16 @@
 #include "content/screens/dialogs/dialog_parts.h"
 
+#include "content/screens/hud/widgets.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
 
 using namespace kit;
 
 namespace dialog_parts {
 namespace {
+
+/// Between the HUD's top row and a dialog under it.
+constexpr float kBelowHudRow = 16;
 
 SpritePtr RaysSprite() {
     constexpr float kRays = 14;
@@ -21,6 +26,15 @@ SpritePtr RaysSprite() {
 }
 
 }  // namespace
+
+void KeepBelowHudRow(Node& panel) {
+    RectTransform& rect = RectOf(panel);
+    const float room = (Canvas::kReferenceSize.y - rect.Size().y) / 2;
+    const float lowest = room - hud::kTopRowEnd - kBelowHudRow;
+    const Vec2 at = rect.AnchoredPosition();
+    if (at.y > lowest)
+        rect.SetAnchoredPosition({at.x, lowest});
+}
 
 Image& AddSlate(Parent parent, const Placement& placement) {
     Image& slate = AddBox(parent, placement, Color::Hex(0x1f2a33), 24);

@@ -21,17 +21,20 @@ void MakeBoardPiece(Node& root, Vec2 size) {
     RectOf(root).SetSize(size);
 }
 
+/// The name has the cell's whole height beside the icon, so that it still reads in two lines when
+/// three menus share a row.
 void BuildMenuCell(Node& root) {
-    MakeBoardPiece(root, {200, 96});
+    constexpr float kIcon = 72;
+    MakeBoardPiece(root, {200, 100});
     auto& cell = root.Add<KQPfUIMenuServeTableAppItemOneMenu>();
-    cell._iconMenu = AddIcon(root, at::Left({92, 92}));
-    cell._textMenuName =
-        AddLabel(root, at::Fill({98, 34, 0, -4}), style::kText.Sized(30).Left().Wrapped());
-    Node& socket = AddGroup(root, "Mark", at::BottomLeft({30, 30}, {100, 3}));
+    cell._iconMenu = AddIcon(root, at::TopLeft({kIcon, 66}));
+    Node& socket = AddGroup(root, "Mark", at::BottomLeft({30, 30}, {2, 2}));
     cell._imageMarkCheck = hud::AddMark(socket, true);
     cell._imageMarkX = hud::AddMark(socket, false);
     cell._textMenuCount =
-        AddLabel(root, at::BottomLeft({60, 40}, {138, -2}), style::kText.Sized(32).Left());
+        AddLabel(root, at::BottomLeft({40, 36}, {34, 0}), style::kText.Sized(30).Left());
+    cell._textMenuName =
+        AddLabel(root, at::Fill({.left = kIcon + 6}), style::kText.Sized(30).Left().Wrapped());
 }
 
 void BuildOrderRow(Node& root) {
@@ -41,8 +44,8 @@ void BuildOrderRow(Node& root) {
     row._pivot = card.GetNode();
     row._imgFrame = card;
     row._textOrderID = AddLabel(card, at::TopLeft({400, 38}, {22, 4}), style::kNote.Left());
-    row._parentItems = AddEvenRow(card, at::Fill({14, 10, 200, 42}), 4);
-    row._btnServe = AddButton(card, at::Right({176, 112}, {16, 0}), {.title = Term("BoardServe")});
+    row._parentItems = AddEvenRow(card, at::Fill({14, 8, 184, 40}), 8);
+    row._btnServe = AddButton(card, at::Right({160, 112}, {14, 0}), {.title = Term("BoardServe")});
     row._posCenter = row._btnServe->GetNode();
 }
 

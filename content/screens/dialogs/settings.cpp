@@ -1,6 +1,6 @@
 #include "game/dialogs/settings.h"
 
-#include "content/screens/kit/kit.h"
+#include "content/screens/dialogs/dialog_parts.h"
 #include "game/ui/kit/utilities.h"
 
 namespace {
@@ -64,8 +64,7 @@ void BuildSettings(Node& root) {
     auto& settings = root.Add<KQPfUISetting>();
     const DialogFrame frame = AddDialogFrame(
         root, {.size = {960, 860}, .title = Term("OptionsTitle"), .tone = tone::kTeal});
-    // Low enough that its close button leaves the HUD's energy counter clear.
-    RectOf(frame.panel).SetAnchoredPosition({0, -40});
+    dialog_parts::KeepBelowHudRow(frame.panel);
     frame.pivot.SetActive(true);
     settings._pivotScale = frame.panel;
     settings._btnExit = frame.close;

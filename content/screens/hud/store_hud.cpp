@@ -14,7 +14,7 @@ namespace {
 
 using namespace kit;
 
-constexpr float kTop = 20;
+constexpr float kTop = hud::kTopRowInset;
 constexpr Vec2 kCornerButtonSize{96, 102};
 constexpr Vec2 kAppButtonSize{128, 124};
 constexpr float kAppButtonsTop = 116;

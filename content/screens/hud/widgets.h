@@ -17,6 +17,10 @@ inline constexpr float kSideWidth = 316;
 
 inline constexpr Vec2 kDayAndTimeSize{356, 136};
 inline constexpr Vec2 kNextTaskSize{604, 132};
+/// The top row (clock, task, counters) stands this far below the top of the screen, and ends at
+/// kTopRowEnd.
+inline constexpr float kTopRowInset = 20;
+inline constexpr float kTopRowEnd = kTopRowInset + kDayAndTimeSize.y;
 
 /// The HUD's dark ground, with a fine pale rim.
 Image& AddGlass(kit::Parent parent, const Placement& placement, float radius = 32);
