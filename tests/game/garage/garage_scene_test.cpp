@@ -218,6 +218,33 @@ TEST_F(GarageSceneTest, TheHudsButtonsOpenTheBankTheSettingsOnceAndTheAchievemen
     EXPECT_EQ(GetScenes().FindAll<KQPfUISetting>().size(), 1u);
 }
 
+TEST_F(GarageSceneTest, TheHudSlidesOffTheScreenOutwardsAndBackIntoPlace) {
+    Enter();
+    const KQPfUIMenuGarageMain& hud = *Garage().UI()->MenuMain();
+    const std::pair<RectTransform*, Vec2> groups[] = {{hud._layoutTop, {0, 1}},
+                                                      {hud._layoutLeft, {-1, 0}},
+                                                      {hud._layoutRight, {1, 0}},
+                                                      {hud._layoutBottom, {0, -1}}};
+    std::vector<Vec2> places;
+    for (const auto& [group, outwards] : groups)
+        places.push_back(group->AnchoredPosition());
+
+    Garage().UI()->MenuMain()->ShowUILayout(false, 0.3f);
+    RunFor(kSettle);
+    for (size_t i = 0; i < std::size(groups); ++i) {
+        const Vec2 moved = groups[i].first->AnchoredPosition() - places[i];
+        EXPECT_GT(glm::dot(moved, groups[i].second), 400) << i;
+        EXPECT_NEAR(glm::length(moved - groups[i].second * glm::dot(moved, groups[i].second)), 0,
+                    0.01f)
+            << i;
+    }
+
+    Garage().UI()->MenuMain()->ShowUILayout(true, 0.3f);
+    RunFor(kSettle);
+    for (size_t i = 0; i < std::size(groups); ++i)
+        EXPECT_NEAR(glm::distance(groups[i].first->AnchoredPosition(), places[i]), 0, 0.01f) << i;
+}
+
 TEST_F(GarageSceneTest, TooLittleMoneyOrEnergyOffersTheBank) {
     for (const bool isEnergy : {false, true}) {
         Enter();
