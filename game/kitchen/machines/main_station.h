@@ -23,6 +23,9 @@ public:
 
     /// None when no menu is chosen.
     KQMenuType CookingFoodType() const { return _cookingFoodType; }
+    /// The menu whose every unit lies in its wrapper, from the last tap until the menu is stored
+    /// (the check and the closing lid take a moment); None at any other time.
+    KQMenuType FinishingMenu() const;
 
     /// False when a menu is chosen already, or there is no room for this one.
     bool Simulate_TapMenuToChoose(KQMenuType menuType) override;

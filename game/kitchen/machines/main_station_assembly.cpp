@@ -100,6 +100,12 @@ void KQPfCookingMachineMainBase::ResetMachine(bool byPlayer, bool resetByUnoccup
     _TryToShowChooseMenuToCookUI(byPlayer && !resetByUnoccupy);
 }
 
+KQMenuType KQPfCookingMachineMainBase::FinishingMenu() const {
+    const bool complete =
+        !_ingredientAnswer.empty() && _cookingCompleteIngredient.size() >= _ingredientAnswer.size();
+    return complete ? _cookingFoodType : KQMenuType::None;
+}
+
 int KQPfCookingMachineMainBase::WorkingDesk_GetPendingIngredientCount(KQType ingredientType) const {
     return _workingDesk->GetPendingIngredientCount(ingredientType);
 }

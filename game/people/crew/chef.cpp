@@ -2,6 +2,7 @@
 #include "game/kitchen/food/cookable.h"
 #include "game/kitchen/machines/grill.h"
 #include "game/kitchen/machines/machine.h"
+#include "game/kitchen/machines/main_station.h"
 #include "game/kitchen/machines/prep_tray.h"
 #include "game/people/staff_food_truck_crew.h"
 #include "game/people/staff_hand_prop.h"
@@ -24,6 +25,13 @@ MenuCounts UnservedMenus(ArchiveFoodTruckWrapper& truck) {
 int CookedCountOf(const KQPfMachineBase& machine, KQType ingredient) {
     return machine.FoodTruck_GetFoodTruckArchiveData()->StockMachine().GetIngredientCount(
         machine.InteractableType(), KQCookingStatus::Cooked, ingredient);
+}
+
+/// The station's last menu is neither being made nor stored yet while it is checked: counting
+/// it keeps the chef from making a second one for the same order.
+KQMenuType FinishingMenuOf(const KQPfMachineBase& machine) {
+    const auto* station = dynamic_cast<const KQPfCookingMachineMainBase*>(&machine);
+    return station ? station->FinishingMenu() : KQMenuType::None;
 }
 
 /// What its cooked tray will still take once all that is being cooked has gone there.
@@ -165,7 +173,8 @@ KQMenuType Crew::_Chef_MainStation_FindMenuToMake() const {
     ArchiveFoodTruckWrapper& truck = *_TruckRecord();
     for (const auto& [menu, count] : UnservedMenus(truck)) {
         const int covered = truck.CompletedMenu_GetCount(menu) +
-                            GameManager().Stock().PendingMakingMenu_GetCount(menu);
+                            GameManager().Stock().PendingMakingMenu_GetCount(menu) +
+                            int(FinishingMenuOf(machine) == menu);
         if (covered < count && machine.CanCookMenu(menu) &&
             machine.HasAllIngredientReadyToMakeMenu(menu) &&
             machine.HasSpaceToStoreCompletedMenu(menu))

@@ -98,6 +98,17 @@ TEST_F(CrewTest, AChefWhoMakesWayLeavesTheOrderToBeMadeLater) {
     EXPECT_TRUE(AllArePickedUp());
 }
 
+TEST_F(CrewTest, AMenuThatTheStationIsStillCheckingIsNotMadeTwice) {
+    FillForBurgers(2);
+    AddPaidOrder({Menu::Burger_Classic});
+    Hire();
+    Open(false);
+    ASSERT_TRUE(AllArePickedUp()) << Situation();
+    RunFor(20);
+    EXPECT_EQ(Records().CompletedMenu_GetCount(Menu::Burger_Classic), 0);
+    EXPECT_EQ(OnTray(Cooked, kPatty) + OnTray(Raw, kPatty), 1);
+}
+
 TEST_F(CrewTest, TheChefTapsOnceForEachUnitOfAnEntry) {
     KQStaticDataMenuInfo& menus = KQStaticData::Instance()->MenuInfo;
     for (auto& menu : menus._menus)
