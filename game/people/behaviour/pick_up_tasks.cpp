@@ -11,6 +11,14 @@ bool IsForHere(const KQPfNPCCustomer& customer) {
     return customer.GetCurrentOrderType() == KQCustomerOrderType::ForHere;
 }
 
+/// An order that the closing has refunded is no longer the customer's, though its food may still
+/// lie on the table.
+bool IsPaidFor(const KQPfMenuServeTable& table, uint64_t orderID) {
+    ArchiveFoodTruckWrapper* truck = table.FoodTruck_GetFoodTruckArchiveData();
+    return truck &&
+           truck->CustomerWaitingMenu().GetCustomerWaitingMenuOf(table.InteractableType(), orderID);
+}
+
 void PackToGo(KQPfNPCCustomer& customer) {
     customer.ChangeOrderTypeToGo();
     customer.InvokeAnim(KQNPCAnimType::Customer_Upper_None);
@@ -29,7 +37,8 @@ TaskStatus KQBTCustomerCheckMenuPrepared::_Tick(KQPfNPCCustomer& customer) {
     if (_Since(_lastCheckTime) >= _menuCheckPeriod) {
         _lastCheckTime = _Now();
         const KQPfMenuServeTable* table = ServeTableOf(customer);
-        if (table && table->Tray_PeekTrayFor(customer.CurrentCustomerOrderID()))
+        const uint64_t orderID = customer.CurrentCustomerOrderID();
+        if (table && table->Tray_PeekTrayFor(orderID) && IsPaidFor(*table, orderID))
             return TaskStatus::Success;
     }
     if (_Since(_animStartTime) >= _animDuration)
@@ -113,7 +122,9 @@ TaskStatus KQBTCustomerTryToPickupMenu::_Claim(KQPfNPCCustomer& customer) {
         return TaskStatus::Failure;
     const uint64_t orderID = customer.CurrentCustomerOrderID();
     ArchiveFoodTruckWrapper* truck = table->FoodTruck_GetFoodTruckArchiveData();
-    _trayOrBag = truck ? table->Tray_PopupTray(orderID, &table->GetNode(), false) : nullptr;
+    if (!truck || !IsPaidFor(*table, orderID))
+        return TaskStatus::Success;
+    _trayOrBag = table->Tray_PopupTray(orderID, &table->GetNode(), false);
     if (!_trayOrBag)
         return TaskStatus::Success;
 

@@ -5,7 +5,8 @@
 
 // A customer waits for their order and takes it. Times are seconds.
 
-/// Fidgets, for as long as it takes, until the order lies on the serve table.
+/// Fidgets, for as long as it takes, until the order lies on the serve table. A refunded order is
+/// waited for until the day ends.
 class KQBTCustomerCheckMenuPrepared : public Timed<CustomerAction> {
 public:
     float _menuCheckPeriod = 1;
@@ -51,7 +52,8 @@ private:
 };
 
 /// Takes the tray or the bag, and the order off the books. It succeeds also when there is nothing
-/// to take, and fails only at a truck without a serve table.
+/// to take (a refunded order leaves its food on the table), and fails only at a truck without a
+/// serve table.
 class KQBTCustomerTryToPickupMenu : public Timed<CustomerAction> {
 public:
     float _durationPickingReady = 0.5f;

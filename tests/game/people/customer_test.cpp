@@ -121,6 +121,21 @@ TEST_F(CustomerTest, ARestoredCustomerEatsOnAChairAndLeavesTheTipThatWasSaved) {
     EXPECT_EQ(table.GetOccupiedChairCountForCustomer(), 0);
 }
 
+TEST_F(CustomerTest, FoodThatLiesReadyForARefundedOrderStaysOnTheTable) {
+    int received = 0;
+    Events().Listen(events::kCustomerReceiveFood, Owner::Forever(), [&] { ++received; });
+    const Lease<KQPfNPCCustomer> customer = OpenWithOrderReady(KQCustomerOrderType::ToGo);
+    const uint64_t order = customer->CurrentCustomerOrderID();
+    Records().CustomerWaitingMenu().RemoveCustomerWaitingMenu(KQType::MenuServeTable_Front, order,
+                                                              false);
+    RunFor(20);
+    EXPECT_EQ(received, 0);
+    EXPECT_TRUE(ServeTable().Tray_PeekTrayFor(order));
+    ASSERT_TRUE(customer);
+    EXPECT_FALSE(customer->GetNode().GetInChildren<KQPfDeliveryBag>());
+    EXPECT_EQ(customer->CurrentStatus(), KQCustomerStatus::WaitingMenu);
+}
+
 TEST_F(CustomerTest, WithNoChairFreeATrayBecomesABag) {
     const Lease<KQPfNPCCustomer> customer = OpenWithOrderReady(KQCustomerOrderType::ForHere);
     ASSERT_TRUE(
