@@ -114,7 +114,7 @@ void SkipIntroductions() {
         TryToCountTutorial(id);
 }
 
-void CloseBranch(Robot& robot) {
+void CloseBranch(Robot& robot, const std::function<void()>& onReport) {
     const KQPfUISimpleButton& close =
         robot.WaitFor<KQPfUIMenuPlaying>("the HUD").ButtonCloseBranch();
     robot.WaitUntil("the Close Branch button", [&] { return close.IsVisible(); });
@@ -137,6 +137,8 @@ void CloseBranch(Robot& robot) {
     }
 
     const auto& report = robot.WaitFor<KQPfUIDailyReport>("the daily report");
+    if (onReport)
+        onReport();
     robot.Wait(kReportSeconds);
     robot.Shot("report");
     robot.TapOn(*report._btnStartNextDay);

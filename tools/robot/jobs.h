@@ -31,8 +31,9 @@ KQPfMachineBase& Station();
 /// station, the storage and the grill), and waits for it to count. False, having done nothing,
 /// for any other task. A payment that it takes goes on `bills`.
 bool DoStoreTask(Robot& robot, std::vector<Bill>& bills);
-/// Waits for the button, and goes through the question and the report to the garage.
-void CloseBranch(Robot& robot);
+/// Waits for the button, and goes through the question and the report to the garage. `onReport` is
+/// called while the report shows the day.
+void CloseBranch(Robot& robot, const std::function<void()>& onReport = {});
 void WaitForGarage(Robot& robot);
 
 // Facilities.

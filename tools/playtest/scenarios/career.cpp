@@ -17,6 +17,7 @@
 #include "tools/robot/jobs.h"
 
 #include <fstream>
+#include <set>
 
 namespace {
 
@@ -59,6 +60,49 @@ Census TakeCensus() {
     return census;
 }
 
+/// Every order that is paid for, until its customer picks it up or the closing refunds it. An order
+/// that leaves the records any other way is lost.
+struct OrderLedger {
+    std::set<uint64_t> open;
+    int pickedUp = 0;
+    int refunded = 0;
+
+    void Paid(uint64_t order) { open.insert(order); }
+
+    /// The order that was taken has just left the records, before the news of it.
+    void PickedUp() {
+        const std::vector<uint64_t> gone = _Gone();
+        if (gone.size() != 1)
+            FailPlay("a pick-up took {} of the paid orders off the records: {}", gone.size(),
+                     fmt::join(gone, ", "));
+        open.erase(gone.front());
+        ++pickedUp;
+    }
+
+    /// Before the closing, which refunds what is still waiting.
+    void ExpectNoneLost() const {
+        if (const std::vector<uint64_t> gone = _Gone(); !gone.empty())
+            FailPlay("the paid orders {} left the records unserved", fmt::join(gone, ", "));
+    }
+
+    /// Once the day is closed, what was still open is what was refunded.
+    void Close() {
+        refunded = int(open.size());
+        open.clear();
+    }
+
+private:
+    std::vector<uint64_t> _Gone() const {
+        std::set<uint64_t> waiting;
+        for (const auto& order :
+             Archives().FoodTruck_GetAllCustomerWaitingMenuForAll(KQCityType::None, false))
+            waiting.insert(order.OrderID);
+        std::vector<uint64_t> gone;
+        std::ranges::set_difference(open, waiting, std::back_inserter(gone));
+        return gone;
+    }
+};
+
 /// What the player owns, which is all that the live objects may grow with.
 struct Holdings {
     int trucks = 0;
@@ -85,9 +129,11 @@ public:
     std::string Play() {
         _ListenToTheDay();
         _WaitForLaunch();
-        fmt::print("{:>3} {:>9} {:>6} {:>5} {:>6} {:>8} {:>5} {:>5} {:>8} {:>6} {:>7} {:>6} {}\n",
-                   "day", "money", "energy", "level", "trucks", "branches", "staff", "sold",
-                   "takings", "nodes", "listen", "MiB", "bought");
+        fmt::print(
+            "{:>3} {:>9} {:>6} {:>5} {:>6} {:>8} {:>5} {:>5} {:>6} {:>8} {:>6} {:>7} {:>6} {} | "
+            "{}\n",
+            "day", "money", "energy", "level", "trucks", "branches", "staff", "sold", "refund",
+            "takings", "nodes", "listen", "MiB", "bought", "each truck's takings @ branch");
         for (int day = 0; day < _days; ++day) {
             if (!_IsInGarage())
                 _PlayStoreDay();
@@ -117,8 +163,9 @@ private:
 
     void _ListenToTheDay() {
         Events().Listen(events::kNewMenuOrderAdded, Owner::Forever(),
-                        [this](KQType, uint64_t) { ++_paidOrders; });
-        Events().Listen(events::kCustomerReceiveFood, Owner::Forever(), [this] { ++_pickedUp; });
+                        [this](KQType, uint64_t order) { _orders.Paid(order); });
+        Events().Listen(events::kCustomerReceiveFood, Owner::Forever(),
+                        [this] { _orders.PickedUp(); });
     }
 
     void _WaitForLaunch() {
@@ -166,7 +213,7 @@ private:
         jobs::EnterStore(_robot);
         jobs::TakeLessons(_robot);
         _moneyAtOpening = Archives().Items().Money();
-        _paidOrders = _pickedUp = _refunded = 0;
+        _orders = {};
         std::vector<Bill> bills;
         while (jobs::CurrentTask() != Task_CompleteBusinessDay &&
                jobs::DoStoreTask(_robot, bills)) {
@@ -176,18 +223,26 @@ private:
         jobs::Leave(_robot);
         _robot.WaitUntil("a moment to close", _MayClose, kLongestDay);
         _takings = Archives().Items().Money() - _moneyAtOpening;
-        _refunded = _WaitingOrders();
-        jobs::CloseBranch(_robot);
+        _orders.ExpectNoneLost();
+        jobs::CloseBranch(_robot, [this] { _earnings = _TakingsByTruck(); });
+        _orders.Close();
         garage_jobs::EnterGarage(_robot);
-        _CheckOrders();
+        if (_WaitingOrders() != 0)
+            FailPlay("{} orders wait over night", _WaitingOrders());
     }
 
-    /// Every order that was paid for went out or was refunded, and none waits over night.
-    void _CheckOrders() const {
-        // A guest may still pick up what was counted as waiting while the closing is asked.
-        if (_pickedUp > _paidOrders || _paidOrders > _pickedUp + _refunded || _WaitingOrders() != 0)
-            FailPlay("{} orders were paid, {} picked up, {} refunded and {} wait over night",
-                     _paidOrders, _pickedUp, _refunded, _WaitingOrders());
+    /// What each truck took today, at the branch played and, by the day's simulation, elsewhere.
+    static std::string _TakingsByTruck() {
+        std::string takings;
+        ArchiveGlobalItems& items = Archives().GlobalItems();
+        for (const KQCityType branch : items.GetAllRetainedBranchTypes())
+            for (const KQFoodTruckType truck : items.GetAllRetainedFoodTruckTypes())
+                if (items.IsFoodTruckAssigned(branch, truck))
+                    takings +=
+                        fmt::format("{}{}@{}:{:.0f}", takings.empty() ? "" : " ",
+                                    EnumName(truck).substr(std::string_view("FoodTruck_").size()),
+                                    int(branch), Archives().DailyReport().GetTotalIncome(truck));
+        return takings;
     }
 
     /// Money goes only on what was bought: the garage's purchases cost what their pages say, and a
@@ -284,11 +339,13 @@ private:
         for (const std::string& what : _bought)
             bought += (bought.empty() ? "" : ", ") + what;
         fmt::print(
-            "{:>3} {:>9.2f} {:>6} {:>5} {:>6} {:>8} {:>5} {:>5} {:>8.2f} {:>6} {:>7} {:>6} {}\n",
+            "{:>3} {:>9.2f} {:>6} {:>5} {:>6} {:>8} {:>5} {:>5} {:>6} {:>8.2f} {:>6} {:>7} {:>6} "
+            "{} | {}\n",
             Archives().DayAndNight().GetCurrentDay() - 1, Archives().Items().Money(),
             Archives().Items().Energy(), Archives().Status().BusinessLevel_GetCurrentLevel(),
-            owned.trucks, owned.branches, owned.staff, _pickedUp, _takings, census.nodes,
-            census.listeners, census.residentKiB / 1024, bought.empty() ? "-" : bought);
+            owned.trucks, owned.branches, owned.staff, _orders.pickedUp, _orders.refunded, _takings,
+            census.nodes, census.listeners, census.residentKiB / 1024,
+            bought.empty() ? "-" : bought, _earnings);
         std::fflush(stdout);
     }
 
@@ -315,9 +372,8 @@ private:
     float _moneyAtOpening = 0;
     float _takings = 0;
     float _restockCost = 0;  ///< Today's, which tomorrow's will be near.
-    int _paidOrders = 0;
-    int _pickedUp = 0;
-    int _refunded = 0;
+    OrderLedger _orders;
+    std::string _earnings;
     std::vector<std::string> _bought;
     std::optional<Census> _lastCensus;
     Holdings _lastHoldings;
