@@ -26,20 +26,30 @@ constexpr KQFoodTruckType kTrucks[][3] = {
     {FoodTruck_Taco1, FoodTruck_Taco2, FoodTruck_Taco3},
     {FoodTruck_Burger1, FoodTruck_Burger2, FoodTruck_Burger3}};
 
-constexpr NamedView kBranchViews[] = {
-    {"Start", {{-3.6f, kEyes, -0.6f}, {0, 2, 8}}},
-    {"FromStreet", {{0, kEyes, -11}, {0, 2.4f, 8}}},
-    {"West", {{4, kEyes, -6}, {-12, 2.4f, -1}}},
-    {"South", {{3, kEyes, 3}, {-2, 2.4f, -20}}},
-    {"Promenade", {{-17, kEyes, 14}, {6, 3, 26}}},
-    {"Street", {{-17, kEyes, -14}, {10, 2.6f, -15}}},
-    {"Door", {{-10, kEyes, 5.5f}, {-3, 1.7f, 8}}},
-    {"Aisle", {{-2.3f, kEyes, 7.9f}, {2, 1.3f, 7.9f}}},
-    {"Back", {{1.8f, kEyes, 7.9f}, {-3, 1.3f, 7.7f}}},
-    {"Corner", {{18, kEyes, 16}, {-6, 3, 20}}},
-    {"Lane", {{-17, kEyes, 0}, {-21, 3, 20}}},
-    {"Window", {{1.3f, kEyes, 7.7f}, {0.6f, 1.4f, 0}}},
-};
+/// From the player's start, from inside the first truck, and round the lot.
+std::vector<NamedView> BranchViews(const branch_plan::Plan& plan) {
+    const Pose start = plan.playerStart.GetPose();
+    const Pose first = plan.sites[0].GetPose();
+    // In the first truck's space, with the eye's height.
+    const auto inTruck = [&](Vec2 eye, Vec2 target, float targetHeight) {
+        return Viewpoint{first.TransformPoint({eye.x, kEyes, eye.y}),
+                         first.TransformPoint({target.x, targetHeight, target.y})};
+    };
+    return {
+        {"Start", {start.TransformPoint({0, kEyes, 0}), start.TransformPoint({0, 1.6f, 8})}},
+        {"FromStreet", {{0, kEyes, -11}, {0, 2.4f, 8}}},
+        {"West", {{4, kEyes, -6}, {-12, 2.4f, -1}}},
+        {"South", {{3, kEyes, 3}, {-2, 2.4f, -20}}},
+        {"Promenade", {{-17, kEyes, 14}, {6, 3, 26}}},
+        {"Street", {{-17, kEyes, -14}, {10, 2.6f, -15}}},
+        {"Door", inTruck({2.5f, -6.5f}, {0, -3}, 1.7f)},
+        {"Aisle", inTruck({0.1f, -2.3f}, {0.1f, 2}, 1.3f)},
+        {"Back", inTruck({0.1f, 1.8f}, {0.3f, -3}, 1.3f)},
+        {"Corner", {{18, kEyes, 16}, {-6, 3, 20}}},
+        {"Lane", {{-17, kEyes, 0}, {-21, 3, 20}}},
+        {"Window", inTruck({0.3f, 1.3f}, {8, 0.6f}, 1.4f)},
+    };
+}
 
 void ApplyLightMap(Node& piece, const TexturePtr& light) {
     std::vector<LightMap>& maps = Environment::Current().lightMaps;
@@ -64,9 +74,11 @@ void StageBranch(Node& root, int index) {
     models::SetUpBranchDaylight(CreateNode("Sun").Add<Sun>(), CreateNode("Sky").Add<Environment>());
     const models::Branch& branch = models::BranchOf(kCities[index].second);
     ApplyLightMap(PieceOf(AddScenery(root, "Branch", branch.model), "Ground"), branch.groundLight);
+    models::AddTraffic(root, branch.traffic);
     for (int site = 0; site <= index; ++site) {
-        Node& truck = AddOpenTruck(root, kTrucks[(index + site) % 3][0], index + 1,
-                                   branch_plan::kSites[site].GetPose());
+        Node& truck =
+            AddOpenTruck(root, kTrucks[(index + site) % 3][0], index + 1,
+                         branch_plan::PlanOf(kCities[index].second).sites[site].GetPose());
         ApplyLightMap(PieceOf(truck, "Floor"), models::TruckFloorLight());
     }
 }
@@ -112,7 +124,7 @@ void AddTruckExhibits(Resources& resources) {
 
 void AddBranchExhibits(Resources& resources) {
     for (int city = 0; city < 3; ++city) {
-        for (const auto& [name, view] : kBranchViews) {
+        for (const auto& [name, view] : BranchViews(branch_plan::PlanOf(kCities[city].second))) {
             AddExhibit(resources, fmt::format("Branches/{}/{}", kCities[city].first, name),
                        {.build = [city](Node& root) { StageBranch(root, city); }, .view = view});
         }

@@ -60,42 +60,79 @@ TEST_F(TownPlan, EverySpotOfAFullBranchCanBeWalkedTo) {
     using namespace branch_plan;
     for (const KQCityType city : {KQCityType::City1, KQCityType::City2, KQCityType::City3}) {
         SCOPED_TRACE(EnumName(city));
+        const Plan& plan = PlanOf(city);
         NavMeshSource ground;
         for (const Bounds& slab : WalkableGround())
             AddFloor(ground, slab);
         for (const Bounds& obstacle : models::BranchOf(city).obstacles)
             AddBlock(ground, obstacle);
-        for (const Spot& site : kSites)
+        for (const Spot& site : plan.sites)
             AddBlock(ground, Exterior(kLevelCount), site.GetPose());
         // As if tables filled all of their floor.
-        for (const Section& section : Sections()) {
+        for (const Section& section : plan.sections) {
             const Rect& floor = section.tableFloor;
             AddBlock(ground, {{floor.min.x, 0, floor.min.y}, {floor.Max().x, 1, floor.Max().y}});
         }
         Navigation::RemoveAllData();
         Navigation::AddData(NavMeshData(ground));
 
-        const Vec3 start = kPlayerStart.position;
+        const Vec3 start = plan.playerStart.position;
         for (const Route& route : Routes())
             ExpectReachable(start, {route.spawn, route.exit});
-        for (const Spot& site : kSites) {
+        for (const Spot& site : plan.sites) {
             ExpectReachable(start, {DoorOutside(kLevelCount)}, site.GetPose());
             ExpectReachable(start, CounterQueue(), site.GetPose() * kCounterPlace.GetPose());
             ExpectReachable(start, CounterExits(), site.GetPose() * kCounterPlace.GetPose());
             ExpectReachable(start, ServeTableWaitSpots(),
                             site.GetPose() * kServeTablePlace.GetPose());
         }
-        for (const Section& section : Sections()) {
+        for (const Section& section : plan.sections) {
             for (const auto& spots : {section.entrances, section.staffReady, section.menuWaiting})
                 ExpectReachable(start, spots);
         }
-        for (const auto& spots :
-             {Promoter().ready,
-              Investor().ready,
-              PromoterRound(),
-              {kTrashCans.begin(), kTrashCans.end()},
-              {kDelivery, kAdvertisedBox, kStaffSpawn, Promoter().spawn, Investor().spawn}})
+        for (const auto& spots : {plan.promoter.ready,
+                                  plan.investor.ready,
+                                  plan.promoterRound,
+                                  plan.trashCans,
+                                  {plan.delivery, plan.advertisedBox, plan.staffSpawn,
+                                   plan.promoter.spawn, plan.investor.spawn}})
             ExpectReachable(start, spots);
+    }
+}
+
+/// Trucks, queues, tables and deliveries need their ground to themselves, and no two trucks may
+/// overlap; what is in people's way keeps out of it.
+TEST_F(TownPlan, NothingStandsWhereABranchKeepsClear) {
+    using namespace branch_plan;
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y &&
+               b.min.y < a.Max().y;
+    };
+    for (const KQCityType city : {KQCityType::City1, KQCityType::City2, KQCityType::City3}) {
+        SCOPED_TRACE(EnumName(city));
+        const Plan& plan = PlanOf(city);
+        const std::vector<Rect> clear = plan.KeptClear();
+        for (const Bounds& obstacle : models::BranchOf(city).obstacles) {
+            const Rect box = Rect::FromCorners({obstacle.min.x, obstacle.min.z},
+                                               {obstacle.max.x, obstacle.max.z});
+            for (const Rect& kept : clear)
+                EXPECT_FALSE(overlap(box, kept))
+                    << obstacle.Center().x << " " << obstacle.Center().z;
+        }
+        for (size_t i = 0; i < plan.sites.size(); ++i) {
+            for (size_t j = i + 1; j < plan.sites.size(); ++j) {
+                const Bounds a =
+                    Exterior(kLevelCount).Transformed(plan.sites[i].GetPose().Matrix());
+                const Bounds b =
+                    Exterior(kLevelCount).Transformed(plan.sites[j].GetPose().Matrix());
+                EXPECT_FALSE(a.Intersects(b)) << i << " " << j;
+            }
+        }
+        for (const Spot& can : plan.trashCans) {
+            for (const Rect& kept : clear)
+                EXPECT_FALSE(kept.Contains({can.position.x, can.position.z}))
+                    << can.position.x << " " << can.position.z;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // The busiest store: three top-level trucks with all their crew, and a full square. Also how long
 // the game takes to show its first picture, and to load that store.
 #include "content/launch.h"
+#include "content/models/store/branches.h"
 #include "engine/platform/headless_platform.h"
 #include "engine/render/screenshot.h"
 #include "engine/scene/engine.h"
@@ -172,6 +173,24 @@ BENCHMARK_CAPTURE(StoreFrame, square, true)
     ->Iterations(120)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+
+/// Builds each branch's meshes and bakes its light map, as the first store day there does.
+void BranchBuild(benchmark::State& state) {
+    using DescriptorElement::KQCityType;
+    for (auto _ : state) {
+        double slowest = 0;
+        for (const KQCityType city : {KQCityType::City1, KQCityType::City2, KQCityType::City3}) {
+            const Clock::time_point start = Clock::now();
+            const models::Branch branch = models::BuildBranch(city);
+            benchmark::DoNotOptimize(branch.groundLight->Pixels());
+            const double took = MillisecondsSince(start);
+            state.counters[fmt::format("{}_ms", EnumName(city))] = took;
+            slowest = std::max(slowest, took);
+        }
+        state.counters["slowest_ms"] = slowest;
+    }
+}
+BENCHMARK(BranchBuild)->Name("branch_build")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// From the launch to the splash's first picture, in a fresh engine. Run it alone in its process
 /// (`--benchmark_filter=first_picture`) for "since_start_ms" to count the process's own start.

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "content/models/store/truck_plan.h"
+#include "game/catalog/business_types.h"
 
-/// Where things are in a branch. All three are laid out alike: a paved square with a road along its
-/// south (-z) side, shops to the east and west, and a promenade to the north. Trucks stand around
-/// three sides and face the middle. Everything that is walked on is at y = 0.
+/// Where things are in a branch. Every branch is a paved lot with a road along its south (-z) side,
+/// shops to the east and west, and a promenade to the north; each sets out its trucks, queues,
+/// tables and the rest in its own way. Everything that is walked on is at y = 0.
 namespace branch_plan {
 
 using truck_plan::Spot;
@@ -19,24 +20,9 @@ inline constexpr float kPromenadeEdge = 17;
 /// The sun's rotation: over the player's left shoulder on the way to the first truck.
 inline constexpr Vec3 kSunAngles{48, 28, 0};
 
-/// The pose of a truck at each site.
-inline constexpr std::array<Spot, 3> kSites{
-    {{{0, 0, 8}, 90}, {{-10.5f, 0, -1}, 0}, {{10.5f, 0, -1}, 180}}};
+inline constexpr size_t kSiteCount = 3;
 
-/// The first truck's windows and the way to its door are both in view.
-inline constexpr Spot kPlayerStart{{-7.2f, 0, 0.4f}, 38};
-/// Near the first truck's door; boxes land within the half size of it, in world axes.
-inline constexpr Spot kDelivery{{-8.2f, 0.1f, 7.6f}, 0};
-inline constexpr Vec3 kDeliveryHalfSize{0.9f, 0, 0.9f};
-inline constexpr Spot kAdvertisedBox{{-6.2f, 0, 4.6f}, 200};
-inline constexpr Spot kStaffSpawn{{-7.6f, 0, 10.6f}, 150};
-/// Each faces the way that it is used from; the first is by the first truck's door.
-inline constexpr std::array<Spot, 4> kTrashCans{{{{-5.9f, 0, 10.2f}, 180},
-                                                 {{-10.3f, 0, -10.6f}, 90},
-                                                 {{10.3f, 0, -10.6f}, 270},
-                                                 {{6.6f, 0, 10.6f}, 180}}};
-
-/// The part of the square that belongs to one site.
+/// The part of the lot that belongs to one site.
 struct Section {
     Vec3 centre;
     /// Where arriving customers go before they choose a truck.
@@ -48,8 +34,42 @@ struct Section {
     Rect tableFloor;
 };
 
-/// In the order of the sites.
-const std::vector<Section>& Sections();
+/// An advertising visitor appears at `spawn` and waits about the `ready` spots.
+struct VisitorPlan {
+    Spot spawn;
+    std::vector<Spot> ready;
+};
+
+/// The places of one branch.
+struct Plan {
+    /// The pose of a truck at each site.
+    std::array<Spot, kSiteCount> sites;
+    /// The first truck's windows and the way to its door are both in view.
+    Spot playerStart;
+    /// Near the first truck's door; boxes land within the half size of it, in world axes.
+    Spot delivery;
+    Vec3 deliveryHalfSize{0.9f, 0, 0.9f};
+    Spot advertisedBox;
+    Spot staffSpawn;
+    /// Each faces the way that it is used from; the first is by the first truck's door.
+    std::vector<Spot> trashCans;
+    /// In the order of the sites.
+    std::vector<Section> sections;
+    VisitorPlan promoter;
+    VisitorPlan investor;
+    /// The round that a hired promoter walks.
+    std::vector<Spot> promoterRound;
+
+    /// What the lot's trees, lamps and benches keep out of, in x and z: each site with its
+    /// customers' ground, the tables' floors and the delivery.
+    std::vector<Rect> KeptClear() const;
+};
+
+/// A park square, a harbour front or a downtown block; an unknown city is the park.
+const Plan& PlanOf(DescriptorElement::KQCityType city);
+
+/// Where a truck's customers queue, wait and step aside, in the truck's space, in x and z.
+Rect CustomersGround();
 
 /// Where a passer-by or customer appears, and where they leave: both round a corner.
 struct Route {
@@ -59,20 +79,9 @@ struct Route {
 
 std::vector<Route> Routes();
 
-/// An advertising visitor appears at `spawn` and waits about the `ready` spots.
-struct VisitorPlan {
-    Spot spawn;
-    std::vector<Spot> ready;
-};
-
-VisitorPlan Promoter();
-VisitorPlan Investor();
-/// The round that a hired promoter walks.
-std::vector<Spot> PromoterRound();
-
 /// Slabs with their tops at y = 0: the ground's colliders, and all that the navigation mesh covers.
 std::vector<Bounds> WalkableGround();
-/// Walls that only the player meets, which keep them in the square. Leave them out of the
+/// Walls that only the player meets, which keep them in the lot. Leave them out of the
 /// navigation mesh, and out of the aim's rays.
 std::vector<Bounds> PlayerFences();
 

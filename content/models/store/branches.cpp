@@ -110,7 +110,8 @@ Branch BuildPark() {
                    {0.9f, 0.6f},
                    {kRed, kYellow, kTeal, kWhite},
                    ParkTree,
-                   kParkShops});
+                   kParkShops},
+                  PlanOf(DescriptorElement::KQCityType::City1));
     square.AddGround(Promenade({2, 2}, kPavement));
     square.AddGround(Ground({-kHorizon, kPromenadeEdge}, {kHorizon, kHorizon}, -0.02f, kGrass));
     square.AddGround(Ground({-1.4f, kPromenadeEdge}, {1.4f, 50}, 0, kSandstone));
@@ -178,7 +179,8 @@ Branch BuildHarbour() {
                    {0.75f, 0.75f},
                    {kBlue, kWhite, kRed, kWhite},
                    PalmTree,
-                   kHarbourShops});
+                   kHarbourShops},
+                  PlanOf(DescriptorElement::KQCityType::City2));
     square.AddGround(Promenade({0.5f, 4}, kLightWood));
     ClosePromenade(square, 1);
     square.AddDistant(Span({-kPromenadeHalfLength + 0.5f, kSeaLevel, kSquareNorth},
@@ -197,12 +199,20 @@ Branch BuildHarbour() {
     const auto afloat = [&](const Shape& boat, float x, float z, float yaw) {
         offshore += boat.TurnedY(yaw).At(x, kSeaLevel, z);
     };
+    // Two lie at their moorings by the quay; the rest sail about, well clear of the jetty.
     afloat(FishingBoat(kRed), 15, 22, 175);
-    afloat(FishingBoat(kTeal), -27, 41, 20);
     afloat(SailingBoat(kNavy, kYellow), -12.5f, 23, 10);
-    afloat(SailingBoat(kWhite, kRed), 3, 38, -15);
-    afloat(SailingBoat(kMustard, kTeal), -22, 70, 190);
     afloat(SailingBoat(kCoral, kBlue), 48, 60, 30);
+    const auto sailing = [&](const Shape& boat, Vec3 middle, Vec2 radii, float speed, float start) {
+        Round round = SeaRound(middle + Vec3(0, kSeaLevel, 0), radii);
+        round.speed = speed;
+        round.start = start * round.Length();
+        round.swell = 0.06f;
+        square.AddVehicle(boat.TurnedY(-90), round);
+    };
+    sailing(SailingBoat(kWhite, kRed), {-30, 0, 50}, {20, 7}, 2.4f, 0.6f);
+    sailing(FishingBoat(kTeal), {32, 0, 36}, {13, 6}, 1.8f, 0.3f);
+    sailing(SailingBoat(kMustard, kTeal), {5, 0, 85}, {45, 10}, 2.8f, 0.45f);
     afloat(Buoy(), 14, 36, 0);
     afloat(Buoy(), -14, 46, 0);
     for (int i = 0; i < 7; ++i)
@@ -241,7 +251,8 @@ Branch BuildDowntown() {
                    {0.7f, 0.4f},
                    {kYellow, kPink, kTeal, kPurple},
                    [](int seed) { return RoundTree(seed % 3 ? kLeaf : kPink, seed); },
-                   kDowntownShops});
+                   kDowntownShops},
+                  PlanOf(DescriptorElement::KQCityType::City3));
     constexpr float kFronts = kPromenadeEdge + 1.5f;
     square.AddGround(Promenade({2, 2}, kPavement));
     square.AddGround(Paving({-kPromenadeHalfLength, kPromenadeEdge},
@@ -253,7 +264,7 @@ Branch BuildDowntown() {
     square.AddShops({{17.5f, 0, kFronts}}, 1, 7);
     for (const float side : {-1.0f, 1.0f})
         square.AddFarHouses({{side * 28, 0, kFronts}}, 2, 7);
-    square.Add(Bus().TurnedY(90).At(17, -0.12f, kKerb - 6.1f));
+    square.AddVehicle(Bus().At(0, -0.12f, 0), StreetRound(0.5f));
     square.AddDistant(Skyline() + WaterTank().At(-kHalfWidth - 2.5f, 9.5f, -2.6f));
     return square.Finish();
 }
@@ -270,11 +281,16 @@ void SetUpBranchDaylight(Sun& sun, Environment& environment) {
     environment.hazeEnd = kHorizon - 30;
 }
 
+Branch BuildBranch(DescriptorElement::KQCityType city) {
+    using enum DescriptorElement::KQCityType;
+    return city == City2 ? BuildHarbour() : city == City3 ? BuildDowntown() : BuildPark();
+}
+
 const Branch& BranchOf(DescriptorElement::KQCityType city) {
     using enum DescriptorElement::KQCityType;
-    return city == City2   ? Shared<BuildHarbour>()
-           : city == City3 ? Shared<BuildDowntown>()
-                           : Shared<BuildPark>();
+    // One for each, whatever other unknown cities there are.
+    const auto known = city == City2 || city == City3 ? city : City1;
+    return Shared<BuildBranch>(known);
 }
 
 }  // namespace models

@@ -91,6 +91,15 @@ Shape CompassRose(Color inlay, Color paving) {
 
 }  // namespace
 
+Round StreetRound(float share) {
+    // The cars turn round beyond the ends of the street, where the houses across it hide them.
+    constexpr float kMiddle = (kKerb + kFarKerb) / 2;
+    constexpr float kLane = (kKerb - kFarKerb) / 4;
+    Round round = RoadRound(-44, 44, kMiddle + kLane, kMiddle - kLane, 5);
+    round.start = share * round.Length();
+    return round;
+}
+
 Shape Ground(Vec2 from, Vec2 to, float y, Color color) {
     return Patch({from, {to.x, from.y}, to, {from.x, to.y}}, color).At(0, y, 0);
 }
@@ -110,7 +119,8 @@ Shape Paving(Vec2 from, Vec2 to, Vec2 tile, Color color) {
     return paving;
 }
 
-Square::Square(const SquareLook& look) : _look(look) {
+Square::Square(const SquareLook& look, const Plan& plan)
+    : _look(look), _plan(plan), _keptClear(plan.KeptClear()) {
     constexpr int kShopsPerSide = 4;
     constexpr float kSideLength = kSquareNorth - kSquareSouth;
     for (const float side : {-1.0f, 1.0f})
@@ -128,6 +138,10 @@ void Square::AddObstacle(const Shape& shape, const Spot& spot) {
     const Shape placed = shape.Placed(spot.GetPose());
     _obstacles.push_back(placed.Clipped({0, kHeadroom, 0}, -axis::kUp).GetBounds());
     _near += placed;
+}
+
+void Square::AddVehicle(const Shape& shape, const Round& round) {
+    _traffic.push_back({Model(shape), round});
 }
 
 void Square::AddLampLight(Vec3 centre, float radius, float strength) {
@@ -165,7 +179,19 @@ Branch Square::Finish() const {
     model.AddPiece("Distance", _distant, {.castsShadow = false});
     const BakeSettings settings{.area = kLightMapArea, .lamps = _lamps};
     const auto bake = [things = _near, settings] { return BakeGroundLight(things, settings); };
-    return {std::move(model), _obstacles, Texture::MakeLazy(settings.MapSize(), bake)};
+    return {std::move(model), _obstacles, Texture::MakeLazy(settings.MapSize(), bake), _traffic};
+}
+
+bool Square::_IsClear(const Spot& spot, Vec2 half) const {
+    // Things round the square are turned a quarter at a time.
+    if (std::abs(std::sin(spot.yaw * kDegToRad)) > 0.5f)
+        half = {half.y, half.x};
+    const Vec2 middle{spot.position.x, spot.position.z};
+    const Rect around = Rect::FromCorners(middle - half, middle + half);
+    return std::ranges::none_of(_keptClear, [&](const Rect& clear) {
+        return around.min.x < clear.Max().x && clear.min.x < around.Max().x &&
+               around.min.y < clear.Max().y && clear.min.y < around.Max().y;
+    });
 }
 
 const ShopLook& Square::_NextShop() {
@@ -192,17 +218,18 @@ void Square::_PaintMarkings() {
     const Color paint = Lerp(_look.paving, kWhite, 0.8f);
     const float rear = truck_plan::RearWall(truck_plan::kLevelCount) - 0.4f;
     const float nose = truck_plan::kNose + 0.4f;
-    for (size_t i = 0; i < kSites.size(); ++i) {
+    for (size_t i = 0; i < _plan.sites.size(); ++i) {
         const Shape bay = DashedOutline({4.2f, nose - rear}, paint).At(0, 0, (nose + rear) / 2) +
                           GroundLettering(std::to_string(i + 1), 1.4f, paint).TurnedY(-90);
-        _ground += bay.Placed(kSites[i].GetPose());
+        _ground += bay.Placed(_plan.sites[i].GetPose());
     }
-    const Vec2 bay{2 * kDeliveryHalfSize.x + 0.9f, 2 * kDeliveryHalfSize.z + 0.9f};
+    const Vec3 half = _plan.deliveryHalfSize;
+    const Vec2 bay{2 * half.x + 0.9f, 2 * half.z + 0.9f};
     _ground += (DashedOutline(bay, kMustard) +
                 GroundLettering("Delivery", 0.34f, kMustard).At(0, 0, -bay.y / 2 - 0.4f))
-                   .At(Flat(kDelivery.position));
+                   .At(Flat(_plan.delivery.position));
     _ground += CompassRose(_look.inlay, _look.paving).At(0, 0, -1.6f);
-    for (const Section& section : Sections()) {
+    for (const Section& section : _plan.sections) {
         const Rect& floor = section.tableFloor;
         _ground +=
             Paving(floor.min, floor.Max(), {floor.size.x, 0.3f}, kLightWood).At(0, kPaint, 0);
@@ -228,18 +255,12 @@ void Square::_BuildStreet() {
         AddFarHouses({{side * 39, 0, kSquareSouth}, 0}, 3, 8);
         AddFarHouses({{side * kEnd, 0, kMiddle + 0.5f}, 90 * side}, 2, 7.5f);
     }
-    const struct {
-        float x;
-        float z;
-        float yaw;
-        Color paint;
-    } cars[] = {{-13, kKerb - 1.2f, 270, kCoral},
-                {-7.4f, kKerb - 1.2f, 270, kSkyBlue},
-                {10, kKerb - 1.2f, 270, kYellow},
-                {6, kFarKerb + 1.2f, 90, kMint},
-                {-19, kFarKerb + 1.2f, 90, kLilac}};
-    for (const auto& car : cars)
-        _near += Car(car.paint).TurnedY(car.yaw).At(car.x, kRoadLevel, car.z);
+    constexpr Color kPaints[] = {kCoral, kSkyBlue, kYellow, kMint, kLilac};
+    for (size_t i = 0; i < std::size(kPaints); ++i) {
+        const float place = float(i) + 0.15f * Scatter(int(i));
+        AddVehicle(Car(kPaints[i]).At(0, kRoadLevel, 0),
+                   StreetRound(place / float(std::size(kPaints))));
+    }
 }
 
 void Square::_Plant() {
@@ -248,28 +269,40 @@ void Square::_Plant() {
         for (const Vec2& place : {Vec2(kTreeLine, -10.4f), Vec2(kTreeLine, -1),
                                   Vec2(kTreeLine, 8.4f), Vec2(9.4f, kNorthTreeLine)}) {
             const Spot spot{{side * place.x, 0, place.y}};
-            AddObstacle(TreeBed(Lerp(_look.border, kWhite, 0.4f), ++seed), spot);
+            ++seed;
+            if (!_IsClear(spot, Vec2(0.85f)))
+                continue;
+            AddObstacle(TreeBed(Lerp(_look.border, kWhite, 0.4f), seed), spot);
             _near += _look.tree(seed).At(spot.position);
         }
+        const auto planter = [&](float length, const Spot& spot) {
+            ++seed;
+            if (_IsClear(spot, {length / 2, 0.4f}))
+                AddObstacle(Planter(length, _look.planter, seed), spot);
+        };
         for (const float x : {4.2f, 7.4f})
-            AddObstacle(Planter(2.8f, _look.planter, ++seed), {{side * x, 0, kSquareSouth - 0.1f}});
-        AddObstacle(Planter(2.8f, _look.planter, ++seed), {{side * 1.6f, 0, kNorthTreeLine}});
-        AddObstacle(Planter(2.2f, _look.planter, ++seed), {{side * kTreeLine, 0, 1.6f}, 90});
+            planter(2.8f, {{side * x, 0, kSquareSouth - 0.1f}});
+        planter(2.8f, {{side * 1.6f, 0, kNorthTreeLine}});
+        planter(2.2f, {{side * kTreeLine, 0, 1.6f}, 90});
     }
 }
 
 void Square::_Furnish() {
     const Shape bench = Bench(kWood, _look.ironwork);
+    const auto place = [&](const Shape& shape, const Spot& spot, Vec2 half) {
+        if (_IsClear(spot, half))
+            AddObstacle(shape, spot);
+    };
     for (const float side : {-1.0f, 1.0f}) {
         for (const float z : {-8.2f, 6.2f})
-            AddObstacle(bench, {{side * kTreeLine, 0, z}, 90 * side});
-        AddObstacle(bench, {{side * 11.6f, 0, kNorthTreeLine}});
+            place(bench, {{side * kTreeLine, 0, z}, 90 * side}, {0.9f, 0.3f});
+        place(bench, {{side * 11.6f, 0, kNorthTreeLine}}, {0.9f, 0.3f});
         for (const float x : {2.4f, 4.6f, 16.0f})
             AddObstacle(Bollard(_look.ironwork), {{side * x, 0, kKerb + 0.35f}});
     }
     AddObstacle(Hydrant(), {{-10.2f, 0, kKerb + 0.45f}});
     AddObstacle(PostBox(), {{13.4f, 0, kKerb + 0.55f}, 180});
-    AddObstacle(Signboard(_look.name, _look.ironwork), {{-6.4f, 0, kNorthTreeLine + 0.4f}});
+    place(Signboard(_look.name, _look.ironwork), {{-6.4f, 0, kNorthTreeLine + 0.4f}}, {1, 0.2f});
 }
 
 void Square::_Light() {
@@ -284,27 +317,53 @@ void Square::_Light() {
                      {9.4f, 0, kSquareSouth - 0.1f},
                      {2.2f, 0, kSquareSouth - 0.1f},
                      {-2.2f, 0, kSquareSouth - 0.1f}};
+    std::vector<bool> standing;
     for (const Vec3& post : posts) {
+        standing.push_back(_IsClear({post}, Vec2(0.4f)));
+        if (!standing.back())
+            continue;
         AddObstacle(LampPost(_look.ironwork), {post});
         AddLampLight(post, 5, 0.8f);
     }
     const auto top = [&](int post) { return posts[post] + Vec3(0, kLampPostHeight - 0.1f, 0); };
     // Strings keep clear of the sites, where the dishes on the trucks' roofs are as high as they.
+    const auto strung = [&](int from, int to) {
+        if (!standing[size_t(from)] || !standing[size_t(to)])
+            return false;
+        for (const Spot& site : _plan.sites) {
+            const Pose pose = site.GetPose();
+            const Bounds roof = truck_plan::Exterior(truck_plan::kLevelCount);
+            const Rect body = Rect::FromCorners({roof.min.x, roof.min.z}, {roof.max.x, roof.max.z});
+            for (float t = 0; t <= 1; t += 0.05f) {
+                const Vec3 local =
+                    glm::inverse(pose.rotation) * (Lerp(posts[from], posts[to], t) - pose.position);
+                if (body.Contains({local.x, local.z}))
+                    return false;
+            }
+        }
+        return true;
+    };
     for (const auto& [from, to] : {std::pair{0, 9}, {8, 7}, {0, 1}, {6, 7}, {2, 3}, {4, 5}}) {
+        if (!strung(from, to))
+            continue;
         _distant += StringOfBulbs(top(from), top(to), 0.6f);
         AddLampLight((posts[from] + posts[to]) / 2.0f, 5, 0.55f);
     }
-    for (const auto& [from, to] : {std::pair{1, 2}, {5, 6}, {3, 4}, {8, 9}})
-        _distant += Bunting(top(from), top(to), 0.6f, _look.bunting);
+    for (const auto& [from, to] : {std::pair{1, 2}, {5, 6}, {3, 4}, {8, 9}}) {
+        if (strung(from, to))
+            _distant += Bunting(top(from), top(to), 0.6f, _look.bunting);
+    }
     for (const float x : {-11.0f, 11.0f}) {
         AddObstacle(LampPost(_look.ironwork), {{x, 0, kPromenadeEdge - 0.45f}});
         AddLampLight({x, 0, kPromenadeEdge - 0.45f}, 5, 0.8f);
     }
-    for (const int post : {8, 9})
-        _near += Balloons(_look.bunting).At(posts[post] + Vec3(0, 1.2f, 0));
-    for (const Spot& site : kSites)
+    for (const int post : {8, 9}) {
+        if (standing[size_t(post)])
+            _near += Balloons(_look.bunting).At(posts[post] + Vec3(0, 1.2f, 0));
+    }
+    for (const Spot& site : _plan.sites)
         AddLampLight(site.GetPose().TransformPoint({3.2f, 0, 0.6f}), 5.5f, 0.7f);
-    for (const Section& section : Sections())
+    for (const Section& section : _plan.sections)
         AddLampLight({section.tableFloor.Center().x, 0, section.tableFloor.Center().y}, 6, 0.5f);
     AddLampLight({0, 0, -1.6f}, 9, 0.35f);
 }

@@ -24,10 +24,11 @@ struct SquareLook {
 };
 
 /// Builds a branch: the square, its shops and the road. What lies north of the promenade is left to
-/// the caller.
+/// the caller. The trees, lamps and benches round the square make way for what the plan keeps
+/// clear.
 class Square {
 public:
-    explicit Square(const SquareLook& look);
+    Square(const SquareLook& look, const branch_plan::Plan& plan);
 
     /// Level ground, which takes the light map.
     void AddGround(const Shape& shape) { _ground += shape; }
@@ -36,6 +37,8 @@ public:
     /// The same for what is in people's way.
     void AddObstacle(const Shape& shape, const branch_plan::Spot& spot);
     void AddDistant(const Shape& shape) { _distant += shape; }
+    /// Something that goes its round; it casts shadows, but none is baked.
+    void AddVehicle(const Shape& shape, const Round& round);
     void AddLampLight(Vec3 centre, float radius, float strength);
     /// `count` shops, side by side, their fronts centred on `middle` and turned by its yaw.
     void AddShops(const branch_plan::Spot& middle, int count, float width);
@@ -52,8 +55,13 @@ private:
     void _Furnish();
     void _Light();
     const ShopLook& _NextShop();
+    /// Whether something of these half extents, placed at `spot`, keeps out of what the plan keeps
+    /// clear.
+    bool _IsClear(const branch_plan::Spot& spot, Vec2 half) const;
 
     SquareLook _look;
+    const branch_plan::Plan& _plan;
+    std::vector<Rect> _keptClear;
     int _buildings = 0;
     Shape _ground;
     Shape _paving;
@@ -61,7 +69,11 @@ private:
     Shape _distant;
     std::vector<Bounds> _obstacles;
     std::vector<LampPool> _lamps;
+    std::vector<Vehicle> _traffic;
 };
+
+/// Along the road, driven on the right; `share` of the way round at the start.
+Round StreetRound(float share);
 
 /// Level ground between two corners, in x and z.
 Shape Ground(Vec2 from, Vec2 to, float y, Color color);

@@ -70,7 +70,7 @@ void AddBranchRow(KQPfUIChooseBranchToWork& dialog, Node& column, KQCityType cit
     row._imageBranchIcon = AddIcon(card, at::Left({150, 150}, {18, 0}));
     row._txtBranchName =
         AddLabel(card, at::Left({330, 80}, {186, 0}), style::kHeading.Sized(44).Left());
-    const size_t sites = branch_plan::kSites.size();
+    const size_t sites = branch_plan::kSiteCount;
     Node& slots = AddEvenRow(card, at::Fill({540, 16, 20, 16}), 16);
     for (size_t i = 0; i < sites; ++i)
         row._foodTruckInfo.emplace_back(AddSiteSlot(slots, at::Fill()));

@@ -149,7 +149,8 @@ void StageQueue(Node& root) {
     constexpr auto kTruck = KQFoodTruckType::FoodTruck_HotDog1;
     models::SetUpBranchDaylight(CreateNode("Sun").Add<Sun>(), CreateNode("Sky").Add<Environment>());
     AddScenery(root, "Branch", models::BranchOf(KQCityType::City1).model);
-    Node& truck = root.AddChild("Truck", branch_plan::kSites[0].GetPose());
+    Node& truck = root.AddChild(
+        "Truck", branch_plan::PlanOf(DescriptorElement::KQCityType::City1).sites[0].GetPose());
     AddModel(truck, "Front", models::TruckFront(kTruck));
     AddScenery(truck, "Body", models::TruckBody(kTruck, 1));
     AddScenery(truck, "End", models::TruckRearEnd(kTruck));
@@ -174,7 +175,9 @@ void StageQueue(Node& root) {
 }
 
 void AddQueueExhibits(Resources& resources) {
-    const Pose counter = branch_plan::kSites[0].GetPose() * truck_plan::kCounterPlace.GetPose();
+    const Pose counter =
+        branch_plan::PlanOf(DescriptorElement::KQCityType::City1).sites[0].GetPose() *
+        truck_plan::kCounterPlace.GetPose();
     const auto add = [&](std::string_view name, Vec3 eye, Vec3 target) {
         const Viewpoint view{counter.TransformPoint(eye), counter.TransformPoint(target)};
         AddExhibit(resources, fmt::format("People/Queue/{}", name),

@@ -39,6 +39,7 @@ void AddTown(KQPfCity& city) {
     Node& root = city.GetNode();
     const models::Branch& branch = models::BranchOf(city._cityType);
     SetLightMapIndex(PieceOf(AddScenery(root, "Town", branch.model), "Ground"), 0);
+    models::AddTraffic(root.AddChild("Traffic"), branch.traffic);
     city._lightMapConfig.LightMapTextures = {
         {.TextureDirection = branch.groundLight, .TextureColor = branch.groundLight}};
     city._navmeshData = GroundNavigation(city._cityType);
@@ -117,39 +118,40 @@ KQStaffReadyPoints& AddReadyPoints(Node& parent, std::string name,
     return points;
 }
 
-void AddPeoplesPoints(KQPfCity& city, Node& points) {
-    city._startPosition = AddPoint(points, "PlayerStart", kPlayerStart);
-    city._startRotationAngle = kPlayerStart.yaw;
-    city._staffSpawnGlobalPosition = AddPoint(points, "StaffSpawn", kStaffSpawn);
+void AddPeoplesPoints(KQPfCity& city, Node& points, const Plan& plan) {
+    city._startPosition = AddPoint(points, "PlayerStart", plan.playerStart);
+    city._startRotationAngle = plan.playerStart.yaw;
+    city._staffSpawnGlobalPosition = AddPoint(points, "StaffSpawn", plan.staffSpawn);
     city._staffReadyPoints = AddReadyPoints(points, "BusserReady");
     city._customerSpawnPoints = AddRoutes(points);
     city._customerInitialEntrancePoints = AddReadyPoints(points, "Entrances");
 
-    city._posADPRStaffSpawnPoint = AddPoint(points, "PromoterSpawn", Promoter().spawn);
-    city._posADPRStaffReadyPoint = AddReadyPoints(points, "PromoterReady", Promoter().ready);
-    city._waypointPRStaffWorking = AddPoints(points, "PromoterRound", PromoterRound());
-    city._posADInvestorSpawnPoint = AddPoint(points, "InvestorSpawn", Investor().spawn);
-    city._posADInvestorReadyPoint = AddReadyPoints(points, "InvestorReady", Investor().ready);
+    city._posADPRStaffSpawnPoint = AddPoint(points, "PromoterSpawn", plan.promoter.spawn);
+    city._posADPRStaffReadyPoint = AddReadyPoints(points, "PromoterReady", plan.promoter.ready);
+    city._waypointPRStaffWorking = AddPoints(points, "PromoterRound", plan.promoterRound);
+    city._posADInvestorSpawnPoint = AddPoint(points, "InvestorSpawn", plan.investor.spawn);
+    city._posADInvestorReadyPoint = AddReadyPoints(points, "InvestorReady", plan.investor.ready);
 }
 
 void BuildCity(Node& root, KQCityType type) {
     auto& city = root.Add<KQPfCity>();
     city._cityType = type;
     AddTown(city);
+    const Plan& plan = PlanOf(type);
 
     Node& sections = root.AddChild("Sections");
-    for (const Section& plan : Sections())
-        city._sections.emplace_back(AddSection(sections, plan));
+    for (const Section& section : plan.sections)
+        city._sections.emplace_back(AddSection(sections, section));
 
     Node& points = root.AddChild("Points");
-    city._foodTruckPoints = AddPoints(points, "Sites", kSites);
-    city._deliveryPoint = AddPoint(points, "Delivery", kDelivery);
-    city._deliveryPointHalfSize = kDeliveryHalfSize;
-    city._posADContainerBoxSpawnPoint = AddPoint(points, "AdvertisedBox", kAdvertisedBox);
-    AddPeoplesPoints(city, points);
+    city._foodTruckPoints = AddPoints(points, "Sites", plan.sites);
+    city._deliveryPoint = AddPoint(points, "Delivery", plan.delivery);
+    city._deliveryPointHalfSize = plan.deliveryHalfSize;
+    city._posADContainerBoxSpawnPoint = AddPoint(points, "AdvertisedBox", plan.advertisedBox);
+    AddPeoplesPoints(city, points, plan);
 
     Node& cans = root.AddChild("TrashCans");
-    for (const Spot& spot : kTrashCans) {
+    for (const Spot& spot : plan.trashCans) {
         KQPfTrashCan& can = AddTrashCan(cans, spot.GetPose());
         city._outdoorTrashCans.emplace_back(can);
         can.SetID(city._outdoorTrashCans.size());

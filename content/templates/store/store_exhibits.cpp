@@ -31,18 +31,35 @@ struct Sight {
     bool showsGuides = false;
 };
 
-constexpr Viewpoint kAtStart{{-3.6f, kEyes, -0.6f}, {-0.4f, 1.7f, 8}};
-constexpr Viewpoint kInAisle{{-2.3f, kEyes, 7.9f}, {2, 1.3f, 7.9f}, 70};
-constexpr Sight kSights[] = {
-    {"Start", kAtStart},
-    {"Sunset", kAtStart, 17.5f},
-    {"Night", kAtStart, 20},
-    {"Square", {{0, kEyes, -11}, {0, 2, 8}, 75}},
-    {"Kitchen", kInAisle},
-    {"KitchenAtNight", kInAisle, 20},
-    {"GuideLine", {{-4.4f, kEyes, 0.4f}, {-4.2f, 0.8f, 6}}, 10, true},
-    {"TableFloors", {{0, kEyes, -2}, {-2, 0.4f, -9}, 70}, 10, true},
-};
+/// From the player's start, in the first truck's aisle, and over the square.
+std::vector<Sight> SightsOf(const branch_plan::Plan& plan) {
+    const Pose start = plan.playerStart.GetPose();
+    const Pose truck = plan.sites[0].GetPose();
+    const Viewpoint atStart{start.TransformPoint({0, kEyes, 0}),
+                            start.TransformPoint({0, 1.7f, 8})};
+    const Viewpoint inAisle{truck.TransformPoint({0.1f, kEyes, -2.3f}),
+                            truck.TransformPoint({0.1f, 1.3f, 2}), 70};
+    // Across the square to the first truck's windows, from nearer and further than its pantry's
+    // stock is drawn.
+    const auto across = [&](float distance) {
+        return Viewpoint{truck.TransformPoint({distance, kEyes, 0.8f}),
+                         truck.TransformPoint({0, 1.4f, 0.8f}), 40};
+    };
+    const Rect tables = plan.sections[0].tableFloor;
+    const Vec3 eye = start.TransformPoint({0, kEyes, 0});
+    return {
+        {"Start", atStart},
+        {"Sunset", atStart, 17.5f},
+        {"Night", atStart, 20},
+        {"Square", {{0, kEyes, -11}, {0, 2, 8}, 75}},
+        {"Across", across(11)},
+        {"FarAcross", across(19)},
+        {"Kitchen", inAisle},
+        {"KitchenAtNight", inAisle, 20},
+        {"GuideLine", {eye, truck.TransformPoint({1.6f, 0.8f, 1.5f})}, 10, true},
+        {"TableFloors", {eye, {tables.Center().x, 0.4f, tables.Center().y}, 70}, 10, true},
+    };
+}
 
 void BuyAllFacilities(KQFoodTruckType truck) {
     ArchiveFoodTruckWrapper& records = *Archives().FoodTruckDataOf(truck);
@@ -60,7 +77,7 @@ void ShowGuides(Node& root, KQPfCity& city) {
         stock.InstallableArea_TryToAdd(city.GetCurrentBranchSectionInstallableArea(index));
     stock.InstallArea_ShowFor(KQType::Table_TableAnd2Chair_1);
 
-    Node& counter = root.AddChild("Target", branch_plan::kSites[0].GetPose() *
+    Node& counter = root.AddChild("Target", branch_plan::PlanOf(city._cityType).sites[0].GetPose() *
                                                 truck_plan::kCounterPlace.GetPose() *
                                                 truck_plan::kCounter.Working().GetPose());
     Pool()
@@ -103,10 +120,10 @@ const ContentModule kStoreExhibits([](Resources& resources) {
         models::SetUpBranchDaylight(root.AddChild("Sun").Add<Sun>(), root.Add<Environment>());
     };
     for (const Showing& showing : showings) {
-        for (const Sight& sight : kSights) {
+        for (const Sight& sight : SightsOf(branch_plan::PlanOf(showing.city))) {
             AddExhibit(resources, fmt::format("Store/{}/{}", showing.name, sight.name),
                        {.build = addDaylight,
-                        .prepare = [&](Node& root) { Stage(root, showing, sight); },
+                        .prepare = [&showing, sight](Node& root) { Stage(root, showing, sight); },
                         .view = sight.view,
                         .seconds = 2 * kSettleTime,
                         .needsGame = true});
