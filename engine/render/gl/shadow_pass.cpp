@@ -33,7 +33,9 @@ Shadows ShadowPass::Draw(const Sun& sun, const View& view, BatchDrawer& drawer,
     const bool anyMoves = !_planner.Moving().Batches().empty();
     if (anyMoves) {
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _current->Id());
-        glBlitFramebuffer(0, 0, side, side, 0, 0, side, side, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        for (const auto& [low, high] : _planner.ToRestore())
+            glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y,
+                              GL_DEPTH_BUFFER_BIT, GL_NEAREST);
     }
     for (const Batch* batch : _planner.Moving().Batches())
         drawer.Draw(*batch, stats);

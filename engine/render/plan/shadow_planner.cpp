@@ -11,6 +11,36 @@ constexpr float kSmallestCaster = 5;
 /// Shares of the sun's reach.
 constexpr float kFollowSlack = 0.25f;
 constexpr float kDepthReach = 3;
+/// Texels around a caster's area that it may reach when rasterised.
+constexpr int kAreaRim = 2;
+/// Two areas are copied as one while that copies at most this many texels more; a copy has a cost
+/// of its own, besides its texels.
+constexpr int kMergingSlack = 32 * 32;
+
+int64_t TexelsIn(const TexelArea& area) {
+    const IVec2 size = glm::max(area.max - area.min, 0);
+    return int64_t(size.x) * size.y;
+}
+
+/// Copies together the areas that cost less so, until none do.
+void Merge(std::vector<TexelArea>& areas) {
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < areas.size(); ++i) {
+            for (size_t j = i + 1; j < areas.size(); ++j) {
+                const TexelArea both{glm::min(areas[i].min, areas[j].min),
+                                     glm::max(areas[i].max, areas[j].max)};
+                if (TexelsIn(both) > TexelsIn(areas[i]) + TexelsIn(areas[j]) + kMergingSlack)
+                    continue;
+                areas[i] = both;
+                areas[j] = areas.back();
+                areas.pop_back();
+                merged = true;
+                --j;
+            }
+        }
+    }
+}
 
 bool CastsShadow(const Renderer& renderer) {
     if (!renderer.castsShadow || renderer.materials.empty() || !renderer.materials.front())
@@ -31,9 +61,11 @@ Bounds WithShadow(Bounds box, Vec3 lightDirection) {
 
 void ShadowPlanner::Plan(const Sun& sun, const View& view, int mapSide) {
     ++_frame;
+    _mapSide = mapSide;
     const View before = std::exchange(_light, _AimLight(sun, view, mapSide));
     _resting.Clear();
     _moving.Clear();
+    _drawnNow.clear();
 
     View casters = view;
     casters.forShadows = true;
@@ -50,6 +82,7 @@ void ShadowPlanner::Plan(const Sun& sun, const View& view, int mapSide) {
             fingerprint += renderer->_shadowFingerprint;
         } else if (view.frustum.Sees(WithShadow(box, _light.Forward()))) {
             _moving.Add(*renderer, {}, casters);
+            _drawnNow.push_back(_AreaOf(box));
         }
     }
 
@@ -57,6 +90,30 @@ void ShadowPlanner::Plan(const Sun& sun, const View& view, int mapSide) {
              before.viewProjection != _light.viewProjection || before.size != _light.size;
     for (size_t i = 0; _stale && i < resting.size(); ++i)
         _resting.Add(*resting[i], {}, casters);
+    _PlanRestore();
+}
+
+TexelArea ShadowPlanner::_AreaOf(const Bounds& box) const {
+    // Along the light, a caster and its shadow meet the map at the same place.
+    const Bounds clip = box.Transformed(_light.viewProjection);
+    const auto texel = [&](Vec3 at) { return (Vec2(at) * 0.5f + 0.5f) * float(_mapSide); };
+    return {glm::max(IVec2(glm::floor(texel(clip.min))) - kAreaRim, 0),
+            glm::min(IVec2(glm::ceil(texel(clip.max))) + kAreaRim, _mapSide)};
+}
+
+void ShadowPlanner::_PlanRestore() {
+    _toRestore.clear();
+    _copyIsBehind |= _stale;
+    if (_moving.Batches().empty())
+        return;
+    if (std::exchange(_copyIsBehind, false)) {
+        _toRestore.push_back({IVec2{0}, IVec2{_mapSide}});
+    } else {
+        _toRestore = _drawnBefore;
+        _toRestore.insert(_toRestore.end(), _drawnNow.begin(), _drawnNow.end());
+        Merge(_toRestore);
+    }
+    std::swap(_drawnBefore, _drawnNow);
 }
 
 View ShadowPlanner::_AimLight(const Sun& sun, const View& view, int mapSide) {

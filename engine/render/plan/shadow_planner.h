@@ -3,9 +3,16 @@
 #include "engine/render/lighting.h"
 #include "engine/render/plan/batch.h"
 
+/// Texels of a shadow map, from `min` up to but without `max`.
+struct TexelArea {
+    IVec2 min{0};
+    IVec2 max{0};
+};
+
 /// Decides what the sun's shadow map covers and what is drawn into it. Casters that are static, or
-/// have not moved for a while, are drawn once into a map that is kept; each frame starts from a
-/// copy of that one.
+/// have not moved for a while, are drawn once into a map that is kept. The moving ones are drawn
+/// into a second map that is a copy of the kept one, but where they were drawn before and where
+/// they are drawn now, which is brought back from the kept map first.
 class ShadowPlanner {
 public:
     void Plan(const Sun& sun, const View& view, int mapSide);
@@ -16,17 +23,28 @@ public:
     bool IsKeptMapStale() const { return _stale; }
     const BatchList& Resting() const { return _resting; }
     const BatchList& Moving() const { return _moving; }
+    /// What to copy from the kept map into the second one before `Moving` is drawn; the whole map
+    /// after the kept one has changed.
+    std::span<const TexelArea> ToRestore() const { return _toRestore; }
 
 private:
     View _AimLight(const Sun& sun, const View& view, int mapSide);
     bool _IsResting(Renderer& renderer) const;
+    TexelArea _AreaOf(const Bounds& box) const;
+    void _PlanRestore();
 
     std::optional<Vec3> _followed;
     View _light;
     float _metresPerTexel = 0;
     int64_t _frame = 0;
     size_t _restingFingerprint = 0;
+    int _mapSide = 0;
     bool _stale = true;
+    /// Whether the second map has missed a change of the kept one.
+    bool _copyIsBehind = true;
+    std::vector<TexelArea> _drawnBefore;
+    std::vector<TexelArea> _drawnNow;
+    std::vector<TexelArea> _toRestore;
     BatchList _resting;
     BatchList _moving;
 };

@@ -88,6 +88,31 @@ TEST_F(PictureTest, KeptShadowsAndMergedMeshesFollowEveryChange) {
     }
 }
 
+TEST_F(PictureTest, AMovingShadowLeavesNoTraceBesideTheKeptOnes) {
+    ground->isStatic = true;
+    MeshRenderer& still = Place(Cube(kRed), {-3, 2, -3});
+    still.isStatic = true;
+    MeshRenderer& mover = Place(Cube(kRed), {0, 2, 2});
+    // Moved in every frame, it never comes to rest.
+    const auto walk = [&](float fromZ, float toZ) {
+        for (int i = 0; i <= 10; ++i) {
+            mover.GetNode().SetPosition({0, 2, Lerp(fromZ, toZ, i / 10.0f)});
+            DrawOffscreen();
+        }
+    };
+
+    walk(2, -1.5f);
+    EXPECT_TRUE(IsShaded(2, -1.5f));
+    EXPECT_FALSE(IsShaded(2, 2)) << "where it was";
+    EXPECT_TRUE(IsShaded(-1, -3)) << "the still one's";
+
+    still.SetEnabled(false);
+    walk(-1.5f, 2);
+    EXPECT_FALSE(IsShaded(-1, -3));
+    EXPECT_FALSE(IsShaded(2, -1.5f));
+    EXPECT_TRUE(IsShaded(2, 2));
+}
+
 TEST_F(PictureTest, LikeThingsShareADrawAndUnseenOnesCostNone) {
     Sun::Main()->castsShadows = false;
     const MeshPtr shared = ToMesh(Cube(kRed));
