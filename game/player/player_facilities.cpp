@@ -167,7 +167,7 @@ void KQPfCharacterPlayer::_OnXPBoostApplied() {
 bool KQPfCharacterPlayer::_HandleInteractableActionMenuSetPrice() {
     if (_dlgQueryRecipePrice)
         return true;
-    const auto* tag = As<KQPfMenuTag>(_currentTargetInteractable);
+    auto* tag = As<KQPfMenuTag>(_currentTargetInteractable);
     if (!tag || tag->MenuType() == KQMenuType::None)
         return false;
     _dlgQueryRecipePrice = _Popup<KQPfUIQueryRecipePrice>(PoolId::KQPfUIQueryRecipePrice);
@@ -175,10 +175,15 @@ bool KQPfCharacterPlayer::_HandleInteractableActionMenuSetPrice() {
         return true;
 
     _inputSimulator->SetEnabled(false);
-    const auto onExit = [this](bool priceUpdated, KQMenuType menu, float) {
+    const auto onExit = [this, asked = Lease(*tag)](bool priceUpdated, KQMenuType menu, float) {
         _dlgQueryRecipePrice = nullptr;
         _inputSimulator->SetEnabled(true);
-        if (priceUpdated && _parentTask)
+        if (!priceUpdated)
+            return;
+        // The tag would go on showing the old price.
+        if (asked)
+            asked->RefreshPrice();
+        if (_parentTask)
             _parentTask->UserTask_ProcessComplete(KQTask::Task_SetPriceOfMenuInStore,
                                                   {.recipe = menu});
     };

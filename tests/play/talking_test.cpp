@@ -1,4 +1,6 @@
 #include "content/templates/front/facilities.h"
+#include "engine/ui/label.h"
+#include "game/core/afx_global.h"
 #include "game/dialogs/prices/menu_price_item.h"
 #include "game/dialogs/prices/recipe_price.h"
 #include "game/dialogs/staff/hire_staff.h"
@@ -80,13 +82,17 @@ TEST_F(Talking, APriceTagSetsItsMenusPrice) {
     const Node& sign =
         Instantiate({"Sign", [](Node& root) { AddMenuTag(root, kMenu, {{0, 1.3f, 0}}); }});
 
-    robot.GoTo(*sign.GetInChildren<KQPfMenuTag>());
+    const KQPfMenuTag& tag = *sign.GetInChildren<KQPfMenuTag>();
+    robot.GoTo(tag);
     robot.Press(KQInteractionType::MenuTag_SetPrice);
     const auto& card = *robot.WaitFor<KQPfUIQueryRecipePrice>("the price")._menuPriceItem;
     robot.TapOn(*card._btnMinus);
     robot.TapOn(*card._btnConfirm);
     robot.WalkTo({3, 0, 0});
-    EXPECT_LT(Archives().FoodTruckMenuPrice().GetPriceOf(kMenu), price);
+    const float lowered = Archives().FoodTruckMenuPrice().GetPriceOf(kMenu);
+    EXPECT_LT(lowered, price);
+    EXPECT_EQ(tag._menuScreen[0]->_textPrice->Text(),
+              AfxGlobal::PriceToString(lowered, false, true, true));
 }
 
 }  // namespace
