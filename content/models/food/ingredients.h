@@ -6,9 +6,10 @@
 /// One unit of each ingredient. It rests on its origin, and a long one lies along x.
 namespace models {
 
-/// Metres from the eye within which loose food, stock and finished menus are drawn.
+/// Metres from the eye within which loose food, stock and finished menus are drawn. The pantry's
+/// stock is seen through the windows from anywhere in the square, so it is drawn as far as that.
 inline constexpr float kFoodDrawDistance = 9;
-inline constexpr float kStockDrawDistance = 12;
+inline constexpr float kStockDrawDistance = 30;
 inline constexpr float kMenuDrawDistance = 13;
 
 inline constexpr KQFoodTruckKind kTruckKinds[] = {KQFoodTruckKind::FoodTruck_HotDog,

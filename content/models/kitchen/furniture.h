@@ -8,8 +8,9 @@
 /// What stations, racks and storages have in common. All is seen from -z.
 namespace models {
 
-/// Metres from the eye within which a truck's furniture is drawn.
-inline constexpr float kFurnitureDrawDistance = 16;
+/// Metres from the eye within which a truck's furniture is drawn: from anywhere in the square, as it
+/// shows through the windows.
+inline constexpr float kFurnitureDrawDistance = 30;
 
 struct KitchenLook {
     KQFoodTruckKind kind;
