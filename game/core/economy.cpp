@@ -74,7 +74,9 @@ int GetBonusMultiplierForDifficulty(KQLevelDifficulty difficulty) {
 }
 
 int GetBonusGemLevelClear(int virtualLevelIndex) {
-    return TruncateToInt(2 + 0.1f * float(std::max(virtualLevelIndex, 0)));
+    if (virtualLevelIndex < 0)
+        return 0;
+    return std::max(1, TruncateToInt(2 + 0.1f * float(virtualLevelIndex)));
 }
 
 int GetBonusMoneyBox(int virtualLevelIndex) { return GetBonusGemLevelClear(virtualLevelIndex); }

@@ -76,6 +76,8 @@ TEST_F(EconomyTest, Formulas) {
         {AllowableMaxChangeInCashPayment(200, 250), 80},
         {CalculatePriceBySeries(10, 5, 2, 4), 31},
         {float(PriceOf(KQSpecialItemType{102})), 150},
+        {float(GetBonusGemLevelClear(25)), 4},
+        {float(GetBonusGemLevelClear(-1)), 0},
     };
     for (const auto& entry : cases)
         EXPECT_NEAR(entry.first, entry.second, 1e-3) << &entry - cases;
