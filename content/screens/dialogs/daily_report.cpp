@@ -120,7 +120,7 @@ void BuildDailyReport(Node& root) {
     auto& report = root.Add<KQPfUIDailyReport>();
     const DialogFrame frame =
         AddDialog(report, {.size = {1640, 830}, .title = Term("ReportTitle"), .closable = false});
-    KeepBelowHudRow(frame.panel);
+    KeepBelowHudRow(frame);
 
     Node& verdict = AddGroup(frame.body, "Verdict", at::TopStrip(kVerdictHeight, -8));
     AddOverallStars(report, AddGroup(verdict, "Stars", at::Columns(0, 0.5f, {.right = 16})));

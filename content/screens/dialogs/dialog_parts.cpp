@@ -27,10 +27,10 @@ SpritePtr RaysSprite() {
 
 }  // namespace
 
-void KeepBelowHudRow(Node& panel) {
-    RectTransform& rect = RectOf(panel);
-    const float room = (Canvas::kReferenceSize.y - rect.Size().y) / 2;
-    const float lowest = room - hud::kTopRowEnd - kBelowHudRow;
+void KeepBelowHudRow(const DialogFrame& frame) {
+    RectTransform& rect = RectOf(frame.panel);
+    const float top = rect.Size().y / 2 + (frame.close ? kCloseOverhang : 0);
+    const float lowest = Canvas::kReferenceSize.y / 2 - top - hud::kTopRowEnd - kBelowHudRow;
     const Vec2 at = rect.AnchoredPosition();
     if (at.y > lowest)
         rect.SetAnchoredPosition({at.x, lowest});

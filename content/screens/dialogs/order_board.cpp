@@ -24,15 +24,15 @@ void MakeBoardPiece(Node& root, Vec2 size) {
 /// The name has the cell's whole height beside the icon, so that it still reads in two lines when
 /// three menus share a row.
 void BuildMenuCell(Node& root) {
-    constexpr float kIcon = 72;
+    constexpr float kIcon = 80;
     MakeBoardPiece(root, {200, 100});
     auto& cell = root.Add<KQPfUIMenuServeTableAppItemOneMenu>();
-    cell._iconMenu = AddIcon(root, at::TopLeft({kIcon, 66}));
-    Node& socket = AddGroup(root, "Mark", at::BottomLeft({30, 30}, {2, 2}));
+    cell._iconMenu = AddIcon(root, at::TopLeft({kIcon, 68}));
+    Node& socket = AddGroup(root, "Mark", at::BottomLeft({30, 30}, {4, 1}));
     cell._imageMarkCheck = hud::AddMark(socket, true);
     cell._imageMarkX = hud::AddMark(socket, false);
     cell._textMenuCount =
-        AddLabel(root, at::BottomLeft({40, 36}, {34, 0}), style::kText.Sized(30).Left());
+        AddLabel(root, at::BottomLeft({44, 34}, {40, 0}), style::kText.Sized(30).Left());
     cell._textMenuName =
         AddLabel(root, at::Fill({.left = kIcon + 6}), style::kText.Sized(30).Left().Wrapped());
 }

@@ -63,8 +63,8 @@ void AddWaysOut(KQPfUISetting& settings, Node& body) {
 void BuildSettings(Node& root) {
     auto& settings = root.Add<KQPfUISetting>();
     const DialogFrame frame = AddDialogFrame(
-        root, {.size = {960, 860}, .title = Term("OptionsTitle"), .tone = tone::kTeal});
-    dialog_parts::KeepBelowHudRow(frame.panel);
+        root, {.size = {960, 840}, .title = Term("OptionsTitle"), .tone = tone::kTeal});
+    dialog_parts::KeepBelowHudRow(frame);
     frame.pivot.SetActive(true);
     settings._pivotScale = frame.panel;
     settings._btnExit = frame.close;

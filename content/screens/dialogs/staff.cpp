@@ -61,7 +61,7 @@ void BuildHire(Node& root) {
     auto& dialog = root.Add<KQPfUIQueryHireStaff>();
     const DialogFrame frame = AddDialog(dialog, {.size = {1300, 780}, .closesOutside = true});
     dialog._textTitle = frame.title;
-    KeepBelowHudRow(frame.panel);
+    KeepBelowHudRow(frame);
     auto& card =
         AddGroup(frame.body, "Card", at::Fill({.bottom = 76})).Add<KQPfUIManagingAppStaffItem>();
     AddPortrait(card);
@@ -92,7 +92,7 @@ void BuildWorkplace(Node& root) {
                                                  .title = Term("WorkplaceTitle"),
                                                  .tone = tone::kTeal,
                                                  .closesOutside = true});
-    KeepBelowHudRow(frame.panel);
+    KeepBelowHudRow(frame);
     auto& card = AddGroup(frame.body, "Card").Add<KQPfUIQueryFoodTruckToWorkItem>();
     dialog._staffItem = card;
     card._useHireStatusSymbol = true;

@@ -29,10 +29,11 @@ KQPfUISimpleContinuousButton& AddRepeatButton(Parent parent, const Placement& pl
                                               const ButtonLook& look);
 /// A blue one with the video symbol.
 KQPfUISimpleButton& AddVideoButton(Parent parent, const Placement& placement, std::string title);
+/// How far a close button on its panel's corner stands out above the panel.
+inline constexpr float kCloseOverhang = 30;
 /// A round red cross. By default it sits on the top right corner of a panel.
-KQPfUISimpleButton& AddCloseButton(Parent parent,
-                                   const Placement& placement = at::TopRight(kIconButtonSize,
-                                                                             {-26, -30}));
+KQPfUISimpleButton& AddCloseButton(Parent parent, const Placement& placement = at::TopRight(
+                                                      kIconButtonSize, {-26, -kCloseOverhang}));
 /// One with no look of its own, which does not pulse: draw it under its `_pivot`, or not at all.
 KQPfUISimpleButton& AddBareButton(Parent parent, const Placement& placement = at::Fill());
 
