@@ -26,6 +26,11 @@ void KQPfUIMenuServeTableAppItemOneMenu::SetMenuInfo(KQFoodTruckType truck, KQMe
     SetText(_textMenuCount, fmt::format("x{}", count));
 }
 
+void KQPfUIMenuServeTableAppItemOneMenu::CleanupObjectPool() {
+    SetMenuInfo(KQFoodTruckType::None, KQMenuType::HotDog_Classic, 1);
+    SetCheck(false);
+}
+
 void KQPfUIMenuServeTableAppItemOneMenu::SetCheck(bool check) {
     SetActive(_imageMarkCheck, check);
     SetActive(_imageMarkX, !check);

@@ -24,7 +24,8 @@ public:
     void SetMenuInfo(KQFoodTruckType truck, KQMenuType menu, int count);
     void SetCheck(bool check);
 
-    void CleanupObjectPool() override { SetCheck(false); }
+    /// Back in the pool it shows one Classic Dog, unticked.
+    void CleanupObjectPool() override;
 
 private:
     KQFoodTruckType _orderedFoodTruckType = KQFoodTruckType::None;
