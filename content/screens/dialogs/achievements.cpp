@@ -52,11 +52,11 @@ void BuildRow(Node& row) {
 
 void BuildAchievements(Node& root) {
     auto& dialog = root.Add<KQPfUIAchievements>();
-    const DialogFrame frame = AddDialog(dialog, {.size = {1500, 840},
+    const DialogFrame frame = AddDialog(dialog, {.size = {1500, 760},
                                                  .title = Term("AchievementsTitle"),
                                                  .tone = tone::kPurple,
                                                  .closesOutside = true});
-    KeepBelowHudRow(frame);
+    KeepBelowHud(frame);
     dialog._listScrollView = AddList(AddWell(frame.body, at::Fill()), at::Fill());
     AddRowTemplate(*dialog._listScrollView, dialog._listScrollViewPrefabName, 136, BuildRow);
 }

@@ -9,9 +9,10 @@ using namespace kit;
 using namespace dialog_parts;
 using Factor = KQStoreRatingFactorType;
 
-constexpr float kVerdictHeight = 176;
+constexpr float kVerdictHeight = 150;
 constexpr float kBranchesHeight = 92;
-constexpr float kBranchHeight = 330;
+constexpr float kBranchHeight = 290;
+constexpr float kGap = 6;
 constexpr Color kNight = Color::Hex(0x372a6b);
 constexpr int kTruckSlots = 3;
 
@@ -39,25 +40,24 @@ void AddOverallStars(KQPfUIDailyReport& report, Node& area) {
     ground.backings = {{.color = kNight, .offset = {0, -6}}};
     const auto& window = AddGroup(ground, "Window", at::Fill(14, 0)).Add<RectMask>();
     AddRays(window, at::Center({760, 760}, {0, 20}), color::kGold.WithAlpha(0.3f));
-    report._progressFinalRating = AddStarsInSockets(ground, at::Top({640, 128}, {0, 6}), kNight);
-    AddLabel(ground, at::BottomStrip(42, 6, 20), kChalk.Sized(30), Term("ReportEnergyNote"));
+    report._progressFinalRating = AddStarsInSockets(ground, at::Top({560, 108}, {0, 4}), kNight);
+    AddLabel(ground, at::BottomStrip(36, 4, 20), kChalk.Sized(28), Term("ReportEnergyNote"));
 }
 
 void AddReviewer(KQPfUIDailyReport& report, Node& area) {
-    constexpr float kFace = 166;
+    constexpr float kFace = 146;
     AddMedallion(area, at::Right(Vec2{kFace}, {8, 0}),
                  Tables().StaffInfo.IconOfStaff(KQStaffType::ADStaff_Investor), tone::kTeal);
 
     // It grows out of its tail.
-    const Vec2 size{RectOf(area).Size().x - kFace - 52, 160};
+    const Vec2 size{RectOf(area).Size().x - kFace - 52, 136};
     Image& bubble = AddCard(area, at::Pinned(anchor::kRight, size, {kFace + 52, 0}), color::kWhite);
     Image& tail = AddBox(bubble, at::Right({44, 44}, {-18, 0}), color::kWhite, 6);
     tail.GetNode().SetLocalEulerAngles({0, 0, 45});
     tail.backings = {{.color = color::kLine, .grow = 2}};
     AddBox(bubble, at::Right({40, 80}), color::kWhite);
     report._imageCharacterChatDialog = bubble;
-    report._textCharacterChat =
-        AddLabel(bubble, at::Fill(26, 10), style::kText.Sized(40).Wrapped());
+    report._textCharacterChat = AddLabel(bubble, at::Fill(26, 8), style::kText.Sized(38).Wrapped());
 }
 
 void AddBranches(KQPfUIDailyReport& report, Node& line) {
@@ -65,7 +65,7 @@ void AddBranches(KQPfUIDailyReport& report, Node& line) {
         line, at::Columns(0, 0.7f),
         {.buttonSize = {330, kBranchesHeight}, .icons = true, .align = anchor::kLeft});
     for (int i = 0; i < kTruckSlots; ++i) {
-        Image& slot = AddIcon(line, at::Right({150, 130}, {160.0f * float(i), -4}));
+        Image& slot = AddIcon(line, at::Right({124, 104}, {136.0f * float(i), 0}));
         report._imgAssignedFoodTruck.emplace_back(slot);
     }
 }
@@ -84,12 +84,12 @@ LedgerLine AddLedgerLine(Parent parent, const Placement& placement, std::string_
 }
 
 void AddLedger(KQPfUIDailyReport& report, Node& area) {
-    constexpr float kLine = 52;
+    constexpr float kLine = 44;
     constexpr float kInset = 36;
     Image& slate = AddSlate(area, at::Fill(7));
     const auto addLine = [&](int index, std::string_view caption) {
-        return AddLedgerLine(slate, at::TopStrip(kLine, 14 + kLine * float(index), kInset), caption,
-                             40);
+        return AddLedgerLine(slate, at::TopStrip(kLine, 10 + kLine * float(index), kInset), caption,
+                             36);
     };
     report._textTotalCustomer = addLine(0, Term("TextTotalCustomer")).amount;
     report._textTotalIncome = addLine(1, Term("TextTotalSales")).amount;
@@ -98,9 +98,9 @@ void AddLedger(KQPfUIDailyReport& report, Node& area) {
     report._textChangeOverpaidTitle = overpaid.caption;
     report._textChangeOverpaid = overpaid.amount;
 
-    AddBox(slate, at::BottomStrip(4, 92, kInset), color::kPanel.WithAlpha(0.4f), Box::kRound);
+    AddBox(slate, at::BottomStrip(4, 80, kInset), color::kPanel.WithAlpha(0.4f), Box::kRound);
     report._textProfit =
-        AddLedgerLine(slate, at::BottomStrip(80, 10, kInset), Term("ReportProfit"), 60).amount;
+        AddLedgerLine(slate, at::BottomStrip(70, 8, kInset), Term("ReportProfit"), 56).amount;
 }
 
 void AddFactors(KQPfUIDailyReport& report, Node& area) {
@@ -119,14 +119,14 @@ void AddFactors(KQPfUIDailyReport& report, Node& area) {
 void BuildDailyReport(Node& root) {
     auto& report = root.Add<KQPfUIDailyReport>();
     const DialogFrame frame =
-        AddDialog(report, {.size = {1640, 830}, .title = Term("ReportTitle"), .closable = false});
-    KeepBelowHudRow(frame);
+        AddDialog(report, {.size = {1640, 750}, .title = Term("ReportTitle"), .closable = false});
+    KeepBelowHud(frame);
 
     Node& verdict = AddGroup(frame.body, "Verdict", at::TopStrip(kVerdictHeight, -8));
     AddOverallStars(report, AddGroup(verdict, "Stars", at::Columns(0, 0.5f, {.right = 16})));
     AddReviewer(report, AddGroup(verdict, "Reviewer", at::Columns(0.5f, 1, {.left = 16})));
     AddBranches(report, AddGroup(frame.body, "Branches",
-                                 at::TopStrip(kBranchesHeight, kVerdictHeight + 10)));
+                                 at::TopStrip(kBranchesHeight, kVerdictHeight - 8 + kGap)));
 
     Node& branch = AddGroup(frame.body, "Branch", at::BottomStrip(kBranchHeight, 26));
     AddLedger(report, AddGroup(branch, "Ledger", at::Columns(0, 0.5f, {.right = 16})));

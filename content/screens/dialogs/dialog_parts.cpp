@@ -9,8 +9,10 @@ using namespace kit;
 namespace dialog_parts {
 namespace {
 
-/// Between the HUD's top row and a dialog under it.
-constexpr float kBelowHudRow = 16;
+/// Between the HUD and a dialog under it.
+constexpr float kBelowHud = 16;
+/// What a close button on its panel's corner stands out to the right.
+constexpr float kCloseOutwards = 26;
 
 SpritePtr RaysSprite() {
     constexpr float kRays = 14;
@@ -27,10 +29,13 @@ SpritePtr RaysSprite() {
 
 }  // namespace
 
-void KeepBelowHudRow(const DialogFrame& frame) {
+void KeepBelowHud(const DialogFrame& frame) {
     RectTransform& rect = RectOf(frame.panel);
-    const float top = rect.Size().y / 2 + (frame.close ? kCloseOverhang : 0);
-    const float lowest = Canvas::kReferenceSize.y / 2 - top - hud::kTopRowEnd - kBelowHudRow;
+    const Vec2 reach =
+        rect.Size() / 2.0f + (frame.close ? Vec2{kCloseOutwards, kCloseOverhang} : Vec2{0});
+    const bool underButtons = reach.x > Canvas::kReferenceSize.x / 2 - hud::kAppButtonsWidth;
+    const float hudEnd = underButtons ? hud::kAppButtonsEnd : hud::kTopRowEnd;
+    const float lowest = Canvas::kReferenceSize.y / 2 - reach.y - hudEnd - kBelowHud;
     const Vec2 at = rect.AnchoredPosition();
     if (at.y > lowest)
         rect.SetAnchoredPosition({at.x, lowest});

@@ -8,9 +8,10 @@ namespace dialog_parts {
 /// For sentences that carry bright colour tags; put them on a slate.
 inline constexpr kit::TextStyle kChalk = kit::style::kText.Sized(42).Tinted(kit::color::kWhite);
 
-/// Lowers a dialog's panel, and its close button, as far as it must for the HUD's top row to stay
-/// whole above it: the clock, the task, and the counters that rewards fly to.
-void KeepBelowHudRow(const kit::DialogFrame& frame);
+/// Lowers a dialog's panel, and its close button, as far as it must for the HUD to stay whole
+/// above it: the top row (the clock, the task, and the counters that rewards fly to) and, under a
+/// panel wide enough to reach them on a 16:9 screen, the buttons below the counters.
+void KeepBelowHud(const kit::DialogFrame& frame);
 
 /// A dark board in a wooden frame, on which white and bright writing reads.
 Image& AddSlate(kit::Parent parent, const Placement& placement);

@@ -71,7 +71,7 @@ void BuildRecipePrice(Node& root) {
     const DialogFrame frame =
         AddDialog(dialog, {.size = {720, kMenuPriceCardHeight + 190}, .closesOutside = true});
     dialog._textTitle = frame.title;
-    KeepBelowHudRow(frame);
+    KeepBelowHud(frame);
     dialog._pointCenter = frame.body;
     dialog._menuPriceItem = AddMenuPriceCard(frame.body, at::TopStrip(kMenuPriceCardHeight));
 

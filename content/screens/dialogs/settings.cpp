@@ -64,7 +64,7 @@ void BuildSettings(Node& root) {
     auto& settings = root.Add<KQPfUISetting>();
     const DialogFrame frame = AddDialogFrame(
         root, {.size = {960, 840}, .title = Term("OptionsTitle"), .tone = tone::kTeal});
-    dialog_parts::KeepBelowHudRow(frame);
+    dialog_parts::KeepBelowHud(frame);
     frame.pivot.SetActive(true);
     settings._pivotScale = frame.panel;
     settings._btnExit = frame.close;

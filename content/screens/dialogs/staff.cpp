@@ -59,9 +59,9 @@ void AddContracts(KQPfUIManagingAppStaffItem& card) {
 
 void BuildHire(Node& root) {
     auto& dialog = root.Add<KQPfUIQueryHireStaff>();
-    const DialogFrame frame = AddDialog(dialog, {.size = {1300, 780}, .closesOutside = true});
+    const DialogFrame frame = AddDialog(dialog, {.size = {1250, 780}, .closesOutside = true});
     dialog._textTitle = frame.title;
-    KeepBelowHudRow(frame);
+    KeepBelowHud(frame);
     auto& card =
         AddGroup(frame.body, "Card", at::Fill({.bottom = 76})).Add<KQPfUIManagingAppStaffItem>();
     AddPortrait(card);
@@ -88,11 +88,11 @@ void BuildWorkplaceRow(Node& row) {
 
 void BuildWorkplace(Node& root) {
     auto& dialog = root.Add<KQPfUIQueryFoodTruckToWork>();
-    const DialogFrame frame = AddDialog(dialog, {.size = {1300, 760},
+    const DialogFrame frame = AddDialog(dialog, {.size = {1250, 760},
                                                  .title = Term("WorkplaceTitle"),
                                                  .tone = tone::kTeal,
                                                  .closesOutside = true});
-    KeepBelowHudRow(frame);
+    KeepBelowHud(frame);
     auto& card = AddGroup(frame.body, "Card").Add<KQPfUIQueryFoodTruckToWorkItem>();
     dialog._staffItem = card;
     card._useHireStatusSymbol = true;

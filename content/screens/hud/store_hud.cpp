@@ -17,7 +17,7 @@ using namespace kit;
 constexpr float kTop = hud::kTopRowInset;
 constexpr Vec2 kCornerButtonSize{96, 102};
 constexpr Vec2 kAppButtonSize{128, 124};
-constexpr float kAppButtonsTop = 116;
+constexpr float kAppButtonsTop = hud::kAppButtonsEnd - kAppButtonSize.y;
 
 constexpr float kOrdersTop = 176;
 constexpr float kOrdersHeader = 60;

@@ -21,6 +21,10 @@ inline constexpr Vec2 kNextTaskSize{604, 132};
 /// kTopRowEnd.
 inline constexpr float kTopRowInset = 20;
 inline constexpr float kTopRowEnd = kTopRowInset + kDayAndTimeSize.y;
+/// The phone and close-branch buttons under the counters: how far in from the right edge they
+/// reach, and where they end below the top of the screen.
+inline constexpr float kAppButtonsWidth = 304;
+inline constexpr float kAppButtonsEnd = 240;
 
 /// The HUD's dark ground, with a fine pale rim.
 Image& AddGlass(kit::Parent parent, const Placement& placement, float radius = 32);

@@ -10,5 +10,8 @@ void KQPfUIWorkingStationForStaff::OnCreate() {
 }
 
 void KQPfUIWorkingStationForStaff::SetCheck(bool check) { SetActive(_imgCheckmark, check); }
-void KQPfUIWorkingStationForStaff::SetEnabled(bool enabled) { _button->SetEnabled(enabled); }
+void KQPfUIWorkingStationForStaff::SetEnabled(bool enabled) {
+    if (_button)
+        _button->SetEnabled(enabled);
+}
 void KQPfUIWorkingStationForStaff::ShowFullMark(bool show) { SetActive(_imgFull, show); }
