@@ -12,7 +12,7 @@ constexpr int kMostSteps = 8;
 constexpr float kRewardWidth = 440;
 
 KQPfUIAchievementsItemStarCount& AddStepStar(Parent row) {
-    auto& star = AddGroup(row, "Step", at::Size({36, 36})).Add<KQPfUIAchievementsItemStarCount>();
+    auto& star = AddGroup(row, "Step", at::Size({32, 32})).Add<KQPfUIAchievementsItemStarCount>();
     star._starOff = AddIcon(star, at::Fill(), Symbol::Star, color::kLine);
     star._starOn = AddOutlinedIcon(star, at::Fill(), Symbol::Star, tone::kYellow.rim);
     star._starOn->SetColor(color::kGold);
@@ -42,9 +42,9 @@ void BuildRow(Node& row) {
     Node& goal = AddGroup(card, "Goal", at::Fill({136, 0, kRewardWidth + 40, 0}));
     item._textAchievementDescription =
         AddLabel(goal, at::TopStrip(60, 10), style::kText.Sized(40).Left());
-    item._progressBar = AddMaskBar(goal, at::BottomLeft({440, 40}, {3, 20}));
+    item._progressBar = AddMaskBar(goal, at::BottomLeft({400, 40}, {3, 20}));
     Node& steps =
-        AddRow(goal, at::BottomLeft({350, 40}, {468, 20}), {.spacing = 8, .align = anchor::kLeft});
+        AddRow(goal, at::BottomLeft({300, 40}, {424, 20}), {.spacing = 6, .align = anchor::kLeft});
     for (int i = 0; i < kMostSteps; ++i)
         item._stars.emplace_back(AddStepStar(steps));
     AddReward(item, card);
