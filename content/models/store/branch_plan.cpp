@@ -101,7 +101,7 @@ Plan Downtown() {
     constexpr float kKerbRow = -8.5f;
     Plan plan{
         .sites = {{{{-9, 0, kKerbRow}, 270}, {{6.5f, 0, kKerbRow}, 270}, {{-13.5f, 0, 5}, 0}}},
-        .playerStart = {{-5.4f, 0, -1.8f}, Facing({-5.4f, -1.8f}, {-9.6f, kKerbRow})},
+        .playerStart = {{-3.8f, 0, 0.2f}, Facing({-3.8f, 0.2f}, {-9.2f, kKerbRow})},
         .delivery = {{-1.4f, 0.1f, -9.4f}, 0},
         .advertisedBox = {{-1.6f, 0, -5.2f}, 200},
         .staffSpawn = {{-2.8f, 0, -11.2f}, 0},

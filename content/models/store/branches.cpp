@@ -188,6 +188,13 @@ Branch BuildHarbour() {
                           .PairX());
     square.Add(Railing(2 * kPromenadeHalfLength, kWhite, 2.2f).At(0, 0, kPromenadeEdge - 0.08f));
     square.Add(LifeRing().Row(3, {13.2f, 0, 0}).At(0, 0.62f, kPromenadeEdge - 0.2f));
+    // Shade and a seat in the middle of the square, looking at the trucks.
+    for (const float side : {-1.0f, 1.0f}) {
+        const Vec3 place{side * 6.5f, 0, -2.6f};
+        square.AddObstacle(TreeBed(kWhite, 40 + int(side)), {place});
+        square.Add(PalmTree(41 + int(side)).At(place));
+        square.AddObstacle(Bench(kLightWood, kNavy), {place - Vec3(0, 0, 1.7f), 180});
+    }
     square.AddObstacle(
         Barrel() + Barrel().At(0.78f, 0, 0.1f) + Crate(0.8f).TurnedY(12).At(-0.95f, 0, 0),
         {{15, 0, kPromenadeEdge - 0.7f}});
