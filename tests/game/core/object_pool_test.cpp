@@ -114,4 +114,44 @@ TEST_F(PoolTest, TheHubOutlivesScenesWithItsDelayedCallsAndASecondOneEnds) {
     EXPECT_TRUE(platform.screenKeptAwake);
 }
 
+TEST(PoolIds, EachKindFindsItsTemplate) {
+    const std::pair<PoolId, int> cases[] = {
+        {PoolIdOf(KQType(5302)), 15031},
+        {PoolIdOf(KQType(5303)), 0},
+        {PoolIdOf(KQType(5512)), 15052},
+        {PoolIdOf(KQType(11252)), 15852},
+        {PoolIdOf(KQType(30203)), 20622},
+        {PoolIdOf(KQType(40112)), 21012},
+        {PoolIdOf(KQType(50306)), 24006},
+        {PoolIdOf(KQType(50402)), 24102},
+        {PoolIdOf(KQType(60109)), 12111},
+        {PoolIdOf(KQType(60202)), 12202},
+        {PoolIdOf(KQType(60452)), 12352},
+        {PoolIdOf(KQType(60652)), 12552},
+        {PoolIdOf(KQCityType(301)), 10103},
+        {PoolIdOf(KQCharacterType(10001)), 10011},
+        {PoolIdOf(KQFoodTruckType(102)), 11001},
+        {PoolIdOf(KQFoodTruckType(203)), 11102},
+        {PoolIdOf(KQFoodTruckType(301)), 11103},
+        {PoolIdOf(KQCustomerType(106)), 60006},
+        {PoolIdOf(KQStaffType(404)), 60134},
+        {PoolIdOf(KQStaffType(10007)), 60207},
+        {PoolIdOf(KQStaffType(501)), 0},
+        {PoolIdOf(KQPaymentType(101)), 80202},
+        {PoolIdOf(KQPaymentType(201)), 80201},
+        {PoolIdOf(KQMenuType(10003)), 40201},
+        {PoolIdOf(KQMenuType(30005)), 40401},
+        {PoolIdOf(KQMenuType(15001)), 50102},
+        {PoolIdOf(KQMenuType(15002)), 50101},
+        {PoolIdOf(KQMenuType(25002)), 50112},
+        {PoolIdOf(KQMenuType(35002)), 50122},
+        {WrapperPoolIdOf(KQMenuType(20005)), 26305},
+        {WrapperPoolIdOf(KQMenuType(30005)), 26405},
+        {SaucePouringPoolIdOf(KQType(11105)), 74005},
+        {SauceBottlePoolIdOf(KQType(11003)), 74011},
+    };
+    for (const auto& [id, expected] : cases)
+        EXPECT_EQ(int(id), expected);
+}
+
 }  // namespace
