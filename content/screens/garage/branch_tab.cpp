@@ -53,8 +53,10 @@ void AddSitesPage(const PageArea& pages) {
     for (int site = 0; site < siteCount; ++site) {
         const float from = float(site) / float(siteCount);
         const float to = float(site + 1) / float(siteCount);
-        row._assignedFoodTrucks.emplace_back(AddSiteSlot(
-            row, at::Columns(from, to, {.left = kGap * from, .right = kGap * (1 - to)})));
+        auto& slot = AddSiteSlot(
+            row, at::Columns(from, to, {.left = kGap * from, .right = kGap * (1 - to)}));
+        slot.SetSiteIndex(site);
+        row._assignedFoodTrucks.emplace_back(slot);
     }
     page._assignedFoodTruck = row;
 

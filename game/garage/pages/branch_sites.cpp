@@ -35,13 +35,17 @@ void KQPfUIAssignFoodTruckBranch::SetAssignedFoodTruckInfo(
     int maxFoodTruckCountInCurrentLevel, int maxFoodTruckCountInMaxLevel,
     const ArchiveGlobalItems::Assignments& assignedFoodTrucks) {
     _VerifyAwake();
+    // An empty branch keeps the numbers its template gave the sites.
+    const bool writesNumbers = std::ranges::any_of(
+        assignedFoodTrucks, [](const auto& entry) { return entry.first != KQFoodTruckType::None; });
     for (int site = 0; site < CountOf(_assignedFoodTrucks); ++site) {
         KQPfUIAssignFoodTruckBranchItem* slot = _assignedFoodTrucks[site];
         if (!slot)
             continue;
         slot->ShowObject(
             site < maxFoodTruckCountInMaxLevel || site < maxFoodTruckCountInCurrentLevel, false);
-        slot->SetSiteIndex(site);
+        if (writesNumbers)
+            slot->SetSiteIndex(site);
         slot->SetFoodTruckType(KQFoodTruckType::None);
         if (site >= maxFoodTruckCountInCurrentLevel) {
             slot->SetAssignedMode(KQAssignedMode::Locked);

@@ -66,8 +66,10 @@ void KQPfUIAssignFoodTruckCrew::SetAssignedStaffInfo(
             slot->SetAssignedMode(isOpen ? KQAssignedMode::NotAssigned : KQAssignedMode::Locked);
     }
     _lastStaffID = staff.empty() ? 0 : staff.back().StaffID;
-    _btnPlus->SetEnabled(CountOf(staff) < maxStaffCountInCurrentLevel);
-    _btnMinus->SetEnabled(!staff.empty());
+    // Staff that no slot can show are not offered for a change.
+    const bool isShown = staff.empty() || !_assignedStaffInfo.empty();
+    _btnPlus->SetEnabled(isShown && CountOf(staff) < maxStaffCountInCurrentLevel);
+    _btnMinus->SetEnabled(isShown && !staff.empty());
 }
 
 Node& KQPfUIAssignFoodTruckCrew::GetCenterPointForPlusButton() const {

@@ -106,6 +106,16 @@ TEST_F(BranchPagesTest, TheGarageShowsWhenEveryTruckHasASite) {
     EXPECT_FALSE(page._rootHasUnassignedFoodTruck->IsActiveSelf());
 }
 
+TEST_F(BranchPagesTest, AnEmptyBranchShowsItsSitesFreeAndNumbered) {
+    SetBranchLevel(2);
+    Owned().UnassignFoodTruck(Truck::FoodTruck_HotDog1, true);
+    OpenBranch(Tab::Garage_Main_BranchManagement_AssignFoodTruck);
+    for (int site : {0, 1}) {
+        EXPECT_TRUE(SiteAt(site)._rootUnassigned->IsActiveSelf()) << site;
+        EXPECT_EQ(SiteAt(site)._textSiteNumber[0]->Text(), std::to_string(site + 1));
+    }
+}
+
 TEST_F(BranchPagesTest, BussersJoinTheBranchUpToWhatTheStoreHasRoomFor) {
     // Every section of a branch is open in the store, so it takes the bussers of the top level.
     const KQStaticDataBranch& table = Tables().Branch;
