@@ -7,9 +7,11 @@
 /// them through `Managers::ShowRewardADWrapper`.
 class ADManagerBase : public ComponentManager {
 public:
-    // Set by the template.
+    // Set by the template. All but the last govern interstitials only.
+    float _minimumPlayTimeSinceInstallFromAppInstall = 0;
     float _minimumInterstitalPeriod = 30;
     bool _resetElapsedTimeFroInterstitialOnRV = true;
+    int _minimumLevelIndexForShowingInterstitial = -1;
     bool _showInterstitalAutomatically = false;
     float _minimumAdRequestPeriod = 5;  ///< Seconds between loads that requests set off.
 
@@ -34,6 +36,9 @@ public:
     bool ShowBanner(bool /*show*/) { return true; }
     /// 0 or less means a minute.
     void SetInterstialADTimer(float timerValue);
+    void SetMinimumPlayTimeSinceInstallForInterstitialAD(float seconds) {
+        _minimumPlayTimeSinceInstallFromAppInstall = seconds;
+    }
 
 protected:
     // The provider.

@@ -71,5 +71,6 @@ void AnalyticsWrapper::AddLogEventADRewardVideo(KQRewardADType rvType) {
 }
 
 void AnalyticsWrapper::AddLogCustomLog(std::string name) {
-    AnalyticsProgression::AddNewDesignEvent(std::move(name), 0);
+    // Sent even before the service has started.
+    Sdk().designEvents.push_back({std::move(name), 0});
 }
