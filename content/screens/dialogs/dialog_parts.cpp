@@ -11,6 +11,8 @@ namespace {
 
 /// Between the HUD and a dialog under it.
 constexpr float kBelowHud = 16;
+/// How high the canvas is on the squarest screen the game is laid out for, 4:3.
+constexpr float kTallestCanvas = Canvas::kReferenceSize.x * 3 / 4;
 /// What a close button on its panel's corner stands out to the right.
 constexpr float kCloseOutwards = 26;
 
@@ -35,10 +37,15 @@ void KeepBelowHud(const DialogFrame& frame) {
         rect.Size() / 2.0f + (frame.close ? Vec2{kCloseOutwards, kCloseOverhang} : Vec2{0});
     const bool underButtons = reach.x > Canvas::kReferenceSize.x / 2 - hud::kAppButtonsWidth;
     const float hudEnd = underButtons ? hud::kAppButtonsEnd : hud::kTopRowEnd;
-    const float lowest = Canvas::kReferenceSize.y / 2 - reach.y - hudEnd - kBelowHud;
-    const Vec2 at = rect.AnchoredPosition();
-    if (at.y > lowest)
-        rect.SetAnchoredPosition({at.x, lowest});
+    const float shift = Canvas::kReferenceSize.y / 2 - reach.y - hudEnd - kBelowHud;
+    if (shift >= 0)
+        return;
+    // The shift that the lowest canvas needs fades out towards the tallest one, on which the panel
+    // has room to stand in the middle: the centre is anchored part of the way up.
+    const float rise = kTallestCanvas - Canvas::kReferenceSize.y;
+    const float anchor = 0.5f - shift / rise;
+    rect.SetAnchors({0.5f, anchor}, {0.5f, anchor});
+    rect.SetAnchoredPosition({rect.AnchoredPosition().x, shift * kTallestCanvas / rise});
 }
 
 Image& AddSlate(Parent parent, const Placement& placement) {
