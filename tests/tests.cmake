@@ -19,7 +19,7 @@ target_compile_options(test_support PRIVATE ${precompiled_test_flags})
 target_link_libraries(test_support PUBLIC GTest::gmock glm::glm fmt::fmt)
 
 add_suite(engine_tests 4 FOLDERS tests/engine LAYERS engine)
-add_suite(game_tests 8 FOLDERS tests/game tests/content LAYERS engine game content)
+add_suite(game_tests 8 FOLDERS tests/game tests/content LAYERS engine game content robot)
 add_suite(play_tests 4 FOLDERS tests/play LAYERS engine game content robot)
 
 # Tests that run whole programs. The label "slow" lets `ctest -LE slow` leave them out.

@@ -10,6 +10,7 @@
 #include "game/ui/hud/menu_playing.h"
 #include "game/ui/kit/buttons/simple_button.h"
 #include "tools/playtest/scenario.h"
+#include "tools/robot/books_stock.h"
 #include "tools/robot/garage.h"
 #include "tools/robot/garage_branches.h"
 #include "tools/robot/garage_stock.h"
@@ -29,6 +30,8 @@ constexpr float kLongestDay = 1200;
 constexpr int kMostRounds = 4;
 /// From this day on, the live objects and listeners grow only with what the player owns.
 constexpr int kSettledDay = 5;
+/// What the allocator may keep of a day's work without anything having leaked.
+constexpr long kMemoryNoiseKiB = 4096;
 constexpr float kCent = 0.005f;
 
 /// What the game holds, for finding what is left over from one day to the next.
@@ -60,14 +63,23 @@ Census TakeCensus() {
     return census;
 }
 
+/// Units of each ingredient of each truck.
+using Stock = std::map<KQFoodTruckType, std::map<KQType, int>>;
+
 /// Every order that is paid for, until its customer picks it up or the closing refunds it. An order
 /// that leaves the records any other way is lost.
 struct OrderLedger {
-    std::set<uint64_t> open;
+    std::map<uint64_t, KQMenuWaitingCustomerData> open;
     int pickedUp = 0;
     int refunded = 0;
+    Stock taken;       ///< What went out with the customers.
+    Stock refundable;  ///< What the refunded orders held, which may have lain served.
 
-    void Paid(uint64_t order) { open.insert(order); }
+    void Paid(uint64_t order) {
+        for (const auto& waiting : _Waiting())
+            if (waiting.OrderID == order)
+                open[order] = waiting;
+    }
 
     /// The order that was taken has just left the records, before the news of it.
     void PickedUp() {
@@ -75,6 +87,7 @@ struct OrderLedger {
         if (gone.size() != 1)
             FailPlay("a pick-up took {} of the paid orders off the records: {}", gone.size(),
                      fmt::join(gone, ", "));
+        _Book(taken, open.at(gone.front()));
         open.erase(gone.front());
         ++pickedUp;
     }
@@ -88,20 +101,63 @@ struct OrderLedger {
     /// Once the day is closed, what was still open is what was refunded.
     void Close() {
         refunded = int(open.size());
+        for (const auto& [id, order] : open)
+            _Book(refundable, order);
         open.clear();
     }
 
 private:
+    static std::vector<KQMenuWaitingCustomerData> _Waiting() {
+        return Archives().FoodTruck_GetAllCustomerWaitingMenuForAll(KQCityType::None, false);
+    }
+
+    static void _Book(Stock& stock, const KQMenuWaitingCustomerData& order) {
+        AddRecipes(stock[order.OrderedFoodTruckType],
+                   KQInteractableType::MenuListToDictionary(order.OrderedMenu));
+    }
+
     std::vector<uint64_t> _Gone() const {
         std::set<uint64_t> waiting;
-        for (const auto& order :
-             Archives().FoodTruck_GetAllCustomerWaitingMenuForAll(KQCityType::None, false))
+        for (const auto& order : _Waiting())
             waiting.insert(order.OrderID);
         std::vector<uint64_t> gone;
-        std::ranges::set_difference(open, waiting, std::back_inserter(gone));
+        for (const auto& [id, order] : open)
+            if (!waiting.contains(id))
+                gone.push_back(id);
         return gone;
     }
 };
+
+/// The stock of the trucks that stand in the branch being played.
+Stock TakeStock() {
+    Stock stock;
+    const ArchiveGlobalItems& items = Archives().GlobalItems();
+    for (const KQFoodTruckType truck : items.GetAllRetainedFoodTruckTypes())
+        if (items.IsFoodTruckAssigned(items.CurrentBranch(), truck))
+            stock[truck] = UnitsByTheBooks(truck);
+    return stock;
+}
+
+/// A store day uses up what its customers took, and at most what the refunded orders held too:
+/// stock is neither made nor lost.
+void ExpectStockUsedBy(const Stock& before, const Stock& after, const OrderLedger& orders) {
+    for (const auto& [truck, units] : before) {
+        const auto count = [truck](const Stock& stock, KQType type) {
+            const auto found = stock.find(truck);
+            return found == stock.end()           ? 0
+                   : found->second.contains(type) ? found->second.at(type)
+                                                  : 0;
+        };
+        for (const auto& [type, held] : units) {
+            const int used = held - count(after, type);
+            const int taken = count(orders.taken, type);
+            if (used < taken || used > taken + count(orders.refundable, type))
+                FailPlay("{} used {} of {} but its customers took {} and {} were refunded",
+                         EnumName(truck), used, EnumName(type), taken,
+                         count(orders.refundable, type));
+        }
+    }
+}
 
 /// What the player owns, which is all that the live objects may grow with.
 struct Holdings {
@@ -211,6 +267,7 @@ private:
 
     void _PlayStoreDay() {
         jobs::EnterStore(_robot);
+        const Stock opening = TakeStock();
         jobs::TakeLessons(_robot);
         _moneyAtOpening = Archives().Items().Money();
         _orders = {};
@@ -224,8 +281,13 @@ private:
         _robot.WaitUntil("a moment to close", _MayClose, kLongestDay);
         _takings = Archives().Items().Money() - _moneyAtOpening;
         _orders.ExpectNoneLost();
-        jobs::CloseBranch(_robot, [this] { _earnings = _TakingsByTruck(); });
+        Stock closing;
+        jobs::CloseBranch(_robot, [&] {
+            _earnings = _TakingsByTruck();
+            closing = TakeStock();
+        });
         _orders.Close();
+        ExpectStockUsedBy(opening, closing, _orders);
         garage_jobs::EnterGarage(_robot);
         if (_WaitingOrders() != 0)
             FailPlay("{} orders wait over night", _WaitingOrders());
@@ -359,10 +421,14 @@ private:
         const bool boughtOnlyStock = std::ranges::all_of(
             _bought, [](const std::string& what) { return what.starts_with("stock:"); });
         _steadyDays = owned == _lastHoldings && boughtOnlyStock ? _steadyDays + 1 : 0;
-        if (day > kSettledDay && _lastCensus && _steadyDays >= 2 &&
-            (census.nodes > _lastCensus->nodes || census.listeners > _lastCensus->listeners))
-            FailPlay("day {} left {} nodes and {} listeners, after {} and {}, owning the same", day,
-                     census.nodes, census.listeners, _lastCensus->nodes, _lastCensus->listeners);
+        if (day >= kSettledDay && _lastCensus && _steadyDays >= 2 &&
+            (census.nodes > _lastCensus->nodes || census.listeners > _lastCensus->listeners ||
+             census.residentKiB > _lastCensus->residentKiB + kMemoryNoiseKiB))
+            FailPlay(
+                "day {} left {} nodes, {} listeners and {} KiB, after {}, {} and {}, owning the "
+                "same",
+                day, census.nodes, census.listeners, census.residentKiB, _lastCensus->nodes,
+                _lastCensus->listeners, _lastCensus->residentKiB);
         _lastCensus = census;
         _lastHoldings = owned;
     }
