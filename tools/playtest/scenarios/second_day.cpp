@@ -1,12 +1,8 @@
 #include "game/archive/archive_manager.h"
 #include "game/dialogs/staff/hire_staff.h"
 #include "game/dialogs/staff/staff_item.h"
-#include "game/kitchen/boxes/container_box.h"
 #include "game/kitchen/front/counter_base.h"
 #include "game/kitchen/front/menu_serve_table.h"
-#include "game/kitchen/front/tray_trash.h"
-#include "game/order_app/cart.h"
-#include "game/order_app/inventory_item.h"
 #include "game/order_app/order_app.h"
 #include "game/people/ad_base.h"
 #include "game/store/food_truck.h"
@@ -16,9 +12,9 @@
 #include "game/ui/hud/menu_playing.h"
 #include "game/ui/kit/buttons/simple_button.h"
 #include "game/ui/phone/assigned_staff.h"
-#include "game/ui/tutorial/hand_click.h"
 #include "tools/playtest/scenario.h"
 #include "tools/playtest/scenarios/first_day.h"
+#include "tools/robot/career_lessons.h"
 #include "tools/robot/garage.h"
 #include "tools/robot/garage_stock.h"
 #include "tools/robot/jobs.h"
@@ -29,8 +25,7 @@ using enum KQTask;
 
 /// On the first of the park's floors for tables.
 constexpr Vec3 kTablePlace{-3.5f, 0, -8};
-/// Seconds to wait for what other people do in their own time.
-constexpr float kLongWait = 600;
+using lessons::kLongWait;
 
 /// From a fresh install: the first day, a restock in the garage, and the day on which the phone and
 /// the tables are taught, with a hire and the investor on top.
@@ -43,13 +38,13 @@ public:
         _RestockInTheGarage();
         jobs::EnterStore(_robot);
         _ExpectTask(Task_OrderInventory);
-        _OrderATable();
-        _SetUpTheTable();
+        lessons::OrderATable(_robot);
+        lessons::SetUpTheTable(_robot, kTablePlace);
         while (jobs::CurrentTask() == Task_ServeCustomer) {
             jobs::SellOne(_robot);
             _robot.Wait(1);
         }
-        const float tip = _ClearTheTable();
+        const float tip = lessons::ClearTheTable(_robot);
         _HireCrew();
         _MeetTheInvestor();
         _robot.WaitUntil("the day's end", _MayClose, 2 * kLongWait);
@@ -97,48 +92,6 @@ private:
 
     const KQPfUISimpleButton& _PhoneButton() {
         return _robot.WaitFor<KQPfUIMenuPlaying>("the HUD").ButtonPhoneForOrder();
-    }
-
-    void _FollowHand(std::string_view name, const KQPfUISimpleButton& button) {
-        _robot.WaitFor<KQPfUIHandClick>(fmt::format("a hand on {}", name));
-        _robot.Wait(1);
-        _robot.Shot(name);
-        _robot.TapOn(button);
-    }
-
-    void _OrderATable() {
-        _FollowHand("phone_button", _PhoneButton());
-        _robot.WaitFor<KQPfUIOrderAppStoreInventoryItem>("the shop");
-        const auto* table = sight::Find<KQPfUIOrderAppStoreInventoryItem>(
-            [](auto& item) { return item.InventoryItemType() == ItemToPointAt(); });
-        if (!table)
-            FailPlay("the shop does not offer what the task asks for");
-        _FollowHand("shop", *table->_btnAddToCart);
-        _FollowHand("cart", _robot.WaitFor<KQPfUIOrderAppCart>("the cart").GetButtonBuy());
-        _robot.Wait(0.5f);
-        _robot.Shot("ordered");
-    }
-
-    void _SetUpTheTable() {
-        _ExpectTask(Task_PickUpContainerBox, 60);
-        _robot.Wait(2);
-        jobs::PickUp(_robot, *GameManager().Stock().ContainerBox_GetAll().back());
-        _robot.Press(KQInteractionType::BoxOpen);
-        jobs::PlaceFurniture(_robot, kTablePlace);
-        _ExpectTask(Task_ServeCustomer);
-        jobs::ThrowAwayBox(_robot);
-    }
-
-    float _ClearTheTable() {
-        _ExpectTask(Task_CleanTable);
-        auto& trash = _robot.WaitFor<KQPfCustomerTrayTrash>("a guest to finish eating", kLongWait);
-        const float tip = trash.CashTip();
-        const float money = Archives().Items().Money();
-        jobs::ClearTable(_robot, trash);
-        _ExpectTask(Task_CompleteBusinessDay);
-        if (Archives().Items().Money() < money + tip - 0.005f)
-            FailPlay("the tip of ${:.2f} was not taken", tip);
-        return tip;
     }
 
     void _HireCrew() {
