@@ -84,12 +84,17 @@ StaffFigure MakeStaff(KQPfNPCStaffBase& staff, KQStaffType type) {
     return figure;
 }
 
+/// What is held is seen from further off than what lies on a worktop, half hidden by the fingers.
+constexpr float kHeldScale = 1.3f;
+
 KQPfStaffHandProp& AddHandProp(Node& hand) {
     auto& prop = hand.AddChild("HandProp").Add<KQPfStaffHandProp>();
     prop._ingredientModel = [](KQType ingredient, KQCookingStatus status) {
         const bool isCooked = status == KQCookingStatus::Cooked;
         return Model(models::IngredientShape(
-            ingredient, isCooked ? models::FoodForm::Cooked : models::FoodForm::Whole));
+                         ingredient, isCooked ? models::FoodForm::Cooked : models::FoodForm::Whole)
+                         .Scaled(kHeldScale)
+                         .TurnedY(90));
     };
     prop._menuModel = [](KQMenuType menu) { return models::FinishedMenu(menu); };
     return prop;
