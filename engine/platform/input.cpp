@@ -64,7 +64,9 @@ bool Input::_Apply(const TouchEvent& event) {
             _touches.push_back({.finger = event.finger,
                                 .position = event.position,
                                 .startPosition = event.position,
-                                .startTime = Time::UnscaledNow()});
+                                .startTime = Time::UnscaledNow(),
+                                .pointer = event.pointer,
+                                .pressure = event.pressure});
         return true;
     }
     if (touch->phase == TouchPhase::Began || touch->IsOver())
@@ -75,6 +77,8 @@ bool Input::_Apply(const TouchEvent& event) {
     }
 
     touch->delta += event.position - std::exchange(touch->position, event.position);
+    if (event.pressure)
+        touch->pressure = event.pressure;
     if (event.kind == TouchEvent::Kind::Up)
         touch->phase = TouchPhase::Ended;
     else if (event.kind == TouchEvent::Kind::Cancel)

@@ -24,6 +24,9 @@ enum class Key : int32_t {
     F1,  ///< The other function keys follow it in order.
 };
 
+/// What does the pointing: every one of them is a finger to the game.
+enum class PointerKind : int32_t { Touch, Mouse, Pen };
+
 /// What the platform saw of one finger. Points are pixels from the bottom left.
 struct TouchEvent {
     enum class Kind : int32_t { Down, Move, Up, Cancel };
@@ -31,6 +34,8 @@ struct TouchEvent {
     Kind kind;
     int finger;
     Vec2 position;
+    PointerKind pointer = PointerKind::Touch;
+    std::optional<float> pressure;  ///< 0..1, where the screen measures it.
 };
 
 struct KeyEvent {
@@ -61,6 +66,8 @@ struct Touch {
     Vec2 delta{0, 0};  ///< Since the frame before.
     Vec2 startPosition{0, 0};
     double startTime = 0;  ///< Unscaled.
+    PointerKind pointer = PointerKind::Touch;
+    std::optional<float> pressure;  ///< The latest, where the screen measures it.
 
     bool IsOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Cancelled; }
 };

@@ -47,13 +47,14 @@ void SdlInput::Take(const SDL_Event& event, IVec2 window, IVec2 screen, FrameInp
         movePointer(event.button.x, event.button.y);
         if (event.button.button == SDL_BUTTON_LEFT) {
             const auto kind = event.button.state ? TouchEvent::Kind::Down : TouchEvent::Kind::Up;
-            frame.touches.push_back({kind, kMouseFinger, _pointer});
+            frame.touches.push_back({kind, kMouseFinger, _pointer, PointerKind::Mouse});
         }
         break;
     case SDL_MOUSEMOTION:
         movePointer(event.motion.x, event.motion.y);
         if (event.motion.state & SDL_BUTTON_LMASK)
-            frame.touches.push_back({TouchEvent::Kind::Move, kMouseFinger, _pointer});
+            frame.touches.push_back(
+                {TouchEvent::Kind::Move, kMouseFinger, _pointer, PointerKind::Mouse});
         break;
     case SDL_MOUSEWHEEL: frame.wheel += event.wheel.preciseY; break;
     case SDL_FINGERDOWN:
@@ -91,5 +92,6 @@ void SdlInput::_TakeFinger(const SDL_Event& event, IVec2 screen, FrameInput& fra
                       : event.type == SDL_FINGERDOWN ? TouchEvent::Kind::Down
                                                      : TouchEvent::Kind::Move;
     frame.touches.push_back({kind, kFirstRealFinger + int(place - _fingers.begin()),
-                             ToScreen({finger.x, finger.y}, screen)});
+                             ToScreen({finger.x, finger.y}, screen), PointerKind::Touch,
+                             finger.pressure});
 }

@@ -47,9 +47,34 @@ KQTapInput::KQTapInput(const KQActiveGesture& gesture)
       TapDrift(gesture.TravelDistance),
       TimeStamp(gesture.EndTime) {}
 
+namespace {
+
+int InputIdOf(const Touch& touch) {
+    switch (touch.pointer) {
+    case PointerKind::Mouse: return KQInputHelpers::LeftMouseInputId;
+    case PointerKind::Pen: return KQInputHelpers::PenInputId;
+    default: return touch.finger;
+    }
+}
+
+}  // namespace
+
+bool KQPointerInputManager::_Uses(PointerKind pointer) const {
+    switch (pointer) {
+    case PointerKind::Mouse: return m_UseMouse;
+    case PointerKind::Pen: return m_UsePen;
+    default: return m_UseTouch;
+    }
+}
+
 void KQPointerInputManager::OnUpdate() {
     for (const Touch& touch : GetInput().Touches()) {
-        const KQPointerInput input{!touch.IsOver(), touch.finger, touch.position};
+        if (!_Uses(touch.pointer))
+            continue;
+        const KQPointerInput input{.Contact = !touch.IsOver(),
+                                   .InputId = InputIdOf(touch),
+                                   .Position = touch.position,
+                                   .Pressure = touch.pressure};
         if (touch.IsOver())
             Released.Emit(input, Time::UnscaledNow());
         else if (touch.phase == TouchPhase::Began)

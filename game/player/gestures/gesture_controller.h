@@ -1,15 +1,31 @@
 #pragma once
 
+#include "engine/platform/input.h"
 #include "engine/scene/component.h"
 
+#include <limits>
 #include <map>
+#include <optional>
 
 // Recognises taps and swipes. Points are pixels, and times are unscaled seconds.
 
+/// The ids of pointers that are not fingers.
+namespace KQInputHelpers {
+inline constexpr int LeftMouseInputId = -1;
+inline constexpr int RightMouseInputId = -2;
+inline constexpr int MiddleMouseInputId = -3;
+inline constexpr int PenInputId = std::numeric_limits<int32_t>::min();
+}  // namespace KQInputHelpers
+
 struct KQPointerInput {
     bool Contact = false;
-    int InputId = 0;  ///< The finger; the mouse is one too.
+    int InputId = 0;  ///< A finger's own, or one of `KQInputHelpers`.
     Vec2 Position{0};
+    // What the device measures, if it does.
+    std::optional<Vec2> Tilt;
+    std::optional<float> Pressure;
+    std::optional<Vec2> Radius;
+    std::optional<float> Twist;
 };
 
 /// One finger, from its press on.
@@ -60,15 +76,22 @@ struct KQTapInput {
     double TimeStamp;
 };
 
-/// Tells, while it is enabled, of every finger that goes down, moves or comes up.
+/// Tells, while it is enabled, of every pointer of the kinds that it uses that goes down, moves or
+/// comes up.
 class KQPointerInputManager : public Component {
 public:
+    // Set by the template.
+    bool m_UseMouse = true;
+    bool m_UsePen = true;
+    bool m_UseTouch = true;
+
     Signal<KQPointerInput, double> Pressed;
     Signal<KQPointerInput, double> Dragged;
     Signal<KQPointerInput, double> Released;
 
 private:
     void OnUpdate() override;
+    bool _Uses(PointerKind pointer) const;
 };
 
 class KQGestureController : public Component {

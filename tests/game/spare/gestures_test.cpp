@@ -108,6 +108,31 @@ TEST_F(GestureTest, TheControllerTellsTapsFromSwipes) {
     EXPECT_NEAR(thereAndBack.SwipeDirectionSameness, 0, 1e-3f);
 }
 
+TEST_F(GestureTest, TheMouseHasItsOwnIdAndCanBeLeftOut) {
+    auto& input = *Instantiate(Template("Pointers", [](Node& node) {
+                       node.Add<KQPointerInputManager>();
+                   })).Get<KQPointerInputManager>();
+    using Press = std::pair<int, std::optional<float>>;
+    std::vector<Press> pressed;
+    input.Pressed.Add(Owner::Forever(), [&](KQPointerInput in, double) {
+        pressed.emplace_back(in.InputId, in.Pressure);
+    });
+    const auto press = [&](PointerKind pointer, std::optional<float> pressure) {
+        platform.next.touches.push_back({TouchEvent::Kind::Down, 2, kCorner, pointer, pressure});
+        RunFrames();
+        platform.Release(2, kCorner);
+        RunFrames(2);
+    };
+    press(PointerKind::Mouse, std::nullopt);
+    press(PointerKind::Touch, 0.5f);
+    press(PointerKind::Pen, std::nullopt);
+    input.m_UseMouse = false;
+    press(PointerKind::Mouse, std::nullopt);
+    EXPECT_THAT(pressed,
+                ElementsAre(Press{KQInputHelpers::LeftMouseInputId, std::nullopt}, Press{2, 0.5f},
+                            Press{KQInputHelpers::PenInputId, std::nullopt}));
+}
+
 TEST_F(GestureTest, TheOlderSimulatorKeepsItsFingerWhileItIsOff) {
     using Simulator = KQPfUIInputHandlerSimulator_Tallowmere_v_1_0_15;
     auto& simulator = *Instantiate(Template("Input", [](Node& node) {
