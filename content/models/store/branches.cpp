@@ -194,7 +194,13 @@ Branch BuildHarbour() {
         square.AddObstacle(TreeBed(kWhite, 40 + int(side)), {place});
         square.Add(PalmTree(41 + int(side)).At(place));
         square.AddObstacle(Bench(kLightWood, kNavy), {place - Vec3(0, 0, 1.7f), 180});
+        square.AddObstacle(LampPost(kNavy), {{side * 4.2f, 0, -4.4f}});
+        square.AddLampLight({side * 4.2f, 0, -4.4f}, 5, 0.8f);
     }
+    // The lamps along the sides make way for the trucks, so bulbs hang across the middle.
+    const Vec3 lampTop{4.2f, kLampPostHeight - 0.1f, -4.4f};
+    square.AddDistant(StringOfBulbs(lampTop * Vec3(-1, 1, 1), lampTop, 0.6f));
+    square.AddLampLight({0, 0, -4.4f}, 5, 0.55f);
     square.AddObstacle(
         Barrel() + Barrel().At(0.78f, 0, 0.1f) + Crate(0.8f).TurnedY(12).At(-0.95f, 0, 0),
         {{15, 0, kPromenadeEdge - 0.7f}});
