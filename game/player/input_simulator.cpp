@@ -80,7 +80,7 @@ void KQPfUIInputHandlerSimulator::_BeginPress(Vec2 position) {
 }
 
 void KQPfUIInputHandlerSimulator::_OnTouchFingerMove(const Touch& touch) {
-    if (_touchFinger == touch.finger && !_TryToCancelHold(touch.position))
+    if (_inputEnabled && _touchFinger == touch.finger && !_TryToCancelHold(touch.position))
         _LookTo(touch.position);
 }
 
@@ -98,7 +98,7 @@ void KQPfUIInputHandlerSimulator::_LookTo(Vec2 position) {
 }
 
 void KQPfUIInputHandlerSimulator::_OnTouchFingerUp(const Touch& touch) {
-    if (_touchFinger != touch.finger)
+    if (!_inputEnabled || _touchFinger != touch.finger)
         return;
     if (touch.phase == TouchPhase::Ended)
         _TryToTap(Time::UnscaledNow() - touch.startTime);

@@ -5,7 +5,8 @@
 struct KQSwipeInput;
 
 /// An earlier behaviour of the player's input: any finger that moves away gives up a hold, and a
-/// press outlasts being switched off. It can also be fed by a gesture controller.
+/// press outlasts being switched off, unheard meanwhile. It can also be fed by a gesture
+/// controller.
 class KQPfUIInputHandlerSimulator_Tallowmere_v_1_0_15 : public KQPfUIInputHandlerSimulator {
 public:
     void _OnTouchPressed(const KQSwipeInput& input);

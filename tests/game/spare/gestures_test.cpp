@@ -145,6 +145,9 @@ TEST_F(GestureTest, TheOlderSimulatorKeepsItsFingerWhileItIsOff) {
     platform.Press(0, kCorner);
     RunFrames();
     simulator.SetEnabled(false);
+    platform.Move(0, kCorner + Vec2{20, 0});
+    RunFrames();
+    EXPECT_EQ(simulator.GetRotationAxisHorizontal(), 0) << "it is deaf while it is off";
     simulator.SetEnabled(true);
     platform.Move(0, kCorner + Vec2{50, 0});
     RunFrames();
