@@ -1,3 +1,4 @@
+#include "content/models/store/branch_plan.h"
 #include "content/models/store/truck_plan.h"
 #include "engine/physics/collider.h"
 #include "game/core/tag_name.h"
@@ -19,7 +20,7 @@ namespace {
 using enum KQInteractionType;
 
 constexpr KQType kBun = KQType::Ingredient_HotDog_Bun;
-constexpr Vec3 kDelivery{-8, 0.1f, 7.5f};
+const Vec3 kDelivery = branch_plan::PlanOf(KQCityType::City1).delivery.position;
 // On the first of the floors for tables.
 constexpr Vec3 kOnePlace{-3.5f, 0, -8};
 constexpr Vec3 kOtherPlace{-7, 0, -8.5f};

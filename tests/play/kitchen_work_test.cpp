@@ -1,3 +1,4 @@
+#include "content/models/store/branch_plan.h"
 #include "game/dialogs/kitchen/order_board.h"
 #include "game/dialogs/kitchen/order_board_row.h"
 #include "game/kitchen/boxes/container_box.h"
@@ -20,7 +21,7 @@ constexpr KQType kBun = KQType::Ingredient_HotDog_Bun;
 constexpr KQType kSausage = KQType::Ingredient_HotDog_Sausage;
 constexpr KQType kStorage = KQType::IngredientsStorage;
 constexpr KQMenuType kHotDog = KQMenuType::HotDog_Classic;
-constexpr Vec3 kDelivery{-8, 0.1f, 7.5f};
+const Vec3 kDelivery = branch_plan::PlanOf(KQCityType::City1).delivery.position;
 
 class KitchenWork : public PlayTest {
 protected:
