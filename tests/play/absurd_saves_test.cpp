@@ -13,6 +13,7 @@ using archive_test::ZeroWords;
 constexpr int32_t kItems = 0x423F34DB;
 constexpr int32_t kOwned = 0x00DE32F3;
 constexpr int32_t kCharacters = 0x1010EFAC;
+constexpr int32_t kIDs = 0x01740034;
 constexpr int32_t kVersion = 1;
 constexpr int32_t kHotDog = 101;
 constexpr int32_t kPark = 101;
@@ -47,6 +48,10 @@ const AbsurdSave kAbsurdSaves[] = {
     {"NegativeSite", "abadata_m_glitem",
      Bytes(kOwned, kVersion, false, 1, kPark, kPark, 1, kHotDog, 1, kHotDog, kPark, -3,
            ZeroWords(5))},
+    // Counters that would hand out the ids of the scenes' own objects, or run past the last id.
+    {"IdCountersAtTheEnds", "abadata_m_id",
+     Bytes(kIDs, kVersion, 4, 201, uint64_t(1), 301, ~uint64_t(0), 401, ~uint64_t(0), 501,
+           uint64_t(0), ZeroWords(5))},
     {"UnknownCharacter", "abadata_m_ch",
      Bytes(kCharacters, kVersion, kUnknown, 0, 1, kUnknown, 1, ZeroWords(5))},
     {.name = "HugeStock",

@@ -8,7 +8,8 @@ void ArchiveID::_OnClear() { _nextID.Clear(); }
 void ArchiveID::_Transfer(ArchiveStream& io) { io(_nextID); }
 
 uint64_t ArchiveID::_GetNextID(_KQIDType type, bool saveArchive) {
-    const uint64_t id = _nextID.ValueOr(type, MaxDefaultID + 1);
+    // A damaged counter must not hand out "none" or the id of an object that a scene places.
+    const uint64_t id = std::max(_nextID.ValueOr(type, NoneID), MaxDefaultID + 1);
     _nextID[type] = id + 1;
     _SaveIf(saveArchive);
     return id;

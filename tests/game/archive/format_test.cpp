@@ -316,6 +316,14 @@ TEST_F(FilledSave, AbsurdAmountsDoNotHangTheGame) {
     EXPECT_LT(Archives().LifeHeart().GetRemainedHeartCount(true), 0);
 }
 
+TEST_F(FilledSave, ADamagedIdCounterGivesNeitherNoneNorAScenesId) {
+    ArchiveID& ids = Archives().ID();
+    ASSERT_TRUE(LoadFrom(ids, Bytes(0x01740034, 1, 2, 201, uint64_t(7), 401, ~uint64_t(0))));
+    EXPECT_EQ(ids.GetNextInteractableID(), 10001u);
+    EXPECT_EQ(ids.GetNextCustomerOrderID(), ~uint64_t(0));
+    EXPECT_EQ(ids.GetNextCustomerOrderID(), 10001u);
+}
+
 template <class Field>
 std::string Written(Field field) {
     ArchiveStream writer;
