@@ -68,7 +68,13 @@ bool ArchiveBranchOrder::HasPendingOrder(KQType typeOrdered) const {
 
 uint64_t ArchiveBranchOrder::PeekFirstOrderToDelivery() const {
     const KQDataTypeOrderInfo* head = GetFirstDeliveryOrder();
-    return head && Time::UtcNow() >= head->GetDeliveryTime() ? head->OrderID : 0;
+    if (!head)
+        return 0;
+    // An order is timed from now at the latest when it comes to the head. A time still ahead of
+    // the clock was taken from a clock that has since been put back, and would make it wait as
+    // long: it is due.
+    const DateTime now = Time::UtcNow();
+    return now >= head->GetDeliveryTime() || now < head->DeliveryBaseTime ? head->OrderID : 0;
 }
 
 DateTime ArchiveBranchOrder::GetNewOrderDeliveryBaseTime() const {

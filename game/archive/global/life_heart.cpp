@@ -14,6 +14,11 @@ void ArchiveLifeHeart::_Transfer(ArchiveStream& io) {
 
 bool ArchiveLifeHeart::_RecalculateHeartCount() {
     const DateTime now = Time::UtcNow();
+    // A refill time ahead of the clock was taken from a clock that has since been put back: the
+    // next heart counts from now, not from then.
+    const bool putBack = _lastHeartRefilled > now;
+    if (putBack)
+        _lastHeartRefilled = now;
     const int refills =
         int(std::max((now - _lastHeartRefilled).TotalSeconds(), 0.0) / REFILL_PERIOD);
     if (_remainedHeart >= MAX_HEART_COUNT - refills) {
@@ -24,7 +29,7 @@ bool ArchiveLifeHeart::_RecalculateHeartCount() {
     // What is left over of a period counts towards the next heart.
     _remainedHeart += refills;
     _lastHeartRefilled = _lastHeartRefilled.AddSeconds(refills * REFILL_PERIOD);
-    return refills > 0;
+    return putBack || refills > 0;
 }
 
 void ArchiveLifeHeart::AddRemainedHeart(int count, bool updateLastRefillTime) {

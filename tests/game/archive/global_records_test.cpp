@@ -193,6 +193,8 @@ TEST_F(GlobalRecords, HeartsComeBackWithTheWallClock) {
 
     Wait(-5000);
     EXPECT_EQ(hearts.GetRemainedHeartCount(true), 5);
+    Wait(ArchiveLifeHeart::REFILL_PERIOD);
+    EXPECT_EQ(hearts.GetRemainedHeartCount(true), 6);
     Wait(1e6);
     EXPECT_EQ(hearts.GetRemainedHeartCount(true), 30);
     hearts.AddRemainedHeart(5, true);

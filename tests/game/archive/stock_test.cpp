@@ -35,6 +35,24 @@ TEST_F(BranchStock, DeliveriesRunBackToBackAndASpeedUpPullsThemForward) {
     EXPECT_EQ(Branch().Order().OrderOf(2)->GetDeliveryTime(), start.AddSeconds(70));
 }
 
+TEST_F(BranchStock, AnOrderPlacedWhileTheClockWasAheadComesWhenItIsPutBack) {
+    constexpr double kYear = 365.0 * 24 * 60 * 60;
+    auto& queue = Branch().Order();
+    Wait(kYear);
+    queue.AddNewOrder({.OrderID = 1,
+                       .OrderItems = {kBun, kBun},
+                       .DeliveryBaseTime = queue.GetNewOrderDeliveryBaseTime()},
+                      true);
+    queue.AddNewOrder({.OrderID = 2,
+                       .OrderItems = {kSausage},
+                       .DeliveryBaseTime = queue.GetNewOrderDeliveryBaseTime()},
+                      true);
+    Wait(-kYear);
+    EXPECT_EQ(queue.PeekFirstOrderToDelivery(), 1u);
+    queue.ProcessCurrentOrder(1, 2, true);
+    EXPECT_EQ(queue.PeekFirstOrderToDelivery(), 2u);
+}
+
 TEST_F(BranchStock, ABoxGivesItsItemsFromTheTop) {
     auto& boxes = Branch().StockContainerBox();
     KQArchiveTypeContainerBox box;
