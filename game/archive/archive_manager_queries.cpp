@@ -168,7 +168,7 @@ int ArchiveManager::Util_GetTotalCompletedMenuCount(KQCityType branchType,
         const MenuCounts counts = excludePendingMenu
                                       ? truck->CompletedMenu_GetCountAllExcludePendingMenu()
                                       : truck->CompletedMenu_GetCountAll();
-        return SumOver(counts, [](const auto& entry) { return entry.second; });
+        return SumOver(counts, [](const auto& entry) { return std::max(entry.second, 0); });
     });
 }
 

@@ -63,6 +63,18 @@ const AbsurdSave kAbsurdSaves[] = {
                  .AddIngredientInStorage(KQType::IngredientsStorage, KQType::Ingredient_HotDog_Bun,
                                          kHuge, true);
          }},
+    {.name = "HugeLevels",
+     .edit =
+         [] {
+             Archives()
+                 .FoodTruckDataOf(KQFoodTruckType::FoodTruck_HotDog1)
+                 ->GlobalData()
+                 .SetFoodTruckUpgradeLevel(kHuge, true);
+             Archives()
+                 .BranchDataOf(KQCityType::City1)
+                 ->GlobalData()
+                 .SetCurrentBranchSectionLevel(kHuge, true);
+         }},
     {.name = "HugeDay", .edit = [] { Archives().DayAndNight().SetCurrentDay(kHuge, true); }},
 };
 
