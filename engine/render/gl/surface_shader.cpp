@@ -27,8 +27,12 @@ enum TextureUnit { kBaseMapUnit, kLightMapUnit, kShadowMapUnit };
 /// Texels by which a point steps off its surface before it looks for shadow, or it finds its own.
 constexpr float kShadowStep = 1.6f;
 
+/// Above the features, the number of rooms that light a variant: a software renderer spends most of
+/// a vertex on them, and an unrolled loop costs it less than one that it must leave.
+constexpr int kRoomCountShift = 16;
+
 std::string DefinesOf(uint32_t features) {
-    std::string defines = fmt::format("#define ROOM_COUNT {}\n", Daylight::kMaxRooms);
+    std::string defines = fmt::format("#define ROOM_COUNT {}\n", features >> kRoomCountShift);
     for (size_t i = 0; i < std::size(kFeatureNames); ++i)
         if (features >> i & 1)
             defines += fmt::format("#define {}\n", kFeatureNames[i]);
@@ -95,7 +99,8 @@ uint32_t SurfaceShader::_FeaturesOf(const Material& material, bool textured,
     const bool shadowed = lit && _shadows;
     return lit << kLit | shadowed << kShadowed |
            (shadowed && Quality::Level() > 0) << kFineShadows |
-           (lit && !_light.rooms.empty()) << kRooms | textured << kTextured |
+           (lit && _light.roomCount > 0) << kRooms |
+           uint32_t(lit ? _light.roomCount : 0) << kRoomCountShift | textured << kTextured |
            lightMapped << kLightMapped | (material.blending == Blending::Additive) << kAdditive |
            (material.shading == Shading::Liquid) << kLiquid |
            (material.shading == Shading::Filled) << kFilled;
@@ -126,7 +131,8 @@ void SurfaceShader::_SetFrameUniforms(const Program& program, const View& view) 
     program.Set("uLampLight", _light.lamps);
     program.Set("uHazeColor", _light.horizon);
     program.Set("uHazeRange", _light.hazeRange);
-    program.Set("uRooms", std::span(_light.rooms));
+    program.Set("uRooms",
+                std::span(_light.rooms).first(_light.roomCount * Daylight::kVectorsPerRoom));
     if (!_shadows)
         return;
     program.Set("uToShadow", _shadows->worldToMap);

@@ -103,5 +103,6 @@ Daylight Daylight::Now(const View& view) {
     if (environment.sky)
         PaintSky(light, environment);
     light.rooms = NearestRooms(view);
+    light.roomCount = int(std::min(RoomLight::AllActive().size(), Daylight::kMaxRooms));
     return light;
 }

@@ -26,6 +26,8 @@ struct Daylight {
 
     /// Empty, or for each of kMaxRooms: three rows from the world to it, half its size, its light.
     std::vector<Vec4> rooms;
+    /// Those of `rooms` that are lit; the rest are only there to fill the shaders' array.
+    int roomCount = 0;
 
     static Daylight Now(const View& view);
 };
