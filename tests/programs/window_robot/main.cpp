@@ -20,6 +20,7 @@
 #include "game/kitchen/front/table_base.h"
 #include "game/kitchen/front/tray_trash.h"
 #include "game/kitchen/machines/machine.h"
+#include "game/people/customer.h"
 #include "game/player/character_player.h"
 #include "game/store/food_truck.h"
 #include "game/store/game_manager.h"
@@ -182,8 +183,22 @@ void WalkAndLook(Robot& robot) {
 void ServeTheNextGuest(Robot& robot) {
     KQPfFoodTruckBase& truck = jobs::Truck();
     const float money = Archives().Items().Money();
-    const Bill bill = jobs::TakePayment(robot, *truck._counterFront);
-    Expect(Archives().Items().Money() > money, fmt::format("took ${:.2f}", bill.total));
+    const Bill bill = jobs::OpenPayment(robot, *truck._counterFront);
+    const Lease<KQPfNPCCustomer> customer = truck._counterFront->PendingCustomer();
+    const float due = jobs::AmountDue(bill);
+    // Short change, or a card charged a cent too much; a drawer with no change due has no wrong.
+    if (bill.type != KQPaymentType::Cash || due >= 0.01f) {
+        jobs::EnterAmount(robot, bill.type == KQPaymentType::Cash ? due - 0.01f : due + 0.01f);
+        robot.Wait(0.5f);
+        Expect(Archives().Items().Money() == money && customer && !customer->DidPaymentComplete(),
+               fmt::format("was refused a wrong amount by {}, and no money moved",
+                           EnumName(bill.type)));
+    }
+    jobs::EnterAmount(robot, due);
+    robot.WaitUntil("the payment to be accepted",
+                    [&] { return customer && customer->DidPaymentComplete(); });
+    Expect(Archives().Items().Money() > money,
+           fmt::format("took ${:.2f} by {}", bill.total, EnumName(bill.type)));
 
     jobs::Serve(robot, *truck._menuServeTableFront);
     Expect(truck._menuServeTableFront->Tray_PeekTrayFor(Archives()
