@@ -1,11 +1,14 @@
 #include "tools/robot/career_lessons.h"
 
 #include "game/archive/archive_manager.h"
+#include "game/dialogs/prices/menu_price_item.h"
 #include "game/kitchen/boxes/container_box.h"
 #include "game/kitchen/front/tray_trash.h"
 #include "game/order_app/cart.h"
 #include "game/order_app/inventory_item.h"
+#include "game/order_app/order_app.h"
 #include "game/store/game_manager.h"
+#include "game/tables/locale_handler.h"
 #include "game/ui/hud/menu_playing.h"
 #include "game/ui/kit/buttons/simple_button.h"
 #include "game/ui/tutorial/hand_click.h"
@@ -53,6 +56,16 @@ void SetUpTheTable(Robot& robot, Vec3 place) {
     jobs::PlaceFurniture(robot, place);
     ExpectTask(robot, Task_ServeCustomer);
     jobs::ThrowAwayBox(robot);
+}
+
+void LookAtThePrices(Robot& robot) {
+    robot.TapOn(robot.WaitFor<KQPfUIMenuPlaying>("the HUD").ButtonPhoneForOrder());
+    robot.TapLabel(KQLocaleHandler::StringOf(KQTabMenuItemType::Play_Manage));
+    robot.TapLabel(KQLocaleHandler::StringOf(KQTabMenuItemType::Play_Manage_MenuPrice));
+    robot.WaitFor<KQPfUIOrderAppPageManageMenuPriceItem>("the prices");
+    robot.Wait(1);
+    robot.Shot("prices");
+    robot.TapOn(*robot.WaitFor<KQPfUIOrderApp>("the phone")._btnExit);
 }
 
 float ClearTheTable(Robot& robot) {

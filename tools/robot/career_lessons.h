@@ -13,6 +13,8 @@ inline constexpr float kLongWait = 600;
 void OrderATable(Robot& robot);
 /// Picks up the delivered box, opens it, places the table at `place` and throws the box away.
 void SetUpTheTable(Robot& robot, Vec3 place);
+/// Opens the prices among the phone's pages for managing the store, and closes the phone.
+void LookAtThePrices(Robot& robot);
 /// Waits for a guest to leave their tray, clears it and checks that the tip was taken. Returns
 /// the tip.
 float ClearTheTable(Robot& robot);

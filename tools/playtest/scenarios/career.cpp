@@ -1,8 +1,13 @@
 #include "game/archive/archive_manager.h"
 #include "game/core/events.h"
+#include "game/core/my_helper.h"
 #include "game/dialogs/garage/loan.h"
 #include "game/flow/scene_manager.h"
 #include "game/garage/controller_garage.h"
+#include "game/kitchen/front/menu_serve_table.h"
+#include "game/kitchen/machines/machine.h"
+#include "game/kitchen/machines/prep_tray.h"
+#include "game/player/character_player.h"
 #include "game/store/food_truck.h"
 #include "game/store/game_manager.h"
 #include "game/store/managers/staff_manager.h"
@@ -11,6 +16,7 @@
 #include "game/ui/kit/buttons/simple_button.h"
 #include "tools/playtest/scenario.h"
 #include "tools/robot/books_stock.h"
+#include "tools/robot/career_lessons.h"
 #include "tools/robot/garage.h"
 #include "tools/robot/garage_branches.h"
 #include "tools/robot/garage_stock.h"
@@ -33,6 +39,8 @@ constexpr int kSettledDay = 5;
 /// What the allocator may keep of a day's work without anything having leaked.
 constexpr long kMemoryNoiseKiB = 4096;
 constexpr float kCent = 0.005f;
+/// On the first of the park's floors for tables.
+constexpr Vec3 kTablePlace{-3.5f, 0, -8};
 
 /// What the game holds, for finding what is left over from one day to the next.
 struct Census {
@@ -191,6 +199,7 @@ public:
             "day", "money", "energy", "level", "trucks", "branches", "staff", "sold", "refund",
             "takings", "nodes", "listen", "MiB", "bought", "each truck's takings @ branch");
         for (int day = 0; day < _days; ++day) {
+            _bought.clear();
             if (!_IsInGarage())
                 _PlayStoreDay();
             _ManageGarage();
@@ -198,16 +207,29 @@ public:
             _CheckGrowth();
             garage_jobs::StartSelling(_robot, KQCityType::City1);
         }
+        const ArchivePlayerTask& progress = Archives().PlayerTask();
         return fmt::format(
-            "played {} days to day {}, at level {} with {} trucks, {} branches and ${:.2f}", _days,
-            Archives().DayAndNight().GetCurrentDay(),
+            "played {} days to day {}, at level {} with {} trucks, {} branches and ${:.2f}; the "
+            "store's tasks at {} of {}, the garage's at {} of {}",
+            _days, Archives().DayAndNight().GetCurrentDay(),
             Archives().Status().BusinessLevel_GetCurrentLevel(),
             Archives().GlobalItems().GetAllRetainedFoodTruckCount(),
             Archives().GlobalItems().GetAllRetainedBranchTypes().Count(),
-            Archives().Items().Money());
+            Archives().Items().Money(),
+            _TasksDone(progress.Play_IsAllTaskCleared(),
+                       progress.Play_GetCurrentWorkingTaskIndex()),
+            Tables().TaskInfo.GetTotalTaskCount(),
+            _TasksDone(progress.Garage_IsAllTaskCleared(),
+                       progress.Garage_GetCurrentWorkingTaskIndex()),
+            Tables().TaskInfoGarage.GetTotalTaskCount());
     }
 
 private:
+    /// Tasks cleared, with the one under way counted as not.
+    static int _TasksDone(bool allCleared, int current) {
+        return allCleared ? current + 1 : current;
+    }
+
     static bool _IsInGarage() {
         const auto* garage = sight::Find<ControllerGameGarage>();
         return garage && garage->IsReadyToStart();
@@ -265,19 +287,91 @@ private:
             jobs::SellOne(_robot);
     }
 
+    /// The store's next task, if the player can do it today. The table is ordered and set up as
+    /// soon as the task asks, its first guests are served by hand while the crew cooks, and it is
+    /// cleared after them.
+    bool _DoStoreTask(std::vector<Bill>& bills) {
+        switch (jobs::CurrentTask()) {
+        case Task_OrderInventory:
+            lessons::OrderATable(_robot);
+            lessons::SetUpTheTable(_robot, kTablePlace);
+            _bought.emplace_back("table");
+            // The table's first guests are served by hand.
+            return _ServeByHand();
+        case Task_CleanTable: lessons::ClearTheTable(_robot); return true;
+        case Task_SetPriceOfMenuInApp:
+            lessons::LookAtThePrices(_robot);
+            _robot.WaitUntil("the prices to count",
+                             [] { return jobs::CurrentTask() != Task_SetPriceOfMenuInApp; });
+            return true;
+        case Task_CookMenu:
+            // Among the crew, a menu is made from what the chef has left ready; else tomorrow.
+            return (!_HasCrew() ||
+                    _StationHasAllFor(
+                        Tables()
+                            .TaskInfo
+                            .TaskOf(Archives().PlayerTask().Play_GetCurrentWorkingTaskIndex())
+                            ->TargetRecipeType)) &&
+                   jobs::DoStoreTask(_robot, bills);
+        // Once there is crew, serving is theirs.
+        case Task_ServeCustomer: return !_HasCrew() && jobs::DoStoreTask(_robot, bills);
+        default: return jobs::DoStoreTask(_robot, bills);
+        }
+    }
+
+    static bool _StationHasAllFor(KQMenuType menu) {
+        const KQPfMachineBase& station = jobs::Station();
+        std::map<std::pair<KQCookingStatus, KQType>, int> needs;
+        for (const KQDataTypeIngredientType& unit : Tables().MenuInfo.Util_GetIngredientsFor(menu))
+            ++needs[{unit.CookingStatus, unit.IngredientType}];
+        return std::ranges::all_of(needs, [&](const auto& need) {
+            const KQPfPrepTrayBase* tray =
+                station.PrepTray_Find(need.first.first, need.first.second);
+            return tray && tray->GetContainingIngredientCount() >= need.second;
+        });
+    }
+
+    /// Until the task is done, or the store closes first. Only what is ready is served.
+    bool _ServeByHand() {
+        KQPfMenuServeTable& table = *jobs::Truck()._menuServeTableFront;
+        ArchiveFoodTruckWrapper& records =
+            *Archives().FoodTruckDataOf(jobs::Truck().FoodTruckType());
+        const auto isReady = [&] {
+            return !table.Tray_IsFull() &&
+                   std::ranges::any_of(
+                       records.CustomerWaitingMenu().GetAllCustomerWaitingMenuForAll(true),
+                       [&](const KQMenuWaitingCustomerData& order) {
+                           return records.CompletedMenu_HasAll(
+                               MyHelper::ListToDictionaryCount(order.OrderedMenu));
+                       });
+        };
+        while (jobs::CurrentTask() == Task_ServeCustomer) {
+            if (!Archives().Util_IsStoreOpeningTime())
+                return false;
+            if (isReady())
+                jobs::Serve(_robot, table);
+            else
+                _robot.Wait(1);
+        }
+        return true;
+    }
+
     void _PlayStoreDay() {
         jobs::EnterStore(_robot);
+        // Where the player comes in, which is nobody's place of work.
+        const Vec3 outOfTheWay = _robot.Player().Position();
         const Stock opening = TakeStock();
         jobs::TakeLessons(_robot);
         _moneyAtOpening = Archives().Items().Money();
         _orders = {};
         std::vector<Bill> bills;
-        while (jobs::CurrentTask() != Task_CompleteBusinessDay &&
-               jobs::DoStoreTask(_robot, bills)) {
+        while (jobs::CurrentTask() != Task_CompleteBusinessDay && _DoStoreTask(bills)) {
         }
         if (!_HasCrew())
             _SellByHand();
         jobs::Leave(_robot);
+        // A player who stands on a crew member's spot keeps them from their work.
+        _robot.WalkTo(outOfTheWay);
         _robot.WaitUntil("a moment to close", _MayClose, kLongestDay);
         _takings = Archives().Items().Money() - _moneyAtOpening;
         _orders.ExpectNoneLost();
@@ -383,7 +477,6 @@ private:
     }
 
     void _ManageGarage() {
-        _bought.clear();
         _FollowTasks(/*onlyRestock=*/true);
         _restockCost = 0;
         _RestockAll();
