@@ -165,15 +165,19 @@ TEST_F(KitButtonsTest, StartSellingTakesNoTapUntilItHasSlidIn) {
     EXPECT_EQ(selling._button->LocalPosition(), selling._posButtonHideOffset);
 }
 
-TEST_F(KitButtonsTest, StartSellingIsPointedAtOnlyOnce) {
+TEST_F(KitButtonsTest, StartSellingIsPointedAtOnlyOnceAndTheHandWaitsForTheButton) {
     auto& selling =
         Show([](Node& root) -> auto& { return AddStartSellingButton(root, kMiddle, "Go"); });
     selling.ShowButton();
     for (const size_t hands : {1u, 0u}) {
         selling.StartRoutine(selling.CoroutineTryToShowTutorial());
         RunFor(0.6f);
+        Tap({5, 5});
+        RunFor(0.1f);
         EXPECT_EQ(GetScenes().FindAll<KQPfUITutorialTap>().size(), hands);
         TapOn(selling._button);
+        RunFor(0.1f);
+        EXPECT_TRUE(GetScenes().FindAll<KQPfUITutorialTap>().empty());
     }
 }
 

@@ -44,12 +44,10 @@ Routine KQPfUIButtonStartSelling::CoroutineTryToShowTutorial() {
     ArchiveTutorial& shown = Archives().Tutorial();
     if (shown.GetTutorialShowCountForTutorialID(kHint) > 0)
         co_return;
-    _tutorialTap = Pool().PopupObject<KQPfUITutorialTap>(PoolId::KQPfUITutorialTap);
+    // The player must press the button itself, so a press elsewhere leaves the hand.
+    _tutorialTap = ShowTapHand(GetCenterPoint(), {.endsOnPress = false});
     if (!_tutorialTap)
         co_return;
-    _tutorialTap->SetIsTargetInWorld(false);
-    _tutorialTap->SetTapTarget(&GetCenterPoint());
-    _tutorialTap->StartTutorial(0);
     shown.AddTutorialShowCountForTutorialID(kHint, 1, true);
 }
 
