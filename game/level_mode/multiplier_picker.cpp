@@ -69,8 +69,10 @@ void KQPfUIChooseMultiplierHorizontal::StartSpin() {
 void KQPfUIChooseMultiplierHorizontal::_OnSpinFactorChanged(float factor) {
     if (!_isWhole)
         return;
+    // A curve may overshoot its ends; the pointer stays on the bar.
+    factor = Clamp01(factor);
     _picker->SetPosition(Lerp(_pickerPosFrom->Position(), _pickerPosTo->Position(), factor));
-    _Enlarge(FloorToInt(Clamp01(factor) * float(CountOf(_pickerItemInfo) - 1) + 0.5f));
+    _Enlarge(FloorToInt(factor * float(CountOf(_pickerItemInfo) - 1) + 0.5f));
 }
 
 void KQPfUIChooseMultiplierHorizontal::_Enlarge(int index) {

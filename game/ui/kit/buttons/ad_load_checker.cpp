@@ -11,7 +11,7 @@ void KQPfUIADLoadChecker::OnCreate() {
 
 void KQPfUIADLoadChecker::OnUpdate() {
     _elapsed += Time::UnscaledDelta();
-    if (_elapsed >= _checkingPeriod) {
+    if (_elapsed >= _checkingPeriod && Managers::HasInstance()) {
         _elapsed = 0;
         SetActive(_pivot, !Hub().AD->IsRewardLoaded());
     }
