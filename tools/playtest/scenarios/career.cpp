@@ -216,18 +216,19 @@ public:
             Archives().GlobalItems().GetAllRetainedFoodTruckCount(),
             Archives().GlobalItems().GetAllRetainedBranchTypes().Count(),
             Archives().Items().Money(),
-            _TasksDone(progress.Play_IsAllTaskCleared(),
-                       progress.Play_GetCurrentWorkingTaskIndex()),
+            _TasksDone(progress.Play_IsAllTaskCleared(), progress.Play_GetCurrentWorkingTaskIndex(),
+                       Tables().TaskInfo.GetTotalTaskCount()),
             Tables().TaskInfo.GetTotalTaskCount(),
             _TasksDone(progress.Garage_IsAllTaskCleared(),
-                       progress.Garage_GetCurrentWorkingTaskIndex()),
+                       progress.Garage_GetCurrentWorkingTaskIndex(),
+                       Tables().TaskInfoGarage.GetTotalTaskCount()),
             Tables().TaskInfoGarage.GetTotalTaskCount());
     }
 
 private:
-    /// Tasks cleared, with the one under way counted as not.
-    static int _TasksDone(bool allCleared, int current) {
-        return allCleared ? current + 1 : current;
+    /// Tasks cleared of a chain of `total`: all of them, or those before the one under way.
+    static int _TasksDone(bool allCleared, int current, int total) {
+        return allCleared ? total : current;
     }
 
     static bool _IsInGarage() {
