@@ -501,4 +501,59 @@ TEST_F(CookingTest, NoRunOfTapsLosesOrMakesStock) {
     EXPECT_GT(served, 0);
 }
 
+// The player's own touches, with their refusals, the panel's two buttons and the game killed at
+// any moment, also while a finished menu is on its way to the rack.
+TEST_F(CookingTest, NoRunOfThePlayersTouchesLosesOrMakesStock) {
+    int finished = 0;
+    for (const KQMenuType kind : {Menu::HotDog_Cheese, Menu::Taco_Classic, Menu::Burger_Classic}) {
+        SCOPED_TRACE(EnumName(kind));
+        Relaunch();
+        WorkOn(kind);
+        for (const KQPfPrepTrayBase* tray : station->PrepTray_FindAllForCookingStatus(Raw))
+            if (tray->FeedsGrill())
+                Stock(tray->StockType(), 6);
+        StockAllPrepared(3);
+        const auto stocked = AllUnits();
+        std::vector<std::pair<KQType, KQCookingStatus>> trays;
+        for (const auto* tray : station->GetNode().GetAllInChildren<KQPfPrepTrayBase>())
+            trays.emplace_back(tray->StockType(), tray->AcceptableCookingStatus());
+        for (int step = 0; step < 300; ++step) {
+            const int action = Rng().Range(0, 15);
+            if (action < 6) {
+                const auto [ingredient, status] = trays[Rng().Range(0, CountOf(trays))];
+                TapTray(ingredient, status);
+            } else if (action < 7) {
+                TapPart(&Grill());
+            } else if (action < 9) {
+                if (auto* picker = GetScenes().Find<KQPfUIChooseMenuToCook>())
+                    picker->OnButtonClickMenuToCook(kind);
+            } else if (action < 10) {
+                if (WrapperOnDesk())
+                    TapPart(WrapperOnDesk());
+            } else if (action < 11) {
+                if (auto* panel = GetScenes().Find<KQPfUIMenuInMachine>())
+                    panel->OnButtonClearSelectedMenu();
+            } else if (action < 12) {
+                if (auto* panel = GetScenes().Find<KQPfUIMenuInMachine>())
+                    panel->OnButtonRefreshMakingMenu();
+            } else if (action < 13) {
+                station->Unoccupy(player.Get());
+                station->Occupy(player.Get());
+            } else if (action < 14) {
+                Relaunch();
+                WorkOn(kind);
+            } else {
+                for (const auto& unit : Tables().MenuInfo.Util_GetIngredientsFor(kind))
+                    TapTray(unit.IngredientType, unit.CookingStatus);
+            }
+            RunFor(Rng().Range(0.0f, 0.9f));
+            ASSERT_EQ(AllUnits(), stocked) << "step " << step << " action " << action;
+        }
+        RunFor(2);
+        finished += Finished(kind);
+        ExpectSceneMatchesRecords();
+    }
+    EXPECT_GT(finished, 0);
+}
+
 }  // namespace
