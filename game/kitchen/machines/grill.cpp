@@ -10,8 +10,11 @@ namespace {
 
 constexpr float kDipDuration = 0.5f;
 
+/// Also when the start lies further ahead than the whole time: it was taken from a clock that
+/// has since been put back, and waiting for that clock to come round would hold the grill as long.
 bool HasPassed(DateTime start, float seconds) {
-    return (Time::UtcNow() - start).TotalSeconds() >= seconds;
+    const double elapsed = (Time::UtcNow() - start).TotalSeconds();
+    return elapsed >= seconds || elapsed < -seconds;
 }
 
 float CookingDurationOf(const KQPfCookableObjectBase& item) {

@@ -308,6 +308,17 @@ TEST_F(CookingTest, AGrillCooksOnWhileTheGameIsClosed) {
     ExpectSceneMatchesRecords();
 }
 
+TEST_F(CookingTest, WhatWasPutOnWhileTheClockWasAheadCooksWhenItIsPutBack) {
+    constexpr double kYear = 365.0 * 24 * 60 * 60;
+    WorkOn(Menu::HotDog_Classic);
+    Stock(kSausage, 1);
+    platform.utcNow = platform.utcNow.AddSeconds(kYear);
+    ASSERT_TRUE(TapTray(kSausage));
+    platform.utcNow = platform.utcNow.AddSeconds(-kYear);
+    RunFor(kUntilCooked);
+    EXPECT_EQ(Grill().GetCookingCompleteIngredientCount(), 1);
+}
+
 TEST_F(CookingTest, ABasketStartsItsBatchAgainAfterALaunch) {
     WorkOn(Menu::HotDogSide_CornDog);
     Stock(kCornDog, 1);
