@@ -33,8 +33,8 @@ int CashAmountOfInCent(KQCashType type) {
 std::string CashStringOf(KQCashType type) {
     const int cents = CashAmountOfInCent(type);
     if (IsCashTypeCent(type))
-        return fmt::format("{}¢", cents);
-    return IsCashTypeBill(type) ? fmt::format("${}", cents / 100) : "";
+        return fmt::format("¢ {}", cents);
+    return IsCashTypeBill(type) ? fmt::format("$ {}", cents / 100) : "";
 }
 
 const std::vector<KQCashType>& GetAllCashTypes() {

@@ -67,7 +67,7 @@ constexpr bool IsCashTypeBill(KQCashType type) {
 /// In dollars and in cents; 0 for what is no coin or bill.
 float CashAmountOf(KQCashType type);
 int CashAmountOfInCent(KQCashType type);
-/// "25¢" or "$20", as the drawer labels them; empty for what is no coin or bill.
+/// "¢ 25" or "$ 20"; empty for what is no coin or bill.
 std::string CashStringOf(KQCashType type);
 /// The largest first.
 const std::vector<KQCashType>& GetAllCashTypes();

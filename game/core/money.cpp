@@ -37,16 +37,13 @@ bool IsTwoFloatSame(float a, float b, float epsilon) { return std::abs(a - b) < 
 
 std::string PriceToString(float price, bool includePlusSymbol, bool includeMinusSymbol,
                           bool includeComma) {
-    const float rounded = std::isnan(price) ? 0 : RoundMoney(price);
-    const bool isSigned = rounded > 0 ? includePlusSymbol : rounded < 0 && includeMinusSymbol;
-    const std::string sign = !isSigned ? "" : rounded > 0 ? "+" : "-";
-    const float amount = std::abs(rounded);
+    if (price == 0 || std::isnan(price))
+        return "$0.0";
+    const bool isSigned = price > 0 ? includePlusSymbol : includeMinusSymbol;
+    const std::string sign = !isSigned ? "" : price > 0 ? "+" : "-";
+    const float amount = std::abs(price);
     const bool withCommas = includeComma && amount > 999;
-    // Cents are written as two digits, as on a till; whole dollars go without them.
-    const bool hasCents = std::isfinite(amount) && std::fmod(amount, 1.0f) != 0;
-    const std::string_view pattern =
-        withCommas ? (hasCents ? "#,###,###.00" : "#,###,###") : (hasCents ? "0.00" : "0");
-    return sign + "$" + FormatNumber(double(amount), pattern);
+    return sign + FormatText(withCommas ? "${0:#,###,###.##}" : "${0:0.##}", amount);
 }
 
 std::string MoneyToString(float money) {

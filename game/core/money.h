@@ -14,7 +14,7 @@ float RoundEpsilon(float value);
 bool IsTwoPriceSame(float a, float b);
 bool IsTwoFloatSame(float a, float b, float epsilon);
 
-/// "$12.50", "+$3", "-$1,234.50", "$0": to the cent, with two digits of cents when it has any.
+/// "$12.5", "+$3", "-$1,234.5"; nothing at all is "$0.0".
 std::string PriceToString(float price, bool includePlusSymbol, bool includeMinusSymbol,
                           bool includeComma);
 /// Whole dollars up to 99999, then "100K", "1.5M" and so on.

@@ -10,7 +10,7 @@ class KQPfUIEffectEnergyCollected;
 /// What several dialogs do alike.
 namespace dialogs {
 
-/// "$1,234.50", "-$3".
+/// "$1,234.5", "-$3".
 inline std::string PriceText(float price) {
     return AfxGlobal::PriceToString(price, false, true, true);
 }

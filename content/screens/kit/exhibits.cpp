@@ -96,7 +96,7 @@ void BuildSampleRow(Node& row) {
              style::kHeading.Sized(42).Left(), "Classic Hot Dog");
     AddLabel(card, at::Rows(0.54f, 0.9f, {.left = 140, .right = 260}), style::kNote.Left(),
              "Bun, sausage and <#d63a30>ketchup</color>");
-    AddButton(card, at::Right({220, 100}, {16, 0}), {.title = "$4.50", .icon = emoji::kMoney});
+    AddButton(card, at::Right({220, 100}, {16, 0}), {.title = "$4.5", .icon = emoji::kMoney});
 }
 
 void AddSampleList(Parent parent, const Placement& placement) {

@@ -89,7 +89,7 @@ void AddOverlayExhibits(Resources& resources) {
         [](auto& bubble) {
             bubble.SetPaymentIcon(Hub().Sprites->IconPaymentTypeCash);
             bubble.SetDescription(kit::Term("TextTutorialPaymentCash"));
-            bubble.SetPriceText(kit::Term("TextChangeColon") + " $3.50");
+            bubble.SetPriceText(kit::Term("TextChangeColon") + " $3.5");
             bubble.ShowDialog(&PointAt(InView({0.55f, 0.35f}, 1)));
         });
     for (const PoolId id :

@@ -102,8 +102,8 @@ TEST(Catalog, FurnitureTurnsInQuartersAboutItsOwnVertical) {
 
 TEST(Catalog, CashHasItsAmountAndLabel) {
     EXPECT_EQ(CashAmountOf(KQCashType::Cent_5), 0.05f);
-    EXPECT_EQ(CashStringOf(KQCashType::Cent_25), "25¢");
-    EXPECT_EQ(CashStringOf(KQCashType::Bill_20), "$20");
+    EXPECT_EQ(CashStringOf(KQCashType::Cent_25), "¢ 25");
+    EXPECT_EQ(CashStringOf(KQCashType::Bill_20), "$ 20");
     EXPECT_EQ(CashStringOf(KQCashType::Cent_Begin), "");
 }
 

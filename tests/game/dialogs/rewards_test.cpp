@@ -57,7 +57,7 @@ TEST_F(DailyReportTest, TheFiguresFollowTheChosenBranchAndTheRatingCoversAll) {
 
     Press(*report._radioBranches->GetRadioButtonAt(1));
     RunFrames();
-    EXPECT_EQ(report._textProfit->Text(), "<#00ff00>$0</color>");
+    EXPECT_EQ(report._textProfit->Text(), "<#00ff00>$0.0</color>");
     EXPECT_EQ(report._textTotalExpense->GetColor(), Color::White());
     EXPECT_FALSE(report._imgAssignedFoodTruck[0]->IsEnabled());
 
@@ -72,7 +72,7 @@ TEST_F(DailyReportTest, BreakingEvenToTheCentIsNoLoss) {
     Sell(1, 0.7f);
     Archives().DailyReport().AddExpenseForIngredients(kTruck, 0.4f, false);
     Archives().DailyReport().AddChangeOverpaidInfo(kTruck, {}, {}, 0.3f, false);
-    EXPECT_EQ(Open()._textProfit->Text(), "<#00ff00>$0</color>");
+    EXPECT_EQ(Open()._textProfit->Text(), "<#00ff00>$0.0</color>");
 }
 
 TEST_F(DailyReportTest, NextDayPaysOnceAfterTheStarsHaveFlown) {
@@ -169,7 +169,7 @@ TEST_F(AchievementsDialogTest, ScrollsToAClaimWhichPaysOnceAndShowsTheNextStepOn
     EXPECT_EQ(log, "");
     RunFor(2);
     EXPECT_EQ(log, "energy 130;change 10;");
-    EXPECT_EQ(Progress(), "$150.50 / $2,000");
+    EXPECT_EQ(Progress(), "$150.5 / $2,000");
     EXPECT_EQ(Row()._textRewardCount->Text(), "x20");
     EXPECT_FALSE(Row()._buttonCollectReward->GetEnabled());
 }

@@ -70,7 +70,7 @@ TEST_F(ScreenEffectsTest, AMessageWithinHalfASecondOfTheLastIsDropped) {
 TEST_F(ScreenEffectsTest, TheHubNamesWhatWasObtained) {
     const std::tuple<float, float, std::string_view> cases[] = {
         {0, 0, ""},
-        {1250.5f, 0, "You got <#ffff00>$1,250.50</color>!"},
+        {1250.5f, 0, "You got <#ffff00>$1,250.5</color>!"},
         {0, 3, "You got <#ffff00>3</color> energy!"},
         {2, 3, "You got <#ffff00>$2</color> and <#ffff00>3</color> energy!"}};
     for (const auto& [money, energy, text] : cases) {

@@ -33,7 +33,7 @@ TEST_F(LoanTest, OffersToBorrowTheShortfallWithInterest) {
         float total, money;
         const char* shortfall;
         const char* repay;
-    } cases[] = {{150, 100, "$50", "$60"}, {100.5f, 100, "$0.50", "$0.60"}};
+    } cases[] = {{150, 100, "$50", "$60"}, {100.5f, 100, "$0.5", "$0.6"}};
     for (const auto& test : cases) {
         KQPfUIDialogLoanFromBank& loan = ShowLoan(test.total, test.money);
         EXPECT_EQ(loan._textMessage->Text(),

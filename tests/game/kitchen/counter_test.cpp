@@ -54,11 +54,11 @@ TEST_F(Counter, ACustomerWhoLeavesTakesTheirPaymentAlong) {
 TEST_F(Counter, TheTillShowsWhetherTheChangeIsRight) {
     till.SetPaymentMethod(KQPaymentType::Cash, 7.5f, 10, nullptr);
     EXPECT_EQ(till._textPaymentTitle->Text(), "Pay by: Cash");
-    EXPECT_EQ(till._textCashChange->Text(), "<#ffff00>$2.50</color>");
+    EXPECT_EQ(till._textCashChange->Text(), "<#ffff00>$2.5</color>");
     till.SetPaymentCashGiving(2);
     EXPECT_EQ(till._textCashGiving->Text(), "<#ff0000>$2</color>");
     till.SetPaymentCashGiving(2.5f);
-    EXPECT_EQ(till._textCashGiving->Text(), "<#00ff00>$2.50</color>");
+    EXPECT_EQ(till._textCashGiving->Text(), "<#00ff00>$2.5</color>");
 
     till.NotifyPaymentCorrect(true);
     EXPECT_TRUE(till._rootTitleEffectPaymentCorrect->IsActiveSelf());
@@ -145,7 +145,7 @@ TEST_F(Counter, AMenuTagShowsANewPriceWhenItIsRefreshed) {
                      .GetInChildren<KQPfMenuTag>();
     RunFrames();
     const Label& price = *tag._menuScreen[0]->_textPrice;
-    EXPECT_EQ(price.Text(), "$6.50");
+    EXPECT_EQ(price.Text(), "$6.5");
     Archives().FoodTruckMenuPrice().SetPriceOf(kMenu, 7, false);
     tag.RefreshPrice();
     EXPECT_EQ(price.Text(), "$7");

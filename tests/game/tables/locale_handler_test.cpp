@@ -102,7 +102,7 @@ TEST_F(LocaleHandlerTest, AnAchievementShowsItsGoalAsMoneyOrAsACount) {
     const auto describe = [](KQAchievementType type) {
         return Locale::GetAchievementDescription(type, 1500.5f, KQMenuType::TacoSide_Nachos);
     };
-    EXPECT_THAT(describe(EarnMoney), testing::HasSubstr("$1,500.50"));
+    EXPECT_THAT(describe(EarnMoney), testing::HasSubstr("$1,500.5"));
     EXPECT_THAT(describe(ServeCustomers), testing::HasSubstr(" 1500 "));
     EXPECT_THAT(describe(SellMenuItems), testing::ContainsRegex("Nachos.*1500$"));
     EXPECT_EQ(describe(None), "None");
