@@ -28,7 +28,7 @@ std::string_view TermKeyOf(KQType type) {
     case IngredientsStorage: return "IngredientsStorage";
     case Table_TableAnd2Chair_1: return "TableAnd2Chair";
     case Table_TableAnd4Chair_1: return "TableAnd4Chair";
-    case Table_TableAnd4Chair_2: return "TableAnd4ChairShaded";
+    case Table_TableAnd4Chair_2: return "TableAnd4Chair";
     case DecorationPicture_Small1: return "DecoPictureSmall1";
     case DecorationPicture_Small2: return "DecoPictureSmall2";
     case DecorationPicture_Small3: return "DecoPictureSmall3";

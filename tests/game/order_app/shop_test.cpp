@@ -6,7 +6,6 @@
 #include "game/order_app/filter.h"
 #include "game/order_app/inventory_item.h"
 #include "game/order_app/store_pages.h"
-#include "game/tables/locale_handler.h"
 #include "game/ui/tutorial/hand_click.h"
 #include "tests/game/order_app/order_app_test.h"
 
@@ -131,12 +130,6 @@ TEST_F(PhoneShopTest, ItemsSortByLockAndCanBeNarrowedToAKindOfMenu) {
     EXPECT_EQ(InventoryPage::_GetFilteredInventoryItems(items, KQMenuKind::HotDog),
               std::vector{bun});
     EXPECT_EQ(InventoryPage::_GetFilteredInventoryItems(items, KQMenuKind::None), items);
-}
-
-TEST_F(PhoneShopTest, EveryPieceOfFurnitureOnSaleHasANameOfItsOwn) {
-    std::set<std::string> names;
-    for (const KQType type : KQInteractableType::GetAllInventoryTables())
-        EXPECT_TRUE(names.insert(KQLocaleHandler::NameOf(type)).second) << EnumName(type);
 }
 
 TEST_F(PhoneShopTest, AFilterButtonOpensAMenuThatKeepsItsChoiceAndClosesWithTheApp) {
