@@ -179,7 +179,9 @@ Branch BuildHarbour() {
                    {0.75f, 0.75f},
                    {kBlue, kWhite, kRed, kWhite},
                    PalmTree,
-                   kHarbourShops},
+                   kHarbourShops,
+                   // Seen from the start between the first two trucks.
+                   Spot{{-5.6f, 0, 14.2f}, 8}},
                   PlanOf(DescriptorElement::KQCityType::City2));
     square.AddGround(Promenade({0.5f, 4}, kLightWood));
     ClosePromenade(square, 1);
@@ -221,7 +223,7 @@ Branch BuildHarbour() {
         round.speed = speed;
         round.start = start * round.Length();
         round.swell = 0.06f;
-        square.AddVehicle(boat.TurnedY(-90), round);
+        square.AddVehicle(Model(boat.TurnedY(-90)), round);
     };
     sailing(SailingBoat(kWhite, kRed), {-30, 0, 50}, {20, 7}, 2.4f, 0.6f);
     sailing(FishingBoat(kTeal), {32, 0, 36}, {13, 6}, 1.8f, 0.3f);
@@ -277,7 +279,7 @@ Branch BuildDowntown() {
     square.AddShops({{17.5f, 0, kFronts}}, 1, 7);
     for (const float side : {-1.0f, 1.0f})
         square.AddFarHouses({{side * 28, 0, kFronts}}, 2, 7);
-    square.AddVehicle(Bus().At(0, -0.12f, 0), StreetRound(0.5f));
+    square.AddVehicle(Bus(), StreetRound(0.5f), kBusWheelRadius);
     square.AddDistant(Skyline() + WaterTank().At(-kHalfWidth - 2.5f, 9.5f, -2.6f));
     return square.Finish();
 }

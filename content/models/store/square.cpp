@@ -20,6 +20,9 @@ constexpr float kRoadLevel = -0.12f;
 constexpr float kFarKerb = kKerb - 7.5f;
 constexpr float kFarFronts = kFarKerb - 2.5f;
 constexpr float kStreetHalfLength = 51;
+/// The middle of the side street that leaves the road southwards at each end, and where it ends.
+constexpr float kSideStreet = kStreetHalfLength - 3.75f;
+constexpr float kSideStreetEnd = kFarFronts - 16;
 /// Paint lies this far above the paving, so that the two never flicker.
 constexpr float kPaint = 0.008f;
 /// Obstacles are measured up to this height: people pass under what is above it.
@@ -92,10 +95,15 @@ Shape CompassRose(Color inlay, Color paving) {
 }  // namespace
 
 Round StreetRound(float share) {
-    // The cars turn round beyond the ends of the street, where the houses across it hide them.
+    // The cars turn back down the side streets, where the houses along the road hide them.
     constexpr float kMiddle = (kKerb + kFarKerb) / 2;
     constexpr float kLane = (kKerb - kFarKerb) / 4;
-    Round round = RoadRound(-44, 44, kMiddle + kLane, kMiddle - kLane, 5);
+    Round round = StreetRound({.northLane = kMiddle + kLane,
+                               .southLane = kMiddle - kLane,
+                               .kerb = kFarKerb,
+                               .sideStreet = kSideStreet,
+                               .turnBack = kSideStreetEnd + 4},
+                              kRoadLevel);
     round.start = share * round.Length();
     return round;
 }
@@ -140,8 +148,8 @@ void Square::AddObstacle(const Shape& shape, const Spot& spot) {
     _near += placed;
 }
 
-void Square::AddVehicle(const Shape& shape, const Round& round) {
-    _traffic.push_back({Model(shape), round});
+void Square::AddVehicle(Model model, const Round& round, float wheelRadius) {
+    _traffic.push_back({std::move(model), round, wheelRadius});
 }
 
 void Square::AddLampLight(Vec3 centre, float radius, float strength) {
@@ -240,26 +248,36 @@ void Square::_PaintMarkings() {
 void Square::_BuildStreet() {
     constexpr float kEnd = kStreetHalfLength;
     constexpr float kMiddle = (kKerb + kFarKerb) / 2;
+    constexpr float kCorner = kSideStreet - 3.75f;
     _ground += Ground({-kEnd, kFarKerb}, {kEnd, kKerb}, kRoadLevel, kAsphalt);
-    _ground += Paving({-kEnd, kFarFronts}, {kEnd, kFarKerb}, {2.5f, 2.5f}, kPavement);
-    _ground += Span({-kEnd, kRoadLevel, -0.12f}, {kEnd, 0.02f, 0.12f}, kLightGrey)
-                   .Row(2, {0, 0, kKerb - kFarKerb})
-                   .At(0, 0, kMiddle);
+    _ground += Ground({kCorner, kSideStreetEnd}, {kEnd, kFarKerb}, kRoadLevel, kAsphalt).PairX();
+    _ground += Paving({-kCorner, kFarFronts}, {kCorner, kFarKerb}, {2.5f, 2.5f}, kPavement);
+    const Shape kerb = Span({-kEnd, kRoadLevel, -0.12f}, {kEnd, 0.02f, 0.12f}, kLightGrey);
+    _ground += kerb.At(0, 0, kKerb) +
+               Span({-kCorner, kRoadLevel, kFarKerb - 0.12f}, {kCorner, 0.02f, kFarKerb + 0.12f},
+                    kLightGrey) +
+               Span({kCorner - 0.12f, kRoadLevel, kFarFronts}, {kCorner + 0.12f, 0.02f, kFarKerb},
+                    kLightGrey)
+                   .PairX();
     Shape paint = Patch(Rectangle(2, 0.16f), kButter).Row(11, {4, 0, 0}).At(26, 0, 0).PairX();
     paint += Patch(Rectangle(3.6f, 0.5f), kWhite).Row(7, {0, 0, 1});
     _ground += paint.At(0, kRoadLevel + 2 * kPaint, kMiddle);
 
     AddShops({{0, 0, kFarFronts}, 180}, 6, 7);
     for (const float side : {-1.0f, 1.0f}) {
-        AddFarHouses({{side * 36, 0, kFarFronts}, 180}, 4, 7.5f);
+        AddFarHouses({{side * 32.25f, 0, kFarFronts}, 180}, 3, 7.5f);
+        // Down the side street, and across its end.
+        AddFarHouses({{side * kCorner, 0, kFarFronts - 12}, -90 * side}, 1, 8);
+        AddFarHouses({{side * kEnd, 0, kMiddle - 15}, 90 * side}, 2, 8);
+        AddFarHouses({{side * kSideStreet, 0, kSideStreetEnd}, 180}, 1, 7.5f);
         AddFarHouses({{side * 39, 0, kSquareSouth}, 0}, 3, 8);
         AddFarHouses({{side * kEnd, 0, kMiddle + 0.5f}, 90 * side}, 2, 7.5f);
     }
     constexpr Color kPaints[] = {kCoral, kSkyBlue, kYellow, kMint, kLilac};
     for (size_t i = 0; i < std::size(kPaints); ++i) {
         const float place = float(i) + 0.15f * Scatter(int(i));
-        AddVehicle(Car(kPaints[i]).At(0, kRoadLevel, 0),
-                   StreetRound(place / float(std::size(kPaints))));
+        AddVehicle(Car(kPaints[i]), StreetRound(place / float(std::size(kPaints))),
+                   kCarWheelRadius);
     }
 }
 
@@ -302,7 +320,8 @@ void Square::_Furnish() {
     }
     AddObstacle(Hydrant(), {{-10.2f, 0, kKerb + 0.45f}});
     AddObstacle(PostBox(), {{13.4f, 0, kKerb + 0.55f}, 180});
-    place(Signboard(_look.name, _look.ironwork), {{-6.4f, 0, kNorthTreeLine + 0.4f}}, {1, 0.2f});
+    place(Signboard(_look.name, _look.ironwork),
+          _look.sign.value_or(Spot{{-6.4f, 0, kNorthTreeLine + 0.4f}}), {1, 0.2f});
 }
 
 void Square::_Light() {

@@ -21,6 +21,8 @@ struct SquareLook {
     Shape (*tree)(int seed);
     /// Used in turn, for as many buildings as there are.
     std::span<const ShopLook> shops;
+    /// Where the board with its name stands, if not at the north-west of the square.
+    std::optional<truck_plan::Spot> sign;
 };
 
 /// Builds a branch: the square, its shops and the road. What lies north of the promenade is left to
@@ -38,7 +40,7 @@ public:
     void AddObstacle(const Shape& shape, const branch_plan::Spot& spot);
     void AddDistant(const Shape& shape) { _distant += shape; }
     /// Something that goes its round; it casts shadows, but none is baked.
-    void AddVehicle(const Shape& shape, const Round& round);
+    void AddVehicle(Model model, const Round& round, float wheelRadius = 0);
     void AddLampLight(Vec3 centre, float radius, float strength);
     /// `count` shops, side by side, their fronts centred on `middle` and turned by its yaw.
     void AddShops(const branch_plan::Spot& middle, int count, float width);

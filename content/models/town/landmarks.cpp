@@ -3,6 +3,7 @@
 #include "content/models/palette.h"
 #include "content/models/town/buildings.h"
 #include "content/models/town/street_furniture.h"
+#include "content/models/town/traffic.h"
 #include "content/models/town/trimmings.h"
 
 namespace models {
@@ -173,7 +174,7 @@ Shape WaterTank() {
            Cone(1.5f, 0, 0.9f, kSlate, 10).At(0, 4, 0);
 }
 
-Shape Bus() {
+Model Bus() {
     Shape bus = Block({2.4f, 2.6f, 9}, kGreen, 0.2f).At(0, 0.3f, 0) +
                 Block({2.2f, 0.2f, 8.6f}, kCream, 0.08f).At(0, 2.82f, 0);
     Shape side = Panel(1.1f, 0.95f, kGlass)
@@ -181,11 +182,12 @@ Shape Bus() {
                      .Backlit()
                      .Row(6, {1.35f, 0, 0})
                      .At(0, 2.05f, -1.22f);
-    side += Panel(8.6f, 0.22f, kCream, 1.22f).At(0, 1.3f, 0) +
-            Wheel(0.52f, 0.3f, kChrome, 10).Row(2, {5.4f, 0, 0}).At(0, 0.52f, -1.12f);
+    side += Panel(8.6f, 0.22f, kCream, 1.22f).At(0, 1.3f, 0);
     const Shape end = Panel(1.9f, 1.05f, kGlass, 4.52f).Graded(kDarkGlass, kGlass).At(0, 2.05f, 0) +
                       Decal(Circle(0.17f, 6), kLamplight).At(0.75f, 0.9f, -4.52f).PairX();
-    return bus + side.TurnedY(-90).PairX() + end.PairZ();
+    return WithAxles(Model(bus + side.TurnedY(-90).PairX() + end.PairZ()),
+                     RollingWheel(kBusWheelRadius, 0.3f, kChrome, 10), 1.12f,
+                     {{0, kBusWheelRadius, -2.7f}, {0, kBusWheelRadius, 2.7f}});
 }
 
 }  // namespace models

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/mesh/model.h"
 #include "engine/mesh/shapes.h"
 
 /// The large things by which a branch is known from afar. Each stands on the origin and is seen
@@ -24,7 +25,8 @@ Shape Gull();
 /// 14 m wide, with a marquee of bulbs; its front is at the origin.
 Shape Cinema();
 Shape WaterTank();
-/// 9 m long, facing +z.
-Shape Bus();
+inline constexpr float kBusWheelRadius = 0.52f;
+/// 9 m long, facing +z, with axles that roll (`WithAxles`).
+Model Bus();
 
 }  // namespace models

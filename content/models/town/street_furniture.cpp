@@ -1,6 +1,7 @@
 #include "content/models/town/street_furniture.h"
 
 #include "content/models/palette.h"
+#include "content/models/town/traffic.h"
 #include "content/models/town/trimmings.h"
 
 namespace models {
@@ -207,7 +208,7 @@ Shape LifeRing() {
         .TurnedX(90);
 }
 
-Shape Car(Color paint) {
+Model Car(Color paint) {
     const auto across = [](const Outline& side, float width, Color color, float chamfer) {
         return Extrude(side, width, color, chamfer).TurnedY(-90);
     };
@@ -236,11 +237,12 @@ Shape Car(Color paint) {
                Decal({{-0.26f, 1.08f}, {0.74f, 1.08f}, {0.4f, 1.52f}, {-0.26f, 1.52f}}, kGlass))
             .At(0, 0, -0.79f);
     side += Decal(Arc(0.46f, -5, 185, 5), kBlack).Row(2, {2.3f, 0, 0}).At(0, 0.37f, -0.89f);
-    side += Wheel(0.37f, 0.24f, kChrome, 10).Row(2, {2.3f, 0, 0}).At(0, 0.37f, -0.82f);
     car += side.TurnedY(-90).PairX();
     car += Box({1.7f, 0.16f, 4.0f}, kChrome).At(0, 0.36f, 0);
     car += Decal(Circle(0.14f, 8), kLamplight).InsideOut().At(0.55f, 0.64f, 1.91f).PairX();
-    return car + Panel(0.26f, 0.14f, kKetchup, 1.91f).At(0.58f, 0.7f, 0).PairX();
+    car += Panel(0.26f, 0.14f, kKetchup, 1.91f).At(0.58f, 0.7f, 0).PairX();
+    return WithAxles(Model(car), RollingWheel(kCarWheelRadius, 0.24f, kChrome, 10), 0.82f,
+                     {{0, kCarWheelRadius, -1.15f}, {0, kCarWheelRadius, 1.15f}});
 }
 
 }  // namespace models

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/mesh/model.h"
 #include "engine/mesh/shapes.h"
 
 /// What grows and stands in the streets. Each stands on the origin, with its front at -z; `seed`
@@ -33,7 +34,9 @@ Shape Barrel();
 Shape Crate(float size);
 Shape LifeRing();
 
-/// 3.9 m long, along z, and facing +z like every vehicle.
-Shape Car(Color paint);
+inline constexpr float kCarWheelRadius = 0.37f;
+/// 3.9 m long, along z, and facing +z like every vehicle; its wheels are axles that roll
+/// (`WithAxles`).
+Model Car(Color paint);
 
 }  // namespace models

@@ -31,18 +31,33 @@ Pose Round::PoseAfter(float travelled, float seconds) const {
     }
 }
 
-Round RoadRound(float westEnd, float eastEnd, float northLane, float southLane, float turnLength) {
-    constexpr int kTurnSteps = 8;
-    const float middle = (northLane + southLane) / 2;
-    const float half = (northLane - southLane) / 2;
+Round StreetRound(const Street& street, float height) {
+    constexpr int kTurnSteps = 6;
     Round round;
-    // East along the south lane, round the east end, west along the north lane and back round.
-    for (const float side : {1.0f, -1.0f}) {
-        const float end = side > 0 ? eastEnd : westEnd;
+    // A quarter turn of `radius` about `centre`, from `fromAngle` degrees (0 is +x, 90 is +z).
+    const auto turn = [&](Vec2 centre, float radius, float fromAngle, float toAngle) {
         for (int step = 0; step <= kTurnSteps; ++step) {
-            const float angle = kPi * float(step) / kTurnSteps;
-            round.corners.push_back({end + side * turnLength * std::sin(angle), 0,
-                                     middle - side * half * std::cos(angle)});
+            const float angle = Lerp(fromAngle, toAngle, float(step) / kTurnSteps) * kDegToRad;
+            round.corners.push_back(
+                {centre.x + radius * std::cos(angle), height, centre.y + radius * std::sin(angle)});
+        }
+    };
+    for (const float side : {1.0f, -1.0f}) {
+        // Into the side street from the lane that comes this way, keeping to its right, and back.
+        const float comingLane = side > 0 ? street.southLane : street.northLane;
+        const float goingLane = side > 0 ? street.northLane : street.southLane;
+        const float in = side * street.sideStreet - street.sideLane;
+        const float out = side * street.sideStreet + street.sideLane;
+        const float intoSide = comingLane - street.kerb;
+        const float outOfSide = goingLane - street.kerb;
+        if (side > 0) {
+            turn({in - intoSide, street.kerb}, intoSide, 90, 0);
+            turn({street.sideStreet, street.turnBack}, street.sideLane, 180, 360);
+            turn({out - outOfSide, street.kerb}, outOfSide, 0, 90);
+        } else {
+            turn({in + intoSide, street.kerb}, intoSide, 90, 180);
+            turn({-street.sideStreet, street.turnBack}, street.sideLane, 180, 360);
+            turn({out + outOfSide, street.kerb}, outOfSide, 180, 90);
         }
     }
     return round;
@@ -59,17 +74,38 @@ Round SeaRound(Vec3 middle, Vec2 radii) {
     return round;
 }
 
+Model WithAxles(Model body, const Shape& wheel, float track, const std::vector<Vec3>& axles) {
+    const Shape pair = wheel.At(0, 0, -track).TurnedY(-90).PairX();
+    for (size_t i = 0; i < axles.size(); ++i)
+        body.AddPiece(fmt::format("Axle{}", i), pair, {.pose = {axles[i]}});
+    return body;
+}
+
+Quat Cruise::WheelTurn(float travelled) const {
+    return wheelRadius > 0 ? AngleAxis(travelled / wheelRadius * kRadToDeg, axis::kRight)
+                           : AngleAxis(0, axis::kRight);
+}
+
 void Cruise::OnUpdate() {
     _travelled += Time::Delta() * round.speed;
     _seconds += Time::Delta();
     GetNode().SetLocalPose(round.PoseAfter(_travelled, _seconds));
+    const Quat turn = WheelTurn(_travelled);
+    for (Node* axle : axles)
+        axle->SetLocalRotation(turn);
 }
 
 void AddTraffic(Node& parent, const std::vector<Vehicle>& vehicles) {
     for (const Vehicle& vehicle : vehicles) {
-        Node& node =
-            AddModel(parent, "Vehicle", vehicle.model, vehicle.round.PoseAfter(0, 0)).GetNode();
-        node.Add<Cruise>().round = vehicle.round;
+        MeshRenderer& body =
+            AddModel(parent, "Vehicle", vehicle.model, vehicle.round.PoseAfter(0, 0));
+        Cruise& cruise = body.GetNode().Add<Cruise>();
+        cruise.round = vehicle.round;
+        cruise.wheelRadius = vehicle.wheelRadius;
+        for (const Model::Piece& piece : vehicle.model.Pieces()) {
+            if (piece.name.starts_with("Axle"))
+                cruise.axles.push_back(&PieceOf(body, piece.name));
+        }
     }
 }
 

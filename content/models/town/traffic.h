@@ -23,21 +23,46 @@ struct Round {
     Pose PoseAfter(float travelled, float seconds) const;
 };
 
-/// An oval round: two straights along x joined by half ellipses, driven on the right.
-Round RoadRound(float westEnd, float eastEnd, float northLane, float southLane, float turnLength);
+/// A street along x, driven on the right: east along the south lane, west along the north one.
+struct Street {
+    float northLane = 0;
+    float southLane = 0;
+    /// Of its south side, where the side streets leave it.
+    float kerb = 0;
+    /// The middles of the side streets at the east end (and, mirrored, the west one).
+    float sideStreet = 0;
+    float sideLane = 1.5f;
+    /// How far down the side streets the round turns back, out of sight.
+    float turnBack = 0;
+};
+
+/// Along the street, turning south into the side street at each end, turning back where the
+/// houses hide it, and coming out again into the other lane. Its height is the street's.
+Round StreetRound(const Street& street, float height);
 /// An ellipse about `middle`, sailed anticlockwise as seen from above.
 Round SeaRound(Vec3 middle, Vec2 radii);
+
+/// Adds the wheels as pieces "Axle0", "Axle1"..., one at each of `axles`: each holds `wheel`
+/// (facing -z) and its mirror image, `track` to either side of the middle.
+Model WithAxles(Model body, const Shape& wheel, float track, const std::vector<Vec3>& axles);
 
 /// Something that goes round, with its front towards +z.
 struct Vehicle {
     Model model;
     Round round;
+    /// Of its axles' wheels, which roll as it goes; 0 for a boat.
+    float wheelRadius = 0;
 };
 
-/// Moves its node along its round.
+/// Moves its node along its round, and rolls the wheels on its axles.
 class Cruise : public Component {
 public:
     Round round;
+    float wheelRadius = 0;
+    std::vector<Node*> axles;
+
+    /// After `travelled` metres: turned forwards about x.
+    Quat WheelTurn(float travelled) const;
 
 private:
     void OnUpdate() override;

@@ -65,6 +65,14 @@ Shape Wheel(float radius, float width, Color hub, int sides) {
     return wheel.TurnedX(-90);
 }
 
+Shape RollingWheel(float radius, float width, Color hub, int sides) {
+    // Spokes across the hub, so that it is seen to turn.
+    const float face = width / 2 + radius * 0.15f;
+    const Shape spoke =
+        Box({radius * 0.1f, radius * 0.62f, radius * 0.06f}, kRubber).At(0, 0, -face);
+    return Wheel(radius, width, hub, sides) + spoke + spoke.TurnedZ(90);
+}
+
 Shape Bulb(float radius, Color color) {
     return Lathe({{0, -radius}, {radius, -radius * 0.2f}, {0, radius * 1.3f}}, color, 4)
         .Smoothed(100)

@@ -15,6 +15,8 @@ Shape Valance(float width, int count, Color first, Color second);
 Shape FittedLettering(std::string_view text, float width, float height, Color color);
 /// A tyre with its hub cap, centred on its axle, which runs along z.
 Shape Wheel(float radius, float width, Color hub, int sides);
+/// The same with spokes across its hub, for one that is seen to roll.
+Shape RollingWheel(float radius, float width, Color hub, int sides);
 /// A bulb of 8 triangles that glows in the evening.
 Shape Bulb(float radius, Color color);
 /// Bulbs on a cable, or pennants on a cord, between two points.
