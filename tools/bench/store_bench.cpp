@@ -22,6 +22,7 @@
 namespace {
 
 using namespace KQInteractableType;
+using DescriptorElement::KQCityType;
 
 constexpr int kTopLevel = 3;
 constexpr int kWarmUpFrames = 150 * 60;
@@ -93,9 +94,15 @@ double PeakResidentMegabytes() {
 }
 
 /// Saves the busiest store, ready for its scene to be loaded.
-void PrepareBusiestStore() {
+void PrepareBusiestStore(KQCityType city = KQCityType::City1) {
     InstallContent();
     StartServices();
+    ArchiveGlobalItems& owned = Archives().GlobalItems();
+    if (city != owned.CurrentBranch()) {
+        owned.UnassignFoodTruck(owned.CurrentBranch(), 0, true);
+        owned.AddRetainedBranch(city, true);
+        owned.SetCurrentBranch(city, true);
+    }
     KQStaticData::Instance()->StoreOption.CitizenSpawningPeriodRange = kCrowdingPeriod;
     for (const TutorialID id : EnumValues<TutorialID>())
         TryToCountTutorial(id);
@@ -109,8 +116,8 @@ void PrepareBusiestStore() {
     SaveTruck(KQFoodTruckType::FoodTruck_Burger1, 2);
 }
 
-void OpenBusiestStore(Engine& engine) {
-    PrepareBusiestStore();
+void OpenBusiestStore(Engine& engine, KQCityType city = KQCityType::City1) {
+    PrepareBusiestStore(city);
     KQSceneManager::LoadPlay();
     for (int frame = 0; frame < kWarmUpFrames; ++frame)
         engine.RunFrame();
@@ -140,15 +147,21 @@ void StoreStep(benchmark::State& state) {
 }
 BENCHMARK(StoreStep)->Name("store_step")->Iterations(kStepFrames)->Unit(benchmark::kMillisecond);
 
-/// Seen from where the player starts, or from the south of the square with all three trucks.
-void StoreFrame(benchmark::State& state, bool fromTheSquare) {
+/// Where the player stands to see all three trucks of a branch, and what they look at.
+struct Lookout {
+    Vec3 position;
+    Vec3 target;
+};
+
+/// Seen from where the player starts, or from where all three trucks of a branch are in view.
+void StoreFrame(benchmark::State& state, KQCityType city, std::optional<Lookout> lookout) {
     HeadlessPlatform platform;
     Engine engine(platform);
-    OpenBusiestStore(engine);
-    if (fromTheSquare) {
+    OpenBusiestStore(engine, city);
+    if (lookout) {
         KQPfCharacterPlayer& player = *GetScenes().FindAll<KQPfCharacterPlayer>().at(0);
-        player.SetPosition({0, 0, -10.5f});
-        player.SetLookAt({0, 1.6f, 4});
+        player.SetPosition(lookout->position);
+        player.SetLookAt(lookout->target);
         for (int frame = 0; frame < 60; ++frame)
             engine.RunFrame();
     }
@@ -163,20 +176,31 @@ void StoreFrame(benchmark::State& state, bool fromTheSquare) {
     state.counters["peak_MB"] = PeakResidentMegabytes();
     CountPeople(state);
 }
-BENCHMARK_CAPTURE(StoreFrame, start, false)
+BENCHMARK_CAPTURE(StoreFrame, start, KQCityType::City1, std::nullopt)
     ->Name("store_frame")
     ->Iterations(120)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(StoreFrame, square, true)
+// From the south of each square.
+BENCHMARK_CAPTURE(StoreFrame, square, KQCityType::City1, Lookout{{0, 0, -10.5f}, {0, 1.6f, 4}})
     ->Name("store_frame_square")
+    ->Iterations(120)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StoreFrame, harbour, KQCityType::City2, Lookout{{0, 0, -10.5f}, {0, 1.6f, 8}})
+    ->Name("store_frame_harbour")
+    ->Iterations(120)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+// From the north-east, over the tables, towards the kerb and the west side.
+BENCHMARK_CAPTURE(StoreFrame, downtown, KQCityType::City3, Lookout{{12, 0, 10}, {-6, 1.6f, -3}})
+    ->Name("store_frame_downtown")
     ->Iterations(120)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
 /// Builds each branch's meshes and bakes its light map, as the first store day there does.
 void BranchBuild(benchmark::State& state) {
-    using DescriptorElement::KQCityType;
     for (auto _ : state) {
         double slowest = 0;
         for (const KQCityType city : {KQCityType::City1, KQCityType::City2, KQCityType::City3}) {
