@@ -42,6 +42,12 @@ void Add(Pieces& pieces, const MeshPtr& mesh, const Pose& pose = {}) {
         pieces.push_back({mesh, pose.Matrix()});
 }
 
+/// Its body and its coarse faces, which `FurnitureModel` keeps apart.
+void AddFurniture(Pieces& pieces, const Model& model) {
+    Add(pieces, model.GetMesh());
+    Add(pieces, model.GetMesh("Coarse"));
+}
+
 /// Furniture is much alike at the size of an icon, so its dish stands large before it.
 void AddDish(Pieces& pieces, KQMenuType menu, float x) {
     const Model& dish = FinishedMenu(menu);
@@ -51,7 +57,7 @@ void AddDish(Pieces& pieces, KQMenuType menu, float x) {
 
 Pieces StationPieces(const Station& station, KQMenuType dish) {
     Pieces pieces;
-    Add(pieces, station.model.GetMesh());
+    AddFurniture(pieces, station.model);
     for (const PrepTray& tray : station.trays) {
         const FoodForm form =
             tray.status == KQCookingStatus::Cooked ? FoodForm::Cooked : FoodForm::Prepared;
@@ -70,7 +76,7 @@ Pieces RackPieces(KQMenuKind kind) {
     const RackModel& rack = Rack(kind);
     const std::vector<KQMenuType>& menus = GetAllMenuTypesFor(kind);
     Pieces pieces;
-    Add(pieces, rack.model.GetMesh());
+    AddFurniture(pieces, rack.model);
     for (const ShelfPlan& shelf : rack.shelves) {
         for (int i = 0; i < shelf.columns; ++i) {
             Add(pieces, FinishedMenu(menus[size_t(i) % menus.size()]).GetMesh(),
@@ -84,7 +90,7 @@ Pieces RackPieces(KQMenuKind kind) {
 Pieces StoragePieces() {
     const IngredientStorageModel& storage = IngredientStorage(KQFoodTruckKind::FoodTruck_Burger);
     Pieces pieces;
-    Add(pieces, storage.model.GetMesh());
+    AddFurniture(pieces, storage.model);
     for (const StorageBin& bin : storage.bins) {
         Add(pieces, bin.model.GetMesh(), bin.pose);
         for (const Pose& slot : bin.slots)

@@ -92,15 +92,15 @@ Model BuildCounter(KQFoodTruckKind kind) {
     fittings += Bell().At(0.42f, kWorktop, -0.08f);
     fittings += NapkinHolder(look.paint).TurnedY(15).At(0.66f, kWorktop, -0.02f);
 
-    Model model(WindowCupboard(truck_plan::kCounter, look) + ChangeMat(look) +
-                fittings.Shaded(0.25f, 0.06f));
+    Model model = FurnitureModel(WindowCupboard(truck_plan::kCounter, look) + ChangeMat(look) +
+                                 fittings.Shaded(0.25f, 0.06f));
     model.AddPoint("Screen", ScreenPose());
     model.AddPoint("CardSlot", {kReader + Vec3{0, 0.12f, 0.11f}, Euler(-12, 180, 90), Vec3{0.75f}});
     model.AddPoint("Drawer", {kTill + Vec3{0.1f, 0.09f, -0.2f}});
     model.AddPoint("Change", {kMat + Vec3{0, 0.018f, 0}});
     model.AddPoint("Tray", {{0.1f, kWorktop, 0.55f}});
     model.AddPoint("TipJar", {{0.5f, kWorktop, 0.22f}, Yaw(20)});
-    return model.SeenWithin(kFurnitureDrawDistance * 2);
+    return model;
 }
 
 Model BuildTipJar() {
@@ -145,7 +145,7 @@ Model BuildServeTable(KQFoodTruckKind kind) {
     // On the ledge, for the customers.
     body += (NapkinHolder(look.paint).At(-0.6f, kWorktop, 0.58f) + Bell().At(0.6f, kWorktop, 0.58f))
                 .Shaded(0.25f, 0.06f);
-    return Model(body).AddPoints("Trays", trays).SeenWithin(kFurnitureDrawDistance * 2);
+    return FurnitureModel(body).AddPoints("Trays", trays);
 }
 
 Model BuildKiosk() {

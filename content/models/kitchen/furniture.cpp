@@ -49,6 +49,25 @@ Shape Sign(std::string_view text, Vec2 size, const KitchenLook& look) {
                .At(0, 0, -0.022f);
 }
 
+Model FurnitureModel(const Shape& shape) {
+    // A face smaller than this covers under a pixel beyond the detail distance.
+    constexpr float kDetailArea = 0.0004f;
+    Shape details;
+    Shape coarse;
+    for (size_t i = 0; i + 2 < shape.corners.size(); i += 3) {
+        const Vec3 a = shape.corners[i].position;
+        const float area = Length(glm::cross(shape.corners[i + 1].position - a,
+                                             shape.corners[i + 2].position - a)) /
+                           2;
+        Shape& into = area < kDetailArea ? details : coarse;
+        into.corners.insert(into.corners.end(), shape.corners.begin() + ptrdiff_t(i),
+                            shape.corners.begin() + ptrdiff_t(i + 3));
+    }
+    Model model(details);
+    model.SeenWithin(kFurnitureDetailDistance);
+    return model.AddPiece("Coarse", coarse, {.castsShadow = false});
+}
+
 Shape Knob(Color paint) {
     return Cone(0.034f, 0.028f, 0.03f, paint, 8).Without(-axis::kUp).TurnedX(-90) +
            Panel(0.008f, 0.024f, kWhite, 0.032f).At(0, 0.012f, 0);

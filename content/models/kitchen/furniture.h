@@ -8,9 +8,16 @@
 /// What stations, racks and storages have in common. All is seen from -z.
 namespace models {
 
-/// Metres from the eye within which a truck's furniture is drawn: from anywhere in the square, as it
-/// shows through the windows.
+/// Metres from the eye within which a truck's furniture is drawn: from anywhere in the square, as
+/// it shows through the windows.
 inline constexpr float kFurnitureDrawDistance = 30;
+/// Beyond this its knobs, bars, seams and small lettering are under a pixel or two, and are left
+/// out.
+inline constexpr float kFurnitureDetailDistance = 11;
+
+/// Furniture with no shadow: its body holds its fine details, drawn only within
+/// `kFurnitureDetailDistance`, and the piece "Coarse" all its larger faces, drawn at any distance.
+Model FurnitureModel(const Shape& shape);
 
 struct KitchenLook {
     KQFoodTruckKind kind;

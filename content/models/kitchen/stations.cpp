@@ -147,7 +147,7 @@ void AddTray(Station& station, Shape& body, const TrayPlan& plan, const PanPlace
 void Finish(Station& station, const Shape& body, Vec3 desk, int shelfPlaces) {
     station.shelf = {.point = "Shelf", .columns = shelfPlaces, .spacing = {0.285f, 0.19f, 0}};
     const Vec3 back{0, kStationOrbit.height, -kStationOrbit.radius};
-    station.model = Model(body).SeenWithin(kFurnitureDrawDistance);
+    station.model = FurnitureModel(body);
     station.model.AddPoint("Desk", {desk})
         .AddPoint("Shelf", {{0, kShelfHeight, kBack - kShelfDepth / 2 - 0.01f}})
         .AddPoint("CameraTarget", {kCameraTarget})

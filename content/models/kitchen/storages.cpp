@@ -41,7 +41,7 @@ RackModel BuildRack(KQMenuKind kind) {
             {fmt::format("Shelves{}", points.size()), 3, 2, {0.29f, 0.15f, 0.24f}});
         points.push_back({{0, y, kFront + 0.14f}});
     }
-    rack.model = Model(body).SeenWithin(kFurnitureDrawDistance).AddPoints("Shelves", points);
+    rack.model = FurnitureModel(body).AddPoints("Shelves", points);
     return rack;
 }
 
@@ -125,7 +125,7 @@ IngredientStorageModel BuildStorage(KQFoodTruckKind kind) {
         else
             body += Sack(look.paint).At(place - Vec3{0, kUnderCrate, 0}).Row(2, {0.23f, 0, 0});
     }
-    storage.model = Model(body).SeenWithin(kFurnitureDrawDistance);
+    storage.model = FurnitureModel(body);
     return storage;
 }
 
