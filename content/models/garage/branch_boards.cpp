@@ -1,5 +1,6 @@
 #include "content/models/garage/garage.h"
 #include "content/models/palette.h"
+#include "content/models/store/branch_plan.h"
 #include "content/models/town/buildings.h"
 #include "content/models/town/landmarks.h"
 #include "content/models/town/street_furniture.h"
@@ -28,6 +29,16 @@ Shape Land(Color paving, Color backdrop) {
            Patch(Rectangle(0.2f, 0.03f), kWhite).Row(9, {0.4f, 0, 0}).At(0, -0.016f, kKerb - 0.2f);
 }
 
+/// Where a point of the branch's lot lies on its board: the lot from the road to the promenade
+/// fills the land in front of the backdrop.
+Vec3 OnBoard(Vec3 lot) {
+    constexpr float kKerbOnBoard = 0.4f - kSize.y / 2;
+    constexpr float kAcross = kSize.x / (2 * branch_plan::kHalfWidth);
+    constexpr float kAlong =
+        (kBackdrop - kKerbOnBoard) / (branch_plan::kSquareNorth - branch_plan::kKerb);
+    return {lot.x * kAcross, kTop, kKerbOnBoard + (lot.z - branch_plan::kKerb) * kAlong};
+}
+
 Shape Toy(const Shape& shape, float x, float z = kBackdropMiddle, float scale = 1) {
     return shape.Scaled(kToyScale * scale).At(x, -0.01f, z);
 }
@@ -45,7 +56,7 @@ Shape ParkScenery() {
 Shape HarbourScenery() {
     return Land(kPaper, kWater) + Toy(Lighthouse(), 1.35f, kBackdropMiddle, 0.7f) +
            Toy(SailingBoat(kNavy, kYellow), -1.2f) + Toy(FishingBoat(kRed), 0.1f) +
-           Toy(PalmTree(1), 1.6f, 0.5f, 1.2f).PairX();
+           Toy(PalmTree(1), OnBoard({6.5f, 0, -2.6f}).x, OnBoard({6.5f, 0, -2.6f}).z, 1.2f).PairX();
 }
 
 Shape DowntownScenery() {
@@ -77,16 +88,21 @@ Model BuildBoard(KQCityType city) {
     const Shape namePlate =
         Extrude(RoundedRectangle(plateSize.x, plateSize.y, 0.14f), 0.06f, kNavy, 0.015f);
 
-    const std::vector<Pose> trucks{{{0, kTop, 0.3f}, Yaw(90)},
-                                   {{-1.25f, kTop, -0.4f}, Yaw(50)},
-                                   {{1.25f, kTop, -0.4f}, Yaw(130)}};
+    // The trucks stand as at the branch's sites, and two bussers by each section's tables.
+    const branch_plan::Plan& plan = branch_plan::PlanOf(city);
+    std::vector<Pose> trucks;
+    for (const branch_plan::Spot& site : plan.sites)
+        trucks.push_back({OnBoard(site.position), Yaw(site.yaw)});
     Shape bays;
     for (const Pose& truck : trucks)
         bays += Patch(RoundedRectangle(0.6f, 1.1f, 0.1f), kWhite).At(0, 0.004f, 0).Placed(truck);
     std::vector<Pose> bussers;
-    for (const Vec2& place : {Vec2(-0.17f, -0.8f), Vec2(0.17f, -0.8f), Vec2(-0.5f, -0.85f),
-                              Vec2(0.5f, -0.85f), Vec2(-0.35f, -0.4f), Vec2(0.35f, -0.4f)})
-        bussers.push_back({{place.x, kTop, place.y}, Yaw(180)});
+    for (const branch_plan::Section& section : plan.sections) {
+        const Vec2 tables = section.tableFloor.Center();
+        for (const float side : {-1.0f, 1.0f})
+            bussers.push_back(
+                {OnBoard({tables.x, 0, tables.y}) + Vec3(0.17f * side, 0, 0), Yaw(180)});
+    }
 
     Model board(Table() + scenery.At(0, kTop, 0) + bays + namePlate.Placed(plate) +
                 Span({-0.6f, kTop - 0.26f, plate.position.z + 0.04f},
