@@ -180,8 +180,10 @@ Branch BuildHarbour() {
                    {kBlue, kWhite, kRed, kWhite},
                    PalmTree,
                    kHarbourShops,
-                   // Seen from the start between the first two trucks.
-                   Spot{{-5.6f, 0, 14.2f}, 8}},
+                   // High, so that it shows between and over the trucks from the start and
+                   // from the road.
+                   Spot{{-6.6f, 0, 14.2f}, 4},
+                   3.1f},
                   PlanOf(DescriptorElement::KQCityType::City2));
     square.AddGround(Promenade({0.5f, 4}, kLightWood));
     ClosePromenade(square, 1);

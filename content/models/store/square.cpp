@@ -320,7 +320,7 @@ void Square::_Furnish() {
     }
     AddObstacle(Hydrant(), {{-10.2f, 0, kKerb + 0.45f}});
     AddObstacle(PostBox(), {{13.4f, 0, kKerb + 0.55f}, 180});
-    place(Signboard(_look.name, _look.ironwork),
+    place(Signboard(_look.name, _look.ironwork, _look.signHeight),
           _look.sign.value_or(Spot{{-6.4f, 0, kNorthTreeLine + 0.4f}}), {1, 0.2f});
 }
 

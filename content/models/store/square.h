@@ -21,8 +21,9 @@ struct SquareLook {
     Shape (*tree)(int seed);
     /// Used in turn, for as many buildings as there are.
     std::span<const ShopLook> shops;
-    /// Where the board with its name stands, if not at the north-west of the square.
+    /// Where the board with its name stands, if not at the north-west of the square, and how high.
     std::optional<truck_plan::Spot> sign;
+    float signHeight = 2.1f;
 };
 
 /// Builds a branch: the square, its shops and the road. What lies north of the promenade is left to

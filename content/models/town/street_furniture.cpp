@@ -178,12 +178,13 @@ Shape PostBox() {
            Panel(0.3f, 0.2f, kWhite, 0.285f).At(0, 0.68f, 0);
 }
 
-Shape Signboard(std::string_view text, Color paint) {
+Shape Signboard(std::string_view text, Color paint, float height) {
     Shape face = Decal(RoundedRectangle(3.1f, 0.72f, 0.2f, 2), kCream).At(0, 0, -0.07f);
     face += FittedLettering(text, 2.75f, 0.42f, paint).At(0, 0, -0.085f);
     const Shape board = Extrude(RoundedRectangle(3.34f, 0.96f, 0.3f, 2), 0.12f, paint) +
                         (face + face.TurnedY(180)).Glowing(0.5f);
-    return board.At(0, 2.1f, 0) + Block({0.14f, 1.65f, 0.1f}, kDarkWood).At(1.15f, 0, 0).PairX();
+    return board.At(0, height, 0) +
+           Block({0.14f, height - 0.45f, 0.1f}, kDarkWood).At(1.15f, 0, 0).PairX();
 }
 
 Shape Barrel() {

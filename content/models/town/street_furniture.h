@@ -28,8 +28,8 @@ Shape Railing(float length, Color paint, float postSpacing);
 Shape Bollard(Color paint);
 Shape Hydrant();
 Shape PostBox();
-/// A board on two posts.
-Shape Signboard(std::string_view text, Color paint);
+/// A board on two posts, its middle `height` above the ground.
+Shape Signboard(std::string_view text, Color paint, float height = 2.1f);
 Shape Barrel();
 Shape Crate(float size);
 Shape LifeRing();
