@@ -3,6 +3,7 @@
 #include "game/store/food_truck.h"
 #include "game/store/managers/living.h"
 #include "game/store/managers/stock_manager.h"
+#include "game/store/points/nearest.h"
 
 void KQGameManagerStock::FoodTruck_Register(KQPfFoodTruckBase* foodTruck) {
     if (foodTruck)
@@ -129,11 +130,15 @@ KQPfMachineBase* KQGameManagerStock::FindMachineToFillWith(KQCookingStatus cooke
     return nullptr;
 }
 
-KQPfMachineBase* KQGameManagerStock::FindNearestMachine(Vec3, KQFoodTruckType foodTruckType,
+KQPfMachineBase* KQGameManagerStock::FindNearestMachine(Vec3 pos, KQFoodTruckType foodTruckType,
                                                         KQType machineType) const {
-    // A truck has at most one machine of a type.
-    KQPfMachineBase* machine = FoodTruck_GetMachine(foodTruckType, machineType);
-    return machine && machine->IsFacilityOpened() ? machine : nullptr;
+    if (machineType == KQType::None)
+        return nullptr;
+    std::vector<KQPfMachineBase*> machines = _OpenedMachinesOf(foodTruckType);
+    std::erase_if(machines, [&](const KQPfMachineBase* machine) {
+        return machine->InteractableType() != machineType;
+    });
+    return NearestOf(machines, pos);
 }
 
 KQPfMachineBase* KQGameManagerStock::FindMachineToCook(KQFoodTruckType foodTruckType,
