@@ -15,12 +15,15 @@ void KQPfFoodTruckNavMeshController::UpgradeToLevel(int level) {
     const _KQNavMeshInfo& info = _navMeshDataInfo[_currentLevel - 1];
     auto* surface = GetNode().Get<NavMeshSurface>();
     auto* link = GetNode().Get<NavMeshLink>();
-    if (!Wired(surface) || !Wired(link) || !Wired(info.NavMeshDataByLevel) ||
-        !Wired(info.NavMeshLinkStart) || !Wired(info.NavMeshLinkEnd))
+    if (!Wired(surface) || !Wired(info.NavMeshDataByLevel) || !Wired(info.NavMeshLinkStart) ||
+        !Wired(info.NavMeshLinkEnd))
         return;
 
     surface->_data = info.NavMeshDataByLevel;
     surface->AddData();
+    // A truck without a link to the ground still gets its floor.
+    if (!link)
+        return;
     // The previous level's search could still succeed, and would put the link back at its door.
     _anchoring.Stop();
     _anchoring =

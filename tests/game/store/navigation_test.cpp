@@ -58,6 +58,18 @@ TEST_F(TruckNavigation, TheLinkStaysWhenTheGroundComesTooLate) {
     EXPECT_TRUE(IsNear(link.EndPoint(), {}));
 }
 
+using TruckWithoutLink = EngineTest;
+
+TEST_F(TruckWithoutLink, StillGetsItsFloor) {
+    Node& truck = CreateNode("Truck");
+    truck.Add<NavMeshSurface>();
+    auto& controller = truck.Add<KQPfFoodTruckNavMeshController>();
+    controller._navMeshDataInfo.push_back({FloorAt({}, {3, 3}), truck, PointAt({5, 0, 0})});
+    controller.UpgradeToLevel(1);
+    RunFrames(2);
+    EXPECT_TRUE(Navigation::SamplePosition({}, 0.2f));
+}
+
 using GuideLine = GameTest;
 
 TEST_F(GuideLine, BendsRoundWhatIsInTheWayAndFollowsBothEnds) {
