@@ -53,14 +53,14 @@ std::vector<KQMenuType> KQGameManagerStock::GetNextCustomerMenuToOrder(
 
 std::vector<KQMenuType> KQGameManagerStock::_OrderableMenus(const KQPfFoodTruckBase& truck,
                                                             KQMenuKind kind) const {
-    if (truck.Machine_GetAllForMenuKind(kind, true).empty())
+    ArchiveFoodTruckWrapper* records = Archives().FoodTruckDataOf(truck.FoodTruckType());
+    if (!records || truck.Machine_GetAllForMenuKind(kind, true).empty())
         return {};
-    ArchiveFoodTruckWrapper& records = *Archives().FoodTruckDataOf(truck.FoodTruckType());
-    const MenuCounts waiting = records.CustomerWaitingMenu().GetAllCustomerWaitingMenus(true);
-    const MenuCounts completed = records.CompletedMenu_GetCountAll();
+    const MenuCounts waiting = records->CustomerWaitingMenu().GetAllCustomerWaitingMenus(true);
+    const MenuCounts completed = records->CompletedMenu_GetCountAll();
     std::vector<KQMenuType> menus = _availableMenuCache.ValueOr(kind);
     std::erase_if(menus, [&](KQMenuType menu) {
-        const int makable = std::max(records.Util_GetMakableMenuCount(menu, false), 0);
+        const int makable = std::max(records->Util_GetMakableMenuCount(menu, false), 0);
         return waiting.ValueOr(menu) - completed.ValueOr(menu) >= makable;
     });
     return menus;

@@ -1,3 +1,4 @@
+#include "game/kitchen/boxes/container_box.h"
 #include "game/people/ad_base.h"
 #include "game/people/customer.h"
 #include "game/people/spawn_points.h"
@@ -85,6 +86,30 @@ TEST_F(BranchPeople, ATemporaryHireEndsOnlyForOneWhoIsInTheBranch) {
     ASSERT_TRUE(RunUntil([&] { return !record.IsStaffHired(10001); }, 1.1f));
     EXPECT_EQ(busser->HiringStatus(), KQStaffHiringStatus::HiredTerminated);
     EXPECT_TRUE(record.IsStaffHired(10002));
+}
+
+TEST_F(BranchPeople, AClerkTakesTheBoxThatFewestOthersAreFillingFrom) {
+    const auto addBox = [](uint64_t id, KQType contents) {
+        KQArchiveTypeContainerBox saved;
+        saved.ID = id;
+        saved.StockType = contents;
+        saved.SelfType = Tables().InventoryItemInfo().Util_ContainerBoxOf(contents);
+        saved.PushStock(id * 100);
+        return GameManager().Stock().CreateNewContainerBoxAt(saved, {}, {}, id);
+    };
+    KQPfContainerBox* buns = addBox(20001, KQType::Ingredient_HotDog_Bun);
+    KQPfContainerBox* sausages = addBox(20002, KQType::Ingredient_HotDog_Sausage);
+    KQGameManagerStaff& staff = GameManager().Staff();
+    EXPECT_EQ(staff.StockClerkBoxToFill_GetHighPriority({}), nullptr);
+    EXPECT_EQ(staff.StockClerkBoxToFill_GetHighPriority({buns, sausages}), buns);
+
+    KQPfNPCStaffBase* clerk = AddBusser(10001);
+    staff.StockClerkBoxToFill_Register(clerk, KQType::Ingredient_HotDog_Bun);
+    EXPECT_EQ(staff.StockClerkBoxToFill_GetHighPriority({buns, sausages}), sausages);
+    staff.StockClerkBoxToFill_Unregister(clerk, KQType::Ingredient_HotDog_Sausage);
+    EXPECT_EQ(staff.StockClerkBoxToFill_GetHighPriority({buns, sausages}), sausages);
+    staff.StockClerkBoxToFill_Unregister(clerk, KQType::Ingredient_HotDog_Bun);
+    EXPECT_EQ(staff.StockClerkBoxToFill_GetHighPriority({buns, sausages}), buns);
 }
 
 TEST_F(BranchPeople, NobodyStaysBehindWhenTheStoreIsLeft) {

@@ -1,7 +1,9 @@
+#include "game/core/object_pool.h"
 #include "game/kitchen/boxes/container_box.h"
 #include "game/kitchen/front/counter_base.h"
 #include "game/kitchen/front/table_base.h"
 #include "game/kitchen/machines/machine.h"
+#include "game/people/customer.h"
 #include "game/store/points/wait_line.h"
 #include "tests/support/branch_test.h"
 
@@ -84,6 +86,18 @@ TEST_F(Registry, ACustomerGoesToTheShortestOpenQueue) {
     EXPECT_EQ(Stock().FoodTruck_GetCounterForCustomerToVisit(), nullptr);
     EXPECT_EQ(Stock().FoodTruck_GetCustomerCountWaitInCounter(),
               first.WaitLine()->GetWaitPointCount());
+}
+
+TEST_F(Registry, OnlyOpenCountersWithACustomerAtTheTillArePending) {
+    KQPfCounterBase& first = *AddTruck()._counterFront;
+    KQPfCounterBase& second = *AddTruck(KQFoodTruckType::FoodTruck_Taco1)._counterFront;
+    first.SetFacilityOpened(true);
+    EXPECT_TRUE(Stock().FoodTruck_GetCountersForCustomerPending().empty());
+
+    for (KQPfCounterBase* counter : {&first, &second})
+        counter->PendingOrder_RegisterCustomer(
+            Pool().PopupCustomer<KQPfNPCCustomer>(KQCustomerType::Customer1, nullptr));
+    EXPECT_EQ(Stock().FoodTruck_GetCountersForCustomerPending(), std::vector{&first});
 }
 
 TEST_F(Registry, TheFreeBoxGoesWhenItsTimeIsUpButNotDuringTheVideo) {
