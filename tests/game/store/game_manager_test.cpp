@@ -90,6 +90,10 @@ TEST_F(GameManagerTest, GuidesShowOnTheAreasThatTakeThePieceUntilTheStoreIsLeft)
     EXPECT_FALSE(smallTable._rootGuide->IsActiveSelf());
     EXPECT_FALSE(anyTable.CanInteractableTypeBeInstalled(KQType::MenuServeTable_Front));
     EXPECT_EQ(stock.InstallAreaGetNearestFrom({4, 0, 0}), &smallTable);
+    KQPfFurnitureInstallableArea& counterTop = addArea(-20);
+    counterTop._accetableTypes = {KQType::HotDogMachine_HotDogMachine_1};
+    EXPECT_TRUE(KQGameManagerStock::_CanInstallMachine(counterTop));
+    EXPECT_FALSE(KQGameManagerStock::_CanInstallMachine(anyTable));
 
     GameManager().ContainerBox_SetHeldByStaff(7);
     GameManager().StopGame();

@@ -100,6 +100,21 @@ TEST_F(Registry, OnlyOpenCountersWithACustomerAtTheTillArePending) {
     EXPECT_EQ(Stock().FoodTruck_GetCountersForCustomerPending(), std::vector{&first});
 }
 
+using RandomRecipes = GameTest;
+
+TEST_F(RandomRecipes, AreAtMostTheNumberAskedForAndNeverTwice) {
+    using enum KQMenuType;
+    const std::vector menus{HotDog_Classic, HotDog_Cheese, HotDog_PickleCheese};
+    for (const int count : {-1, 0, 2, 3, 5}) {
+        std::vector chosen = KQGameManagerStock::_ChooseRandomRecipes(menus, count);
+        EXPECT_EQ(CountOf(chosen), Clamp(count, 0, 3));
+        std::ranges::sort(chosen);
+        EXPECT_TRUE(std::ranges::includes(menus, chosen));
+        EXPECT_EQ(std::ranges::unique(chosen).begin(), chosen.end());
+    }
+    EXPECT_TRUE(KQGameManagerStock::_ChooseRandomRecipes({}, 2).empty());
+}
+
 TEST_F(Registry, TheFreeBoxGoesWhenItsTimeIsUpButNotDuringTheVideo) {
     GameManager().StartGame();
     Stock().CreateNewADContainerBoxAt(kBun, 4, &CreateNode("Spot"), 2);
