@@ -21,9 +21,13 @@ void FillWrapper(KQPfFoodWrapper& wrapper) {
 /// A finished menu as it is served; null when the pool has none.
 KQPfMenuObjectBase* MakeMenu(KQMenuType type, Node& parent) {
     if (IsMenuTypeDrink(type)) {
+        // Served full, so that the drink shows through the open top.
         auto* cup = Pool().PopupCustomerCup<KQPfCustomerCupBase>(&parent);
-        if (cup)
+        if (cup) {
             cup->SetMenuType(type);
+            cup->NotifyMenu(type);
+            cup->SetFillAmount(1);
+        }
         return cup;
     }
     if (!IsMenuHaveWrapper(type))

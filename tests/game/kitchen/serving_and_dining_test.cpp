@@ -63,6 +63,8 @@ TEST_F(Serving, AnOrderThatIsPickedUpAtOnceLeavesWholeAndFreesItsTray) {
     EXPECT_TRUE(
         IsNear(tray->GetNode().GetInChildren<KQPfFoodWrapper>()->GetNode().WorldScale(), Vec3{1}));
     EXPECT_TRUE(IsNear(bag->_rootLocalPopup->WorldScale(), Vec3{1}));
+    const auto& cup = *tray->GetNode().GetInChildren<KQPfCustomerCup>();
+    EXPECT_TRUE(cup._coffeeSurfaces[0].Sufface->IsActiveSelf() && cup.GetFillAmount() == 1);
     EXPECT_EQ(Serve(3, ToGo), own);
 }
 
