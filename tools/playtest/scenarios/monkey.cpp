@@ -10,6 +10,7 @@
 #include "tools/robot/books.h"
 #include "tools/robot/garage.h"
 #include "tools/robot/garage_branches.h"
+#include "tools/robot/garage_stock.h"
 #include "tools/robot/jobs.h"
 
 #include <atomic>
@@ -183,6 +184,10 @@ private:
                     break;
                 }
         }
+        // The monkey may have sold or emptied a parked truck: the day will not start without stock.
+        for (const KQFoodTruckType truck : owned.GetAllRetainedFoodTruckTypes())
+            if (owned.IsFoodTruckAssigned(branch, truck) && !garage_jobs::IsFull(truck))
+                garage_jobs::Restock(_robot, truck, std::nullopt);
         garage_jobs::StartSelling(_robot, Archives().GlobalItems().CurrentBranch());
         _robot.WaitUntil("the store", _InStore, kLaunchSeconds);
         jobs::EnterStore(_robot);
