@@ -208,6 +208,7 @@ private:
     void _TryToShowCurrentTaskIndicator(int taskIndex);
     void _TryToShowCurrentTaskPathToDestination(int taskIndex);
     void _ShowArrows(const GuidanceTarget& target);
+    void _AimWorldArrow(const GuidanceTarget& target);
     /// Shows the button, with the pulsing hand on it.
     void _PointHandAtButton(KQPfUISimpleButton& button);
     void _ClearPreviousTaskIndicator();

@@ -56,13 +56,17 @@ void KQTaskMyGameMain::_ShowArrows(const GuidanceTarget& target) {
     }
     _targetIndicator =
         Pool().PopupObject<KQPfTargetIndicator>(PoolId::KQPfTargetIndicator, &GetNode());
-    if (_targetIndicator) {
-        _targetIndicator->SetPosition(target.point->Position() + target.offset);
-        _targetIndicator->SetTarget(target.point);
-        _targetIndicator->SetTargetOffset(target.offset);
-        _targetIndicator->SetTargetDirection(target.direction);
-    }
+    _AimWorldArrow(target);
     TryToShowTargetIndicator(!_mainCharacter->IsOccupyingSomething());
+}
+
+void KQTaskMyGameMain::_AimWorldArrow(const GuidanceTarget& target) {
+    if (!_targetIndicator)
+        return;
+    _targetIndicator->SetPosition(target.point->Position() + target.offset);
+    _targetIndicator->SetTarget(target.point);
+    _targetIndicator->SetTargetOffset(target.offset);
+    _targetIndicator->SetTargetDirection(target.direction);
 }
 
 void KQTaskMyGameMain::_TryToShowCurrentTaskPathToDestination(int taskIndex) {
@@ -70,6 +74,10 @@ void KQTaskMyGameMain::_TryToShowCurrentTaskPathToDestination(int taskIndex) {
     const KQStaticTaskInfoData* task = TaskToGuide(taskIndex);
     if (!task || !task->ShowPathToDestination || !_mainCharacter)
         return;
+    // The player may have walked nearer to another can since the arrow was put up.
+    if (task->TaskType == KQTask::Task_TrashEmptyContainerBox)
+        if (const GuidanceTarget can = ArrowTargetOf(*task, *_mainCharacter); can.point)
+            _AimWorldArrow(can);
     Node* target = PathTargetOf(*task, *_mainCharacter);
     if (!target)
         return;

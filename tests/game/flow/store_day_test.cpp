@@ -212,6 +212,32 @@ TEST_F(StoreDayTest, AFullBoxCanBeThrownAwayOnlyOnceThereIsAPhone) {
     }
 }
 
+TEST_F(StoreDayTest, TheArrowMovesToTheCanThatTheLineLeadsTo) {
+    std::vector<KQStaticTaskInfoData>& tasks = KQStaticData::Instance()->TaskInfo._tasks;
+    tasks.resize(Archives().PlayerTask().Play_GetCurrentWorkingTaskIndex());
+    tasks.push_back({.TaskType = KQTask::Task_TrashEmptyContainerBox,
+                     .TotalCount = 1,
+                     .ShowPathToDestination = true});
+    StartDay();
+    const auto arrows = Day().GetNode().GetAllInChildren<KQPfTargetIndicator>();
+    ASSERT_EQ(arrows.size(), 1U);
+    const auto arrowIsOver = [&](const KQPfTrashCanBase& can) {
+        return Distance(arrows[0]->Position(), can.GetIndicatorPoint().Position()) < 0.01f;
+    };
+    const auto& cans = Day().City()->GetTrashCansForPlayer();
+    ASSERT_GE(cans.size(), 2U);
+    const KQPfTrashCanBase& first =
+        *GameManager().Stock().FindNearestTrashCan(Player().GetPosition(), true, false);
+    const KQPfTrashCanBase& other = *cans[&first == &*cans[0] ? 1 : 0];
+    EXPECT_TRUE(arrowIsOver(first));
+
+    Player().SetPosition(other.GetStaffWorkingPoint().Position());
+    GameManager().Order().AddNewOrder(KQType::Table_TableAnd2Chair_1, 1);
+    RunFor(3);
+    Day().NotifyInteractableObjectPickedUp(*GameManager().Stock().ContainerBox_GetAll().at(0));
+    EXPECT_TRUE(arrowIsOver(other));
+}
+
 TEST_F(StoreDayTest, OneInvestorComesAfterNoonFromTheSecondDay) {
     const auto comes = [this] {
         return RunUntil(
