@@ -1,3 +1,4 @@
+#include "engine/ui/label.h"
 #include "game/core/events.h"
 #include "game/core/object_pool.h"
 #include "game/dialogs/close_branch.h"
@@ -18,6 +19,8 @@
 #include "game/ui/tutorial/target_indicators.h"
 #include "game/ui/tutorial/tutorial_base.h"
 #include "tests/support/store_test.h"
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -97,7 +100,10 @@ TEST_F(StoreDayTest, AHireWithMinutesLeftDoesNotComeBack) {
 TEST_F(StoreDayTest, ABranchWithStockCannotCloseInTheMorning) {
     StartDay();
     Press(Hud().ButtonCloseBranch());
-    EXPECT_TRUE(GetScenes().Find<KQPfUIAskYesNo>());
+    const auto* why = GetScenes().Find<KQPfUIAskYesNo>();
+    ASSERT_TRUE(why);
+    // Six hours after opening at eight.
+    EXPECT_THAT(why->_textMessage->Text(), testing::HasSubstr("6 hours, until <#ffff00>2 PM"));
     EXPECT_FALSE(GetScenes().Find<KQPfUIDialogQueryCloseBranch>());
 }
 
