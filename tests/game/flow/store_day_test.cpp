@@ -9,6 +9,7 @@
 #include "game/garage/garage_menu_app.h"
 #include "game/kitchen/boxes/container_box.h"
 #include "game/kitchen/front/trash_can_base.h"
+#include "game/order_app/order_app.h"
 #include "game/people/customer.h"
 #include "game/store/city/city.h"
 #include "game/tables/static_data.h"
@@ -242,6 +243,25 @@ TEST_F(StoreDayTest, TheArrowMovesToTheCanThatTheLineLeadsTo) {
     RunFor(3);
     Day().NotifyInteractableObjectPickedUp(*GameManager().Stock().ContainerBox_GetAll().at(0));
     EXPECT_TRUE(arrowIsOver(other));
+}
+
+TEST_F(StoreDayTest, LookingAtThePricesInThePhoneIsEnoughForThePriceTask) {
+    std::vector<KQStaticTaskInfoData>& tasks = KQStaticData::Instance()->TaskInfo._tasks;
+    tasks.resize(Archives().PlayerTask().Play_GetCurrentWorkingTaskIndex());
+    tasks.push_back({.TaskType = KQTask::Task_SetPriceOfMenuInApp, .TotalCount = 1});
+    StartDay();
+    // The management tab opens on another page than the prices.
+    for (const auto [page, counts] : {std::pair{KQTabMenuItemType::None, false},
+                                      std::pair{KQTabMenuItemType::Play_Manage_MenuPrice, true}}) {
+        Day().LaunchOrderApp(KQTabMenuItemType::Play_Store);
+        RunFor(1);
+        auto& app = *GetScenes().Find<KQPfUIOrderApp>();
+        app.SetActiveTabMenu(KQTabMenuItemType::Play_Manage, page);
+        RunFor(1);
+        Press(*app._btnExit);
+        RunFor(1);
+        EXPECT_EQ(Archives().PlayerTask().Play_IsAllTaskCleared(), counts);
+    }
 }
 
 TEST_F(StoreDayTest, OneInvestorComesAfterNoonFromTheSecondDay) {
