@@ -16,7 +16,11 @@ bool Crew::_StaffRole_CanWorkAsMenuServer() const {
     return std::ranges::any_of(KQInteractableType::GetAllMenuServeTableTypes(), [&](KQType type) {
         const KQPfMenuServeTable* table = _workingFoodTruck->MenuServeTable_Get(type);
         const KQPfNPCStaffBase* server = table ? table->GetOccupyingStaff() : nullptr;
-        return (!server || server == this) && _MenuServer_FindOrderToServe(type);
+        // While the player serves at the table, the crew finds other work rather than waiting
+        // for it: otherwise a lone crew member chooses this role again and again, and nobody
+        // takes payments.
+        const bool playerServes = table && table->IsOccupiedByPlayer();
+        return (!server || server == this) && !playerServes && _MenuServer_FindOrderToServe(type);
     });
 }
 

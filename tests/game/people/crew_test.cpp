@@ -109,6 +109,16 @@ TEST_F(CrewTest, AMenuThatTheStationIsStillCheckingIsNotMadeTwice) {
     EXPECT_EQ(OnTray(Cooked, kPatty) + OnTray(Raw, kPatty), 1);
 }
 
+TEST_F(CrewTest, WhileThePlayerServesTheCrewTakesPaymentsAtTheCounter) {
+    Finish(kMain, Menu::Burger_Classic, 1);
+    AddPaidOrder({Menu::Burger_Classic});
+    const uint64_t id = Hire();
+    Open();
+    Player()._OnInvokeInteractionType(KQInteractionType::MenuServeTable_Occupy, &ServeTable());
+    EXPECT_TRUE(RunUntil([&] { return Member(id).IsStaffWorkingAsCashier(); }, 90)) << Situation();
+    EXPECT_FALSE(Member(id).IsStaffWorkingAsMenuServer());
+}
+
 TEST_F(CrewTest, TheChefTapsOnceForEachUnitOfAnEntry) {
     KQStaticDataMenuInfo& menus = KQStaticData::Instance()->MenuInfo;
     for (auto& menu : menus._menus)
