@@ -53,6 +53,7 @@ void ArchiveManager::Initialize() {
     // Last, because lost counters are rebuilt from the ids in all the other records.
     LoadOrRepair(_archiveID, Define::FileNameArchiveID, [this] { SkipStoredIDs(*this); });
     _ProvideFirstTruck();
+    _FinishClosedDay();
     Engine::Current().onQuit.Add(this, &ArchiveManager::_TryToSaveArchiveAppInfo);
     IGameManager::Initialize();
 }
@@ -111,6 +112,19 @@ void ArchiveManager::_ProvideFirstTruck() {
     truck.Util_TryToProvideInitialMachineAndStorage(true);
     truck.Util_TryToOpenDefaultFacility(true);
     truck.Util_TryToProvideDefaultIngredientsInFoodTruck(count, count, true);
+}
+
+void ArchiveManager::_FinishClosedDay() {
+    // The branch was closed, but the app ended on the day's report, before closing it would have
+    // begun the next day. Begin it now: the figures first, so that a kill in between only repeats
+    // this. The store day sets the clock to the opening hour.
+    if (!_archiveDayAndNight.DoesPlayerClickedCloseCafe())
+        return;
+    _archiveDailyReport.ResetData(true);
+    _archiveDayAndNight.SetCurrentDay(TruncateToInt(_archiveDayAndNight.GetCurrentDay() + 1.0),
+                                      false);
+    _archiveDayAndNight.SetElapsedSeconds(0, false);
+    _archiveDayAndNight.SetPlayerClickedCloseCafe(false, true);
 }
 
 Routine ArchiveManager::_CoroutineAchievement_SaveDefaultValue() {

@@ -111,6 +111,7 @@ private:
     void _LoadGlobalRecords();
     void _LoadGroups();
     void _ProvideFirstTruck();
+    void _FinishClosedDay();
     Routine _CoroutineAchievement_SaveDefaultValue();
     void _UpdateForTotalPlaytimeSinceInstall(float deltaTime);
     void _TryToSaveArchiveAppInfo() { _archiveAppInfo.Save(); }

@@ -80,10 +80,11 @@ void ProcessRefundAllPendingCustomer() {
                 removed |= waiting.RemoveCustomerWaitingMenu(table, order.OrderID, false);
             }
         }
-        items.SetMoney(items.Money() - refund);
-        items.Save();
+        // The customers go first: a kill in between must not take the money back twice.
         if (removed)
             waiting.Save();
+        items.SetMoney(items.Money() - refund);
+        items.Save();
     }
 }
 
@@ -156,6 +157,8 @@ void KQTaskMyGameMain::_ProcessCloseBranch() {
         return;
     report->ShowDialogBox(false, true, GameController_GetUIEnergy(), {this, LeaveForGarage});
 
+    // Should the app end on the report, the next start begins the next day.
+    Archives().DayAndNight().SetPlayerClickedCloseCafe(true, true);
     Archives().GlobalItems().SetStartSellingBegun(false, true);
     GameManager().DayAndNight().Pause();
     GameManager().Order().PauseOrderProcessing();

@@ -47,9 +47,10 @@ void KQGameManagerDayAndNight::ResetElapsedSecondsWith(float elapsedSeconds) {
 
 void KQGameManagerDayAndNight::MoveToNextDay(bool updateArchive) {
     ArchiveGlobalDayAndNight& record = Archives().DayAndNight();
-    record.SetCurrentDay(TruncateToInt(record.GetCurrentDay() + 1.0), false);
-    record.SetElapsedSeconds(ResetToStartingTime(), updateArchive);
     Archives().DailyReport().ResetData(updateArchive);
+    record.SetCurrentDay(TruncateToInt(record.GetCurrentDay() + 1.0), false);
+    record.SetPlayerClickedCloseCafe(false, false);
+    record.SetElapsedSeconds(ResetToStartingTime(), updateArchive);
     _isStoreClosingTime = false;
 }
 

@@ -154,6 +154,23 @@ TEST_F(StoreDayTest, ClosingRefundsTheUnservedAndLeadsThroughTheGarageToTheNextD
     EXPECT_FALSE(GameManager().DayAndNight().IsTimeStoreClosed());
 }
 
+TEST_F(StoreDayTest, AnAppThatEndsOnTheDailyReportBeginsTheNextDay) {
+    SetSavedHour(16);
+    StartDay();
+    Archives().DailyReport().AddIncomeForSales(kFirstTruck, 12.5f, true);
+    Press(Hud().ButtonCloseBranch());
+    Press(*GetScenes().Find<KQPfUIDialogQueryCloseBranch>()->_btnYes);
+    ASSERT_TRUE(GetScenes().Find<KQPfUIDailyReport>());
+
+    Relaunch();
+    EXPECT_EQ(Archives().DayAndNight().GetCurrentDay(), 2);
+    EXPECT_EQ(Archives().DailyReport().GetTotalIncome(kFirstTruck), 0);
+    Relaunch();
+    EXPECT_EQ(Archives().DayAndNight().GetCurrentDay(), 2);
+    StartDay();
+    EXPECT_NEAR(Hour(), float(Tables().StoreOption.OpeningHour), 0.05f);
+}
+
 TEST_F(StoreDayTest, ClosingAlsoSellsAtTheOtherBranches) {
     constexpr auto kAway = KQFoodTruckType::FoodTruck_HotDog2;
     ArchiveGlobalItems& items = Archives().GlobalItems();
