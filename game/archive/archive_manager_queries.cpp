@@ -1,4 +1,7 @@
 #include "game/archive/archive_manager.h"
+
+#include <limits>
+
 #include "game/archive/lookup.h"
 #include "game/core/define.h"
 #include "game/tables/static_data.h"
@@ -69,9 +72,11 @@ int ArchiveManager::FoodTruck_GetCountForCustomerWaitingMenu(KQCityType branchTy
 }
 
 int ArchiveManager::FoodTruck_GetTotalUpgradeStepCount(KQCityType branchType) {
-    return SumOver(_FoodTruck_GetAllAssignedFoodTrucks(branchType), [](auto* truck) {
-        return std::max(truck->GlobalData().GetFoodTruckUpgradeLevel(), 1) - 1;
-    });
+    // Summed wide, so that levels in a damaged save cannot overflow.
+    int64_t steps = 0;
+    for (auto* truck : _FoodTruck_GetAllAssignedFoodTrucks(branchType))
+        steps += std::max(truck->GlobalData().GetFoodTruckUpgradeLevel(), 1) - 1;
+    return int(std::min<int64_t>(steps, std::numeric_limits<int>::max()));
 }
 
 void ArchiveManager::FoodTruck_ResetIngredientCountOnMovingTray(bool updateArchive) {

@@ -1,5 +1,8 @@
 #include "game/archive/branch/branch_wrapper.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "game/archive/archive_manager.h"
 #include "game/archive/format/archive_stream.h"
 #include "game/archive/lookup.h"
@@ -10,6 +13,13 @@ namespace {
 
 int TruckUpgradeStepsInCurrentBranch() {
     return Archives().FoodTruck_GetTotalUpgradeStepCount(Archives().GlobalItems().CurrentBranch());
+}
+
+/// base + steps * per, held within an int however absurd the saved levels are.
+int Grown(int base, int steps, int per) {
+    const int64_t grown = int64_t(base) + int64_t(steps) * per;
+    return int(std::clamp<int64_t>(grown, std::numeric_limits<int>::min(),
+                                   std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -44,8 +54,8 @@ void ArchiveBranchGlobal::AddProvidedDefaultStockCount(KQType type, int count, b
 
 int ArchiveBranchGlobal::GetMaximumCustomerToVisitStore() const {
     const auto& option = Tables().StoreOption;
-    return option.MaximumCustomerToVisitStore +
-           TruckUpgradeStepsInCurrentBranch() * option.ExtraCustomerCountPerSectionLevel;
+    return Grown(option.MaximumCustomerToVisitStore, TruckUpgradeStepsInCurrentBranch(),
+                 option.ExtraCustomerCountPerSectionLevel);
 }
 
 int ArchiveBranchGlobal::GetMaximumCustomerCountToWaitMenu(bool includeByFoodTruck,
@@ -53,13 +63,13 @@ int ArchiveBranchGlobal::GetMaximumCustomerCountToWaitMenu(bool includeByFoodTru
     const auto& option = Tables().StoreOption;
     int count = 0;
     if (includeByFoodTruck)
-        count += option.CustomerMaxCountToWaitMenuByFoodTruck +
-                 TruckUpgradeStepsInCurrentBranch() *
-                     option.ExtraCustomerCountToWaitMenuPerFoodTruckLevel;
+        count = Grown(count + option.CustomerMaxCountToWaitMenuByFoodTruck,
+                      TruckUpgradeStepsInCurrentBranch(),
+                      option.ExtraCustomerCountToWaitMenuPerFoodTruckLevel);
     if (includeByBranchUpgrade)
-        count += option.CustomerMaxCountToWaitMenuByBranchSectionUpgrade +
-                 (std::max(_currentBranchSectionLevel, 1) - 1) *
-                     option.ExtraCustomerCountPerBranchSectionLevel;
+        count = Grown(Grown(count, 1, option.CustomerMaxCountToWaitMenuByBranchSectionUpgrade),
+                      std::max(_currentBranchSectionLevel, 1) - 1,
+                      option.ExtraCustomerCountPerBranchSectionLevel);
     return count;
 }
 
