@@ -113,10 +113,15 @@ Routine PlacedCollectionFlight::_CoroutinePlace(Vec3 position, bool inWorld) {
 
 void KQPfUIEffectEnergyCollected::CleanupObjectPool() {
     PlacedCollectionFlight::CleanupObjectPool();
-    Hide(_imageEnergy->GetNode());
+    if (_imageEnergy)
+        Hide(_imageEnergy->GetNode());
 }
 
 Routine KQPfUIEffectEnergyCollected::_CoroutineShowEffect(Show show) {
+    if (!Wired(_imageEnergy)) {
+        show.onComplete();
+        co_return;
+    }
     if (show.showText)
         _RaiseText(FormatText("+{0}", TruncateToInt(show.money)), _textOffset, kEnergyTextRise);
     Node& icon = _imageEnergy->GetNode();

@@ -81,17 +81,21 @@ Routine KQPfVisualEffectRestockSaucePouring::_CoroutineShow(Vec3 from, Vec3 to, 
         SetLocalEuler(Lerp(_pouringStartLocalAngle, _pouringEndLocalAngle, t));
         _SetLid(t);
     });
-    _pouringLiquidRoot->SetRotation(LookRotation(-axis::kUp, axis::kForward));
+    if (_pouringLiquidRoot)
+        _pouringLiquidRoot->SetRotation(LookRotation(-axis::kUp, axis::kForward));
     co_await Animate(duration * kPourShare, [this](float t) { _SetStream(t); });
     co_await Seconds(kLinger);
     DestroySelf();
 }
 
 void KQPfVisualEffectRestockSaucePouring::_SetLid(float open) {
-    _lid->SetLocalEulerAngles(Lerp(_lidClosedLocalAngle, _lidOpenLocalAngle, open));
+    if (_lid)
+        _lid->SetLocalEulerAngles(Lerp(_lidClosedLocalAngle, _lidOpenLocalAngle, open));
 }
 
 void KQPfVisualEffectRestockSaucePouring::_SetStream(float length) {
+    if (!_pouringLiquidRoot)
+        return;
     _pouringLiquidRoot->SetActive(length > 0);
     _pouringLiquidRoot->SetLocalScale(Lerp(_liquidScaleFrom, _liquidScaleTo, length));
 }
@@ -106,7 +110,7 @@ void KQPfVisualEffectMakeFoodSaucePouring::StartVisualEffect(Node* target, Vec3 
                                                              float durationShowUp,
                                                              float durationPour,
                                                              float durationHide) {
-    if (!target)
+    if (!target || !_pivotMove)
         return;
     Cleanup();
     _durationShowUpAtTarget = durationShowUp;
@@ -125,6 +129,8 @@ void KQPfVisualEffectMakeFoodSaucePouring::Cleanup() {
     _status = _KQVisualStatus::None;
     _moveElapsed = 0;
     _moveTargetPoint = nullptr;
+    if (!_pivotMove)
+        return;
     _pivotMove->SetLocalPose({});
     _pivotMove->SetActive(false);
     _SetScale(0);

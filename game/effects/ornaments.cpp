@@ -27,6 +27,8 @@ void KQPfUIButtonShiningEffect::OnCreate() {
 }
 
 void KQPfUIButtonShiningEffect::StartEffect() {
+    if (!_imgShiningLight)
+        return;
     _started = true;
     _remainedInitialDelay =
         Lerp(_initialDelayRange.x, _initialDelayRange.y, RandomGenerator::value());
@@ -34,11 +36,14 @@ void KQPfUIButtonShiningEffect::StartEffect() {
 
 void KQPfUIButtonShiningEffect::StopEffect() {
     _started = false;
-    tween::Kill(_imgShiningLight->GetNode());
+    if (_imgShiningLight)
+        tween::Kill(_imgShiningLight->GetNode());
 }
 
 void KQPfUIButtonShiningEffect::Reset() {
     _remainedToNext = 0;
+    if (!_imgShiningLight)
+        return;
     tween::Kill(_imgShiningLight->GetNode());
     _imgShiningLight->GetNode().SetLocalPosition(_shiningLightFrom);
 }

@@ -3,6 +3,7 @@
 #include "content/screens/kit/kit.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/draw/distance_field.h"
+#include "game/effects/keyframe_animators.h"
 #include "game/effects/ornaments.h"
 #include "game/ui/tutorial/hand_click.h"
 #include "game/ui/tutorial/reverse_mask.h"
@@ -17,6 +18,8 @@ using namespace figure;
 constexpr float kHandSize = 160;
 constexpr float kHandTilt = 28;
 constexpr Vec2 kFingertip{-0.2f, 0.9f};  // In the figure's square.
+constexpr float kHandPulseGrowth = 0.1f;
+constexpr float kHandPulseSeconds = 0.45f;  // Each way: one swell and shrink to a bob.
 
 Figure Glove() {
     return Stroke({{-0.2f, 0.78f}, {-0.2f, -0.1f}}, 0.32f) +
@@ -108,7 +111,9 @@ void BuildReverseMask(Node& root) {
     mask._tutorialButton = hole.GetRect();
 
     mask._imageHandFrame = AddGroup(hole, "HandFrame", at::Center({0, 0}));
-    AddBob(AddHand(mask._imageHandFrame), -24, 0.9f);
+    mask._imageHandFrame->Add<ObstacleScaleByOffset>()._frameOffset = {
+        {.offset = Vec3{kHandPulseGrowth, kHandPulseGrowth, 0}, .duration = kHandPulseSeconds}};
+    AddBob(AddHand(mask._imageHandFrame), -24, 2 * kHandPulseSeconds);
     mask._textDescription =
         AddLabel(mask._pivot, at::Top({1300, 200}, {0, 120}), style::kHud.Sized(56).Wrapped());
 }
