@@ -26,6 +26,23 @@ TEST_F(KitButtonsTest, ADisabledButtonReportsToItsOtherCallbackAndAHiddenOneToNo
     EXPECT_EQ(log, "bought refused ");
 }
 
+TEST_F(KitButtonsTest, RapidClicksRestartThePulseFromItsOwnSizeAlsoWhileTheGameIsPaused) {
+    auto& button = Show([](Node& root) -> auto& { return AddButton(root, kMiddle, {}); });
+    Time::SetScale(0);
+    float largest = 0;
+    for (int click = 0; click < 6; ++click) {
+        TapOn(button);
+        largest = std::max(largest, button.LocalScale().x);
+    }
+    RunFor(0.05f);
+    largest = std::max(largest, button.LocalScale().x);
+    EXPECT_GT(largest, 1);
+    EXPECT_LE(largest, 1.05f + 1e-4f);
+    RunFor(0.3f);
+    EXPECT_FLOAT_EQ(button.LocalScale().x, 1);
+    Time::SetScale(1);
+}
+
 TEST_F(KitButtonsTest, AHeldButtonRepeatsAndThenGivesNoClickOnRelease) {
     auto& button = Show([](Node& root) -> auto& { return AddRepeatButton(root, kMiddle, {}); });
     int clicks = 0;
