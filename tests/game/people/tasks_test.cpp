@@ -1,5 +1,6 @@
 #include "engine/behaviour/behaviour_tree.h"
 #include "engine/behaviour/builders.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "game/kitchen/front/customer_cup.h"
 #include "game/kitchen/front/serve_tray.h"
 #include "game/kitchen/machines/drink_machine.h"
@@ -51,6 +52,23 @@ TEST_F(TasksTest, AWalkToAPositionFollowsItAndEndsTurnedTheRightWay) {
     ASSERT_TRUE(RunUntil([&] { return succeeded; }));
     EXPECT_TRUE(IsNear(customer->Position(), goal.Value(), 0.15f));
     EXPECT_LT(Angle(customer->Rotation(), Yaw(200)), 0.1f);
+}
+
+TEST_F(TasksTest, AWalkThatBeginsWithinReachGlidesOntoItsGoalAndTurnsWithinItsRange) {
+    Node& goal = CreateNode("Goal");
+    goal.SetPositionAndRotation(customer->Position() + Vec3{0.5f, 0, 0}, Yaw(90));
+    const float speed = customer->GetNode().Get<NavMeshAgent>()->speed;
+    const double start = Time::Now();
+    ASSERT_TRUE(Succeeds(Leaf<KQBTMoveToTransform>([&](auto& t) {
+        t.TargetDestination = goal;
+        t.OverrideStopDistance = true;
+        t.PlaceInExactPosition = true;
+        t.LookForwardRandomAngle = true;
+        t.LookForwardRandomAngleRange = {-30, 30};
+    })));
+    EXPECT_NEAR(Time::Now() - start, 0.5f / speed, 0.1);
+    EXPECT_TRUE(IsNear(customer->Position(), goal.Position(), 1e-4f));
+    EXPECT_LE(Angle(customer->Rotation(), Yaw(90)), 30.01f);
 }
 
 TEST_F(TasksTest, AStraightMoveNeedsNoWalkableGround) {
