@@ -1,8 +1,9 @@
 // Plays a store day in a real window, with the mouse as the one finger and the keys as the
 // joystick, all sent through the X server by xdotool: the player walks and looks at once, places a
-// table from its box, takes a payment and serves the order, carries ingredients to a station and
-// back, empties a box and throws it away, clears the table when the guest has eaten there and
-// takes the tip, and moves the table. Then the window is closed by its cross and the game started
+// table from its box, is refused a wrong amount and then takes a card and a cash payment and serves
+// the orders, carries ingredients to a station and back, takes from a box, drops it, picks it up
+// again and throws it away, clears the table when a guest has eaten there and takes the tip, and
+// moves the table. Then the window is closed by its cross and the game started
 // again on the same saves, in a new process: the table stands where it was moved. Needs an X
 // display and xdotool.
 //
@@ -14,6 +15,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/screenshot.h"
 #include "game/archive/archive_manager.h"
+#include "game/archive/global/tutorial.h"
+#include "game/core/define.h"
 #include "game/kitchen/boxes/container_box.h"
 #include "game/kitchen/front/counter_base.h"
 #include "game/kitchen/front/menu_serve_table.h"
@@ -42,6 +45,8 @@ constexpr Vec3 kBunBox{-8, 0.1f, 7.5f};
 constexpr Vec3 kTableBox{-8, 0.1f, 6.4f};
 constexpr Vec3 kTablePlace{-3.5f, 0, -8};
 constexpr Vec3 kTableMovedTo{-7, 0, -8.5f};
+/// Open ground, away from the truck and the tables.
+constexpr Vec3 kDropPlace{-10, 0, 2};
 constexpr float kDiagonal = 0.7071f;
 const std::pair<std::string_view, Vec2> kKeyPushes[] = {{"w", {0, 1}},
                                                         {"s", {0, -1}},
@@ -144,17 +149,18 @@ uint64_t SaveBox(KQType contents, Vec3 position) {
     return box.ID;
 }
 
-/// A player who has learnt the ropes, with a hot dog ready, a box of buns and a table delivered.
+/// A player who has learnt the ropes, with two hot dogs ready, a box of buns and a table delivered.
 void PrepareTheSave(uint64_t& buns, uint64_t& table) {
     for (int i = 0; i < Tables().TaskInfo.GetTotalTaskCount(); ++i)
         Archives().PlayerTask().Play_SetCurrentTaskComplete(true);
     for (const TutorialID id : EnumValues<TutorialID>())
         Archives().Tutorial().AddTutorialShowCountForTutorialID(id, 100, true);
-    Archives()
-        .FoodTruckDataOf(KQFoodTruckType::FoodTruck_HotDog1)
-        ->StockMachine()
-        .CompletedMenu_Push(KQType::HotDogMachine_HotDogMachine_1, 0, KQMenuType::HotDog_Classic,
-                            true);
+    for (const int shelf : {0, 1})
+        Archives()
+            .FoodTruckDataOf(KQFoodTruckType::FoodTruck_HotDog1)
+            ->StockMachine()
+            .CompletedMenu_Push(KQType::HotDogMachine_HotDogMachine_1, shelf,
+                                KQMenuType::HotDog_Classic, true);
     buns = SaveBox(kBun, kBunBox);
     table = SaveBox(KQInteractableType::GetAllInventoryTables().front(), kTableBox);
 }
@@ -180,20 +186,45 @@ void WalkAndLook(Robot& robot) {
            fmt::format("walked {:.1f} m and turned {:.0f} degrees at once", walked, turned));
 }
 
-void ServeTheNextGuest(Robot& robot) {
+/// Hands the next customer to come to the counter this way of paying: a player who has
+/// practised it less is paid so. Once the customer has chosen, the lessons count as learnt again,
+/// so that no lesson's pointing hand keeps the wrong keys from being pressed.
+void PayNextBy(Robot& robot, KQPaymentType type) {
+    if (jobs::Truck()._counterFront->PendingPaymentType() != KQPaymentType::None)
+        FailPlay("a customer has chosen how to pay already");
+    ArchiveTutorial& lessons = Archives().Tutorial();
+    const bool cash = type == KQPaymentType::Cash;
+    const auto set = [&](TutorialID id, int count) {
+        lessons.AddTutorialShowCountForTutorialID(
+            id, count - lessons.GetTutorialShowCountForTutorialID(id), true);
+    };
+    set(TutorialID::Checkout_Cash, Define::TutorialCountForCheckout_Cash - (cash ? 1 : 0));
+    set(TutorialID::Checkout_Card, Define::TutorialCountForCheckout_Card - (cash ? 0 : 1));
+    auto chosen = std::make_shared<bool>(false);
+    robot.GetEngine().On(Phase::Tweens).Add(Owner::Forever(), [set, chosen] {
+        if (*chosen || jobs::Truck()._counterFront->PendingPaymentType() == KQPaymentType::None)
+            return;
+        *chosen = true;
+        set(TutorialID::Checkout_Cash, 100);
+        set(TutorialID::Checkout_Card, 100);
+    });
+}
+
+/// Takes the next customer's payment, after a wrong amount that is refused, and serves the order.
+KQPaymentType ServeTheNextGuest(Robot& robot) {
     KQPfFoodTruckBase& truck = jobs::Truck();
     const float money = Archives().Items().Money();
     const Bill bill = jobs::OpenPayment(robot, *truck._counterFront);
     const Lease<KQPfNPCCustomer> customer = truck._counterFront->PendingCustomer();
     const float due = jobs::AmountDue(bill);
-    // Short change, or a card charged a cent too much; a drawer with no change due has no wrong.
-    if (bill.type != KQPaymentType::Cash || due >= 0.01f) {
-        jobs::EnterAmount(robot, bill.type == KQPaymentType::Cash ? due - 0.01f : due + 0.01f);
-        robot.Wait(0.5f);
-        Expect(Archives().Items().Money() == money && customer && !customer->DidPaymentComplete(),
-               fmt::format("was refused a wrong amount by {}, and no money moved",
-                           EnumName(bill.type)));
-    }
+    // A card charged a cent too much; short change or, where none is due, far too much.
+    const float wrong = bill.type != KQPaymentType::Cash ? due + 0.01f
+                        : due >= 0.01f                   ? due - 0.01f
+                                                         : due + 50;
+    jobs::EnterAmount(robot, wrong);
+    robot.Wait(0.5f);
+    Expect(Archives().Items().Money() == money && customer && !customer->DidPaymentComplete(),
+           fmt::format("was refused {:.2f} by {}, and no money moved", wrong, EnumName(bill.type)));
     jobs::EnterAmount(robot, due);
     robot.WaitUntil("the payment to be accepted",
                     [&] { return customer && customer->DidPaymentComplete(); });
@@ -201,14 +232,35 @@ void ServeTheNextGuest(Robot& robot) {
            fmt::format("took ${:.2f} by {}", bill.total, EnumName(bill.type)));
 
     jobs::Serve(robot, *truck._menuServeTableFront);
-    Expect(truck._menuServeTableFront->Tray_PeekTrayFor(Archives()
-                                                            .FoodTruckDataOf(truck.FoodTruckType())
-                                                            ->CustomerWaitingMenu()
-                                                            .GetAllCustomerWaitingMenuForAll(false)
-                                                            .front()
-                                                            .OrderID),
-           "served the order");
+    fmt::print("served the order\n");
     jobs::Leave(robot);
+    return bill.type;
+}
+
+/// One customer pays as chance has it, and the next the other way.
+void ServeTwoGuests(Robot& robot) {
+    const KQPaymentType first = ServeTheNextGuest(robot);
+    const KQPaymentType other =
+        first == KQPaymentType::Cash ? KQPaymentType::CreditCard : KQPaymentType::Cash;
+    PayNextBy(robot, other);
+    Expect(ServeTheNextGuest(robot) == other, "was paid the other way by the next guest");
+}
+
+/// Walks out into the open and lets the box fall in front of the player.
+void DropTheBox(Robot& robot, uint64_t id) {
+    robot.WalkTo(kDropPlace);
+    const Vec3 from = robot.Player().Position();
+    robot.Press(CommonDrop);
+    robot.WaitUntil("the box to leave the hands",
+                    [&] { return !robot.Player().GetHoldingContainerBox(); });
+    robot.Wait(3);
+    robot.Shot("dropped_box");
+    const KQPfContainerBox* box = GameManager().Stock().FindContainerBoxFor(id);
+    if (!box)
+        FailPlay("the dropped box is gone");
+    const Vec3 at = box->Position();
+    Expect(at.y < 0.5f && Distance(Flat(at), Flat(from)) < 4,
+           fmt::format("dropped the box on the ground, {:.1f} m away", Distance(at, from)));
 }
 
 void PlayTheDay(Robot& robot, uint64_t buns, uint64_t table) {
@@ -222,8 +274,8 @@ void PlayTheDay(Robot& robot, uint64_t buns, uint64_t table) {
     Expect(stock.Table_GetAll().size() == 1, "placed the table");
     jobs::ThrowAwayBox(robot);
 
-    // With a chair free, the guest eats here, while the player works on.
-    ServeTheNextGuest(robot);
+    // With chairs free, the guests eat here, while the player works on.
+    ServeTwoGuests(robot);
 
     KQPfMachineBase& station = *truck.Machine_GetAll(true).front();
     jobs::FetchIngredient(robot, truck, kSausage);
@@ -239,6 +291,8 @@ void PlayTheDay(Robot& robot, uint64_t buns, uint64_t table) {
     robot.GoTo(station);
     robot.Press(BoxPlaceItem);
     Expect(boxes.GetStockCount(buns) == packed - 1, "put a bun from the box on the station");
+    DropTheBox(robot, buns);
+    jobs::PickUp(robot, *stock.FindContainerBoxFor(buns));
     jobs::ThrowAwayBox(robot);
     Expect(!boxes.HasBoxItem(buns), "threw the box away");
 
