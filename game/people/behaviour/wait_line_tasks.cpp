@@ -41,7 +41,7 @@ TaskStatus KQBTNPCCounterOccupy::_Tick(KQPfNPCCustomer& customer) {
         !IsTypeCounterOrKiosk(counter->InteractableType()) ||
         !_TryToJoin(counter->WaitLine(), customer))
         return TaskStatus::Failure;
-    if (earlier)
+    if (earlier && earlier != counter->WaitLine())
         earlier->UnoccupyPoint(&customer);
     return TaskStatus::Success;
 }

@@ -40,8 +40,8 @@ protected:
     bool _TryToJoin(KQCustomerWaitLine* line, const KQPfNPCBase& npc) const;
 };
 
-/// Joins the line of the customer's counter, and leaves the one that `CurrentWaitLine` held, which
-/// therefore must not be the same.
+/// Joins the line of the customer's counter, and leaves the one that `CurrentWaitLine` held. In the
+/// same line the customer keeps their place.
 class KQBTNPCCounterOccupy : public CustomerAction, public LineJoining {
     TaskStatus _Tick(KQPfNPCCustomer& customer) override;
 };

@@ -1,5 +1,8 @@
+#include "engine/behaviour/behaviour_tree.h"
+#include "engine/behaviour/builders.h"
 #include "game/kitchen/front/serve_tray.h"
 #include "game/kitchen/front/tray_trash.h"
+#include "game/people/behaviour/wait_line_tasks.h"
 #include "game/people/chat_dialog.h"
 #include "game/store/points/wait_line.h"
 #include "tests/game/people/people_test.h"
@@ -85,6 +88,20 @@ TEST_F(CustomerTest, TheQueueFillsFromTheFrontAndGoesHomeAtClosingButForTheOneWh
     EXPECT_THAT(GameManager().Customer().GetAllCustomers(), testing::ElementsAre(&first));
     EXPECT_TRUE(GameManager().Customer().GetAllCitizens().empty());
     EXPECT_EQ(line.GetCurrentOccuypingPointCount(), 1);
+}
+
+TEST_F(CustomerTest, JoiningTheLineThatOneStandsInAlreadyKeepsOnesPlace) {
+    Open();
+    KQPfNPCCustomer& customer = AwaitCustomerAtCounter();
+    KQCustomerWaitLine& line = *Counter().WaitLine();
+    const int place = line.GetOccupyedPointIndex(&customer);
+    ASSERT_GE(place, 0);
+    const KQSharedWaitLine held = &line;
+    auto& tree = customer.GetNode().Add<BehaviourTree>();
+    tree._root = bt::Leaf<KQBTNPCCounterOccupy>([&](auto& t) { t.CurrentWaitLine = held; });
+    tree.Restart();
+    RunFor(0.2f);
+    EXPECT_EQ(line.GetOccupyedPointIndex(&customer), place);
 }
 
 TEST_F(CustomerTest, OneWhoFindsNothingToOrderSaysSoAndFreesTheCounter) {
