@@ -14,6 +14,13 @@ void BuildPouringJar(Node& root, KQType sauce) {
     jar._pouringLiquidRoot = PieceOf(model, "Stream");
 }
 
+/// A thick sauce comes in a fresh jar, which goes into the tray shut.
+void BuildGlidingJar(Node& root, KQType sauce) {
+    root.Add<KQPfVisualEffectRestockSauceGuacamole>();
+    MeshRenderer& model = AddModel(root, "Jar", models::SauceJar(sauce));
+    PieceOf(model, "Stream").SetActive(false);
+}
+
 void BuildKetchupBottle(Node& root) {
     constexpr Vec3 kGrip{0, 0.06f, 0};
     auto& bottle = root.Add<KQPfVisualEffectSauceBottleSpread>();
@@ -41,7 +48,7 @@ const ContentModule kCooking([](Resources& resources) {
     AddPooled(resources, PoolId::KQPfVisualEffectSaucePouringSalsa,
               [](Node& root) { BuildPouringJar(root, KQType::Ingredient_Taco_Salsa); });
     AddPooled(resources, PoolId::KQPfVisualEffectSaucePouringGuacamole,
-              [](Node& root) { BuildPouringJar(root, KQType::Ingredient_Taco_Guacamole); });
+              [](Node& root) { BuildGlidingJar(root, KQType::Ingredient_Taco_Guacamole); });
     AddPooled(resources, PoolId::KQPfVisualEffectSauceBottleSpreadKetchup, BuildKetchupBottle);
     AddPooled(resources, PoolId::KQPfVisualEffectPizzaKnife, BuildKnife);
 });

@@ -60,10 +60,11 @@ void AddParticleExhibits(Resources& resources) {
 void AddCookingExhibits(Resources& resources) {
     const auto from = [] { return InView({0.6f, 0.2f}, 1); };
     const auto to = [] { return InView({0.5f, 0.42f}, kWorktopDistance - 0.2f); };
-    for (const PoolId id :
-         {PoolId::KQPfVisualEffectSaucePouringSalsa, PoolId::KQPfVisualEffectSaucePouringGuacamole})
+    // Salsa pours at the tray; guacamole glides into it.
+    for (const auto& [id, seconds] : {std::pair{PoolId::KQPfVisualEffectSaucePouringSalsa, 0.92f},
+                                      {PoolId::KQPfVisualEffectSaucePouringGuacamole, 0.3f}})
         AddAction<KQPfVisualEffectRestockBase>(
-            resources, id, "Kitchens/Taco/Main", 0.92f,
+            resources, id, "Kitchens/Taco/Main", seconds,
             [=](auto& jar) { jar.StartVisualEffect(from(), to(), 0.5f); });
     AddAction<KQPfVisualEffectSauceBottleSpread>(
         resources, PoolId::KQPfVisualEffectSauceBottleSpreadKetchup, kStation, 0.68f,

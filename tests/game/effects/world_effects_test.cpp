@@ -68,6 +68,18 @@ TEST_F(WorldEffectsTest, AJarPoursStraightDownAndComesBackUprightAndShut) {
     }
 }
 
+TEST_F(WorldEffectsTest, AJarOfGuacamoleGlidesUprightIntoItsTrayAndIsGone) {
+    const Lease<KQPfVisualEffectRestockBase> jar =
+        Pool().PopupVisualEffectSaucePouring(KQType::Ingredient_Taco_Guacamole, nullptr);
+    ASSERT_TRUE(jar);
+    jar->StartVisualEffect({0, 1, 0}, {1, 1, 0}, 0.5f);
+    RunFor(0.41f);
+    ASSERT_TRUE(jar);
+    EXPECT_TRUE(IsNear(jar->Position(), {1, 1, 0}));
+    EXPECT_TRUE(IsNear(jar->GetNode().Up(), axis::kUp));
+    EXPECT_LT(SecondsUntilReturned(jar), 0.1f);
+}
+
 TEST_F(WorldEffectsTest, TheKetchupBottleOpensAndDrawsItsStrokeAcrossTheTarget) {
     auto& bottle =
         *Pool().PopupVisualEffectSauceBottleSpread(KQType::Ingredient_HotDog_Ketchup, nullptr);
