@@ -76,10 +76,12 @@ void KQPfUIQueryHireStaff::CleanupObjectPool() {
 }
 
 void KQPfUIQueryHireStaff::_OnButtonHireStaffPermanantly(KQStaffType type) {
-    if (type == KQStaffType::None || !_TryToPay(_energyForPermanent))
+    if (type == KQStaffType::None || !_CanPay(_energyForPermanent))
         return;
+    // The hire is saved before the energy is taken: a game killed in between keeps its staff.
     const uint64_t id = Archives().ID().GetNextStaffID();
     Archives().Staff().HireStaffPermanantly(id, type, false, true);
+    _Pay(_energyForPermanent);
     _CompleteHire({.purchased = true,
                    .isPermanent = true,
                    .staffID = id,
@@ -94,7 +96,7 @@ void KQPfUIQueryHireStaff::_OnButtonHireStaffTemporarily(KQStaffType type,
     if (method == KQItemPurchaseMethod::ByAD)
         dialogs::WatchVideo(*this, KQRewardADType::HireStaffFromApp, type,
                             [this, type, method] { _ProcessHireStaffTemporarily(type, method); });
-    else if (method == KQItemPurchaseMethod::Free || _TryToPay(_energyForTemporary))
+    else if (method == KQItemPurchaseMethod::Free || _CanPay(_energyForTemporary))
         _ProcessHireStaffTemporarily(type, method);
 }
 
@@ -103,6 +105,8 @@ void KQPfUIQueryHireStaff::_ProcessHireStaffTemporarily(KQStaffType type,
     const bool countsAsFree = method != KQItemPurchaseMethod::ByEnergy;
     const uint64_t id = Archives().ID().GetNextStaffID();
     Archives().Staff().HireStaffTemporarily(id, type, false, countsAsFree, true);
+    if (method != KQItemPurchaseMethod::Free && method != KQItemPurchaseMethod::ByAD)
+        _Pay(_energyForTemporary);
     _CompleteHire({.purchased = true,
                    .staffID = id,
                    .staffType = type,
@@ -110,18 +114,20 @@ void KQPfUIQueryHireStaff::_ProcessHireStaffTemporarily(KQStaffType type,
                    .isHiredByRV = method == KQItemPurchaseMethod::ByAD});
 }
 
-bool KQPfUIQueryHireStaff::_TryToPay(int energy) {
-    if (Archives().Items().Energy() < energy) {
-        if (_OnNotEnoughEnergy)
-            _OnNotEnoughEnergy();
-        else
-            Hub().UtilShowInformMessageWithLocalizedKey("TextNotEnoughEnergy", 1);
-        return false;
-    }
+bool KQPfUIQueryHireStaff::_CanPay(int energy) const {
+    if (Archives().Items().Energy() >= energy)
+        return true;
+    if (_OnNotEnoughEnergy)
+        _OnNotEnoughEnergy();
+    else
+        Hub().UtilShowInformMessageWithLocalizedKey("TextNotEnoughEnergy", 1);
+    return false;
+}
+
+void KQPfUIQueryHireStaff::_Pay(int energy) {
     dialogs::AddEnergy(-energy);
     dialogs::BroadcastEnergy();
     Events().Broadcast(events::kEnergyEarningEffect, -energy);
-    return true;
 }
 
 void KQPfUIQueryHireStaff::_CompleteHire(const StaffHire& hire) {

@@ -48,7 +48,9 @@ private:
     void _OnButtonHireStaffPermanantly(KQStaffType type);
     void _OnButtonHireStaffTemporarily(KQStaffType type, KQItemPurchaseMethod method);
     void _ProcessHireStaffTemporarily(KQStaffType type, KQItemPurchaseMethod method);
-    bool _TryToPay(int energy);
+    /// Says so where the player has too little energy.
+    bool _CanPay(int energy) const;
+    void _Pay(int energy);
     void _CompleteHire(const StaffHire& hire);
 
     ExitCallback _OnExit;
