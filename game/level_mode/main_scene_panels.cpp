@@ -24,6 +24,13 @@ void StartCooldown(DateTime& nextReward, int minutes) {
     Archives().RVStatus().Save();
 }
 
+/// A cooldown that ends further ahead than its whole length began before the clock was turned
+/// back, and is over.
+bool IsCooldownOver(DateTime nextReward, int minutes) {
+    const DateTime now = Time::UtcNow();
+    return now >= nextReward || nextReward > now.AddSeconds(60.0 * minutes);
+}
+
 KQPfUIConfirmCollect* PopCollected(const char* titleFormat, int amount) {
     auto* popup = Pool().PopupObject<KQPfUIConfirmCollect>(PoolId::KQPfUIConfirmCollect);
     if (popup) {
@@ -92,7 +99,8 @@ void KQPfUIMainSceneShopSample::_OnShopItemRVClicked(KQShopItem item) {
     const ArchiveRVStatus& status = Archives().RVStatus();
     const bool isCash = item == KQShopItem::MoneyPackRV;
     if (item == KQShopItem::None ||
-        Time::UtcNow() < (isCash ? status.NextRewardGoldInShop : status.NextRewardCoinInShop))
+        !(isCash ? IsCooldownOver(status.NextRewardGoldInShop, Define::GoldPackRVPeriodInMinute)
+                 : IsCooldownOver(status.NextRewardCoinInShop, Define::CoinPackRVPeriodInMinute)))
         return;
 
     const auto [money, energy] = GetValueOfShopItem(item);

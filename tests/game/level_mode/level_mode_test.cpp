@@ -1,4 +1,5 @@
 #include "engine/ui/rect_transform.h"
+#include "game/core/define.h"
 #include "game/core/object_pool.h"
 #include "game/dialogs/settings.h"
 #include "game/level_mode/level_notices.h"
@@ -60,6 +61,29 @@ TEST_F(LevelModeTest, TheMenuSceneShowsOnePanelAndOneSettingsDialog) {
     Press(*menu._btnSetting);
     Press(*menu._btnSetting);
     EXPECT_EQ(GetScenes().FindAll<KQPfUISetting>().size(), 1u);
+}
+
+TEST_F(LevelModeTest, AShopVideoWaitsOutItsCooldownButNotAClockTurnedBack) {
+    KQSceneManager::LoadMain();
+    RunFor(1);
+    auto& menu = *GetScenes().Find<ControllerGameMainScene>();
+    menu.SetActiveTabMenu(KQTabMenuItemType::Play_Store, true);
+    RunFor(1);
+    KQPfUIMainSceneShop& shop = *menu.UI()->MenuShop;
+    DateTime& cooldown = Archives().RVStatus().NextRewardCoinInShop;
+    const float money = Archives().Items().Money();
+
+    cooldown = Time::UtcNow().AddSeconds(60);
+    shop._OnShopItemRVClicked(KQShopItem::EnergyPackRV);
+    RunFor(5);
+    EXPECT_EQ(Archives().Items().Money(), money) << "a minute of the cooldown is left";
+
+    // As it stands when the clock has been turned back a year since the last video.
+    cooldown = Time::UtcNow().AddSeconds(365 * 24 * 3600.0);
+    shop._OnShopItemRVClicked(KQShopItem::EnergyPackRV);
+    RunFor(5);
+    EXPECT_GT(Archives().Items().Money(), money);
+    EXPECT_LE(cooldown, Time::UtcNow().AddSeconds(60.0 * Define::CoinPackRVPeriodInMinute));
 }
 
 TEST_F(LevelModeTest, TheNoticesEndByThemselves) {
