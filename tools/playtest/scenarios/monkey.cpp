@@ -1,9 +1,15 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "game/archive/archive_manager.h"
+#include "game/archive/global/tutorial.h"
+#include "game/dialogs/close_branch.h"
+#include "game/dialogs/daily_report.h"
 #include "game/flow/scene_manager.h"
 #include "game/order_app/order_app.h"
 #include "game/player/character_player.h"
+#include "game/store/game_manager.h"
+#include "game/store/managers/day_and_night.h"
+#include "game/tables/static_data.h"
 #include "game/ui/hud/menu_playing.h"
 #include "game/ui/kit/buttons/simple_button.h"
 #include "tools/playtest/scenario.h"
@@ -38,11 +44,12 @@ constexpr int kTasksBeforeThePhone = 100;
 constexpr IVec2 kSmallestScreen{640, 480};
 constexpr IVec2 kLargestScreen{2520, 1080};
 
-enum class Place : int32_t { Store, StorePhone, Garage, GaragePhone };
-constexpr int kPlaces = 4;
+enum class Place : int32_t { Store, StorePhone, Garage, GaragePhone, DailyReport };
+constexpr int kPlaces = 5;
 
 std::string_view NameOf(Place place) {
-    constexpr std::string_view kNames[] = {"store", "store's phone", "garage", "garage's phone"};
+    constexpr std::string_view kNames[] = {"store", "store's phone", "garage", "garage's phone",
+                                           "daily report"};
     return kNames[int(place)];
 }
 
@@ -100,10 +107,10 @@ public:
         _ExpectBooksToHold();
         _ExpectToPlayOn();
         return fmt::format(
-            "played {} rounds with {} gestures, {} visits to the store's phone, {} "
-            "relaunches and {} new screen sizes up to day {}; the books balance, "
+            "played {} rounds with {} gestures, {} visits to the store's phone, {} days "
+            "closed, {} relaunches and {} new screen sizes up to day {}; the books balance, "
             "and it could start selling after",
-            rounds, _gestures, _phoneVisits, _relaunches, _resizes,
+            rounds, _gestures, _phoneVisits, _daysClosed, _relaunches, _resizes,
             Archives().DayAndNight().GetCurrentDay());
     }
 
@@ -147,7 +154,9 @@ private:
     }
 
     void _Enter(Place place) {
-        if (place == Place::Store || place == Place::StorePhone) {
+        if (place == Place::DailyReport) {
+            _CloseTheDay();
+        } else if (place == Place::Store || place == Place::StorePhone) {
             _EnterStore();
             if (place == Place::StorePhone && !_OpenStorePhone())
                 place = Place::Store;
@@ -160,8 +169,8 @@ private:
     }
 
     /// From wherever the monkey has left the game: through a fresh garage and "Start selling".
-    void _EnterStore() {
-        if (_InStore() && _robot.Device().stick)
+    void _EnterStore(bool anew = false) {
+        if (!anew && _InStore() && _robot.Device().stick)
             return;
         garage_jobs::PrepareLaunchIntoGarage();
         _Relaunch(0);
@@ -191,6 +200,34 @@ private:
         garage_jobs::StartSelling(_robot, Archives().GlobalItems().CurrentBranch());
         _robot.WaitUntil("the store", _InStore, kLaunchSeconds);
         jobs::EnterStore(_robot);
+    }
+
+    /// An afternoon's selling later, closes the day, refunding whoever still waits, and is left on
+    /// the report.
+    void _CloseTheDay() {
+        // A player who has closed a day before, and so is offered the button from the start.
+        Archives().Tutorial().AddTutorialShowCountForTutorialID(TutorialID::MenuButton_CloseBranch,
+                                                                1, true);
+        _EnterStore(true);
+        const KQStaticDataStoreOption& option = Tables().StoreOption;
+        KQGameManagerDayAndNight& clock = GameManager().DayAndNight();
+        clock.ResetElapsedSecondsWith(std::max(
+            clock.GetCurrentSeconds(),
+            float(option.OpeningHour * 3600) + option.MinimumOpeningTimeToCloseBranch + 60));
+        const KQPfUISimpleButton& close =
+            _robot.WaitFor<KQPfUIMenuPlaying>("the HUD").ButtonCloseBranch();
+        _robot.WaitUntil("the Close Branch button", [&] { return close.IsVisible(); });
+        jobs::Leave(_robot);
+        _robot.TapOn(close);
+        _robot.TapOn(*_robot.WaitFor<KQPfUIDialogQueryCloseBranch>("the closing question")._btnYes);
+        _robot.WaitUntil("the daily report or the refund", [] {
+            return sight::Find<KQPfUIDailyReport>() ||
+                   sight::Find<KQPfUIDialogConfirmCloseStoreWithRefund>();
+        });
+        if (const auto* refund = sight::Find<KQPfUIDialogConfirmCloseStoreWithRefund>())
+            _robot.TapOn(*refund->_btnYes);
+        _robot.WaitFor<KQPfUIDailyReport>("the daily report");
+        ++_daysClosed;
     }
 
     /// False while the HUD does not offer it yet.
@@ -329,6 +366,7 @@ private:
     int _relaunches = 0;
     int _resizes = 0;
     int _phoneVisits = 0;
+    int _daysClosed = 0;
 };
 
 const Scenario kMonkey("monkey",
