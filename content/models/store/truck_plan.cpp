@@ -70,6 +70,17 @@ Bounds Room(int level) {
     return {{-kInnerHalfWidth, 0, RearWall(level)}, {kInnerHalfWidth, kCeiling, kCabBack}};
 }
 
+std::vector<Bounds> Openings(int level) {
+    const float rear = RearWall(level);
+    const float windowsFrom = kServeTablePlace.GetBounds().min.z;
+    const float windowsTo = kCounterPlace.GetBounds().max.z;
+    return {
+        {{kInnerHalfWidth, kSill - 0.01f, windowsFrom}, {kOuterHalfWidth, kWindowTop, windowsTo}},
+        {{kAisleMiddle - kDoorWidth / 2, 0, rear - kWall},
+         {kAisleMiddle + kDoorWidth / 2, kDoorTop, rear}},
+    };
+}
+
 Bounds Exterior(int level) {
     constexpr float kBumper = 0.2f;
     return {{-kLedgeEdge, 0, RearWall(level) - kWall - kBumper},

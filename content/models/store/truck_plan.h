@@ -134,6 +134,9 @@ Spot DoorOutside(int level);
 Bounds FloorSlab(int level);
 /// The air of the kitchen, which its own lamps keep bright.
 Bounds Room(int level);
+/// The holes through the walls of the room: the windows, and the doorway. Each reaches from the
+/// room's face out through the wall.
+std::vector<Bounds> Openings(int level);
 /// All of the truck that stands on the ground, wheels and ledge included: people outside walk round
 /// it.
 Bounds Exterior(int level);

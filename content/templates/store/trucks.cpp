@@ -6,6 +6,7 @@
 #include "content/templates/store/places.h"
 #include "engine/navigation/nav_mesh_components.h"
 #include "engine/render/add_model.h"
+#include "engine/render/enclosure.h"
 #include "engine/render/lighting.h"
 #include "game/core/pool_ids.h"
 #include "game/core/tag_name.h"
@@ -93,6 +94,11 @@ void AddLevel(KQPfFoodTruckBase& truck, KQFoodTruckType paint, int level) {
             {.PresetIndex = level - 1, .LightMapIndex = kFloorLightMap}};
     }
     root.Add<RoomLight>().room = Room(level);
+    auto& walls = root.Add<Enclosure>();
+    // From the top of the floor, which is open underneath.
+    walls.room = Room(level);
+    walls.room.min.y = kFloor;
+    walls.openings = Openings(level);
     AddColliders(root, "Walls", Colliders(level), TagName::LayerObstacle);
     AddColliders(root, "Ground", std::array{FloorSlab(level)}, TagName::LayerDefault)
         .SetTag(TagName::TagGround);

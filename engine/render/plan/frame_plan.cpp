@@ -1,6 +1,7 @@
 #include "engine/render/plan/frame_plan.h"
 
 #include "engine/render/object_outline.h"
+#include "engine/render/plan/walls.h"
 
 namespace {
 
@@ -25,14 +26,15 @@ void FramePlan::Make(const View& view) {
     _outlineMasks.Clear();
     _outlineFills.Clear();
 
+    const Walls walls(view);
     for (const Renderer* renderer : Renderer::AllActive())
-        _Add(*renderer, view);
+        _Add(*renderer, view, walls);
     _scenery.AddDraws(view, _opaque);
     _opaque.SortByDistance();
     _AddOutlines(view);
 }
 
-void FramePlan::_Add(const Renderer& renderer, const View& view) {
+void FramePlan::_Add(const Renderer& renderer, const View& view, const Walls& walls) {
     for (const MaterialPtr& material : renderer.materials) {
         if (!material)
             continue;
@@ -44,7 +46,7 @@ void FramePlan::_Add(const Renderer& renderer, const View& view) {
 
         const Bounds box = renderer.WorldBounds();
         const float distance = Distance(view.eye, box.Center());
-        if (distance > renderer.drawDistance || !IsSeen(box, view))
+        if (distance > renderer.drawDistance || !IsSeen(box, view) || walls.Hide(box))
             continue;
         if (material->shading == Shading::OutlineMask)
             _outlineMasks.Add(renderer, look, view);

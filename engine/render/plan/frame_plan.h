@@ -2,6 +2,8 @@
 
 #include "engine/render/plan/scenery.h"
 
+class Walls;
+
 /// Sorts the active renderers into what one view draws. It holds good until the scene next changes.
 class FramePlan {
 public:
@@ -21,7 +23,7 @@ public:
     const BatchList& OutlineFills() const { return _outlineFills; }
 
 private:
-    void _Add(const Renderer& renderer, const View& view);
+    void _Add(const Renderer& renderer, const View& view, const Walls& walls);
     void _AddOutlines(const View& view);
     void _AddOutlineFill(const Renderer& renderer, const Material& material, const View& view);
 
