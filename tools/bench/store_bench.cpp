@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 
@@ -36,6 +37,15 @@ using Clock = std::chrono::steady_clock;
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+/// What all the threads of this process have spent on the processor so far. The renderer's own
+/// threads count too, so that this changes less than the time when other programs keep the
+/// processor busy.
+double ProcessCpuMilliseconds() {
+    timespec spent{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+    return double(spent.tv_sec) * 1000 + double(spent.tv_nsec) / 1e6;
 }
 
 /// Since the kernel started this process, from /proc; 0 where that cannot be read.
@@ -167,10 +177,13 @@ void StoreFrame(benchmark::State& state, KQCityType city, std::optional<Lookout>
     }
     DrawOffscreen();  // Compiles the shaders.
 
+    const double cpuBefore = ProcessCpuMilliseconds();
     for (auto _ : state) {
         engine.RunFrame();
         DrawOffscreen();
     }
+    state.counters["all_cores_ms"] =
+        (ProcessCpuMilliseconds() - cpuBefore) / double(state.iterations());
     state.counters["draws"] = LastRenderStats().draws;
     state.counters["triangles"] = LastRenderStats().triangles;
     state.counters["peak_MB"] = PeakResidentMegabytes();
