@@ -220,15 +220,21 @@ void restoration::LoadAllStuff() {
     Stock().RefreshAcquiredMenu();
 }
 
+bool restoration::HasHireNearlyRunOut(uint64_t staffID) {
+    const ArchiveGlobalStaff& staff = Archives().Staff();
+    const float duration = staff.GetTemporarilyStaffHiredDuration(staffID);
+    const float worked = GameManager().DayAndNight().ElapsedSecondsForWorkingHour(
+        staff.GetHiredStartDay(staffID), staff.GetHiredStartSeconds(staffID));
+    return staff.IsStaffHiredTemporarily(staffID) && duration > 0 &&
+           duration - worked < kLeastRemainingHire;
+}
+
 void restoration::RemoveTemporaryHiredStaff() {
     ArchiveGlobalStaff& staff = Archives().Staff();
     bool removed = false;
-    for (const auto& [id, hire] : staff.GetAllHiredStaff(false, true)) {
-        const float worked = GameManager().DayAndNight().ElapsedSecondsForWorkingHour(
-            hire.HiredStartDay, hire.HiredStartSecond);
-        if (hire.HiredDuration > 0 && hire.HiredDuration - worked < kLeastRemainingHire)
+    for (uint64_t id : staff.GetAllHiredStaff(false, true).Keys())
+        if (HasHireNearlyRunOut(id))
             removed |= staff.RemoveStaff(id, false);
-    }
     if (removed)
         staff.Save();
 }

@@ -3,6 +3,7 @@
 #include "game/archive/elements/placed_objects.h"
 #include "game/catalog/menu_types.h"
 
+#include <cstdint>
 #include <optional>
 
 class KQPfCity;
@@ -21,7 +22,9 @@ void RestoreFacilities();
 void RestoreStoreTime();
 /// Boxes, furniture and trash, then the contents of each truck.
 void LoadAllStuff();
-/// Lets go those who have only minutes left to work.
+/// A temporary hire with only minutes left to work, who is let go rather than brought back.
+bool HasHireNearlyRunOut(uint64_t staffID);
+/// Lets go those whose hire has nearly run out.
 void RemoveTemporaryHiredStaff();
 /// Shows the tip jars with their tips, once the store level has unlocked them.
 void LoadTipBoxes();

@@ -2,6 +2,7 @@
 #include "game/archive/archive_manager.h"
 #include "game/core/afx_global.h"
 #include "game/core/managers.h"
+#include "game/flow/store_day/restoration.h"
 #include "game/flow/store_day/store_day.h"
 #include "game/flow/store_level.h"
 #include "game/people/staff_food_truck_crew.h"
@@ -55,7 +56,7 @@ Routine KQTaskMyGameMain::_CoroutineTryToLoadAllAssignedStaff(float delay) {
     for (uint64_t id : StaffOfCurrentBranch()) {
         const Ref<Node> spawnPoint =
             _city ? _city->GetStaffSpawnPoint(staff.GetStaffTypeOf(id)) : nullptr;
-        if (!spawnPoint || !staff.IsStaffHired(id))
+        if (!spawnPoint || !staff.IsStaffHired(id) || restoration::HasHireNearlyRunOut(id))
             continue;
         const Vec3 position = spawnPoint->Position();
         for (int attempt = 0;
