@@ -1,6 +1,7 @@
 #include "game/flow/store_level.h"
 
 #include "engine/navigation/navigation.h"
+#include "engine/platform/platform.h"
 #include "game/flow/controller_game.h"
 #include "game/flow/controller_ui.h"
 #include "game/ui/hud/day_and_time.h"
@@ -38,74 +39,109 @@ KQPfUIMenuPlaying* KQLevelMapMyGame::Hud() const {
     return ui ? ui->_menuPlaying.Get() : nullptr;
 }
 
-Vec3 KQLevelMapMyGame::UI_GetCenterPosition() const { return Hud()->GetCenterPosition(); }
-
-void KQLevelMapMyGame::UINextTask_Show(bool show) { Hud()->UINextTask().ShowObject(show, false); }
-void KQLevelMapMyGame::UINextTask_RefreshUI() { Hud()->UINextTask().RefreshUI(); }
-Vec3 KQLevelMapMyGame::UINextTask_GetPosition() const { return Hud()->UINextTask().GetPosition(); }
-
-void KQLevelMapMyGame::UINextTask_ShowTaskCompleteEffect() {
-    Hud()->UINextTask().ShowTaskCompleteEffect();
+KQPfUISimpleButton* KQLevelMapMyGame::UIOrderButton_Get() const {
+    KQPfUIMenuPlaying* hud = Hud();
+    return hud ? &hud->ButtonPhoneForOrder() : nullptr;
 }
 
-KQPfUISimpleButton& KQLevelMapMyGame::UIOrderButton_Get() const {
-    return Hud()->ButtonPhoneForOrder();
+KQPfUISimpleButton* KQLevelMapMyGame::UICloseBranchButton_Get() const {
+    KQPfUIMenuPlaying* hud = Hud();
+    return hud ? &hud->ButtonCloseBranch() : nullptr;
+}
+
+Vec3 KQLevelMapMyGame::UI_GetCenterPosition() const {
+    const KQPfUIMenuPlaying* hud = Hud();
+    return hud ? hud->GetCenterPosition() : Vec3{0};
+}
+
+void KQLevelMapMyGame::UINextTask_Show(bool show) {
+    if (KQPfUIMenuPlaying* hud = Hud())
+        hud->UINextTask().ShowObject(show, false);
+}
+
+void KQLevelMapMyGame::UINextTask_RefreshUI() {
+    if (KQPfUIMenuPlaying* hud = Hud())
+        hud->UINextTask().RefreshUI();
+}
+
+void KQLevelMapMyGame::UINextTask_ShowTaskCompleteEffect() {
+    if (KQPfUIMenuPlaying* hud = Hud())
+        hud->UINextTask().ShowTaskCompleteEffect();
+}
+
+Vec3 KQLevelMapMyGame::UINextTask_GetPosition() const {
+    if (const KQPfUIMenuPlaying* hud = Hud())
+        return hud->UINextTask().GetPosition();
+    return {0, float(GetPlatform().ScreenSize().y), 0};
 }
 
 void KQLevelMapMyGame::UIOrderButton_Show(bool show) {
-    UIOrderButton_Get().ShowObject(show, false);
+    if (KQPfUISimpleButton* button = UIOrderButton_Get())
+        button->ShowObject(show, false);
 }
-bool KQLevelMapMyGame::UIOrderButton_IsVisible() const { return UIOrderButton_Get().IsVisible(); }
+
+bool KQLevelMapMyGame::UIOrderButton_IsVisible() const {
+    const KQPfUISimpleButton* button = UIOrderButton_Get();
+    return button && button->IsVisible();
+}
 
 Vec3 KQLevelMapMyGame::UIOrderButton_GetCenterPosition() const {
-    return UIOrderButton_Get().GetCenterPosition();
-}
-
-KQPfUISimpleButton& KQLevelMapMyGame::UICloseBranchButton_Get() const {
-    return Hud()->ButtonCloseBranch();
+    const KQPfUISimpleButton* button = UIOrderButton_Get();
+    return button ? button->GetCenterPosition() : Vec3{0};
 }
 
 void KQLevelMapMyGame::UICloseBranchButton_Show(bool show) {
-    UICloseBranchButton_Get().ShowObject(show, false);
+    if (KQPfUISimpleButton* button = UICloseBranchButton_Get())
+        button->ShowObject(show, false);
 }
 
 bool KQLevelMapMyGame::UICloseBranchButton_IsVisible() const {
-    return UICloseBranchButton_Get().IsVisible();
+    const KQPfUISimpleButton* button = UICloseBranchButton_Get();
+    return button && button->IsVisible();
 }
 
 Vec3 KQLevelMapMyGame::UICloseBranchButton_GetCenterPosition() const {
-    return UICloseBranchButton_Get().GetCenterPosition();
+    const KQPfUISimpleButton* button = UICloseBranchButton_Get();
+    return button ? button->GetCenterPosition() : Vec3{0};
 }
 
 void KQLevelMapMyGame::UICloseBranchButton_StartEffect() {
-    UICloseBranchButton_Get().ShowBadge(true);
+    if (KQPfUISimpleButton* button = UICloseBranchButton_Get())
+        button->ShowBadge(true);
 }
 
 void KQLevelMapMyGame::UICloseBranchButton_StopEffect() {
-    UICloseBranchButton_Get().ShowBadge(false);
+    if (KQPfUISimpleButton* button = UICloseBranchButton_Get())
+        button->ShowBadge(false);
 }
 
 Vec3 KQLevelMapMyGame::UIDayAndTime_GetCenterPosition() const {
-    return Hud()->UIDayAndTime().GetCenterPosition();
+    const KQPfUIMenuPlaying* hud = Hud();
+    return hud ? hud->UIDayAndTime().GetCenterPosition() : Vec3{0};
 }
 
 void KQLevelMapMyGame::UIDayAndTime_StoreLevel_Refresh(bool showEffect, float additionalExp) {
-    Hud()->UIDayAndTime().StoreLevel_Refresh(showEffect, additionalExp);
+    if (KQPfUIMenuPlaying* hud = Hud())
+        hud->UIDayAndTime().StoreLevel_Refresh(showEffect, additionalExp);
 }
 
 void KQLevelMapMyGame::UIDayAndTime_StoreLevel_SetFull(bool showEffect, float additionalExp) {
-    Hud()->UIDayAndTime().StoreLevel_SetFull(showEffect, additionalExp);
+    if (KQPfUIMenuPlaying* hud = Hud())
+        hud->UIDayAndTime().StoreLevel_SetFull(showEffect, additionalExp);
 }
 
 void KQLevelMapMyGame::UIDayAndTime_StoreLevel_RefreshXPBoostStatus() {
-    Hud()->UIDayAndTime().StoreLevel_RefreshXPBoostStatus();
+    if (KQPfUIMenuPlaying* hud = Hud())
+        hud->UIDayAndTime().StoreLevel_RefreshXPBoostStatus();
 }
 
 void KQLevelMapMyGame::UIPendingCustomerOrder_SetCookingMachine(KQFoodTruckType truck,
                                                                 KQType cookingMachine) {
-    Hud()->UIPendingCustomerOrder().SetCurrentCookingMachine(truck, cookingMachine);
+    if (KQPfUIMenuPlaying* hud = Hud())
+        hud->UIPendingCustomerOrder().SetCurrentCookingMachine(truck, cookingMachine);
 }
 
 void KQLevelMapMyGame::UIPendingCustomerOrder_RefreshPendingOrders() {
-    Hud()->UIPendingCustomerOrder().RefreshPendingOrders();
+    if (KQPfUIMenuPlaying* hud = Hud())
+        hud->UIPendingCustomerOrder().RefreshPendingOrders();
 }

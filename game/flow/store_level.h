@@ -33,7 +33,8 @@ public:
     bool DoesOverrideAngle() const { return _overrideLight; }
     Vec3 GetDirectionalLightAngle() const { return _directionalLightAngle; }
 
-    /// Null until the controller is set, and while the scene ends. The rest needs it.
+    /// Null until the controller is set, and while the scene ends. Until then the accessors below
+    /// do nothing and answer zero, false or null; the next task's place is the screen's top left.
     KQPfUIMenuPlaying* Hud() const;
     Vec3 UI_GetCenterPosition() const;
 
@@ -42,12 +43,12 @@ public:
     void UINextTask_ShowTaskCompleteEffect();
     Vec3 UINextTask_GetPosition() const;
 
-    KQPfUISimpleButton& UIOrderButton_Get() const;
+    KQPfUISimpleButton* UIOrderButton_Get() const;
     void UIOrderButton_Show(bool show);
     bool UIOrderButton_IsVisible() const;
     Vec3 UIOrderButton_GetCenterPosition() const;
 
-    KQPfUISimpleButton& UICloseBranchButton_Get() const;
+    KQPfUISimpleButton* UICloseBranchButton_Get() const;
     void UICloseBranchButton_Show(bool show);
     bool UICloseBranchButton_IsVisible() const;
     Vec3 UICloseBranchButton_GetCenterPosition() const;

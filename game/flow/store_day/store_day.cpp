@@ -32,7 +32,9 @@ constexpr float kStaffArrivalDelay = 0.1f;
 }  // namespace
 
 ControllerGame& KQTaskMyGameMain::_Controller() const { return *_parentLevel->gameController(); }
-KQPfUIMenuPlaying& KQTaskMyGameMain::_Hud() const { return _Controller().UI().MenuPlaying(); }
+KQPfUIMenuPlaying* KQTaskMyGameMain::_Hud() const {
+    return _parentLevel ? _parentLevel->Hud() : nullptr;
+}
 
 void KQTaskMyGameMain::OnEnable() {
     GameManager().Order().OnHandleOrder = {this, &KQTaskMyGameMain::_OnHandleOrder};
@@ -54,18 +56,20 @@ void KQTaskMyGameMain::TaskAwake() {
 
 void KQTaskMyGameMain::_RegisterUIMenuButtonHandler() {
     using enum KQTabMenuItemType;
-    KQPfUIMenuPlaying& hud = _Hud();
-    hud.OnButtonLaunchOrderApp = {this, [this] { LaunchOrderApp(Play_Store); }};
-    hud.OnButtonAddMoney = {this, [this] { LaunchOrderApp(Play_Bank); }};
-    hud.OnButtonAddEnergy = hud.OnButtonAddMoney;
-    hud.OnButtonCloseBranch = {this, &KQTaskMyGameMain::_OnClickedCloseBranch};
-    hud.OnButtonAchievemenet = {this, &KQTaskMyGameMain::_OnClickedAchievement};
-    hud.OnShowGuideForNotEnoughEnergy = {this, &KQTaskMyGameMain::_OnShowGuideForNotEnoughEnergy};
-    hud.OnButtonHireStaffByAD = {this, &KQTaskMyGameMain::_OnClickedHireStaffByAD};
+    KQPfUIMenuPlaying* hud = _Hud();
+    if (!hud)
+        return;
+    hud->OnButtonLaunchOrderApp = {this, [this] { LaunchOrderApp(Play_Store); }};
+    hud->OnButtonAddMoney = {this, [this] { LaunchOrderApp(Play_Bank); }};
+    hud->OnButtonAddEnergy = hud->OnButtonAddMoney;
+    hud->OnButtonCloseBranch = {this, &KQTaskMyGameMain::_OnClickedCloseBranch};
+    hud->OnButtonAchievemenet = {this, &KQTaskMyGameMain::_OnClickedAchievement};
+    hud->OnShowGuideForNotEnoughEnergy = {this, &KQTaskMyGameMain::_OnShowGuideForNotEnoughEnergy};
+    hud->OnButtonHireStaffByAD = {this, &KQTaskMyGameMain::_OnClickedHireStaffByAD};
 }
 
 void KQTaskMyGameMain::_UnregisterUIMenuButtonHandler() {
-    KQPfUIMenuPlaying* hud = _parentLevel ? _parentLevel->Hud() : nullptr;
+    KQPfUIMenuPlaying* hud = _Hud();
     if (!hud)
         return;
     hud->OnButtonLaunchOrderApp = nullptr;
@@ -190,7 +194,8 @@ Routine KQTaskMyGameMain::CoroutineStartTask() {
 }
 
 Routine KQTaskMyGameMain::_CoroutineStartTask() {
-    _Hud().ShowAllUI(true);
+    if (KQPfUIMenuPlaying* hud = _Hud())
+        hud->ShowAllUI(true);
     GameManager().StartGame();
     GameState::Current().IsGamePlaying = true;
     Archives().GlobalItems().SetStartSellingBegun(true, true);

@@ -149,7 +149,8 @@ private:
 
     // store_day.cpp
     ControllerGame& _Controller() const;
-    KQPfUIMenuPlaying& _Hud() const;
+    /// Null while the scene has no HUD; what needs it then does nothing.
+    KQPfUIMenuPlaying* _Hud() const;
     void _RegisterUIMenuButtonHandler();
     void _UnregisterUIMenuButtonHandler();
     void _RegisterGameEvent();
@@ -209,8 +210,8 @@ private:
     void _TryToShowCurrentTaskPathToDestination(int taskIndex);
     void _ShowArrows(const GuidanceTarget& target);
     void _AimWorldArrow(const GuidanceTarget& target);
-    /// Shows the button, with the pulsing hand on it.
-    void _PointHandAtButton(KQPfUISimpleButton& button);
+    /// Shows the button, with the pulsing hand on it; nothing without one.
+    void _PointHandAtButton(KQPfUISimpleButton* button);
     void _ClearPreviousTaskIndicator();
     void _ClearPreviousTaskPathToDestination();
     void _TryToClearHandClick();

@@ -98,11 +98,13 @@ void KQTaskMyGameMain::TryToShowTargetIndicator(bool show) {
         _guidePathToDestination->ShowObject(show, false);
 }
 
-void KQTaskMyGameMain::_PointHandAtButton(KQPfUISimpleButton& button) {
-    button.ShowObject(true, false);
+void KQTaskMyGameMain::_PointHandAtButton(KQPfUISimpleButton* button) {
+    if (!button)
+        return;
+    button->ShowObject(true, false);
     // The phone's button is at the screen's right edge.
-    const bool flip = &button == &_parentLevel->UIOrderButton_Get();
-    PointHandAt(_handClick, button.GetNode(), &button.GetNode(), flip);
+    const bool flip = button == _parentLevel->UIOrderButton_Get();
+    PointHandAt(_handClick, button->GetNode(), &button->GetNode(), flip);
 }
 
 void KQTaskMyGameMain::_ClearPreviousTaskIndicator() {

@@ -1,4 +1,4 @@
-// What the player, the facilities and the staff ask of the HUD.
+// What the player, the facilities and the staff ask of the HUD. Without one, nothing happens.
 #include "game/core/object_pool.h"
 #include "game/dialogs/kitchen/video_offers.h"
 #include "game/effects/collection_flights.h"
@@ -7,21 +7,43 @@
 #include "game/ui/hud/menu_playing.h"
 #include "game/ui/kit/money_counter.h"
 
-KQPfUIMoney* KQTaskMyGameMain::GameController_GetUIEnergy() const { return &_Hud().UIEnergy(); }
+namespace {
+
+KQPfUIHireStaffByRV* HireWidgetOf(KQPfUIMenuPlaying* hud) {
+    return hud ? &hud->UIHireStaffByRV() : nullptr;
+}
+
+}  // namespace
+
+KQPfUIMoney* KQTaskMyGameMain::GameController_GetUIEnergy() const {
+    KQPfUIMenuPlaying* hud = _Hud();
+    return hud ? &hud->UIEnergy() : nullptr;
+}
 
 void KQTaskMyGameMain::ShowMoneyCollectedEffectAt(Vec3 posInWorld, float money) {
+    KQPfUIMenuPlaying* hud = _Hud();
+    if (!hud)
+        return;
     if (auto* coins = Pool().PopupObject<KQPfUIEffectCoinCollectedCircle>(
             PoolId::KQPfUIEffectCoinCollectedCircle)) {
         coins->SetPositionInWorld(posInWorld);
-        coins->ShowEffect(true, _Hud().UIMoney().GetMoneyIconPosition(), true, 1, money, nullptr);
+        coins->ShowEffect(true, hud->UIMoney().GetMoneyIconPosition(), true, 1, money, nullptr);
     }
 }
 
-void KQTaskMyGameMain::GameTip_SetCurrentTip(KQTipType tip) { _Hud().GameTip_SetCurrentTip(tip); }
-void KQTaskMyGameMain::GameTip_RemoveTip(KQTipType tip) { _Hud().GameTip_RemoveTip(tip); }
+void KQTaskMyGameMain::GameTip_SetCurrentTip(KQTipType tip) {
+    if (KQPfUIMenuPlaying* hud = _Hud())
+        hud->GameTip_SetCurrentTip(tip);
+}
+
+void KQTaskMyGameMain::GameTip_RemoveTip(KQTipType tip) {
+    if (KQPfUIMenuPlaying* hud = _Hud())
+        hud->GameTip_RemoveTip(tip);
+}
 
 void KQTaskMyGameMain::UI_DayAndTime_StoreLevel_RefreshXPBoostStatus() {
-    _parentLevel->UIDayAndTime_StoreLevel_RefreshXPBoostStatus();
+    if (_parentLevel)
+        _parentLevel->UIDayAndTime_StoreLevel_RefreshXPBoostStatus();
 }
 
 Vec3 KQTaskMyGameMain::UI_DayAndTime_GetCenterPosition() const {
@@ -30,27 +52,36 @@ Vec3 KQTaskMyGameMain::UI_DayAndTime_GetCenterPosition() const {
 
 void KQTaskMyGameMain::UI_PendingCustomerOrder_SetCurrentWorkingMachine(KQFoodTruckType truck,
                                                                         KQType machine) {
-    _parentLevel->UIPendingCustomerOrder_SetCookingMachine(truck, machine);
+    if (_parentLevel)
+        _parentLevel->UIPendingCustomerOrder_SetCookingMachine(truck, machine);
 }
 
 void KQTaskMyGameMain::UI_PendingCustomerOrder_Refresh() {
-    _parentLevel->UIPendingCustomerOrder_RefreshPendingOrders();
+    if (_parentLevel)
+        _parentLevel->UIPendingCustomerOrder_RefreshPendingOrders();
 }
 
 void KQTaskMyGameMain::HireStaffByRV_SetStaffType(KQStaffType staffType) {
-    _Hud().UIHireStaffByRV().SetStaffType(staffType);
+    if (KQPfUIHireStaffByRV* widget = HireWidgetOf(_Hud()))
+        widget->SetStaffType(staffType);
 }
 
 void KQTaskMyGameMain::HireStaffByRV_TryToEnable(float duration) {
-    _Hud().UIHireStaffByRV().EnableRV(duration);
+    if (KQPfUIHireStaffByRV* widget = HireWidgetOf(_Hud()))
+        widget->EnableRV(duration);
 }
 
-void KQTaskMyGameMain::HireStaffByRV_TryToDisable() { _Hud().UIHireStaffByRV().DisableRV(); }
+void KQTaskMyGameMain::HireStaffByRV_TryToDisable() {
+    if (KQPfUIHireStaffByRV* widget = HireWidgetOf(_Hud()))
+        widget->DisableRV();
+}
 
 void KQTaskMyGameMain::HireStaffByRV_TryToShow(bool withEffect) {
-    _Hud().UIHireStaffByRV().TryToShow(withEffect);
+    if (KQPfUIHireStaffByRV* widget = HireWidgetOf(_Hud()))
+        widget->TryToShow(withEffect);
 }
 
 void KQTaskMyGameMain::HireStaffByRV_TryToHide(bool withEffect) {
-    _Hud().UIHireStaffByRV().TryToHide(withEffect);
+    if (KQPfUIHireStaffByRV* widget = HireWidgetOf(_Hud()))
+        widget->TryToHide(withEffect);
 }

@@ -109,7 +109,8 @@ void KQTaskMyGameMain::_StartCurrentTask() {
         _ClearPreviousTaskPathToDestination();
         return;
     }
-    _Hud().UINextTask().SetCurrentTaskIndex(taskIndex);
+    if (KQPfUIMenuPlaying* hud = _Hud())
+        hud->UINextTask().SetCurrentTaskIndex(taskIndex);
     _OnUserTaskStart(taskIndex);
     _ShowCurrentTaskGuide(taskIndex);
 }
@@ -126,7 +127,10 @@ void KQTaskMyGameMain::_OnUserTaskStart(int taskIndex) {
     case Task_OpenContainerBox:
         _mainCharacter->TryToShowTutorialForActionMenu(KQInteractionType::BoxOpen);
         break;
-    case Task_WaitOrderOrUseEnergy: _Hud().UICurrentOrder().TryToShowTutorialHandClick(); break;
+    case Task_WaitOrderOrUseEnergy:
+        if (KQPfUIMenuPlaying* hud = _Hud())
+            hud->UICurrentOrder().TryToShowTutorialHandClick();
+        break;
     case Task_UpgradeStoreLevel: StartRoutine(CoroutineTryToShowRateMyAppIfNeeded()); break;
     default: break;
     }

@@ -6,6 +6,7 @@
 #include "game/flow/framework/level_map_base.h"
 #include "game/flow/framework/stage_base.h"
 #include "game/flow/framework/task_base.h"
+#include "game/flow/store_level.h"
 #include "tests/support/game_test.h"
 
 #include <gmock/gmock.h>
@@ -123,6 +124,29 @@ TEST_F(CameraManagerTest, ABlendThatIsGivenHoldsForThatChangeOnly) {
     goTo(0, {});
     EXPECT_NEAR(goTo(10, CameraBlend{BlendStyle::Cut}), 10, 1e-3f);
     EXPECT_NEAR(goTo(20, {}), 15, 0.4f);
+}
+
+using StoreLevelTest = GameTest;
+
+TEST_F(StoreLevelTest, WithoutItsControllerTheHudAccessorsDoNothing) {
+    Node& root = Instantiate(Template("Subject", [](Node& node) {
+        auto& level = node.Add<KQLevelMapMyGame>();
+        level._mapRoot = node;
+        auto& stage = node.AddChild("Stage").Add<KQStageMyGame>();
+        level._stages.emplace_back(stage);
+        stage._taskList.emplace_back(node.Add<KQTaskSample>());
+    }));
+    KQLevelMapMyGame& level = *root.Get<KQLevelMapMyGame>();
+    level.UINextTask_Show(true);
+    level.UIOrderButton_Show(true);
+    level.UICloseBranchButton_StartEffect();
+    level.UIDayAndTime_StoreLevel_Refresh(true, 10);
+    level.UIPendingCustomerOrder_RefreshPendingOrders();
+    EXPECT_FALSE(level.UIOrderButton_IsVisible());
+    EXPECT_FALSE(level.UICloseBranchButton_IsVisible());
+    EXPECT_EQ(level.UIOrderButton_Get(), nullptr);
+    EXPECT_EQ(level.UIDayAndTime_GetCenterPosition(), Vec3{0});
+    EXPECT_EQ(level.UINextTask_GetPosition(), Vec3(0, float(platform.ScreenSize().y), 0));
 }
 
 }  // namespace
