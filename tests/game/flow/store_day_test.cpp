@@ -8,6 +8,8 @@
 #include "game/garage/controller_garage.h"
 #include "game/garage/garage_menu_app.h"
 #include "game/kitchen/boxes/container_box.h"
+#include "game/kitchen/front/counter_base.h"
+#include "game/kitchen/front/tip_box.h"
 #include "game/kitchen/front/trash_can_base.h"
 #include "game/order_app/order_app.h"
 #include "game/people/customer.h"
@@ -95,6 +97,19 @@ TEST_F(StoreDayTest, AHireWithMinutesLeftDoesNotComeBack) {
         SetSavedHour(9 + (duration - secondsLeft) / kHour);
         restoration::RemoveTemporaryHiredStaff();
         EXPECT_EQ(Archives().Staff().IsStaffHired(id), stays);
+    }
+}
+
+TEST_F(StoreDayTest, TipJarsComeBackWithTheirTipsOnlyOnceTheStoreLevelHasUnlockedThem) {
+    constexpr KQType kCounter = KQType::Counter_FrontDesk1;
+    TruckRecords().TipBox().AddTip(kCounter, 7, true);
+    const int unlock = Tables().TipBox.TipBoxUnlockStoreLevel;
+    for (const auto [level, shown] : {std::pair{unlock - 1, false}, {unlock, true}}) {
+        Archives().Status().BusinessLevel_SetCurrentLevel(level, true);
+        ResumeDay();
+        const KQPfTipBox& jar = *Truck()._counterFront->_tipBox;
+        EXPECT_EQ(jar.IsVisible(), shown);
+        EXPECT_EQ(jar.GetCurrentTip(), shown ? 7 : 0);
     }
 }
 
