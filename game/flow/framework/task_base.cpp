@@ -46,8 +46,10 @@ Routine KQTaskBase::CoroutinePlayCamera(bool waitUntilCameraFinish) {
     if (!_cameraPlay.handler)
         co_return;
     _BeginCameraTask(*_cameraPlay.handler, _cameraPlay.instantly);
-    const bool waitsForMove = waitUntilCameraFinish && !_cameraPlay.instantly;
-    co_await Seconds(kPlayCameraSettleTime + (waitsForMove ? _cameraPlay.handler->Duration : 0));
+    const float move = waitUntilCameraFinish && !_cameraPlay.instantly
+                           ? std::max(_cameraPlay.handler->Duration, 0.0f)
+                           : 0;
+    co_await Seconds(kPlayCameraSettleTime + move);
 }
 
 Routine KQTaskBase::CoroutineStartTask() {
