@@ -1,4 +1,5 @@
 #include "tests/play/play_test.h"
+#include "tools/robot/prepared_saves.h"
 
 #include "game/tables/locale_handler.h"
 #include "game/tables/static_data.h"
@@ -25,23 +26,10 @@ void PlayTest::TearDown() {
     EXPECT_THAT(robot.ContentFaults(), testing::IsEmpty());
 }
 
-void PlayTest::SkipGuidance() {
-    for (int i = 0; i < Tables().TaskInfo.GetTotalTaskCount(); ++i)
-        Archives().PlayerTask().Play_SetCurrentTaskComplete(true);
-    for (const TutorialID id : EnumValues<TutorialID>())
-        Archives().Tutorial().AddTutorialShowCountForTutorialID(id, 100, true);
-}
+void PlayTest::SkipGuidance() { prepared::LearnEverything(); }
 
 uint64_t PlayTest::SaveBox(KQType contents, Vec3 position) {
-    KQArchiveTypeContainerBox box;
-    box.ID = Archives().ID().GetNextInteractableID();
-    box.StockType = contents;
-    box.ContainerBoxSpaceType = Tables().InventoryItemInfo().GetSpaceTypeOf(contents);
-    box.SetPosition(position);
-    for (int i = 0; i < ContainableCountOf(box.ContainerBoxSpaceType); ++i)
-        box.PushStock(Archives().ID().GetNextInteractableID());
-    Branch().StockContainerBox().AddNewBox(box, true);
-    return box.ID;
+    return prepared::SaveBox(contents, position);
 }
 
 uint64_t PlayTest::SaveTable(Vec3 position) {

@@ -29,6 +29,7 @@
 #include "game/store/game_manager.h"
 #include "game/tables/static_data.h"
 #include "tools/robot/jobs.h"
+#include "tools/robot/prepared_saves.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -137,32 +138,17 @@ private:
 
 ArchiveBranchWrapper& Branch() { return *Archives().CurrentBranchData(); }
 
-uint64_t SaveBox(KQType contents, Vec3 position) {
-    KQArchiveTypeContainerBox box;
-    box.ID = Archives().ID().GetNextInteractableID();
-    box.StockType = contents;
-    box.ContainerBoxSpaceType = Tables().InventoryItemInfo().GetSpaceTypeOf(contents);
-    box.SetPosition(position);
-    for (int i = 0; i < ContainableCountOf(box.ContainerBoxSpaceType); ++i)
-        box.PushStock(Archives().ID().GetNextInteractableID());
-    Branch().StockContainerBox().AddNewBox(box, true);
-    return box.ID;
-}
-
 /// A player who has learnt the ropes, with two hot dogs ready, a box of buns and a table delivered.
 void PrepareTheSave(uint64_t& buns, uint64_t& table) {
-    for (int i = 0; i < Tables().TaskInfo.GetTotalTaskCount(); ++i)
-        Archives().PlayerTask().Play_SetCurrentTaskComplete(true);
-    for (const TutorialID id : EnumValues<TutorialID>())
-        Archives().Tutorial().AddTutorialShowCountForTutorialID(id, 100, true);
+    prepared::LearnEverything();
     for (const int shelf : {0, 1})
         Archives()
             .FoodTruckDataOf(KQFoodTruckType::FoodTruck_HotDog1)
             ->StockMachine()
             .CompletedMenu_Push(KQType::HotDogMachine_HotDogMachine_1, shelf,
                                 KQMenuType::HotDog_Classic, true);
-    buns = SaveBox(kBun, kBunBox);
-    table = SaveBox(KQInteractableType::GetAllInventoryTables().front(), kTableBox);
+    buns = prepared::SaveBox(kBun, kBunBox);
+    table = prepared::SaveBox(KQInteractableType::GetAllInventoryTables().front(), kTableBox);
 }
 
 bool Near(Vec3 point, Vec3 wanted, float tolerance) { return Distance(point, wanted) <= tolerance; }
