@@ -69,6 +69,8 @@ void Grill(Robot& robot, KQPfMachineBase& station, KQType ingredient, int count 
 void GrillBatch(Robot& robot, KQPfMachineBase& station, KQType ingredient);
 /// Fetches and grills whatever the station of the first truck lacks, and assembles the menu.
 void Cook(Robot& robot, KQPfMachineBase& station, KQMenuType menu);
+/// Whether the table has an order waiting whose menus are all finished.
+bool IsAnyOrderReady(const KQPfMenuServeTable& table);
 /// The first order on the board whose menus are finished.
 void Serve(Robot& robot, KQPfMenuServeTable& table);
 /// At the first truck's counter and front serve table: takes the next customer's payment, cooks

@@ -1,4 +1,5 @@
 #include "game/archive/archive_manager.h"
+#include "game/core/my_helper.h"
 #include "game/dialogs/kitchen/cooking_panels.h"
 #include "game/dialogs/kitchen/order_board.h"
 #include "game/dialogs/kitchen/order_board_row.h"
@@ -115,6 +116,15 @@ void Grill(Robot& robot, KQPfMachineBase& station, KQType ingredient, int count)
     }
 }
 
+bool IsAnyOrderReady(const KQPfMenuServeTable& table) {
+    ArchiveFoodTruckWrapper& records = *table.FoodTruck_GetFoodTruckArchiveData();
+    return std::ranges::any_of(
+        records.CustomerWaitingMenu().GetAllCustomerWaitingMenu(table.InteractableType(), true),
+        [&](const KQMenuWaitingCustomerData& order) {
+            return records.CompletedMenu_HasAll(MyHelper::ListToDictionaryCount(order.OrderedMenu));
+        });
+}
+
 void Serve(Robot& robot, KQPfMenuServeTable& table) {
     WorkAt(robot, table);
     const auto findRow = [] {
@@ -125,6 +135,13 @@ void Serve(Robot& robot, KQPfMenuServeTable& table) {
         return static_cast<KQPfUIMenuServeTableAppItem*>(nullptr);
     };
     robot.WaitFor<KQPfUIMenuServeTableApp>("the order board");
+    // The board puts the ready orders first only as it opens or takes a new order, so one that
+    // became ready further down may have no row: stepping away and back brings it up.
+    if (!findRow() && IsAnyOrderReady(table)) {
+        Leave(robot);
+        WorkAt(robot, table);
+        robot.WaitFor<KQPfUIMenuServeTableApp>("the order board");
+    }
     robot.WaitUntil("an order that is ready", [&] { return findRow() && !table.Tray_IsFull(); });
     robot.Shot("order_board");
 

@@ -83,7 +83,9 @@ Vec3 PlaceToSee(const KQPfCharacterPlayer& player, Vec3 point, const Node& thing
 }
 
 Vec3 PlaceToUse(const KQPfCharacterPlayer& player, const KQPfInteractableObjectBase& object) {
-    constexpr float kStepBack = 0.45f;
+    // Across the aisle, back to back, is another facility's working spot, where the crew would
+    // have to wait for the player to go.
+    constexpr float kStepBack = 0.1f;
     constexpr float kStepAside = 0.7f;  // To see past whoever works there.
     const Node& node = object.GetNode();
     if (const auto* storage = node.GetInParent<KQPfStorageIngredients>())
