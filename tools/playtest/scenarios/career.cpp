@@ -1,6 +1,7 @@
+#include "content/models/store/branch_plan.h"
+#include "engine/navigation/navigation.h"
 #include "game/archive/archive_manager.h"
 #include "game/core/events.h"
-#include "game/core/my_helper.h"
 #include "game/dialogs/garage/loan.h"
 #include "game/flow/scene_manager.h"
 #include "game/garage/controller_garage.h"
@@ -39,8 +40,41 @@ constexpr int kSettledDay = 5;
 /// What the allocator may keep of a day's work without anything having leaked.
 constexpr long kMemoryNoiseKiB = 4096;
 constexpr float kCent = 0.005f;
+/// Members of the crew that the player hires for each truck.
+constexpr int kCrewPerTruck = 2;
 /// On the first of the park's floors for tables.
 constexpr Vec3 kTablePlace{-3.5f, 0, -8};
+
+/// Metres that the player keeps from the queues, the trucks and the tables while the crew works.
+constexpr float kKeepClearBy = 0.8f;
+constexpr float kFarthestSpot = 12;
+
+bool IsClearOfTheBusiness(const std::vector<Rect>& keptClear, Vec3 point) {
+    const Vec2 flat{point.x, point.z};
+    return std::ranges::none_of(keptClear, [&](const Rect& rect) {
+        return Rect{rect.min - Vec2{kKeepClearBy}, rect.size + Vec2{2 * kKeepClearBy}}.Contains(
+            flat);
+    });
+}
+
+/// The nearest place to `from` that the player can reach and where they stand in nobody's way:
+/// the branch's first place may lie in the queue of a truck that comes later.
+Vec3 QuietSpotNear(Vec3 from) {
+    const std::vector<Rect> keptClear =
+        branch_plan::PlanOf(Archives().GlobalItems().CurrentBranch()).KeptClear();
+    constexpr float kStep = 0.5f;
+    constexpr int kDirections = 24;
+    for (float radius = 0; radius <= kFarthestSpot; radius += kStep)
+        for (int i = 0; i < (radius == 0 ? 1 : kDirections); ++i) {
+            const Vec3 point = from + Yaw(360.0f * float(i) / kDirections) * Vec3{0, 0, radius};
+            if (!IsClearOfTheBusiness(keptClear, point))
+                continue;
+            const std::vector<Vec3> path = Navigation::FindPath(from, point);
+            if (!path.empty() && Distance(Flat(path.back()), Flat(point)) < 0.05f)
+                return point;
+        }
+    FailPlay("nowhere near ({:.1f}, {:.1f}) is out of the way", from.x, from.z);
+}
 
 /// What the game holds, for finding what is left over from one day to the next.
 struct Census {
@@ -314,8 +348,10 @@ private:
                             .TaskOf(Archives().PlayerTask().Play_GetCurrentWorkingTaskIndex())
                             ->TargetRecipeType)) &&
                    jobs::DoStoreTask(_robot, bills);
-        // Once there is crew, serving is theirs.
-        case Task_ServeCustomer: return !_HasCrew() && jobs::DoStoreTask(_robot, bills);
+        // Only what the player serves counts: with crew, the player keeps the serve table for
+        // as long as the task runs, and the crew cooks and takes the payments.
+        case Task_ServeCustomer:
+            return _HasCrew() ? _ServeByHand() : jobs::DoStoreTask(_robot, bills);
         default: return jobs::DoStoreTask(_robot, bills);
         }
     }
@@ -335,17 +371,7 @@ private:
     /// Until the task is done, or the store closes first. Only what is ready is served.
     bool _ServeByHand() {
         KQPfMenuServeTable& table = *jobs::Truck()._menuServeTableFront;
-        ArchiveFoodTruckWrapper& records =
-            *Archives().FoodTruckDataOf(jobs::Truck().FoodTruckType());
-        const auto isReady = [&] {
-            return !table.Tray_IsFull() &&
-                   std::ranges::any_of(
-                       records.CustomerWaitingMenu().GetAllCustomerWaitingMenuForAll(true),
-                       [&](const KQMenuWaitingCustomerData& order) {
-                           return records.CompletedMenu_HasAll(
-                               MyHelper::ListToDictionaryCount(order.OrderedMenu));
-                       });
-        };
+        const auto isReady = [&] { return !table.Tray_IsFull() && jobs::IsAnyOrderReady(table); };
         while (jobs::CurrentTask() == Task_ServeCustomer) {
             if (!Archives().Util_IsStoreOpeningTime())
                 return false;
@@ -359,8 +385,7 @@ private:
 
     void _PlayStoreDay() {
         jobs::EnterStore(_robot);
-        // Where the player comes in, which is nobody's place of work.
-        const Vec3 outOfTheWay = _robot.Player().Position();
+        const Vec3 outOfTheWay = QuietSpotNear(_robot.Player().Position());
         const Stock opening = TakeStock();
         jobs::TakeLessons(_robot);
         _moneyAtOpening = Archives().Items().Money();
@@ -436,9 +461,12 @@ private:
         while (!progress.Garage_IsAllTaskCleared()) {
             const int index = progress.Garage_GetCurrentWorkingTaskIndex();
             const KQStaticTaskInfoData& task = *Tables().TaskInfoGarage.TaskOf(index);
+            // A new truck needs its first stock as well, which costs about what a restock does.
+            const float reserve =
+                task.TaskType == GarageTask_BuyNewFoodTruck ? 2 * _restockCost : _restockCost;
             if (task.TaskType == GarageTask_StartSelling ||
                 (onlyRestock && task.TaskType != GarageTask_FillIngredient) ||
-                !garage_jobs::CanAfford(task, _restockCost))
+                !garage_jobs::CanAfford(task, reserve))
                 return;
             const float before = Archives().Items().Money();
             const float price = garage_jobs::CostOf(task).money;
@@ -455,26 +483,43 @@ private:
                 _Spend(EnumName(task.TaskType), price, before);
             else
                 _bought.emplace_back(EnumName(task.TaskType));
+            // The new truck is stocked before anything else is bought.
+            if (task.TaskType == GarageTask_BuyNewFoodTruck)
+                _RestockAll();
         }
     }
 
-    /// A truck without crew sells nothing while the player works another: each parked truck gets
-    /// one member, for as long as the energy reaches.
+    /// A truck without crew sells nothing while the player works another, and one member alone
+    /// cannot cook while they take payments: each parked truck gets one member, and then a
+    /// second, for as long as the energy reaches.
     void _StaffTheTrucks() {
+        for (int members = 1; members <= kCrewPerTruck; ++members)
+            for (const KQFoodTruckType truck :
+                 Archives().GlobalItems().GetAllRetainedFoodTruckTypes())
+                if (_CanTakeCrew(truck, members)) {
+                    garage_jobs::AddCrew(_robot, truck);
+                    _bought.push_back(fmt::format("crew:{}", EnumName(truck)));
+                }
+    }
+
+    /// Whether the truck has fewer than `members` and room for one more, who is to be had.
+    static bool _CanTakeCrew(KQFoodTruckType truck, int members) {
         const ArchiveGlobalStaff& staff = Archives().Staff();
-        for (const KQFoodTruckType truck :
-             Archives().GlobalItems().GetAllRetainedFoodTruckTypes()) {
-            const int hired = staff.Util_GetAllStaffKindCount(KQStaffKind::FoodTruckCrew, true);
-            const int price =
-                Tables().StaffInfo.PermanantHirePriceOf(KQStaffType::FoodTruckCrew_1, hired);
-            if (!Archives().GlobalItems().IsFoodTruckAssigned(truck) ||
-                staff.FoodTruckCrew_GetAllStaffCountWorkingOn(truck, false) > 0 ||
-                (staff.FoodTruckCrew_GetAllUnassignedStaffs().Count() == 0 &&
-                 price > Archives().Items().Energy()))
-                continue;
-            garage_jobs::AddCrew(_robot, truck);
-            _bought.push_back(fmt::format("crew:{}", EnumName(truck)));
-        }
+        ArchiveFoodTruckWrapper* records = Archives().FoodTruckDataOf(truck);
+        if (!records || !Archives().GlobalItems().IsFoodTruckAssigned(truck))
+            return false;
+        const int working = staff.FoodTruckCrew_GetAllStaffCountWorkingOn(truck, false);
+        const int room = Tables().FoodTruck.GetMaxCrewCountFor(
+            truck, records->GlobalData().GetFoodTruckUpgradeLevel());
+        const int hired = staff.Util_GetAllStaffKindCount(KQStaffKind::FoodTruckCrew, true);
+        const auto price = [](int count) {
+            return Tables().StaffInfo.PermanantHirePriceOf(KQStaffType::FoodTruckCrew_1, count);
+        };
+        // A second member waits until the energy also keeps the first of the next truck.
+        const int energy = members == 1 ? price(hired) : price(hired) + price(hired + 1);
+        return working < members && working < room &&
+               (staff.FoodTruckCrew_GetAllUnassignedStaffs().Count() > 0 ||
+                energy <= Archives().Items().Energy());
     }
 
     void _ManageGarage() {
