@@ -61,7 +61,8 @@ void KQBTCustomerCheckMenuPrepared::_ChangeAnimation(KQPfNPCCustomer& customer) 
     }
     const KQNPCAnimType anim = _waitAnims.Take({Customer_WaitMenu_Idle1, Customer_WaitMenu_Idle2,
                                                 Customer_WaitMenu_Idle3, Customer_WaitMenu_Idle4});
-    _animDuration = DescriptorElement::AnimDurationOf(anim);
+    const float length = DescriptorElement::AnimDurationOf(anim);
+    _animDuration = length > 0 ? length : _GetNextWaitDurationForChangingAnimation();
     customer.InvokeAnim(anim);
 }
 
