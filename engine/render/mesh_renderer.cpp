@@ -94,13 +94,18 @@ void SkinnedMeshRenderer::AppendTriangles(const View& view, Mesh& out) const {
     for (const Bone& bone : _bones)
         transforms.push_back(bone.node ? Transform(bone.node->WorldMatrix() * bone.fromMesh) : own);
 
-    const bool far =
-        farMesh && (view.forShadows || Distance(view.eye, GetNode().Position()) > farDistance);
-    const Mesh& source = far ? *farMesh : *mesh;
+    const Mesh& source = _FormFor(view);
     const std::span<Vertex> vertices = AppendCopy(source, own.mirrors, out);
     _ApplyBlendShapes(source, vertices);
     for (Vertex& vertex : vertices)
         (vertex.bone < transforms.size() ? transforms[vertex.bone] : own).Apply(vertex);
+}
+
+const Mesh& SkinnedMeshRenderer::_FormFor(const View& view) const {
+    const float distance = Distance(view.eye, GetNode().Position());
+    if (farMesh && (view.forShadows || distance > farDistance))
+        return *farMesh;
+    return midMesh && distance > midDistance ? *midMesh : *mesh;
 }
 
 void SkinnedMeshRenderer::_ApplyBlendShapes(const Mesh& source, std::span<Vertex> vertices) const {

@@ -29,6 +29,9 @@ public:
     /// may be null.
     MeshPtr farMesh;
     float farDistance = 15;
+    /// One between the two, drawn beyond `midDistance` metres and up to `farDistance`; may be null.
+    MeshPtr midMesh;
+    float midDistance = 8;
     /// Metres by which a pose may reach beyond the mesh as it was modelled.
     float reach = 0.6f;
     /// Runs before the bones are read: up to twice for a picture, and never without one. It may do
@@ -55,6 +58,7 @@ private:
         Mat4 fromMesh;
     };
 
+    const Mesh& _FormFor(const View& view) const;
     void _ApplyBlendShapes(const Mesh& source, std::span<Vertex> vertices) const;
 
     std::vector<Bone> _bones;

@@ -73,7 +73,7 @@ public:
     Shape Panel(Edge bottom, Edge top, Color color, int layer = 1, float facing = 1) const {
         std::vector<float> heights{bottom.y};
         for (const Ring& ring : _rings) {
-            if (ring.y > bottom.y && ring.y < top.y && (_detail == Detail::Near || !ring.nearOnly))
+            if (ring.y > bottom.y && ring.y < top.y && (_detail != Detail::Far || !ring.nearOnly))
                 heights.push_back(ring.y);
         }
         heights.push_back(top.y);
@@ -241,7 +241,7 @@ Shape Hand(Color skin, Detail detail) {
                           {wrist - 0.045f, 0.036f, 0.058f, skin},
                           {wrist + 0.02f, 0.026f, 0.028f, skin}},
                          Sides(detail, 6, 3), detail);
-    if (detail == Detail::Near) {
+    if (detail != Detail::Far) {
         const Shape thumb = Egg({0.02f, 0.04f, 0.02f}, skin, 4, 3);
         hand += thumb.Turned(-48, 0, -14).At(-0.01f, wrist - 0.05f, 0.054f);
     }
@@ -278,7 +278,7 @@ Shape Arm(const PersonLook& look, Detail detail) {
 Shape Shoe(Color color, Detail detail) {
     const float middle = (kToe + kHeel) / 2;
     const float half = (kToe - kHeel) / 2 + 0.015f;
-    const Color sole = detail == Detail::Near ? kWhite : color;
+    const Color sole = detail != Detail::Far ? kWhite : color;
     return Through({{0.004f, 0, 0, kGrey, FootR, middle, kNearOnly},
                     {0, 0.068f, half, sole, FootR, middle},
                     {0.028f, 0.072f, half + 0.002f, color, FootR, middle, kNearOnly},

@@ -23,7 +23,8 @@ constexpr float kEyeSpacing = 0.076f;
 constexpr Color kInk = Color::Hex(0x2b1d1c);
 constexpr Color kLips = Color::Hex(0x561a1c);
 
-int Columns(Detail detail) { return Sides(detail, 16, 8); }
+/// From a few steps off a head is small enough for the far form's columns.
+int Columns(Detail detail) { return detail == Detail::Near ? 16 : 8; }
 
 Vec3 OnSkull(float azimuth, float elevation, float lift = 0) {
     const Vec3 direction =
@@ -180,7 +181,8 @@ Shape FacialHair(const PersonLook& look, Detail detail) {
     if (look.whiskers == Whiskers::None)
         return {};
     const Curve top = Curve::Linear({{0, -42}, {22, -40}, {45, -29}, {67, -17}, {90, 4}});
-    const int half = Sides(detail, 4, 2);
+    // A beard keeps its fullness until it is seen from afar.
+    const int half = detail == Detail::Far ? 2 : 4;
     std::vector<Row> rows(3);
     for (int column = -half; column <= half; ++column) {
         const float azimuth = 90.0f * float(column) / float(half);
@@ -311,7 +313,7 @@ Shape Cap(Color color, Detail detail) {
     std::vector<Row> peak(2);
     for (int column = -half; column <= half; ++column) {
         const float share = float(column) / float(half);
-        const float azimuth = share * (detail == Detail::Near ? 62 : 40);
+        const float azimuth = share * (detail != Detail::Far ? 62 : 40);
         const Vec3 root = OnSkull(azimuth, HatRim(azimuth) + 1, 0.012f);
         const float reach = 0.125f * (1 - 0.75f * share * share * share * share);
         peak[0].push_back({root + Vec3{0, 0.3f, 1} * reach, {}, color.Shaded(0.85f)});
@@ -328,7 +330,7 @@ Shape Cap(Color color, Detail detail) {
 
 Shape Headwear(const PersonLook& look, Detail detail) {
     const Color color = look.hatColor;
-    const bool near = detail == Detail::Near;
+    const bool near = detail != Detail::Far;
     switch (look.hat) {
     case Hat::None: return {};
     case Hat::Cap: return Cap(color, detail);
@@ -370,7 +372,7 @@ Shape PersonHead(const PersonLook& look, Detail detail) {
             .Graded(look.hairColor.Shaded(0.82f), Lerp(look.hairColor, kWhite, 0.08f));
     Shape head = Skull(look, detail) + hair + TiedHair(look, detail) + Headwear(look, detail);
     Shape moving = EyePair(look, detail);
-    if (detail == Detail::Near) {
+    if (detail != Detail::Far) {
         head += Cheeks(look) + (look.glasses ? Glasses(*look.glasses) : Shape{});
         moving += BrowsAndMouths(look);
     }

@@ -5,11 +5,13 @@
 /// Smooth skins whose corners may follow different bones, so that they stretch over a joint.
 namespace loft {
 
-/// A person is modelled twice: to be talked to, and to be seen across the square.
-enum class Detail : int32_t { Near, Far };
+/// A person is modelled three times: to be talked to, to be seen a few steps off, and to be seen
+/// across the square. The middle one has all that the near one shows, on fewer sides.
+enum class Detail : int32_t { Near, Mid, Far };
 
+/// The middle form takes the mean.
 constexpr int Sides(Detail detail, int near, int far) {
-    return detail == Detail::Near ? near : far;
+    return detail == Detail::Near ? near : detail == Detail::Mid ? (near + far + 1) / 2 : far;
 }
 
 using Row = std::vector<Shape::Corner>;

@@ -17,6 +17,7 @@ SkinnedMeshRenderer& AddSkin(Node& root, const PersonLook& look, Animator& anima
     auto& skin =
         root.AddChild("Skin").Add<SkinnedMeshRenderer>(models::Person(look, loft::Detail::Near));
     skin.farMesh = models::Person(look, loft::Detail::Far);
+    skin.midMesh = models::Person(look, loft::Detail::Mid);
     skin.SetBones(animator.Bones());
     skin.onPose = {&animator, &Animator::PoseBones};
     return skin;

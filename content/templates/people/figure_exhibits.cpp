@@ -49,12 +49,21 @@ Viewpoint FacingRow(size_t count) { return {{0, 1.7f, 2.2f + 1.1f * float(count)
 
 template <class Type>
 void AddCastExhibits(Resources& resources, std::string_view group, std::vector<Type> types) {
-    for (const auto& [side, yaw] : {std::pair{"", 10.0f}, {"FromBehind", 140}, {"Far", 10}}) {
-        const auto build = [types, yaw, far = side == std::string_view("Far")](Node& root) {
+    struct Side {
+        std::string_view name;
+        float yaw;
+        loft::Detail form;
+    };
+    for (const auto& [side, yaw, form] : {Side{"", 10, loft::Detail::Near},
+                                          {"FromBehind", 140, loft::Detail::Near},
+                                          {"Middle", 10, loft::Detail::Mid},
+                                          {"Far", 10, loft::Detail::Far}}) {
+        const auto build = [types, yaw, form](Node& root) {
             AddFloor(root);
             for (size_t i = 0; i < types.size(); ++i) {
                 const Figure figure = AddFigure(AddPlace(root, i, types.size(), yaw), types[i]);
-                figure.renderer.farDistance = far ? 0 : kInfinity;
+                figure.renderer.midDistance = form == loft::Detail::Near ? kInfinity : 0;
+                figure.renderer.farDistance = form == loft::Detail::Far ? 0 : kInfinity;
             }
         };
         AddExhibit(resources, fmt::format("People/Cast/{}{}", group, side),

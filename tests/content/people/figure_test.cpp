@@ -26,6 +26,8 @@ TEST_F(FigureTest, EverybodyKeepsToTheTriangleBudgetAndAllStaffHaveAPortrait) {
             << EnumName(type);
         EXPECT_LE(models::Person(LookOf(type), loft::Detail::Far)->TriangleCount(), 340)
             << EnumName(type);
+        EXPECT_LE(models::Person(LookOf(type), loft::Detail::Mid)->TriangleCount(), 1050)
+            << EnumName(type);
     };
     std::ranges::for_each(GetAllCustomerTypes(), check);
     for (const KQStaffType type : GetAllStaffTypes()) {

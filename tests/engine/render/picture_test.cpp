@@ -258,9 +258,12 @@ TEST_F(PictureTest, BonesBlendShapesAndDistanceShapeASkinnedMesh) {
     figure.SetBlendShapeWeight(0, 100);
     EXPECT_EQ(PixelAt(1, 2), Pack(kRed));
 
+    figure.midMesh = ToMesh(cube.Painted(kGreen));
+    figure.midDistance = 5;
+    EXPECT_EQ(PixelAt(1, 0), Pack(kGreen));
     figure.farMesh = ToMesh(cube.Painted(kBlue));
     figure.farDistance = 5;
-    EXPECT_EQ(PixelAt(1, 0), Pack(kBlue));
+    EXPECT_EQ(PixelAt(1, 0), Pack(kBlue)) << "the far mesh goes before the middle one";
 }
 
 TEST_F(PictureTest, ASkinnedMeshCastsTheShadowOfItsFarMeshEvenNearby) {
