@@ -147,6 +147,42 @@ bool ArchiveFoodTruckWrapper::Util_HasAllIngredientToMakeMenu(
     return Util_GetMakableMenuCount(menu, checkStockOnlyInCookingMachine) > 0;
 }
 
+bool ArchiveFoodTruckWrapper::Util_CanMakeOneMoreBesides(KQMenuType menu,
+                                                         const MenuCounts& promised) const {
+    IngredientCounts stored = _ingredientsStorage.Util_GetAllIngredients();
+    OrderedMap<KQType, IngredientCounts> usedIn;
+    // A portion goes to the first machine that can make it, as the chefs' count has it.
+    const auto takePortion = [&](KQMenuType dish) {
+        const IngredientCounts recipe = UnitsPerPortion(dish);
+        for (const auto& [type, machine] : _stockMachine.GetAllMachines()) {
+            if (!machine.IsMachinePurchased() || !IsMenuTypeCanBeCookedInMachine(type, dish))
+                continue;
+            IngredientCounts& used = usedIn[type];
+            const auto inMachine = [&](KQType ingredient) {
+                return std::max(_stockMachine.Util_GetIngredientCountInFoodTruck(type, ingredient,
+                                                                                 true, true, true) -
+                                    used.ValueOr(ingredient),
+                                0);
+            };
+            if (PortionsFrom(recipe, [&](KQType ingredient) {
+                    return inMachine(ingredient) + stored.ValueOr(ingredient);
+                }) < 1)
+                continue;
+            for (const auto& [ingredient, needed] : recipe) {
+                const int own = std::min(needed, inMachine(ingredient));
+                used[ingredient] += own;
+                CountDown(stored, ingredient, needed - own);
+            }
+            return true;
+        }
+        return false;
+    };
+    for (const auto& [dish, count] : promised)
+        for (int i = 0; i < count; ++i)
+            takePortion(dish);
+    return takePortion(menu);
+}
+
 bool ArchiveFoodTruckWrapper::Util_HasIngredientToMakeAnyFood() const {
     return std::ranges::any_of(
         GetAllMenuTypesFor(FoodTruckKindOf(MyFoodTruckType)),

@@ -63,6 +63,9 @@ public:
     int Util_GetMakableMenuCount(KQMenuType menu, bool checkStockOnlyInCookingMachine) const;
     bool Util_HasAllIngredientToMakeMenu(KQMenuType menu,
                                          bool checkStockOnlyInCookingMachine) const;
+    /// Whether the stock makes one more portion once the promised ones have taken theirs. Menus
+    /// share ingredients, and each machine cooks only from its own and the storages.
+    bool Util_CanMakeOneMoreBesides(KQMenuType menu, const MenuCounts& promised) const;
     bool Util_HasIngredientToMakeAnyFood() const;
 
     /// Over the first main dish and all sides of that truck's kind, each counted as if the stock

@@ -58,10 +58,18 @@ std::vector<KQMenuType> KQGameManagerStock::_OrderableMenus(const KQPfFoodTruckB
         return {};
     const MenuCounts waiting = records->CustomerWaitingMenu().GetAllCustomerWaitingMenus(true);
     const MenuCounts completed = records->CompletedMenu_GetCountAll();
+    MenuCounts toMake;
+    for (const auto& [menu, ordered] : waiting)
+        if (ordered > completed.ValueOr(menu))
+            toMake[menu] = ordered - completed.ValueOr(menu);
     std::vector<KQMenuType> menus = _availableMenuCache.ValueOr(kind);
+    // A finished one to spare may always be sold; else the stock must make one more besides what
+    // every waiting order still needs.
     std::erase_if(menus, [&](KQMenuType menu) {
         const int makable = std::max(records->Util_GetMakableMenuCount(menu, false), 0);
-        return waiting.ValueOr(menu) - completed.ValueOr(menu) >= makable;
+        return waiting.ValueOr(menu) - completed.ValueOr(menu) >= makable ||
+               (completed.ValueOr(menu) <= waiting.ValueOr(menu) &&
+                !records->Util_CanMakeOneMoreBesides(menu, toMake));
     });
     return menus;
 }

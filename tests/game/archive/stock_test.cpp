@@ -158,6 +158,28 @@ TEST_F(TruckStock, StationsShareTheStorageButNotTheirOwnTrays) {
     EXPECT_EQ(Truck().Util_GetMakableMenuCount(kClassic, true), 4);
 }
 
+TEST_F(TruckStock, AnotherPortionMustBeMadeBesidesThePromisedOnesOfEveryMenu) {
+    constexpr auto kSecond = KQType::HotDogMachine_HotDogMachine_2;
+    auto& machines = Truck().StockMachine();
+    machines.AddEmptyMachine(kSecond, true, false);
+    machines.PushIngredient(kSecond, kRaw, kKetchup, 9, false);
+    machines.Grill_PushIngredient(kSecond, 0, 0, KQDataTypeIngredientType(kSausage), false);
+    Truck().IngredientsStorage().AddIngredientInStorage(kStorage, kBun, 5, false);
+    Truck().IngredientsStorage().AddIngredientInStorage(kStorage, KQType::Ingredient_HotDog_Cheese,
+                                                        20, false);
+    const int classics = Truck().Util_GetMakableMenuCount(kClassic, false);
+    ASSERT_GT(Truck().Util_GetMakableMenuCount(kCheeseDog, false), 0);
+
+    MenuCounts promised;
+    // One of them is the second station's, with the sausage on its own grill.
+    promised[kClassic] = classics - 1;
+    EXPECT_TRUE(Truck().Util_CanMakeOneMoreBesides(kClassic, promised));
+    promised[kClassic] = classics;
+    EXPECT_FALSE(Truck().Util_CanMakeOneMoreBesides(kClassic, promised));
+    EXPECT_FALSE(Truck().Util_CanMakeOneMoreBesides(kCheeseDog, promised));
+    EXPECT_TRUE(Truck().Util_CanMakeOneMoreBesides(kCheeseDog, {}));
+}
+
 TEST_F(TruckStock, ADoublePortionNeedsBothUnits) {
     auto& machines = Truck().StockMachine();
     machines.PushIngredient(kStation, kRaw, KQType::Ingredient_HotDog_Onion, 4, false);

@@ -15,9 +15,9 @@ constexpr float kLongestLull = 600;
 
 class StaffedDayTest : public PeopleTest {
 protected:
-    void SetUpTruck(KQFoodTruckType type, bool fullCrew) {
+    void SetUpTruck(KQFoodTruckType type, bool fullCrew, int units = 150) {
         OwnTruck(type, fullCrew ? 3 : 1);
-        Stock(150);
+        Stock(units);
         PlaceTables(2);
         const auto& crewTypes = DescriptorElement::Staff_GetAllFoodTruckCrewTypes();
         for (int i = 0; i < (fullCrew ? Archives().MaxCrewCountOf(truck) : 1); ++i)
@@ -129,6 +129,17 @@ INSTANTIATE_TEST_SUITE_P(EachKindOfTruck, WholeDayTest,
                                                           KQFoodTruckType::FoodTruck_Taco1,
                                                           KQFoodTruckType::FoodTruck_Burger1),
                                           testing::Bool(), testing::Values(1, 2)));
+
+// Its menus share ingredients, and its stations their storage, so the last units can be promised
+// to more orders than they make.
+TEST_F(StaffedDayTest, NobodyPaysForWhatTheLastOfTheStockCannotMake) {
+    Rng() = Random(3);
+    SetUpTruck(KQFoodTruckType::FoodTruck_Taco1, true, 12);
+    KeepBooks();
+    Open();
+    ASSERT_NO_FATAL_FAILURE(RunToTheEnd());
+    ExpectBooksToBalance();
+}
 
 TEST_F(StaffedDayTest, ADayThatIsKilledAgainAndAgainResumesAsItWasAndEnds) {
     /// All of the day that can be seen, and that must not change over a relaunch.
