@@ -9,9 +9,12 @@ using namespace kit;
 using namespace dialog_parts;
 using Factor = KQStoreRatingFactorType;
 
+/// With the button that hangs from its foot, it fits between the HUD and the bottom of a wide
+/// screen.
+constexpr Vec2 kPanelSize{1640, 724};
 constexpr float kVerdictHeight = 150;
-constexpr float kBranchesHeight = 92;
-constexpr float kBranchHeight = 290;
+constexpr float kBranchesHeight = 86;
+constexpr float kBranchHeight = 280;
 constexpr float kGap = 6;
 constexpr Color kNight = Color::Hex(0x372a6b);
 constexpr int kTruckSlots = 3;
@@ -88,7 +91,7 @@ void AddLedger(KQPfUIDailyReport& report, Node& area) {
     constexpr float kInset = 36;
     Image& slate = AddSlate(area, at::Fill(7));
     const auto addLine = [&](int index, std::string_view caption) {
-        return AddLedgerLine(slate, at::TopStrip(kLine, 10 + kLine * float(index), kInset), caption,
+        return AddLedgerLine(slate, at::TopStrip(kLine, 6 + kLine * float(index), kInset), caption,
                              36);
     };
     report._textTotalCustomer = addLine(0, Term("TextTotalCustomer")).amount;
@@ -119,7 +122,7 @@ void AddFactors(KQPfUIDailyReport& report, Node& area) {
 void BuildDailyReport(Node& root) {
     auto& report = root.Add<KQPfUIDailyReport>();
     const DialogFrame frame =
-        AddDialog(report, {.size = {1640, 750}, .title = Term("ReportTitle"), .closable = false});
+        AddDialog(report, {.size = kPanelSize, .title = Term("ReportTitle"), .closable = false});
     KeepBelowHud(frame);
 
     Node& verdict = AddGroup(frame.body, "Verdict", at::TopStrip(kVerdictHeight, -8));
@@ -128,7 +131,7 @@ void BuildDailyReport(Node& root) {
     AddBranches(report, AddGroup(frame.body, "Branches",
                                  at::TopStrip(kBranchesHeight, kVerdictHeight - 8 + kGap)));
 
-    Node& branch = AddGroup(frame.body, "Branch", at::BottomStrip(kBranchHeight, 26));
+    Node& branch = AddGroup(frame.body, "Branch", at::BottomStrip(kBranchHeight, 16));
     AddLedger(report, AddGroup(branch, "Ledger", at::Columns(0, 0.5f, {.right = 16})));
     AddFactors(report, AddGroup(branch, "Factors", at::Columns(0.5f, 1, {.left = 16})));
 

@@ -11,6 +11,7 @@ using namespace kit;
 constexpr float kReasonHeight = 190;
 constexpr float kBranchRowHeight = 190;
 constexpr Vec2 kFixButtonSize{300, 100};
+constexpr float kBayLineWidth = 8;
 
 void BuildReasonRow(Node& row) {
     auto& item = row.Add<KQPfUIDialogQueryStartAnywayReasonItem>();
@@ -46,7 +47,11 @@ KQPfUIChooseBranchToWorkItemAssignedTruckInfo& AddSiteSlot(Parent parent,
                                                            const Placement& placement) {
     Node& root = AddGroup(parent, "Site", placement);
     auto& slot = root.Add<KQPfUIChooseBranchToWorkItemAssignedTruckInfo>();
-    AddWell(root, at::Fill(), 22);
+    // Painted like a parking bay, so that a free site reads as room for a truck.
+    Image& bay = AddWell(root, at::Fill(), 22);
+    for (const Placement& line :
+         {at::LeftStrip(kBayLineWidth, 22, 20), at::RightStrip(kBayLineWidth, 22, 20)})
+        AddBox(bay, line, tone::kCream.rim.WithAlpha(0.5f), kBayLineWidth / 2);
     slot._imgFoodTruckIcon = AddIcon(root, at::Top({120, 96}, {0, 8}));
     slot._textFoodTruckName = AddLabel(root, at::BottomStrip(40, 6, 8), style::kNote.Sized(28));
     slot._rootStaff = AddGroup(root, "Crew", at::TopRight({96, 48}, {6, 6}));

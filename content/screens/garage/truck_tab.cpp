@@ -74,10 +74,7 @@ void BuildMachineRow(Node& root) {
 
     Node& locked = AddSide(card, "Locked");
     row._rootLocked = locked;
-    Image& note = AddBox(locked, at::Right({340, 80}), tone::kGrey.lip, Box::kRound);
-    note.backings = {{.color = tone::kGrey.rim, .grow = 3}};
-    AddIcon(note, at::Left({36, 36}, {20, 0}), Symbol::Lock, color::kWhite);
-    row._textUnlockAt = AddLabel(note, at::Fill({.left = 64, .right = 18}), style::kHudNote);
+    row._textUnlockAt = AddLockNote(locked, at::Right({340, 88}));
 }
 
 void BuildStorageRow(Node& root) {
