@@ -12,7 +12,8 @@ public:
     /// Each draws the whole shape, in order; null ones are skipped.
     std::vector<MaterialPtr> materials{Material::Default()};
     bool castsShadow = true;
-    /// Metres from the eye beyond which it is left out. Merged scenery is always drawn.
+    /// Metres from the eye beyond which it is left out; over the last two it shrinks away, so that
+    /// it never pops into view. Merged scenery is always drawn.
     float drawDistance = kInfinity;
     /// Among blended things, a higher one is drawn over a lower one whatever their distance.
     int sortingOrder = 0;

@@ -9,8 +9,8 @@ namespace models {
 /// Metres from the eye within which loose food, stock and finished menus are drawn. The pantry's
 /// stock is seen through the windows from anywhere in the square, so it is drawn as far as that;
 /// the menus on the racks and the bins' labels from one truck to the next; the food on the
-/// stations only from one's own truck and its window.
-inline constexpr float kFoodDrawDistance = 9;
+/// stations from across the front of a truck, where it is a few pixels wide as it grows in.
+inline constexpr float kFoodDrawDistance = 15;
 inline constexpr float kStockDrawDistance = 30;
 inline constexpr float kMenuDrawDistance = 24;
 

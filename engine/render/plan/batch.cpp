@@ -1,5 +1,7 @@
 #include "engine/render/plan/batch.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <bit>
 
 namespace {
@@ -40,7 +42,8 @@ bool Batch::IsCrowd() const {
     return instances.size() > 1 && mesh->TriangleCount() * std::ssize(instances) >= kCrowdTriangles;
 }
 
-void BatchList::Add(const Renderer& renderer, const Look& look, const View& view, float distance) {
+void BatchList::Add(const Renderer& renderer, const Look& look, const View& view, float distance,
+                    float size) {
     const MeshPtr* rigid = renderer.RigidMesh();
     const Mat4& world = renderer.GetNode().WorldMatrix();
     const bool mirrored = rigid && glm::determinant(glm::mat3(world)) < 0;
@@ -52,10 +55,26 @@ void BatchList::Add(const Renderer& renderer, const Look& look, const View& view
         batch->mirrored = mirrored;
     }
     batch->distance = std::min(batch->distance, distance);
-    if (rigid)
-        batch->instances.emplace_back(glm::transpose(world));
-    else
-        renderer.AppendTriangles(view, batch->loose);
+    if (size >= 1) {
+        if (rigid)
+            batch->instances.emplace_back(glm::transpose(world));
+        else
+            renderer.AppendTriangles(view, batch->loose);
+        return;
+    }
+
+    const Bounds box = renderer.WorldBounds();
+    const Vec3 base{box.Center().x, box.min.y, box.Center().z};
+    if (rigid) {
+        const Mat4 shrink =
+            glm::translate(glm::scale(glm::translate(Mat4(1), base), Vec3(size)), -base);
+        batch->instances.emplace_back(glm::transpose(shrink * world));
+        return;
+    }
+    const size_t first = batch->loose.vertices.size();
+    renderer.AppendTriangles(view, batch->loose);
+    for (Vertex& vertex : std::span(batch->loose.vertices).subspan(first))
+        vertex.position = base + (vertex.position - base) * size;
 }
 
 Batch& BatchList::AddInWorldSpace(const Look& look) {

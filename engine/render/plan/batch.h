@@ -42,7 +42,9 @@ struct Batch {
 /// Gathers renderers into as few draws as it can. It keeps its memory from frame to frame.
 class BatchList {
 public:
-    void Add(const Renderer& renderer, const Look& look, const View& view, float distance = 0);
+    /// A `size` below 1 shrinks it towards the middle of its base.
+    void Add(const Renderer& renderer, const Look& look, const View& view, float distance = 0,
+             float size = 1);
     /// A batch of its own, with one instance that moves nothing.
     Batch& AddInWorldSpace(const Look& look);
     void Clear();

@@ -7,6 +7,14 @@ namespace {
 
 /// What is fewer pixels across is not drawn.
 constexpr float kSmallestSeen = 2.5f;
+/// Metres inside its draw distance over which a thing grows to its full size, so that coming
+/// nearer never makes it pop into view.
+constexpr float kGrowingDistance = 2;
+
+/// Of its full size at that distance from the eye: 1 well within its draw distance, 0 beyond it.
+float SizeAt(const Renderer& renderer, float distance) {
+    return Clamp01((renderer.drawDistance - distance) / kGrowingDistance);
+}
 
 bool IsSeen(const Bounds& box, const View& view) {
     return view.frustum.Sees(box) &&
@@ -46,7 +54,8 @@ void FramePlan::_Add(const Renderer& renderer, const View& view, const Walls& wa
 
         const Bounds box = renderer.WorldBounds();
         const float distance = Distance(view.eye, box.Center());
-        if (distance > renderer.drawDistance || !IsSeen(box, view) || walls.Hide(box))
+        const float size = SizeAt(renderer, distance);
+        if (size <= 0 || !IsSeen(box, view) || walls.Hide(box))
             continue;
         if (material->shading == Shading::OutlineMask)
             _outlineMasks.Add(renderer, look, view);
@@ -55,7 +64,7 @@ void FramePlan::_Add(const Renderer& renderer, const View& view, const Walls& wa
         else if (material->blending != Blending::Opaque)
             _blended.push_back({&renderer, look, box.Center()});
         else
-            _opaque.Add(renderer, look, view, distance);
+            _opaque.Add(renderer, look, view, distance, size);
     }
 }
 

@@ -128,6 +128,30 @@ TEST_F(PictureTest, LikeThingsShareADrawAndUnseenOnesCostNone) {
     EXPECT_LT(LastRenderStats().triangles, 12 + 3 * 50 * 12);
 }
 
+TEST_F(PictureTest, AThingShrinksAwayOverTheLastMetresOfItsDrawDistance) {
+    Sun::Main()->castsShadows = false;
+    MeshRenderer& rigid = Place(Cube(kRed), {-2, 1, 0}, Unlit());
+    auto& skinned = Place<SkinnedMeshRenderer>(Cube(kBlue), {2, 1, 0}, Unlit());
+    const float distance =
+        Distance(Camera::Main()->GetNode().Position(), rigid.WorldBounds().Center());
+    const struct {
+        float beyond;  ///< Of the draw distance past the thing.
+        bool middle, rim;
+    } cases[] = {{3, true, true}, {1, true, false}, {-0.1f, false, false}};
+    for (const auto& [beyond, middle, rim] : cases) {
+        rigid.drawDistance = skinned.drawDistance = distance + beyond;
+        const Bitmap picture = TakeScreenshot();
+        const auto shows = [&](float x) {
+            const IVec2 pixel = Camera::Main()->WorldToScreenPoint({x, 0, 0});
+            return picture.At(pixel.x, pixel.y).g < 128;
+        };
+        for (const float x : {-2.0f, 2.0f}) {
+            EXPECT_EQ(shows(x), middle) << beyond << " m beyond, at " << x;
+            EXPECT_EQ(shows(x + 0.4f), rim) << beyond << " m beyond, at " << x;
+        }
+    }
+}
+
 TEST_F(PictureTest, AMirroredMeshShowsItsOutside) {
     for (const bool isStatic : {false, true}) {
         const Shape cube =
