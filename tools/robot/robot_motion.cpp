@@ -3,6 +3,8 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "game/kitchen/facility.h"
+#include "game/kitchen/front/table_base.h"
+#include "game/kitchen/front/tray_trash.h"
 #include "game/kitchen/storage/ingredient_storage.h"
 #include "game/player/character_player.h"
 #include "game/player/input_simulator.h"
@@ -88,6 +90,10 @@ Vec3 PlaceToUse(const KQPfCharacterPlayer& player, const KQPfInteractableObjectB
     constexpr float kStepBack = 0.1f;
     constexpr float kStepAside = 0.7f;  // To see past whoever works there.
     const Node& node = object.GetNode();
+    // Beside the table, where a busser stands, and not behind a guest who still sits there.
+    if (const auto* trash = node.Get<KQPfCustomerTrayTrash>(); trash && trash->ParentTable)
+        if (const Node* point = trash->ParentTable->GetChairCleaningPoint(trash->ParentChairIndex))
+            return point->Position();
     if (const auto* storage = node.GetInParent<KQPfStorageIngredients>())
         return storage->Position() - storage->GetNode().Forward() * kStandOff;
     const auto* facility = node.GetInParent<KQPfStaffOccupyFacilityBase>();
