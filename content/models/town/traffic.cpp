@@ -32,7 +32,7 @@ Pose Round::PoseAfter(float travelled, float seconds) const {
 }
 
 Round StreetRound(const Street& street, float height) {
-    constexpr int kTurnSteps = 6;
+    constexpr int kTurnSteps = 12;
     Round round;
     // A quarter turn of `radius` about `centre`, from `fromAngle` degrees (0 is +x, 90 is +z).
     const auto turn = [&](Vec2 centre, float radius, float fromAngle, float toAngle) {
@@ -42,22 +42,21 @@ Round StreetRound(const Street& street, float height) {
                 {centre.x + radius * std::cos(angle), height, centre.y + radius * std::sin(angle)});
         }
     };
+    // A turn across the other lane sweeps wide from the kerb's corner.
+    const float wide = street.northLane - street.kerb;
+    const float tight = std::max(street.rightTurn, street.southLane - street.kerb);
     for (const float side : {1.0f, -1.0f}) {
         // Into the side street from the lane that comes this way, keeping to its right, and back.
-        const float comingLane = side > 0 ? street.southLane : street.northLane;
-        const float goingLane = side > 0 ? street.northLane : street.southLane;
         const float in = side * street.sideStreet - street.sideLane;
         const float out = side * street.sideStreet + street.sideLane;
-        const float intoSide = comingLane - street.kerb;
-        const float outOfSide = goingLane - street.kerb;
         if (side > 0) {
-            turn({in - intoSide, street.kerb}, intoSide, 90, 0);
+            turn({in - tight, street.southLane - tight}, tight, 90, 0);
             turn({street.sideStreet, street.turnBack}, street.sideLane, 180, 360);
-            turn({out - outOfSide, street.kerb}, outOfSide, 0, 90);
+            turn({out - wide, street.kerb}, wide, 0, 90);
         } else {
-            turn({in + intoSide, street.kerb}, intoSide, 90, 180);
+            turn({in + wide, street.kerb}, wide, 90, 180);
             turn({-street.sideStreet, street.turnBack}, street.sideLane, 180, 360);
-            turn({out + outOfSide, street.kerb}, outOfSide, 180, 90);
+            turn({out + tight, street.southLane - tight}, tight, 180, 90);
         }
     }
     return round;

@@ -32,6 +32,9 @@ struct Street {
     /// The middles of the side streets at the east end (and, mirrored, the west one).
     float sideStreet = 0;
     float sideLane = 1.5f;
+    /// Metres, of a turn that keeps to the right, into a side street or out of one. The lane
+    /// beside the kerb leaves too little room for a car, so such a turn begins before the corner.
+    float rightTurn = 4;
     /// How far down the side streets the round turns back, out of sight.
     float turnBack = 0;
 };

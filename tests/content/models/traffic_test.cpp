@@ -23,7 +23,9 @@ TEST(Traffic, CarsTurnBackOnlyDownTheSideStreets) {
     int stretches = 0;
     bool onStreet = false;
     // Start in a side street, so that each stretch along the street is seen whole.
-    const float start = round.Length() / 2 + 10;
+    float start = round.Length() / 2;
+    while (round.PoseAfter(start, 0).position.z > kStreet.kerb - 1)
+        start += kStep;
     for (float travelled = 0; travelled < round.Length(); travelled += kStep) {
         const Pose pose = round.PoseAfter(start + travelled, 0);
         const Vec3 heading = pose.rotation * axis::kForward;
@@ -50,6 +52,23 @@ TEST(Traffic, CarsTurnBackOnlyDownTheSideStreets) {
     }
     EXPECT_EQ(stretches, 2);
     EXPECT_NEAR(southmost, kStreet.turnBack - kStreet.sideLane, 0.1f);
+}
+
+// A car turns no tighter than one can where it is seen; the turn back is out of sight.
+TEST(Traffic, CarsTurnWideEnoughWhereTheyAreSeen) {
+    const Round round = StreetRound(kStreet, -0.12f);
+    constexpr float kStretch = 2;
+    constexpr float kMostDegrees = 40;  // Over the stretch: a turn of about 3 m.
+    const auto seen = [](const Pose& pose) { return pose.position.z > kStreet.turnBack + 0.01f; };
+    for (float travelled = 0; travelled < round.Length(); travelled += 0.25f) {
+        const Pose from = round.PoseAfter(travelled, 0);
+        const Pose to = round.PoseAfter(travelled + kStretch, 0);
+        if (!seen(from) || !seen(to))
+            continue;
+        SCOPED_TRACE(fmt::format("at {} {}", from.position.x, from.position.z));
+        EXPECT_LE(Angle(from.rotation * axis::kForward, to.rotation * axis::kForward),
+                  kMostDegrees);
+    }
 }
 
 TEST(Traffic, WheelsRollForwardsWithTheDistance) {
