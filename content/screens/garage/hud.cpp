@@ -25,9 +25,9 @@ void FillTop(KQPfUIMenuGarageMain& hud, Node& top) {
                                      .radius = 28});
     hud._uiDayAndTime =
         hud::AddDayAndTime(top, at::TopLeft(hud::kDayAndTimeSize, {kMargin + 2 * step + 6, kTop}));
-    hud._uiMoney =
-        hud::AddWallet(top, at::TopRight({320, 68}, {kMargin + 8, kTop + 6}), emoji::kMoney);
-    hud._uiEnergy = hud::AddWallet(top, at::TopRight({236, 68}, {388, kTop + 6}), emoji::kEnergy);
+    const hud::Wallets wallets = hud::AddWallets(top, kTop + 6);
+    hud._uiMoney = wallets.money;
+    hud._uiEnergy = wallets.energy;
 }
 
 void BuildGarageHud(Node& root) {

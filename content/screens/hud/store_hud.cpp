@@ -135,9 +135,9 @@ void FillTop(KQPfUIMenuPlaying& hud, Node& top) {
                                        KQPfUINextTask::_KQTaskKind::PlayScene);
     hud._uiGameTip = AddGameTip(top, at::Top({660, 60}, {0, 168}));
 
-    hud._uiMoney =
-        hud::AddWallet(top, at::TopRight({320, 68}, {kMargin + 8, kTop + 6}), emoji::kMoney);
-    hud._uiEnergy = hud::AddWallet(top, at::TopRight({236, 68}, {388, kTop + 6}), emoji::kEnergy);
+    const hud::Wallets wallets = hud::AddWallets(top, kTop + 6);
+    hud._uiMoney = wallets.money;
+    hud._uiEnergy = wallets.energy;
 }
 
 void FillRight(KQPfUIMenuPlaying& hud, Node& right) {

@@ -43,6 +43,20 @@ KQPfUIMoney& AddWallet(Parent parent, const Placement& placement, const Icon& ic
     return counter;
 }
 
+Wallets AddWallets(Parent parent, float top) {
+    constexpr Vec2 kMoneySize{320, 68};
+    constexpr Vec2 kEnergySize{236, 68};
+    // Each counter's icon and add button stand out of its ends; this keeps them apart.
+    constexpr float kBetween = 40;
+    const float moneyInset = kMargin + 8;
+    KQPfUIMoney& money =
+        AddWallet(parent, at::TopRight(kMoneySize, {moneyInset, top}), emoji::kMoney);
+    KQPfUIMoney& energy =
+        AddWallet(parent, at::TopRight(kEnergySize, {moneyInset + kMoneySize.x + kBetween, top}),
+                  emoji::kEnergy);
+    return {money, energy};
+}
+
 KQPfUIDayAndTime& AddDayAndTime(Parent parent, const Placement& placement) {
     auto& widget = AddSlidingWidget<KQPfUIDayAndTime>(parent, "DayAndTime", placement);
     Image& glass = AddGlass(widget._pivot, at::Fill());

@@ -31,6 +31,13 @@ Image& AddGlass(kit::Parent parent, const Placement& placement, float radius = 3
 
 /// A counter with an add button, as dark as the glass.
 KQPfUIMoney& AddWallet(kit::Parent parent, const Placement& placement, const kit::Icon& icon);
+
+struct Wallets {
+    KQPfUIMoney& money;
+    KQPfUIMoney& energy;
+};
+/// Money in the top right corner and energy to its left, `top` below the top of the screen.
+Wallets AddWallets(kit::Parent parent, float top);
 KQPfUIDayAndTime& AddDayAndTime(kit::Parent parent, const Placement& placement);
 KQPfUINextTask& AddNextTask(kit::Parent parent, const Placement& placement,
                             KQPfUINextTask::_KQTaskKind kind);
