@@ -27,7 +27,7 @@ Node& AddSection(Parent parent, const Placement& placement, std::string_view tit
     Image& card = AddCard(parent, placement);
     AddLabel(card, at::TopStrip(kHeadHeight, 12, kInset), style::kHeading.Sized(44).Left(),
              Term(title));
-    AddLabel(card, at::BottomStrip(48, 10, kInset), style::kNote.Sized(28).Wrapped(), Term(note));
+    AddLabel(card, at::BottomStrip(62, 8, kInset), style::kNote.Sized(28).Wrapped(), Term(note));
     return AddGroup(card, "Body", at::Fill({kInset, 64, kInset, kHeadHeight + 20}));
 }
 

@@ -44,9 +44,10 @@ void AddFoot(Image& panel, OfferPanel& offer, Ref<KQPfUISimpleButton>& buy) {
 void BuildMenuCell(Node& root) {
     auto& cell = root.Add<KQPfUIFoodTruckNotPurchasedListItem>();
     Image& well = AddWell(root, at::Fill(6), 20);
-    cell._iconMenu = AddIcon(well, at::Fill({8, 50, 8, 6}));
+    // A name takes two lines, clear of the list's scroll bar.
+    cell._iconMenu = AddIcon(well, at::Fill({8, 84, 8, 6}));
     cell._textMenuName =
-        AddLabel(well, at::BottomStrip(44, 4, 6), style::kNote.Sized(26).Wrapped());
+        AddLabel(well, at::BottomStrip(64, 14, 6), style::kNote.Sized(26).Wrapped());
 }
 
 }  // namespace
