@@ -4,6 +4,8 @@
 #include "engine/render/screenshot.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "tools/gallery/contact_sheets.h"
 #include "tools/gallery/spectrograms.h"
 #include "tools/gallery/stage.h"
@@ -71,6 +73,27 @@ bool IsFaultless(std::string_view name) {
     return faults.empty();
 }
 
+/// Prints each label whose text spills out of its rectangle even at its smallest; true when none
+/// does.
+bool TextFits(std::string_view name) {
+    // In the label's own units. A line stands a little taller than its font.
+    constexpr Vec2 kSlack{2, 6};
+    bool fits = true;
+    for (const Node* root : GetScenes().Roots())
+        for (const Label* label : root->GetAllInChildren<Label>()) {
+            const Vec2 room = label->GetRect().Size() + kSlack;
+            const Vec2 need = label->RenderedSize();
+            if (label->Text().empty() || !label->IsEnabled() ||
+                (need.x <= room.x && need.y <= room.y))
+                continue;
+            fmt::print(stderr,
+                       "gallery: {}: \"{}\" needs {:.0f} x {:.0f} but has {:.0f} x {:.0f}\n", name,
+                       label->Text(), need.x, need.y, room.x - kSlack.x, room.y - kSlack.y);
+            fits = false;
+        }
+    return fits;
+}
+
 std::vector<std::string> NamesStartingWith(std::string_view prefix) {
     std::vector<std::string> names = GetResources().List<Exhibit>(prefix);
     std::ranges::move(GetResources().List<Template>(prefix), std::back_inserter(names));
@@ -122,6 +145,7 @@ bool Draw(const std::string& name, const Options& options, ContactSheets& sheets
     Quality::SetLevel(options.quality);
     DrawOffscreen();  // So that the counts are those of a frame whose shadows are kept.
     const Bitmap picture = TakeScreenshot();
+    const bool fits = TextFits(name);
 
     const std::filesystem::path file = options.out / (FileNameOf(name) + ".png");
     if (!picture.SavePng(file))
@@ -129,7 +153,7 @@ bool Draw(const std::string& name, const Options& options, ContactSheets& sheets
     sheets.Add(name, picture);
     const RenderStats stats = LastRenderStats();
     fmt::print("{}: {} draws, {} triangles\n", file.string(), stats.draws, stats.triangles);
-    return IsFaultless(name);
+    return IsFaultless(name) && fits;
 }
 
 bool Run(const Options& options) {
