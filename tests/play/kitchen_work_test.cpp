@@ -2,10 +2,12 @@
 #include "game/dialogs/kitchen/order_board.h"
 #include "game/dialogs/kitchen/order_board_row.h"
 #include "game/kitchen/boxes/container_box.h"
+#include "game/kitchen/food/ingredient_mesh.h"
 #include "game/kitchen/food/menu_object.h"
 #include "game/kitchen/front/counter_base.h"
 #include "game/kitchen/front/menu_serve_table.h"
 #include "game/kitchen/machines/machine.h"
+#include "game/kitchen/placing.h"
 #include "game/kitchen/storage/ingredient_storage.h"
 #include "game/kitchen/storage/storage_rack.h"
 #include "game/people/staff_hand_prop.h"
@@ -42,6 +44,17 @@ protected:
     }
 };
 
+/// Parts of food that are shown but shrunk to nothing: what a cook holds a stand-in for.
+std::vector<Ref<Node>> UnseenFood() {
+    std::vector<Ref<Node>> unseen;
+    for (const KQPfIngredientMeshHandler* mesh : GetScenes().FindAll<KQPfIngredientMeshHandler>())
+        for (Node* part : mesh->GetNode().Children())
+            if (part->IsActiveInHierarchy() && part->LocalScale() == Vec3{0})
+                unseen.emplace_back(*part);
+    return unseen;
+}
+
+// What the hand holds is the thing moved, seen once: it leaves the hand for its place.
 TEST_F(KitchenWork, TheCrewHoldsWhatItMovesAtAStationInItsHand) {
     Archives().Staff().HireStaffPermanantly(Archives().ID().GetNextStaffID(),
                                             KQStaffType::FoodTruckCrew_1, true, true);
@@ -58,8 +71,13 @@ TEST_F(KitchenWork, TheCrewHoldsWhatItMovesAtAStationInItsHand) {
         robot.WaitUntil("the next unit in hand", [&] { return prop.Held() != nullptr; }, 60);
         EXPECT_TRUE(prop.Held()->IsActiveInHierarchy());
         EXPECT_EQ(prop.Held()->Parent(), &prop.GetNode());
+        const std::vector<Ref<Node>> standingIn = UnseenFood();
+        EXPECT_FALSE(standingIn.empty());
         robot.Shot("cook");
         robot.WaitUntil("the hand to empty", [&] { return prop.Held() == nullptr; }, 2);
+        robot.Wait(kPlacingDuration + 0.05f);
+        for (const Ref<Node>& part : standingIn)
+            EXPECT_TRUE(!part || part->LocalScale() != Vec3{0}) << part->Path();
     }
 }
 

@@ -55,6 +55,11 @@ void KQPfCookableObjectBase::DO_FlipIngredient() {
     }
 }
 
+void KQPfCookableObjectBase::DO_SetOutFrom(const Node& hand, float seconds) {
+    for (KQPfIngredientMeshHandler* mesh : _Meshes())
+        mesh->DO_SetOutFrom(hand, seconds);
+}
+
 KQTransformValue KQPfCookableObjectBase::GetCurrentTransformValue() const {
     return {Position(), Rotation(), LocalScale()};
 }

@@ -34,6 +34,9 @@ public:
     /// The way that it is spread, in the world; zero for all but a line of sauce.
     virtual Vec3 GetIngredientDirection() const { return Vec3{0}; }
     KQTransformValue GetCurrentTransformValue() const;
+    /// Once it has been moved: its meshes are unseen for `seconds`, while `hand` holds a stand-in
+    /// for it, and then fly on from the hand. Where it is, and so every rule, is left alone.
+    void DO_SetOutFrom(const Node& hand, float seconds);
 
     float DO_LocalReset(float delay, float duration, bool move, bool rotate,
                         const Parabola& parabola = {}) override;

@@ -86,10 +86,12 @@ float KQPfIngredientMeshHandler::DO_LocalReset(float delay, float duration, cons
     _VerifyAwake();
     KillTween();
     const std::vector<Part>& parts = _ShownParts();
+    _flightEnds.clear();
     float endTime = 0;
     for (int i = 0; i < CountOf(parts); ++i) {
         const auto& [node, rest] = parts[i];
         const Pose target = _isSliced ? OverrideOr(slices.localTarget, i, rest) : rest;
+        _flightEnds.push_back(target);
         if (duration <= 0) {
             node->SetLocalPose(target);
             continue;
@@ -100,6 +102,31 @@ float KQPfIngredientMeshHandler::DO_LocalReset(float delay, float duration, cons
         endTime = partDelay + kPlacingDuration;
     }
     return endTime;
+}
+
+void KQPfIngredientMeshHandler::DO_SetOutFrom(const Node& hand, float seconds) {
+    const std::vector<Part>& parts = _ShownParts();
+    if (_flightEnds.size() != parts.size())
+        return;
+    const float total = seconds + kPlacingDuration;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        Node& part = *parts[i].node;
+        tween::Kill(part);
+        // The hand moves with the clip, and its owner may be gone before the part has left it.
+        const auto place = [=, this, &part, end = _flightEnds[i],
+                            from = Ref<const Node>(hand)](float elapsed) {
+            if (elapsed >= total || !from)
+                return part.SetLocalPose(end);
+            if (elapsed < seconds)
+                return part.SetLocalScale(0);
+            const float t = Eased(Ease::OutQuad, InverseLerp(seconds, total, elapsed));
+            const Pose there = GetNode().WorldPose() * end;
+            part.SetLocalScale(end.scale);
+            part.SetPositionAndRotation(Lerp(from->Position(), there.position, t), there.rotation);
+        };
+        place(0);
+        tween::Number(part, 0, total, total, place).SetEase(Ease::Linear);
+    }
 }
 
 // The tween runs through the delay too, to hold the part still while its new parent moves or grows.

@@ -25,6 +25,9 @@ public:
     /// come home in half a second, or at once for a duration of 0. Returns when the last arrives.
     float DO_LocalReset(float delay, float duration, const Pose& from, const SlicePoints& slices,
                         const Parabola& parabola);
+    /// After `DO_LocalReset`: the parts are unseen for `seconds`, while `hand` holds something that
+    /// stands in for them, and then fly on from the hand to where that reset sends them.
+    void DO_SetOutFrom(const Node& hand, float seconds);
 
 protected:
     void OnCreate() override { _VerifyAwake(); }
@@ -46,6 +49,7 @@ private:
 
     std::vector<Part> _whole;  ///< One, or none.
     std::vector<Part> _pieces;
+    std::vector<Pose> _flightEnds;  ///< Of the shown parts, where the last reset sends them.
     Vec3 _currentLocalAngle{0};
     bool _isSliced = false;
     bool _awakeVerified = false;

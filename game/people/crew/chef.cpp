@@ -75,6 +75,22 @@ bool TapBasket(KQPfMachineBase& machine, const KQPfMachineGrillBase& basket) {
     return machine.Simulate_TapObject(basket.InteractableType(), basket.GrillIndex);
 }
 
+/// Taps, and lets what that takes out of `source` pass through the hand on its way, as the player's
+/// food passes before their eyes; the hand shows it while it is unseen.
+bool TapThroughHand(const Node& source, const KQPfStaffHandProp* hand,
+                    const std::function<bool()>& tap) {
+    std::vector<Lease<KQPfCookableObjectBase>> inside;
+    for (KQPfCookableObjectBase* unit : source.GetAllInChildren<KQPfCookableObjectBase>())
+        inside.emplace_back(*unit);
+    if (!tap())
+        return false;
+    if (hand && hand->IsActiveAndEnabled())
+        for (const Lease<KQPfCookableObjectBase>& unit : inside)
+            if (unit && !unit->GetNode().IsInside(source))
+                unit->DO_SetOutFrom(hand->GetNode(), hand->_holdDuration);
+    return true;
+}
+
 }  // namespace
 
 // Only for a menu of which none is finished: a full rack makes room for that one, but for no
@@ -118,8 +134,10 @@ void Crew::_Chef_Begin(Status job) {
 }
 
 bool Crew::_Chef_Tap(const KQPfPrepTrayBase& tray) {
-    const bool accepted = _chef_currentMachine->Simulate_TapObject(
-        KQType::PreparationTray, tray.AcceptableCookingStatus(), tray.StockType());
+    const bool accepted = TapThroughHand(tray.GetNode(), _handProp, [&] {
+        return _chef_currentMachine->Simulate_TapObject(
+            KQType::PreparationTray, tray.AcceptableCookingStatus(), tray.StockType());
+    });
     if (accepted) {
         InvokeAnim(KQNPCAnimType::Staff_Chef_Work);
         _Chef_Hold(tray.StockType(), tray.AcceptableCookingStatus());
@@ -204,7 +222,9 @@ void Crew::_Handle_Chef_MainStation_MoveRoastComplete() {
     KQPfMachineBase& machine = *_chef_currentMachine;
     const KQPfMachineGrillBase* grill = machine.Grill_GetGrill(0);
     const KQType done = grill ? grill->GetFirstGrillingIngredientType() : KQType::None;
-    if (grill && machine.Simulate_TapObject(grill->InteractableType())) {
+    if (grill && TapThroughHand(grill->GetNode(), _handProp, [&] {
+            return machine.Simulate_TapObject(grill->InteractableType());
+        })) {
         InvokeAnim(KQNPCAnimType::Staff_Chef_Work);
         _Chef_Hold(done, KQCookingStatus::Cooked);
     }
@@ -228,8 +248,13 @@ bool Crew::_Chef_MainStation_Assemble() {
             return false;
         InvokeAnim(KQNPCAnimType::Staff_Chef_Work);
         next = 0;
-    } else if (machine.Simulate_TapObject(KQType::PreparationTray, units[next].CookingStatus,
-                                          units[next].IngredientType)) {
+    } else if (const KQPfPrepTrayBase* tray =
+                   machine.PrepTray_Find(units[next].CookingStatus, units[next].IngredientType);
+               tray && TapThroughHand(tray->GetNode(), _handProp, [&] {
+                   return machine.Simulate_TapObject(KQType::PreparationTray,
+                                                     units[next].CookingStatus,
+                                                     units[next].IngredientType);
+               })) {
         _Chef_Hold(units[next].IngredientType, units[next].CookingStatus);
         ++next;
     }
@@ -309,7 +334,8 @@ void Crew::_Handle_Chef_SideStation_MoveFryedIngredient() {
     KQType fried = KQType::None;
     for (const KQPfMachineGrillBase* basket : Shuffled(GrillsToClear(*_chef_currentMachine))) {
         const KQType inside = basket->GetFirstGrillingIngredientType();
-        accepted = TapBasket(*_chef_currentMachine, *basket);
+        accepted = TapThroughHand(basket->GetNode(), _handProp,
+                                  [&] { return TapBasket(*_chef_currentMachine, *basket); });
         if (accepted)
             fried = inside;
     }
