@@ -180,12 +180,14 @@ bool KQPfCharacterPlayer::_HandleInteractableActionMenuSetPrice() {
         _inputSimulator->SetEnabled(true);
         if (!priceUpdated)
             return;
-        // The tag would go on showing the old price.
+        // The tag would go on showing the old price, and so would the same menu's other tags.
         if (asked)
             asked->RefreshPrice();
-        if (_parentTask)
+        if (_parentTask) {
             _parentTask->UserTask_ProcessComplete(KQTask::Task_SetPriceOfMenuInStore,
                                                   {.recipe = menu});
+            _parentTask->MenuTag_RefreshMenuPrice(menu);
+        }
     };
     _dlgQueryRecipePrice->OnButtonAcquireMenu = {this, &KQPfCharacterPlayer::_OnButtonAcqureMenu};
     _dlgQueryRecipePrice->ShowDialogBox(tag->MenuType(), false, true, {this, onExit});

@@ -4,6 +4,7 @@
 #include "game/core/managers.h"
 #include "game/kitchen/front/counter_base.h"
 #include "game/kitchen/front/menu_serve_table.h"
+#include "game/kitchen/front/menu_tag.h"
 #include "game/kitchen/machines/machine.h"
 #include "game/kitchen/storage/ingredient_storage.h"
 #include "game/kitchen/storage/storage_rack.h"
@@ -129,6 +130,24 @@ void KQPfFoodTruckBase::_BuildStaffReadyPoints() {
 void KQPfFoodTruckBase::TryToApplyCurrentLightMap() {
     GameManager().LightMapManager().ApplyLightMap(_currentUpgradeLevel - 1,
                                                   GetNode().Get<KQFoodTruckLightmapApplier>());
+}
+
+KQPfMenuTag* KQPfFoodTruckBase::MenuTag_FindMenuTag(KQMenuType menu) const {
+    for (KQPfMenuTag* tag : Living(_menuTags))
+        if (tag->MenuType() == menu)
+            return tag;
+    return nullptr;
+}
+
+void KQPfFoodTruckBase::MenuTag_RefreshPriceFor(KQMenuType menu) {
+    for (KQPfMenuTag* tag : Living(_menuTags))
+        if (tag->MenuType() == menu)
+            tag->RefreshPrice();
+}
+
+void KQPfFoodTruckBase::MenuTag_RefreshLockStatus() {
+    for (KQPfMenuTag* tag : Living(_menuTags))
+        tag->RefreshUnlockStatus();
 }
 
 bool KQPfFoodTruckBase::DoorOrderWindow_IsOpened() const {

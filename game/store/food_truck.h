@@ -8,6 +8,7 @@ class KQPfCounterBase;
 class KQPfFoodTruckNavMeshController;
 class KQPfInventoryItemBase;
 class KQPfMenuServeTable;
+class KQPfMenuTag;
 class KQPfNPCStaffBase;
 class KQPfStorageIngredients;
 class KQPfStorageIngredientsStorage;
@@ -42,6 +43,7 @@ public:
     std::vector<Ref<Node>> _parentDefaultFacilities;  ///< Their children come with the truck.
     std::vector<Ref<KQRotatingDoor>> _doorOrderWindow;
     Ref<KQStaffReadyPoints> _staffReadyPoints;  ///< Made when it is left unset.
+    std::vector<Ref<KQPfMenuTag>> _menuTags;    ///< The price signs; may be empty.
     /// Makes it the truck of a type: that type's colours and name, and ids for its facilities.
     Callback<void(KQFoodTruckType)> _onTypeSet;
 
@@ -114,6 +116,12 @@ public:
     /// True whenever the grill exists. A working grill starts its time afresh.
     bool Machine_SetGrillWorkingStatus(KQType machineType, int grillIndex,
                                        const KQArchiveTypeGrillWorkingStatus& grillWorkingStatus);
+
+    /// The first price sign of the menu; null when the truck has none.
+    KQPfMenuTag* MenuTag_FindMenuTag(KQMenuType menu) const;
+    /// Redraw what the signs show, after a change of price or of the menus acquired.
+    void MenuTag_RefreshPriceFor(KQMenuType menu);
+    void MenuTag_RefreshLockStatus();
 
     /// Customers come only to a truck whose window is open.
     bool DoorOrderWindow_IsOpened() const;

@@ -1,4 +1,3 @@
-#include "content/templates/front/facilities.h"
 #include "engine/ui/label.h"
 #include "game/core/afx_global.h"
 #include "game/dialogs/prices/menu_price_item.h"
@@ -8,7 +7,10 @@
 #include "game/flow/store_day/store_day.h"
 #include "game/kitchen/front/counter_base.h"
 #include "game/kitchen/front/menu_tag.h"
+#include "game/order_app/order_app.h"
 #include "game/people/ad_base.h"
+#include "game/tables/locale_handler.h"
+#include "game/ui/hud/menu_playing.h"
 #include "game/ui/kit/buttons/continuous_button.h"
 #include "game/ui/kit/buttons/simple_button.h"
 #include "tests/play/play_test.h"
@@ -75,24 +77,45 @@ TEST_F(Talking, CrewCanBeAskedWhereToWorkAndYieldTheCounter) {
     EXPECT_FALSE(counter.IsOccupiedByStaff());
 }
 
-TEST_F(Talking, APriceTagSetsItsMenusPrice) {
+TEST_F(Talking, ASignOnTheTruckSetsItsMenusPriceAndFollowsThePhone) {
     constexpr KQMenuType kMenu = KQMenuType::HotDog_Classic;
     EnterStore();
+    const auto shown = [&] {
+        return Truck().MenuTag_FindMenuTag(kMenu)->_menuScreen[0]->_textPrice->Text();
+    };
+    const auto priceText = [&] {
+        return AfxGlobal::PriceToString(Archives().FoodTruckMenuPrice().GetPriceOf(kMenu), false,
+                                        true, true);
+    };
     const float price = Archives().FoodTruckMenuPrice().GetPriceOf(kMenu);
-    const Node& sign =
-        Instantiate({"Sign", [](Node& root) { AddMenuTag(root, kMenu, {{0, 1.3f, 0}}); }});
+    ASSERT_EQ(shown(), priceText());
 
-    const KQPfMenuTag& tag = *sign.GetInChildren<KQPfMenuTag>();
-    robot.GoTo(tag);
+    robot.GoTo(*Truck().MenuTag_FindMenuTag(kMenu));
+    robot.Shot("menu_board");
     robot.Press(KQInteractionType::MenuTag_SetPrice);
     const auto& card = *robot.WaitFor<KQPfUIQueryRecipePrice>("the price")._menuPriceItem;
+    ASSERT_EQ(card.RecipeType(), kMenu);
     robot.TapOn(*card._btnMinus);
     robot.TapOn(*card._btnConfirm);
-    robot.WalkTo({3, 0, 0});
+    robot.WalkTo(Truck().GetNode().TransformPoint({3.5f, 0, 0}));
     const float lowered = Archives().FoodTruckMenuPrice().GetPriceOf(kMenu);
     EXPECT_LT(lowered, price);
-    EXPECT_EQ(tag._menuScreen[0]->_textPrice->Text(),
-              AfxGlobal::PriceToString(lowered, false, true, true));
+    EXPECT_EQ(shown(), priceText());
+
+    robot.TapOn(robot.WaitFor<KQPfUIMenuPlaying>("the HUD").ButtonPhoneForOrder());
+    robot.TapLabel(KQLocaleHandler::StringOf(KQTabMenuItemType::Play_Manage));
+    robot.TapLabel(KQLocaleHandler::StringOf(KQTabMenuItemType::Play_Manage_MenuPrice));
+    robot.WaitUntil("the price card", [] {
+        return sight::Find<KQPfUIOrderAppPageManageMenuPriceItem>(
+            [](const auto& item) { return item.RecipeType() == kMenu; });
+    });
+    const auto& row = *sight::Find<KQPfUIOrderAppPageManageMenuPriceItem>(
+        [](const auto& item) { return item.RecipeType() == kMenu; });
+    robot.TapOn(*row._btnMinus);
+    robot.TapOn(*row._btnConfirm);
+    robot.TapOn(*robot.WaitFor<KQPfUIOrderApp>("the phone")._btnExit);
+    EXPECT_LT(Archives().FoodTruckMenuPrice().GetPriceOf(kMenu), lowered);
+    EXPECT_EQ(shown(), priceText());
 }
 
 }  // namespace

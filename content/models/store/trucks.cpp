@@ -157,19 +157,33 @@ Shape Flap(const TruckLook& look) {
 
 Pose FlapHinge(float z) { return {.position = {kSide + 0.06f, kFlapHinge, z}}; }
 
+/// How far the blackboard stands out from the back of the menu board.
+constexpr float kMenuBoardFaceDepth = -0.035f;
+/// On the side wall beside the pick-up window, facing out.
+const Pose kMenuBoard{{kSide + 0.02f, 1.85f, kWindowsFrom - 0.7f}, Yaw(-90)};
+
 Shape MenuBoard(const TruckLook& look) {
-    Shape board =
-        Box({0.98f, 1.2f, 0.06f}, kLightWood, 0.025f) + Panel(0.86f, 1.08f, kCharcoal, 0.035f);
-    Shape chalk =
-        Lettering("Menu", 0.17f, look.stripe == kNavy ? kYellow : Lerp(look.stripe, kWhite, 0.4f))
-            .At(0, 0.39f, 0);
-    for (int line = 0; line < 5; ++line) {
-        const float length = 0.42f + 0.08f * Scatter(line, 3);
-        const float y = 0.17f - 0.15f * float(line);
-        chalk += Panel(length, 0.045f, kWhite).At(length / 2 - 0.35f, y, 0) +
-                 Panel(0.12f, 0.045f, kButter).At(0.29f, y, 0);
+    const Vec2 face = kMenuBoardFace;
+    Shape board = Box({face.x + 0.12f, face.y + 0.12f, 0.06f}, kLightWood, 0.025f) +
+                  Panel(face.x, face.y, kCharcoal, 0.035f);
+    const Color title = look.stripe == kNavy ? kYellow : Lerp(look.stripe, kWhite, 0.4f);
+    board += Lettering("Menu", 0.17f, title)
+                 .Glowing(0.5f)
+                 .At(0, face.y / 2 - kMenuBoardTitle / 2, kMenuBoardFaceDepth - 0.005f);
+    return board.Placed(kMenuBoard);
+}
+
+/// Chalked lines in place of the menus, where the board has no signs of its own on it.
+Shape MenuChalk() {
+    Shape chalk;
+    const float pitch = (kMenuBoardFace.y - kMenuBoardTitle) / float(kMenuBoardRows);
+    for (int line = 0; line < kMenuBoardRows; ++line) {
+        const float length = 0.46f + 0.08f * Scatter(line, 3);
+        const float y = kMenuBoardFace.y / 2 - kMenuBoardTitle - pitch * (float(line) + 0.5f);
+        chalk += Panel(length, 0.045f, kWhite).At(length / 2 - 0.36f, y, 0) +
+                 Panel(0.12f, 0.045f, kButter).At(0.3f, y, 0);
     }
-    return board + chalk.Glowing(0.5f).At(0, 0, -0.04f);
+    return chalk.Glowing(0.5f).At(0, 0, kMenuBoardFaceDepth - 0.005f).Placed(kMenuBoard);
 }
 
 /// A round plate with one star for each level.
@@ -202,7 +216,7 @@ Shape WindowWallAboveSill(const TruckLook& look, int level) {
         shape += frame(z - 0.05f, z + 0.05f, kSill, kWindowTop);
     shape +=
         frame(kWindowsFrom - 0.08f, kWindowsTo + 0.08f, kWindowTop - 0.02f, kWindowTop + 0.08f);
-    shape += FacingRight(MenuBoard(look), {kSide + 0.02f, 1.85f, kWindowsFrom - 0.7f});
+    shape += MenuBoard(look);
     if (level > 1)
         shape += FacingRight(LevelBadge(look, level), {kSide, 1.85f, (rear + RearWall(1)) / 2});
     return shape;
@@ -352,6 +366,8 @@ Model BuildBody(KQFoodTruckType type, int level) {
     Model body(Hull(look, level) + TruckLining(look, level));
     body.AddPiece("Top",
                   Roof(level) + WindowWallAboveSill(look, level) + TruckCeiling(look, level));
+    body.AddPiece("MenuChalk", MenuChalk(), {.parent = "Top"});
+    body.AddPoint("MenuBoard", kMenuBoard * Pose{{0, 0, kMenuBoardFaceDepth}}, "Top");
     body.AddPiece("Lamps", TruckLamps(level),
                   {.parent = "Top", .surface = Surface::Bright, .castsShadow = false});
     body.AddPiece("Floor", TruckFloor(look, level), {.castsShadow = false});
@@ -372,7 +388,8 @@ Model BuildRearEnd(KQFoodTruckType type) {
 Shape BuildWhole(KQFoodTruckType type, int level) {
     const TruckLook& look = LookOf(type);
     Shape truck = Cab(look) + RoofSign(look) + RoofDish(look) + Hull(look, level) + Roof(level);
-    truck += WindowWallAboveSill(look, level) + TruckLining(look, level) + TruckFloor(look, level);
+    truck += WindowWallAboveSill(look, level) + MenuChalk() + TruckLining(look, level) +
+             TruckFloor(look, level);
     for (const float z : {kOrderWindow, kPickUpWindow})
         truck += Flap(look).Turned(Euler(kFlapOpenAngles)).Placed(FlapHinge(z));
     Shape end = RearWallShape(look) + DoorLeaf(look).Placed(LeafHinge(kDoorLeft, kDoorLeafShutYaw));

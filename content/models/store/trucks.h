@@ -18,7 +18,13 @@ inline constexpr float kDoorLeafShutYaw = 0;
 /// The cab. Pieces: "Top" (sign and dish), and under it "OrderFlap" and "PickUpFlap".
 const Model& TruckFront(KQFoodTruckType type);
 /// Pieces: "Top" (the roof and the window wall above the sill, which the garage lifts off),
-/// "Floor" (which takes the light map) and "GroundShade".
+/// "MenuChalk" (under "Top": lines chalked on the menu board, for a truck without price signs),
+/// "Floor" (which takes the light map) and "GroundShade". Point "MenuBoard" (under "Top") is the
+/// middle of the menu board's blackboard, facing out.
+inline constexpr Vec2 kMenuBoardFace{0.9f, 1.32f};
+/// Across the top of the board, above its rows.
+inline constexpr float kMenuBoardTitle = 0.24f;
+inline constexpr int kMenuBoardRows = 7;
 const Model& TruckBody(KQFoodTruckType type, int level);
 /// Pieces: "LeftLeaf" and "RightLeaf", the halves of the door, each on its hinge.
 const Model& TruckRearEnd(KQFoodTruckType type);

@@ -1,6 +1,7 @@
 #include "content/models/front/counter.h"
 
 #include "content/models/front/money.h"
+#include "content/models/store/trucks.h"
 #include "content/screens/kit/kit.h"
 #include "content/templates/front/facilities.h"
 #include "content/templates/front/serving.h"
@@ -138,6 +139,50 @@ KQPfMenuTag& AddMenuTag(Node& parent, KQMenuType menu, const Pose& pose) {
         AddIcon(face, at::Top({90, 90}, {0, 290}), Symbol::Lock, color::kInk).GetNode();
     tag._menuScreen = {screen};
     return tag;
+}
+
+std::vector<Ref<KQPfMenuTag>> AddMenuBoard(Node& parent, KQFoodTruckKind kind, const Pose& face) {
+    using namespace kit;
+    using models::kMenuBoardFace, models::kMenuBoardRowSize, models::kMenuBoardTitle;
+    constexpr float kUnitsPerMetre = 1250;
+    Node& board = parent.AddChild("MenuBoard", face);
+    const std::vector<KQMenuType> menus = GetAllMenuTypesFor(kind);
+    const float pitch = (kMenuBoardFace.y - kMenuBoardTitle) / float(models::kMenuBoardRows);
+    const float top = kMenuBoardFace.y / 2 - kMenuBoardTitle;
+
+    // One canvas carries every sign of the board, so that they all take one draw.
+    const Vec2 rows{kMenuBoardFace.x, pitch * float(menus.size())};
+    Node& canvas = AddWorldCanvas(board, rows * kUnitsPerMetre, rows.x,
+                                  {{0, top - rows.y / 2, -kMenuBoardRowSize.z - 0.002f}});
+    const float rowHeight = pitch * kUnitsPerMetre;
+    const TextStyle name = style::kText.Sized(68).Tinted(color::kWhite).Left();
+    const TextStyle price = style::kFigure.Sized(74).Tinted(color::kGold).Right();
+
+    std::vector<Ref<KQPfMenuTag>> tags;
+    for (size_t i = 0; i < menus.size(); ++i) {
+        const float y = top - pitch * (float(i) + 0.5f);
+        Node& node = board.AddChild("MenuTag", {{0, y, 0}});
+        AddModel(node, "Model", models::MenuBoardRow());
+        auto& tag = AddInteractable<KQPfMenuTag>(node, {.type = KQType::MenuTag_MenuTag,
+                                                        .box = models::MenuBoardRow().GetBounds(),
+                                                        .outlined = true});
+        tag._menuType = menus[i];
+
+        Node& row = AddGroup(canvas, "Row", at::TopStrip(rowHeight, rowHeight * float(i)));
+        auto& screen = row.Add<KQPfMenuTagScreen>();
+        const float iconSide = rowHeight - 20;
+        screen._imgMenuIcon = AddIcon(row, at::Left(Vec2{iconSide}, {40, 0}));
+        // Still there to see, but plainly not on sale.
+        screen._colIconLocked = Color::White().WithAlpha(0.35f);
+        screen._textMenuName = AddLabel(row, at::Left({560, rowHeight}, {70 + iconSide, 0}), name);
+        screen._textPrice = AddLabel(row, at::Right({300, rowHeight}, {40, 0}), price);
+        screen._rootUnlocked = screen._textPrice->GetNode();
+        screen._rootLocked =
+            AddIcon(row, at::Right(Vec2{rowHeight - 60}, {60, 0}), Symbol::Lock).GetNode();
+        tag._menuScreen = {screen};
+        tags.emplace_back(tag);
+    }
+    return tags;
 }
 
 namespace {

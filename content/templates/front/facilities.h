@@ -11,5 +11,8 @@ KQPfCounterFront& AddCounter(Node& parent, KQFoodTruckKind kind, const Pose& pos
 KQPfMenuServeTable& AddServeTable(Node& parent, KQFoodTruckKind kind, const Pose& pose);
 /// A price sign that stands on a worktop, read from -z.
 KQPfMenuTag& AddMenuTag(Node& parent, KQMenuType menu, const Pose& pose);
+/// The price signs of all that a kind of truck sells, one to a row of the menu board whose
+/// blackboard's middle is at `face`, read from -z.
+std::vector<Ref<KQPfMenuTag>> AddMenuBoard(Node& parent, KQFoodTruckKind kind, const Pose& face);
 /// It is used from its +z, and cuts its own hole in the navigation mesh.
 KQPfTrashCan& AddTrashCan(Node& parent, const Pose& pose);

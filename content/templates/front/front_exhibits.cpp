@@ -164,6 +164,18 @@ void AddWindowExhibits(Resources& resources) {
         StageCheckout(*truck._counterFront, Moment::Waiting);
         StageServing(*truck._menuServeTableFront);
     };
+    // The menu board of each kind, seen by a customer who waits beside it.
+    for (const KQFoodTruckType type :
+         {KQFoodTruckType::FoodTruck_HotDog1, KQFoodTruckType::FoodTruck_Taco1,
+          KQFoodTruckType::FoodTruck_Burger1}) {
+        add(fmt::format("MenuBoard{}", EnumName(FoodTruckKindOf(type))), [type](Node& root) {
+            const Node& truck = OpenTruck(root, type).GetNode();
+            Node& camera = CreateNode("Camera");
+            camera.Add<Camera>();
+            camera.SetPosition(truck.TransformPoint({3.2f, 1.55f, -1.2f}));
+            camera.LookAt(truck.TransformPoint({1.7f, 1.75f, -1.8f}));
+        });
+    }
     add("FromAisle", stageBoth, Viewpoint{{-1.4f, 1.55f, 8.3f}, {0.9f, 1, 6.7f}});
     add("FromOutside", stageBoth, Viewpoint{{2.6f, 1.55f, 3.6f}, {0.9f, 1.3f, 6.7f}});
 }

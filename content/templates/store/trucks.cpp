@@ -89,6 +89,8 @@ void AddLevel(KQPfFoodTruckBase& truck, KQFoodTruckType paint, int level) {
     Node& root = truck.GetNode().AddChild(fmt::format("Level{}", level));
     root.SetActive(level == 1);
     MeshRenderer& body = AddScenery(root, "Body", models::TruckBody(paint, level));
+    // The price signs stand on the menu board instead.
+    PieceOf(body, "MenuChalk").SetActive(false);
     for (const Renderer* floor : PieceOf(body, "Floor").GetAllInChildren<Renderer>()) {
         floor->GetNode().Add<KQLightMapSetter>()._lightMapData = {
             {.PresetIndex = level - 1, .LightMapIndex = kFloorLightMap}};
@@ -144,6 +146,9 @@ void AddFacilities(KQPfFoodTruckBase& truck, const Kitchen& kitchen) {
         AddServeTable(builtIn, truck._foodTruckKind, kServeTablePlace.GetPose());
     truck._storageIngredients =
         AddIngredientStorage(builtIn, truck._foodTruckKind, kStoragePlace.GetPose());
+
+    truck._menuTags = AddMenuBoard(truck.GetNode(), truck._foodTruckKind,
+                                   models::TruckBody(kitchen.firstType, 1).PoseOf("MenuBoard"));
 
     // A rack among the built-in facilities would count as bought.
     Node& racks = truck.GetNode().AddChild("Racks");

@@ -94,6 +94,9 @@ public:
     void DailyReport_AddCustomerCount(KQFoodTruckType truck, bool updateArchive);
     void DailyReport_AddDeliveryOrderCount(KQFoodTruckType truck, bool updateArchive);
 
+    /// Has every price sign of the menu show its present price.
+    void MenuTag_RefreshMenuPrice(KQMenuType menu);
+
     // The order app and what it changes.
     /// When it is open already it only turns to `appType`.
     void LaunchOrderApp(KQTabMenuItemType appType,

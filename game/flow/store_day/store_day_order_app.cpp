@@ -95,8 +95,10 @@ void KQTaskMyGameMain::InvokeOnCityChangedByOrderApp(KQPfUIOrderAppPageBase* pag
             _OnRecipeLicenseChanged(*menu);
         break;
     case Store_RecipePriceChanged:
-        if (const auto menu = param1.As<KQMenuType>())
+        if (const auto menu = param1.As<KQMenuType>()) {
             UserTask_ProcessComplete(KQTask::Task_SetPriceOfMenuInApp, {.recipe = *menu});
+            MenuTag_RefreshMenuPrice(*menu);
+        }
         break;
     case Archive_ContainerBoxRemoved:
         for (uint64_t id : param1.Or(std::vector<uint64_t>{}))
@@ -138,12 +140,17 @@ void KQTaskMyGameMain::InvokeOnCityChangedByOrderApp(KQPfUIOrderAppPageBase* pag
     }
 }
 
+void KQTaskMyGameMain::MenuTag_RefreshMenuPrice(KQMenuType menu) {
+    GameManager().Stock().FoodTruck_MenuTag_RefreshPriceFor(menu);
+}
+
 void KQTaskMyGameMain::_OnRecipeLicenseChanged(KQMenuType menu) {
     if (menu != KQMenuType::None) {
         KQGameManagerStock& stock = GameManager().Stock();
         stock.FoodTruck_NotifyMenuLicenseAcquired();
         stock.RefreshAvailableStockAndRecipe();
         stock.RefreshAcquiredMenu();
+        stock.FoodTruck_MenuTag_RefreshLockStatus();
     }
     UserTask_ProcessComplete(KQTask::Task_AcquireLicence, {.recipe = menu});
 }

@@ -12,6 +12,7 @@ class KQPfFoodTruckBase;
 class KQPfFurnitureInstallableArea;
 class KQPfInteractableObjectBase;
 class KQPfMenuServeTable;
+class KQPfMenuTag;
 class KQPfNPCCustomer;
 class KQPfStorageRack;
 class KQPfTableBase;
@@ -62,6 +63,11 @@ public:
         const std::vector<KQMenuType>& possibleMenus);
     /// Gives each opened machine those of the acquired menus that it can cook.
     void FoodTruck_NotifyMenuLicenseAcquired();
+    /// The price sign of the menu on the first truck that has one; null when none has.
+    KQPfMenuTag* FoodTruck_MenuTag_FindMenuTag(KQMenuType menu) const;
+    /// Have the price signs of every truck redraw.
+    void FoodTruck_MenuTag_RefreshPriceFor(KQMenuType menu) const;
+    void FoodTruck_MenuTag_RefreshLockStatus() const;
 
     // Searches in one truck.
     KQPfStorageBase* FindExternalStorageToFillWith(KQFoodTruckType foodTruckType,

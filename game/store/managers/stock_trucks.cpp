@@ -88,6 +88,23 @@ void KQGameManagerStock::FoodTruck_NotifyMenuLicenseAcquired() {
                 GetPossibleMenusInMachine(machine->InteractableType(), acquired));
 }
 
+KQPfMenuTag* KQGameManagerStock::FoodTruck_MenuTag_FindMenuTag(KQMenuType menu) const {
+    for (const KQPfFoodTruckBase* truck : FoodTruck_GetAll())
+        if (KQPfMenuTag* tag = truck->MenuTag_FindMenuTag(menu))
+            return tag;
+    return nullptr;
+}
+
+void KQGameManagerStock::FoodTruck_MenuTag_RefreshPriceFor(KQMenuType menu) const {
+    for (KQPfFoodTruckBase* truck : FoodTruck_GetAll())
+        truck->MenuTag_RefreshPriceFor(menu);
+}
+
+void KQGameManagerStock::FoodTruck_MenuTag_RefreshLockStatus() const {
+    for (KQPfFoodTruckBase* truck : FoodTruck_GetAll())
+        truck->MenuTag_RefreshLockStatus();
+}
+
 KQPfStorageBase* KQGameManagerStock::FindExternalStorageToFillWith(KQFoodTruckType foodTruckType,
                                                                    KQMenuType menu) const {
     const KQPfFoodTruckBase* truck = FoodTruck_Get(foodTruckType);

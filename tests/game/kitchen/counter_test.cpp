@@ -10,6 +10,7 @@
 #include "game/kitchen/front/pos_device.h"
 #include "game/kitchen/front/tip_box.h"
 #include "game/people/customer.h"
+#include "game/store/food_truck.h"
 #include "game/store/points/wait_line.h"
 #include "tests/support/branch_test.h"
 
@@ -149,6 +150,36 @@ TEST_F(Counter, AMenuTagShowsANewPriceWhenItIsRefreshed) {
     Archives().FoodTruckMenuPrice().SetPriceOf(kMenu, 7, false);
     tag.RefreshPrice();
     EXPECT_EQ(price.Text(), "$7");
+}
+
+TEST_F(Counter, TheMenuBoardSignsEachMenuOfTheTruckAndRedrawsWhenTold) {
+    const KQPfFoodTruckBase& truck = *counter.GetNode().GetInParent<KQPfFoodTruckBase>();
+    const std::vector<KQMenuType> menus = GetAllMenuTypesFor(truck.FoodTruckKind());
+    ASSERT_EQ(truck._menuTags.size(), menus.size());
+    for (const KQMenuType menu : menus)
+        EXPECT_EQ(Stock().FoodTruck_MenuTag_FindMenuTag(menu)->MenuType(), menu);
+    EXPECT_EQ(Stock().FoodTruck_MenuTag_FindMenuTag(KQMenuType::Taco_Classic), nullptr);
+    RunFrames();
+
+    constexpr KQMenuType kMenu = KQMenuType::HotDog_Cheese;
+    const KQPfMenuTagScreen& sign = *Stock().FoodTruck_MenuTag_FindMenuTag(kMenu)->_menuScreen[0];
+    const KQPfMenuTagScreen& other = *truck._menuTags.front()->_menuScreen[0];
+    const std::string otherPrice = other._textPrice->Text();
+    Archives().FoodTruckMenuPrice().SetPriceOf(kMenu, 8.25f, false);
+    Stock().FoodTruck_MenuTag_RefreshPriceFor(kMenu);
+    EXPECT_EQ(sign._textPrice->Text(), "$8.25");
+    EXPECT_EQ(other._textPrice->Text(), otherPrice);
+
+    // Only drinks are ever locked; none is on a truck's board yet.
+    KQPfMenuTag& drink = *truck._menuTags.back();
+    drink._menuType = KQMenuType::DrinkCola;
+    Stock().FoodTruck_MenuTag_RefreshLockStatus();
+    EXPECT_TRUE(drink._menuScreen[0]->_rootLocked->IsActiveSelf());
+    EXPECT_FALSE(drink._menuScreen[0]->_rootUnlocked->IsActiveSelf());
+    Archives().FoodTruckMenuPrice().AcquireMenu(KQMenuType::DrinkCola, false);
+    Stock().FoodTruck_MenuTag_RefreshLockStatus();
+    EXPECT_FALSE(drink._menuScreen[0]->_rootLocked->IsActiveSelf());
+    EXPECT_TRUE(drink._menuScreen[0]->_rootUnlocked->IsActiveSelf());
 }
 
 }  // namespace
