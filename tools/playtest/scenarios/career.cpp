@@ -40,6 +40,8 @@ constexpr int kSettledDay = 5;
 /// What the allocator may keep of a day's work without anything having leaked.
 constexpr long kMemoryNoiseKiB = 4096;
 constexpr float kCent = 0.005f;
+/// What a new truck's first stock costs, for as much as a restock of the trucks already parked.
+constexpr float kFirstStockShare = 0.5f;
 /// Members of the crew that the player hires for each truck.
 constexpr int kCrewPerTruck = 2;
 /// On the first of the park's floors for tables.
@@ -218,8 +220,8 @@ struct Holdings {
     bool operator==(const Holdings&) const = default;
 };
 
-/// A player who works every day at the first branch and spends its takings in the garage as the
-/// garage's tasks suggest: restocking first, then trucks, staff, upgrades and branches.
+/// A player who works at the first branch and spends its takings in the garage as the garage's
+/// tasks suggest: restocking first, then trucks, staff, upgrades and branches.
 class Career {
 public:
     Career(Robot& robot, int days) : _robot(robot), _days(days) {}
@@ -228,10 +230,11 @@ public:
         _ListenToTheDay();
         _WaitForLaunch();
         fmt::print(
-            "{:>3} {:>9} {:>6} {:>5} {:>6} {:>8} {:>5} {:>5} {:>6} {:>8} {:>6} {:>7} {:>6} {} | "
-            "{}\n",
+            "{:>3} {:>9} {:>6} {:>5} {:>6} {:>8} {:>5} {:>5} {:>6} {:>8} {:>6} {:>7} {:>6} {:>5} "
+            "{:>6} {} | {}\n",
             "day", "money", "energy", "level", "trucks", "branches", "staff", "sold", "refund",
-            "takings", "nodes", "listen", "MiB", "bought", "each truck's takings @ branch");
+            "takings", "nodes", "listen", "MiB", "store", "garage", "bought",
+            "each truck's takings @ branch");
         for (int day = 0; day < _days; ++day) {
             _bought.clear();
             if (!_IsInGarage())
@@ -239,9 +242,8 @@ public:
             _ManageGarage();
             _PrintDay();
             _CheckGrowth();
-            garage_jobs::StartSelling(_robot, KQCityType::City1);
+            garage_jobs::StartSelling(_robot, _BranchToPlay(day));
         }
-        const ArchivePlayerTask& progress = Archives().PlayerTask();
         return fmt::format(
             "played {} days to day {}, at level {} with {} trucks, {} branches and ${:.2f}; the "
             "store's tasks at {} of {}, the garage's at {} of {}",
@@ -249,20 +251,35 @@ public:
             Archives().Status().BusinessLevel_GetCurrentLevel(),
             Archives().GlobalItems().GetAllRetainedFoodTruckCount(),
             Archives().GlobalItems().GetAllRetainedBranchTypes().Count(),
-            Archives().Items().Money(),
-            _TasksDone(progress.Play_IsAllTaskCleared(), progress.Play_GetCurrentWorkingTaskIndex(),
-                       Tables().TaskInfo.GetTotalTaskCount()),
-            Tables().TaskInfo.GetTotalTaskCount(),
-            _TasksDone(progress.Garage_IsAllTaskCleared(),
-                       progress.Garage_GetCurrentWorkingTaskIndex(),
-                       Tables().TaskInfoGarage.GetTotalTaskCount()),
-            Tables().TaskInfoGarage.GetTotalTaskCount());
+            Archives().Items().Money(), _StoreTasksDone(), Tables().TaskInfo.GetTotalTaskCount(),
+            _GarageTasksDone(), Tables().TaskInfoGarage.GetTotalTaskCount());
     }
 
 private:
     /// Tasks cleared of a chain of `total`: all of them, or those before the one under way.
     static int _TasksDone(bool allCleared, int current, int total) {
         return allCleared ? total : current;
+    }
+    static int _StoreTasksDone() {
+        const ArchivePlayerTask& progress = Archives().PlayerTask();
+        return _TasksDone(progress.Play_IsAllTaskCleared(),
+                          progress.Play_GetCurrentWorkingTaskIndex(),
+                          Tables().TaskInfo.GetTotalTaskCount());
+    }
+    static int _GarageTasksDone() {
+        const ArchivePlayerTask& progress = Archives().PlayerTask();
+        return _TasksDone(progress.Garage_IsAllTaskCleared(),
+                          progress.Garage_GetCurrentWorkingTaskIndex(),
+                          Tables().TaskInfoGarage.GetTotalTaskCount());
+    }
+
+    /// Once the garage's tasks are done, the player works every other day at the second branch,
+    /// and the first one sells without them.
+    static KQCityType _BranchToPlay(int day) {
+        return day % 2 == 1 && Archives().PlayerTask().Garage_IsAllTaskCleared() &&
+                       Archives().GlobalItems().HasBranch(KQCityType::City2)
+                   ? KQCityType::City2
+                   : KQCityType::City1;
     }
 
     static bool _IsInGarage() {
@@ -458,18 +475,25 @@ private:
     /// tomorrow's restock will cost; or only the task of a restock.
     void _FollowTasks(bool onlyRestock) {
         ArchivePlayerTask& progress = Archives().PlayerTask();
+        bool hasSpent = false;
         while (!progress.Garage_IsAllTaskCleared()) {
             const int index = progress.Garage_GetCurrentWorkingTaskIndex();
             const KQStaticTaskInfoData& task = *Tables().TaskInfoGarage.TaskOf(index);
-            // A new truck needs its first stock as well, which costs about what a restock does.
-            const float reserve =
-                task.TaskType == GarageTask_BuyNewFoodTruck ? 2 * _restockCost : _restockCost;
+            const float cost = garage_jobs::CostOf(task).money;
+            // A new truck needs its first stock as well, which its small storage keeps below
+            // what the restock of a busy truck costs.
+            float reserve = task.TaskType == GarageTask_BuyNewFoodTruck
+                                ? kFirstStockShare * _restockCost + _restockCost
+                                : _restockCost;
+            // After the day's first purchase, a second only out of a cushion as large again.
+            if (hasSpent)
+                reserve += cost;
             if (task.TaskType == GarageTask_StartSelling ||
                 (onlyRestock && task.TaskType != GarageTask_FillIngredient) ||
                 !garage_jobs::CanAfford(task, reserve))
                 return;
+            hasSpent = hasSpent || cost > 0;
             const float before = Archives().Items().Money();
-            const float price = garage_jobs::CostOf(task).money;
             for (int round = 0;
                  round < kMostRounds && progress.Garage_GetCurrentWorkingTaskIndex() == index;
                  ++round) {
@@ -480,7 +504,7 @@ private:
                 return;
             if (task.TaskType != GarageTask_FillIngredient &&
                 task.TaskType != GarageTask_UpgradeIngredientStorage)
-                _Spend(EnumName(task.TaskType), price, before);
+                _Spend(EnumName(task.TaskType), cost, before);
             else
                 _bought.emplace_back(EnumName(task.TaskType));
             // The new truck is stocked before anything else is bought.
@@ -515,8 +539,11 @@ private:
         const auto price = [](int count) {
             return Tables().StaffInfo.PermanantHirePriceOf(KQStaffType::FoodTruckCrew_1, count);
         };
-        // A second member waits until the energy also keeps the first of the next truck.
-        const int energy = members == 1 ? price(hired) : price(hired) + price(hired + 1);
+        // While the garage still leads to trucks to buy, a second member waits until the energy
+        // also keeps the first of the next truck.
+        const bool keepsForNextTruck =
+            members > 1 && !Archives().PlayerTask().Garage_IsAllTaskCleared();
+        const int energy = keepsForNextTruck ? price(hired) + price(hired + 1) : price(hired);
         return working < members && working < room &&
                (staff.FoodTruckCrew_GetAllUnassignedStaffs().Count() > 0 ||
                 energy <= Archives().Items().Energy());
@@ -541,12 +568,12 @@ private:
             bought += (bought.empty() ? "" : ", ") + what;
         fmt::print(
             "{:>3} {:>9.2f} {:>6} {:>5} {:>6} {:>8} {:>5} {:>5} {:>6} {:>8.2f} {:>6} {:>7} {:>6} "
-            "{} | {}\n",
+            "{:>5} {:>6} {} | {}\n",
             Archives().DayAndNight().GetCurrentDay() - 1, Archives().Items().Money(),
             Archives().Items().Energy(), Archives().Status().BusinessLevel_GetCurrentLevel(),
             owned.trucks, owned.branches, owned.staff, _orders.pickedUp, _orders.refunded, _takings,
-            census.nodes, census.listeners, census.residentKiB / 1024,
-            bought.empty() ? "-" : bought, _earnings);
+            census.nodes, census.listeners, census.residentKiB / 1024, _StoreTasksDone(),
+            _GarageTasksDone(), bought.empty() ? "-" : bought, _earnings);
         std::fflush(stdout);
     }
 
@@ -560,16 +587,26 @@ private:
         const bool boughtOnlyStock = std::ranges::all_of(
             _bought, [](const std::string& what) { return what.starts_with("stock:"); });
         _steadyDays = owned == _lastHoldings && boughtOnlyStock ? _steadyDays + 1 : 0;
-        if (day >= kSettledDay && _lastCensus && _steadyDays >= 2 &&
-            (census.nodes > _lastCensus->nodes || census.listeners > _lastCensus->listeners ||
-             census.residentKiB > _lastCensus->residentKiB + kMemoryNoiseKiB))
+        _lastHoldings = owned;
+        // The city that was played stays loaded until the next day, so a day compares with the
+        // last one at the same branch, if that one too came after a steady day. A city's models
+        // are made when it is first played, and kept.
+        const KQCityType branch = Archives().GlobalItems().CurrentBranch();
+        const std::optional<BranchCensus> last =
+            _lastCensusAt.contains(branch) ? std::optional(_lastCensusAt.at(branch)) : std::nullopt;
+        BranchCensus& now = _lastCensusAt[branch];
+        now = {.day = day, .citiesPlayed = int(_lastCensusAt.size()), .census = census};
+        if (!last || day < kSettledDay || _steadyDays <= day - last->day ||
+            last->citiesPlayed != int(_lastCensusAt.size()))
+            return;
+        const Census& before = last->census;
+        if (census.nodes > before.nodes || census.listeners > before.listeners ||
+            census.residentKiB > before.residentKiB + kMemoryNoiseKiB)
             FailPlay(
                 "day {} left {} nodes, {} listeners and {} KiB, after {}, {} and {}, owning the "
                 "same",
-                day, census.nodes, census.listeners, census.residentKiB, _lastCensus->nodes,
-                _lastCensus->listeners, _lastCensus->residentKiB);
-        _lastCensus = census;
-        _lastHoldings = owned;
+                day, census.nodes, census.listeners, census.residentKiB, before.nodes,
+                before.listeners, before.residentKiB);
     }
 
     Robot& _robot;
@@ -580,7 +617,13 @@ private:
     OrderLedger _orders;
     std::string _earnings;
     std::vector<std::string> _bought;
-    std::optional<Census> _lastCensus;
+    struct BranchCensus {
+        int day = 0;
+        int citiesPlayed = 0;  ///< Including this one.
+        Census census;
+    };
+    /// What the game held after the last day at each branch.
+    std::map<KQCityType, BranchCensus> _lastCensusAt;
     Holdings _lastHoldings;
     int _steadyDays = 0;  ///< Days running that changed nothing that the player owns.
 };

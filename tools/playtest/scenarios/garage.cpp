@@ -24,9 +24,9 @@ using KQFoodTruckType::FoodTruck_Taco1;
 constexpr KQMenuType kMenu = KQMenuType::HotDog_Classic;
 constexpr KQType kFryer = KQType::HotDogFryerMachine_Fryer_1;
 constexpr KQWorkSpeedType kSpeed = KQWorkSpeedType::MovingSpeed;
-/// Enough for a branch, a truck and a first restock, with the bank's cash; then too little to stock
-/// the new truck, which is bought on a loan.
-constexpr float kSavings = 1300;
+/// Beyond the second branch and the taco truck: enough for a first restock, with the bank's cash;
+/// then too little to stock the new truck, which is bought on a loan.
+constexpr float kSavingsBeyondPurchases = 160;
 
 /// A player at the store's tenth level who has seen the garage's introductions, and whose first
 /// branch has grown to two sites.
@@ -46,8 +46,10 @@ float PrepareTheSave() {
     const float extras = trucks.PriceForUpgrade(FoodTruck_HotDog1, 2) +
                          trucks.Facility_PriceOf(FoodTruck_HotDog1, kFryer) +
                          Tables().WorkingSpeed.PriceForUpgrade(kSpeed, 2) + 1;
-    Archives().Items().SetMoney(kSavings + extras);
-    return kSavings + extras;
+    const float savings =
+        Tables().Branch.PriceOf(City2) + trucks.PriceOf(FoodTruck_Taco1) + kSavingsBeyondPurchases;
+    Archives().Items().SetMoney(savings + extras);
+    return savings + extras;
 }
 
 void LookAtEveryTab(Robot& robot, std::string_view when) {
