@@ -112,7 +112,7 @@ void FrameRenderer::_DrawBlended(Frame& frame) {
                              const auto run = _blendedRun.Batches();
                              if (!run.empty() && run.front()->look != item.look)
                                  flush();
-                             _blendedRun.Add(*item.renderer, item.look, frame.view);
+                             _blendedRun.Add(*item.renderer, item.look, frame.view, 0, item.size);
                          }});
     }
     const size_t firstOfOverlay = queue.size();

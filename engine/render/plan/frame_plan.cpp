@@ -62,7 +62,7 @@ void FramePlan::_Add(const Renderer& renderer, const View& view, const Walls& wa
         else if (material->shading == Shading::OutlineFill)
             _AddOutlineFill(renderer, *material, view);
         else if (material->blending != Blending::Opaque)
-            _blended.push_back({&renderer, look, box.Center()});
+            _blended.push_back({&renderer, look, box.Center(), size});
         else
             _opaque.Add(renderer, look, view, distance, size);
     }

@@ -11,6 +11,7 @@ public:
         const Renderer* renderer;
         Look look;
         Vec3 position;
+        float size = 1;  ///< Below 1 as it nears its draw distance.
     };
 
     void Make(const View& view);

@@ -132,20 +132,25 @@ TEST_F(PictureTest, AThingShrinksAwayOverTheLastMetresOfItsDrawDistance) {
     Sun::Main()->castsShadows = false;
     MeshRenderer& rigid = Place(Cube(kRed), {-2, 1, 0}, Unlit());
     auto& skinned = Place<SkinnedMeshRenderer>(Cube(kBlue), {2, 1, 0}, Unlit());
-    const float distance =
-        Distance(Camera::Main()->GetNode().Position(), rigid.WorldBounds().Center());
+    auto& sprite = CreateNode("Sprite").Add<SpriteRenderer>();
+    sprite.GetNode().SetPosition({0, 1, 0});
+    sprite.sprite = Sprite::Make(Texture::Make(Bitmap({1, 1}, kRed)));
+    sprite.facesCamera = true;
+    const Vec3 eye = Camera::Main()->GetNode().Position();
+
     const struct {
         float beyond;  ///< Of the draw distance past the thing.
         bool middle, rim;
     } cases[] = {{3, true, true}, {1, true, false}, {-0.1f, false, false}};
     for (const auto& [beyond, middle, rim] : cases) {
-        rigid.drawDistance = skinned.drawDistance = distance + beyond;
+        for (Renderer* renderer : std::initializer_list<Renderer*>{&rigid, &skinned, &sprite})
+            renderer->drawDistance = Distance(eye, renderer->WorldBounds().Center()) + beyond;
         const Bitmap picture = TakeScreenshot();
         const auto shows = [&](float x) {
             const IVec2 pixel = Camera::Main()->WorldToScreenPoint({x, 0, 0});
             return picture.At(pixel.x, pixel.y).g < 128;
         };
-        for (const float x : {-2.0f, 2.0f}) {
+        for (const float x : {-2.0f, 0.0f, 2.0f}) {
             EXPECT_EQ(shows(x), middle) << beyond << " m beyond, at " << x;
             EXPECT_EQ(shows(x + 0.4f), rim) << beyond << " m beyond, at " << x;
         }
