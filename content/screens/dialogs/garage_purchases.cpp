@@ -37,9 +37,7 @@ void AddPurchaseState(PurchaseRowBase& row, Parent card) {
     row._rootLocked = AddGroup(end, "Locked");
     row._textLocked = phone::AddLockNote(row._rootLocked, at::Right({380, 88}));
     row._rootPurchased = AddGroup(end, "Owned");
-    Image& owned = AddSlab(row._rootPurchased, at::Right({290, 88}), tone::kGreen, Box::kRound);
-    AddOutlinedIcon(owned, at::Left({52, 52}, {24, 0}), Symbol::Check, tone::kGreen.rim);
-    AddLabel(owned, at::Fill({.left = 84, .right = 24}), style::kHud, Term("PurchaseOwned"));
+    phone::AddDoneNote(row._rootPurchased, at::Right({290, 88}), Term("PurchaseOwned"));
     row._centerPoint = end;
 }
 

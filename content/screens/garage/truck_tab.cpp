@@ -66,11 +66,7 @@ void BuildMachineRow(Node& root) {
     row._btnPurchase = AddButton(row._rootUnlock_NotAcquired, at::Center(kSideButtonSize),
                                  {.title = "", .icon = emoji::kMoney});
     row._rootUnlock_Acquired = AddGroup(row._rootUnlocked, "Installed");
-    Image& pill = AddBox(row._rootUnlock_Acquired, at::Center({250, 72}),
-                         color::kGain.WithAlpha(0.14f), Box::kRound);
-    AddIcon(pill, at::Left({36, 36}, {22, 0}), Symbol::Check, color::kGain);
-    AddLabel(pill, at::Fill({.left = 64, .right = 18}), style::kText.Tinted(color::kGain),
-             Term("GarageFacilityInstalled"));
+    AddDoneNote(row._rootUnlock_Acquired, at::Center({250, 72}), Term("GarageFacilityInstalled"));
 
     Node& locked = AddSide(card, "Locked");
     row._rootLocked = locked;

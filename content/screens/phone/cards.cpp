@@ -148,6 +148,13 @@ Node& AddMaxTag(Parent parent, const Placement& placement) {
     return pill.GetNode();
 }
 
+Node& AddDoneNote(Parent parent, const Placement& placement, std::string_view text) {
+    Image& pill = AddBox(parent, placement, color::kGain.WithAlpha(0.14f), Box::kRound);
+    AddIcon(pill, at::Left({36, 36}, {22, 0}), Symbol::Check, color::kGain);
+    AddLabel(pill, at::Fill({.left = 64, .right = 18}), style::kText.Tinted(color::kGain), text);
+    return pill.GetNode();
+}
+
 Label& AddLockNote(Parent parent, const Placement& placement) {
     Image& pill = AddBox(parent, placement, kLockedGround, Box::kRound);
     AddIcon(pill, at::Left({40, 40}, {22, 0}), Symbol::Lock, tone::kGrey.lip);

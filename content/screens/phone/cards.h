@@ -45,5 +45,7 @@ BankOffers& AddBankOffers(kit::Parent parent, const Placement& placement = kit::
 Node& AddMaxTag(kit::Parent parent, const Placement& placement);
 /// A grey pill with a padlock and a text, which is returned. The pill is the label's parent.
 Label& AddLockNote(kit::Parent parent, const Placement& placement);
+/// A pale green pill with a tick: something that is had already, and is not for tapping.
+Node& AddDoneNote(kit::Parent parent, const Placement& placement, std::string_view text);
 
 }  // namespace phone
