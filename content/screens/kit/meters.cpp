@@ -78,12 +78,18 @@ KQPfUIMoney& AddCounter(Parent parent, const Placement& placement, const Icon& i
     Image& plate = AddPlate(parent, placement, Box::kRound);
     plate.GetNode().SetName("Counter");
     auto& counter = plate.GetNode().Add<KQPfUIMoney>();
+    constexpr Vec2 kAddButtonSize{88, 92};
+    constexpr float kOverhang = 10;  ///< Of the icon and the add button, past the plate's ends.
+    constexpr float kFigureGap = 6;  ///< Between the figure and the button.
     const float height = plate.GetRect().Size().y;
-    const Insets ends{.left = height * 1.1f, .right = height * (withAddButton ? 1.1f : 0.35f)};
+    const float iconSize = height * 1.2f;
+    const Insets ends{
+        .left = height * 1.1f,
+        .right = withAddButton ? kAddButtonSize.x - kOverhang + kFigureGap : height * 0.35f};
     counter._textMoney = AddLabel(plate, at::Fill(ends), style::kHud.Sized(height * 0.62f), "0");
-    counter._imgMoneyIcon = AddOutlinedIcon(plate, at::Left(Vec2{height * 1.2f}, {-10, 0}), icon);
+    counter._imgMoneyIcon = AddOutlinedIcon(plate, at::Left(Vec2{iconSize}, {-kOverhang, 0}), icon);
     if (withAddButton)
-        counter._buttonAdd = AddButton(plate, at::Right({88, 92}, {-10, -3}),
+        counter._buttonAdd = AddButton(plate, at::Right(kAddButtonSize, {-kOverhang, -3}),
                                        {.icon = Symbol::Plus, .radius = Box::kRound});
     return counter;
 }
