@@ -26,6 +26,9 @@ constexpr float kLaunchSeconds = 30;
 constexpr float kArrivalSeconds = 1.1f;
 /// Seconds that the report takes to count its figures up.
 constexpr float kReportSeconds = 6;
+/// For a tap that may have gone to a pop-up instead: the seconds to wait, and the tries.
+constexpr float kAnswerSeconds = 3;
+constexpr int kMostTaps = 3;
 
 KQInteractionType ActionToOccupy(const KQPfStaffOccupyFacilityBase& facility) {
     if (As<const KQPfCounterBase>(&facility))
@@ -120,7 +123,14 @@ void CloseBranch(Robot& robot, const std::function<void()>& onReport) {
     robot.WaitUntil("the Close Branch button", [&] { return close.IsVisible(); });
     robot.Wait(1);
     robot.Shot("ready_to_close");
-    robot.TapOn(close);
+    // A pop-up that opens with the tap, such as a level reached by the last serving, takes it.
+    for (int taps = 1;; ++taps) {
+        robot.TapOn(close);
+        if (robot.TryWaitUntil([] { return sight::Find<KQPfUIDialogQueryCloseBranch>(); },
+                               kAnswerSeconds) ||
+            taps == kMostTaps)
+            break;
+    }
     const auto& question = robot.WaitFor<KQPfUIDialogQueryCloseBranch>("the closing question");
     robot.Wait(1);
     robot.Shot("closing_question");

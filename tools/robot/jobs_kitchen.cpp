@@ -20,6 +20,9 @@ namespace {
 /// Seconds in which a unit that has been tapped flies to its place.
 constexpr float kFlightSeconds = 0.6f;
 constexpr float kLongestCooking = 20;
+/// For a tap that may have gone to a pop-up instead: the seconds to wait, and the tries.
+constexpr float kAnswerSeconds = 3;
+constexpr int kMostTaps = 3;
 
 void TapPart(Robot& robot, const KQPfMachineBase& station, const KQPfInteractableObjectBase& part) {
     robot.WaitUntil("the station to take taps", [&] { return station.CanTapObjectInMachine(); });
@@ -146,8 +149,16 @@ void Serve(Robot& robot, KQPfMenuServeTable& table) {
     robot.Shot("order_board");
 
     const uint64_t order = findRow()->OrderID();
-    robot.TapOn(*findRow()->_btnServe);
-    robot.WaitUntil("the order to lie on the table", [&] { return table.Tray_PeekTrayFor(order); });
+    const auto isOnTable = [&] { return table.Tray_PeekTrayFor(order) != nullptr; };
+    // A pop-up that opens with the tap, such as a level reached by the last serving, takes it.
+    for (int taps = 1; taps < kMostTaps; ++taps) {
+        robot.TapOn(*findRow()->_btnServe);
+        if (robot.TryWaitUntil(isOnTable, kAnswerSeconds) || !findRow() ||
+            findRow()->OrderID() != order)
+            break;
+        robot.TryToDismissPopup();
+    }
+    robot.WaitUntil("the order to lie on the table", isOnTable);
 }
 
 void EmptyCarryTray(Robot& robot, KQPfMachineBase& station) {
