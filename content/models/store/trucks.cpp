@@ -160,7 +160,7 @@ Pose FlapHinge(float z) { return {.position = {kSide + 0.06f, kFlapHinge, z}}; }
 /// How far the blackboard stands out from the back of the menu board.
 constexpr float kMenuBoardFaceDepth = -0.035f;
 /// On the side wall beside the pick-up window, facing out.
-const Pose kMenuBoard{{kSide + 0.02f, 1.78f, kWindowsFrom - 0.7f}, Yaw(-90)};
+const Pose kMenuBoard{{kSide + 0.02f, 1.75f, kWindowsFrom - 0.8f}, Yaw(-90)};
 
 Shape MenuBoard(const TruckLook& look) {
     const Vec2 face = kMenuBoardFace;
