@@ -100,6 +100,50 @@ TEST_F(TownPlan, EverySpotOfAFullBranchCanBeWalkedTo) {
     }
 }
 
+/// The player stands still at the start to find their bearings, so nobody may need that ground:
+/// no truck's queue, no table floor, and no spot where a customer, a member of staff or a visitor
+/// stops.
+TEST_F(TownPlan, ThePlayerStartsWhereNobodyQueuesWaitsOrWorks) {
+    using namespace branch_plan;
+    constexpr float kClearOfGround = 0.5f;
+    constexpr float kClearOfSpot = 1.2f;
+    for (const KQCityType city : {KQCityType::City1, KQCityType::City2, KQCityType::City3}) {
+        SCOPED_TRACE(EnumName(city));
+        const Plan& plan = PlanOf(city);
+        const Vec2 start{plan.playerStart.position.x, plan.playerStart.position.z};
+        for (const Rect& kept : plan.KeptClear()) {
+            const Rect grown =
+                Rect::FromCorners(kept.min - kClearOfGround, kept.Max() + kClearOfGround);
+            EXPECT_FALSE(grown.Contains(start)) << kept.min.x << " " << kept.min.y;
+        }
+
+        std::vector<Vec3> stops;
+        const auto add = [&](const std::vector<Spot>& spots, const Pose& pose = {}) {
+            for (const Spot& spot : spots)
+                stops.push_back(pose.TransformPoint(spot.position));
+        };
+        for (const Spot& site : plan.sites) {
+            add(CounterQueue(), site.GetPose() * kCounterPlace.GetPose());
+            add(CounterExits(), site.GetPose() * kCounterPlace.GetPose());
+            add(ServeTableWaitSpots(), site.GetPose() * kServeTablePlace.GetPose());
+            for (int level = 1; level <= kLevelCount; ++level)
+                add({DoorOutside(level)}, site.GetPose());
+        }
+        for (const Section& section : plan.sections) {
+            for (const auto& spots : {section.entrances, section.staffReady, section.menuWaiting})
+                add(spots);
+        }
+        for (const auto& spots : {plan.promoter.ready,
+                                  plan.investor.ready,
+                                  plan.trashCans,
+                                  {plan.advertisedBox, plan.staffSpawn}})
+            add(spots);
+        for (const Vec3& stop : stops)
+            EXPECT_GE(Distance(start, Vec2{stop.x, stop.z}), kClearOfSpot)
+                << stop.x << " " << stop.z;
+    }
+}
+
 /// Trucks, queues, tables and deliveries need their ground to themselves, and no two trucks may
 /// overlap; what is in people's way keeps out of it.
 TEST_F(TownPlan, NothingStandsWhereABranchKeepsClear) {

@@ -32,7 +32,7 @@ float Facing(Vec2 from, Vec2 to) { return YawOf({to.x - from.x, 0, to.y - from.y
 Plan Park() {
     Plan plan{
         .sites = {{{{0, 0, 8}, 90}, {{-10.5f, 0, -1}, 0}, {{10.5f, 0, -1}, 180}}},
-        .playerStart = {{-7.2f, 0, 0.4f}, 38},
+        .playerStart = {{-5.0f, 0, 3.8f}, Facing({-5.0f, 3.8f}, {-1.6f, 7.5f})},
         .delivery = {{-8.2f, 0.1f, 7.6f}, 0},
         .advertisedBox = {{-6.2f, 0, 4.6f}, 200},
         .staffSpawn = {{-7.6f, 0, 10.6f}, 150},
@@ -101,7 +101,7 @@ Plan Downtown() {
     constexpr float kKerbRow = -8.5f;
     Plan plan{
         .sites = {{{{-9, 0, kKerbRow}, 270}, {{6.5f, 0, kKerbRow}, 270}, {{-13.5f, 0, 5}, 0}}},
-        .playerStart = {{-3.8f, 0, 0.2f}, Facing({-3.8f, 0.2f}, {-9.2f, kKerbRow})},
+        .playerStart = {{-3.4f, 0, -0.6f}, Facing({-3.4f, -0.6f}, {-9.2f, kKerbRow})},
         .delivery = {{-1.4f, 0.1f, -9.4f}, 0},
         .advertisedBox = {{-1.6f, 0, -5.2f}, 200},
         .staffSpawn = {{-2.8f, 0, -11.2f}, 0},

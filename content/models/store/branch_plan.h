@@ -44,7 +44,8 @@ struct VisitorPlan {
 struct Plan {
     /// The pose of a truck at each site.
     std::array<Spot, kSiteCount> sites;
-    /// The first truck's windows and the way to its door are both in view.
+    /// The first truck's windows and the way to its door are both in view, from ground where
+    /// nobody queues, waits or works.
     Spot playerStart;
     /// Near the first truck's door; boxes land within the half size of it, in world axes.
     Spot delivery;
