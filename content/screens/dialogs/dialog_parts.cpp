@@ -29,15 +29,10 @@ SpritePtr RaysSprite() {
     return sprite;
 }
 
-}  // namespace
-
-void KeepBelowHud(const DialogFrame& frame) {
-    RectTransform& rect = RectOf(frame.panel);
-    const Vec2 reach =
-        rect.Size() / 2.0f + (frame.close ? Vec2{kCloseOutwards, kCloseOverhang} : Vec2{0});
-    const bool underButtons = reach.x > Canvas::kReferenceSize.x / 2 - hud::kAppButtonsWidth;
-    const float hudEnd = underButtons ? hud::kAppButtonsEnd : hud::kTopRowEnd;
-    const float shift = Canvas::kReferenceSize.y / 2 - reach.y - hudEnd - kBelowHud;
+/// Lowers the panel, if it must, until what reaches `reach` above its centre ends `hudEnd` below
+/// the top of the lowest canvas, and a little more.
+void LowerBelow(RectTransform& rect, float reach, float hudEnd) {
+    const float shift = Canvas::kReferenceSize.y / 2 - reach - hudEnd - kBelowHud;
     if (shift >= 0)
         return;
     // The shift that the lowest canvas needs fades out towards the tallest one, on which the panel
@@ -46,6 +41,22 @@ void KeepBelowHud(const DialogFrame& frame) {
     const float anchor = 0.5f - shift / rise;
     rect.SetAnchors({0.5f, anchor}, {0.5f, anchor});
     rect.SetAnchoredPosition({rect.AnchoredPosition().x, shift * kTallestCanvas / rise});
+}
+
+}  // namespace
+
+void KeepBelowHud(const DialogFrame& frame) {
+    RectTransform& rect = RectOf(frame.panel);
+    const Vec2 reach =
+        rect.Size() / 2.0f + (frame.close ? Vec2{kCloseOutwards, kCloseOverhang} : Vec2{0});
+    const bool underButtons = reach.x > Canvas::kReferenceSize.x / 2 - hud::kAppButtonsWidth;
+    LowerBelow(rect, reach.y, underButtons ? hud::kAppButtonsEnd : hud::kTopRowEnd);
+}
+
+void KeepCloseOffCounters(const DialogFrame& frame) {
+    RectTransform& rect = RectOf(frame.panel);
+    if (frame.close)
+        LowerBelow(rect, rect.Size().y / 2 + kCloseOverhang, hud::kWalletsEnd);
 }
 
 Image& AddSlate(Parent parent, const Placement& placement) {

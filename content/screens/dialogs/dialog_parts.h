@@ -12,6 +12,9 @@ inline constexpr kit::TextStyle kChalk = kit::style::kText.Sized(42).Tinted(kit:
 /// above it: the top row (the clock, the task, and the counters that rewards fly to) and, under a
 /// panel wide enough to reach them on a 16:9 screen, the buttons below the counters.
 void KeepBelowHud(const kit::DialogFrame& frame);
+/// For a panel too tall to keep below the whole top row: lowers it only as far as its close button
+/// needs to clear the counters, which stay in sight over a dialog.
+void KeepCloseOffCounters(const kit::DialogFrame& frame);
 
 /// A dark board in a wooden frame, on which white and bright writing reads.
 Image& AddSlate(kit::Parent parent, const Placement& placement);

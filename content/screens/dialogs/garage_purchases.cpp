@@ -68,7 +68,8 @@ void BuildPurchaseDialog(PurchaseDialogBase& dialog, std::string_view title,
                          void (*buildRow)(Node&)) {
     const DialogFrame frame = AddDialog(
         dialog,
-        {.size = {1500, 900}, .title = Term(title), .tone = tone::kPurple, .closesOutside = true});
+        {.size = {1500, 860}, .title = Term(title), .tone = tone::kPurple, .closesOutside = true});
+    KeepCloseOffCounters(frame);
     dialog._listScrollView = phone::AddListWell(frame.body);
     dialog._listScrollView->_padding = Insets::Sides(12, 12);
     AddRowTemplate(*dialog._listScrollView, dialog._listScrollViewPrefabName, kRowHeight, buildRow);

@@ -86,6 +86,7 @@ void BuildChooseBranch(Node& root) {
     auto& dialog = root.Add<KQPfUIChooseBranchToWork>();
     const DialogFrame frame = AddDialog(
         dialog, {.size = {1600, 860}, .title = Term("ChooseBranchTitle"), .tone = tone::kTeal});
+    dialog_parts::KeepCloseOffCounters(frame);
     Node& column = AddColumn(frame.body, at::Fill({.bottom = 70}), {.spacing = 18});
     AddLabel(frame.body, at::BottomStrip(60), style::kNote, Term("ChooseBranchHint"));
     for (const KQCityType city : DescriptorElement::GetAllCityTypes())

@@ -25,7 +25,7 @@ void FillTop(KQPfUIMenuGarageMain& hud, Node& top) {
                                      .radius = 28});
     hud._uiDayAndTime =
         hud::AddDayAndTime(top, at::TopLeft(hud::kDayAndTimeSize, {kMargin + 2 * step + 6, kTop}));
-    const hud::Wallets wallets = hud::AddWallets(top, kTop + 6);
+    const hud::Wallets wallets = hud::AddWallets(top, hud::kWalletsTop);
     hud._uiMoney = wallets.money;
     hud._uiEnergy = wallets.energy;
 }

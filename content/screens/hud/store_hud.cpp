@@ -135,7 +135,7 @@ void FillTop(KQPfUIMenuPlaying& hud, Node& top) {
                                        KQPfUINextTask::_KQTaskKind::PlayScene);
     hud._uiGameTip = AddGameTip(top, at::Top({660, 60}, {0, 168}));
 
-    const hud::Wallets wallets = hud::AddWallets(top, kTop + 6);
+    const hud::Wallets wallets = hud::AddWallets(top, hud::kWalletsTop);
     hud._uiMoney = wallets.money;
     hud._uiEnergy = wallets.energy;
 }

@@ -21,6 +21,10 @@ inline constexpr Vec2 kNextTaskSize{604, 132};
 /// kTopRowEnd.
 inline constexpr float kTopRowInset = 20;
 inline constexpr float kTopRowEnd = kTopRowInset + kDayAndTimeSize.y;
+/// The money and energy counters stand this far below the top of the screen, and their add
+/// buttons, which stand out of them, end at kWalletsEnd.
+inline constexpr float kWalletsTop = kTopRowInset + 6;
+inline constexpr float kWalletsEnd = kWalletsTop + 84;
 /// The phone and close-branch buttons under the counters: how far in from the right edge they
 /// reach, and where they end below the top of the screen.
 inline constexpr float kAppButtonsWidth = 304;
