@@ -1,5 +1,7 @@
 #include "game/ui/kit/tab_menu.h"
 
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "game/core/asset_managers.h"
 #include "game/core/managers.h"
@@ -23,6 +25,11 @@ void KQPfUITabMenuControl::_VerifyAwake() {
         tab->ItemIndex = index++;
         tab->OnTabMenuButtonClicked = {this, &KQPfUITabMenuControl::_OnTabButtonClicked};
         _menuItemsCache[type] = tab;
+        if (Label* name = tab->_textItemName) {
+            _names.emplace_back(name, name->FontSize());
+            name->GetNode().Get<RectTransform>()->onResized.Add(this,
+                                                                [this] { _MatchNameSizes(); });
+        }
     }
     _menuControlTransform = GetNode().Get<RectTransform>();
     if (!Wired(_menuControlTransform))
@@ -40,6 +47,7 @@ void KQPfUITabMenuControl::OnStart() {
         tab->SetItemName(KQLocaleHandler::StringOf(tab->TabMenuItemType()));
     }
     _RefreshLayout(false);
+    _MatchNameSizes();
 }
 
 void KQPfUITabMenuControl::SetActiveMenuItem(int index, bool withChangeEffect) {
@@ -103,6 +111,18 @@ void KQPfUITabMenuControl::_RefreshLayout(bool withEffect) {
         tab->DoLayoutMenuItem(cursor + rise, size, withEffect ? _itemTransitionDuration : 0);
         cursor += isRow ? Vec2{size.x + _gap, 0} : Vec2{0, -size.y - _gap};
     }
+}
+
+void KQPfUITabMenuControl::_MatchNameSizes() {
+    float common = kInfinity;
+    for (auto& [name, designed] : _names)
+        if (name && !name->Text().empty()) {
+            name->SetFontSize(designed);
+            common = std::min(common, name->Layout().fontSize);
+        }
+    for (auto& [name, designed] : _names)
+        if (name && common < designed)
+            name->SetFontSize(common);
 }
 
 void KQPfUITabMenuControl::_OnTabButtonClicked(KQPfUITabMenuItem& tab) {

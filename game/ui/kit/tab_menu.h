@@ -6,7 +6,8 @@
 class KQPfUIEffectChatDialog;
 
 /// The tab bar of the phone apps. It lays its tabs out in a row or a column, with the active one
-/// larger. An index or a type that has no tab changes nothing, and gives null or zero.
+/// larger, and sets all their names in one size: the largest at which each fits its tab. An index
+/// or a type that has no tab changes nothing, and gives null or zero.
 class KQPfUITabMenuControl : public Component {
 public:
     enum class KQLayoutStyle : int32_t { Horizontal, Vertical };
@@ -63,10 +64,13 @@ private:
     int _TabCount() const { return _menuItemsCache.Count(); }
     Vec2 _NormalTabSize() const;
     void _RefreshLayout(bool withEffect);
+    void _MatchNameSizes();
     void _OnTabButtonClicked(KQPfUITabMenuItem& tab);
     void _ShowComingSoon(const KQPfUITabMenuItem& tab);
 
     OrderedMap<KQTabMenuItemType, Ref<KQPfUITabMenuItem>> _menuItemsCache;
+    /// Each tab's name as the template sets it, which is the most that it may grow back to.
+    std::vector<std::pair<Ref<Label>, float>> _names;
     Ref<RectTransform> _menuControlTransform;
     int _activeItemIndex = -1;
     Lease<KQPfUIEffectChatDialog> _dlgChatCommingSoon;

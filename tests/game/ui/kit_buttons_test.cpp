@@ -245,6 +245,19 @@ TEST_F(TabBarTest, TheActiveTabIsWiderAndRaisedAndAllFillTheBar) {
     EXPECT_NEAR(RectOf(*tabs.GetTabMenuItemAt(3)).AnchoredPosition().x, 640, 0.01f);
 }
 
+TEST_F(TabBarTest, AllNamesTakeTheSizeOfTheTightestFitAndGrowBackWithTheBar) {
+    const auto sizes = [this] {
+        std::set<float> found;
+        for (int i = 0; i < 4; ++i)
+            found.insert(tabs.GetTabMenuItemAt(i)->_textItemName->Layout().fontSize);
+        return found;
+    };
+    ASSERT_EQ(sizes().size(), 1u);
+    EXPECT_LT(*sizes().begin(), 38);
+    RectOf(tabs).SetSize({1680, 100});
+    EXPECT_EQ(sizes(), std::set<float>{38});
+}
+
 TEST_F(TabBarTest, ALockedTabAnswersWithOneBubbleInsteadOfAReport) {
     tabs.LockTabMenuItem(TabType::Play_Bank, true);
     tabs.SetActiveTabMenuItem(TabType::Play_Staff, false);
