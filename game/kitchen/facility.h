@@ -14,6 +14,9 @@ public:
     Ref<Node> _posStaffWorking;
     Ref<Node> _posStaffVisiting;  ///< Where they stop to bring something.
     Ref<Node> _posStaffReady;     ///< Where they wait for work.
+    /// Where the player stands once they leave, facing along its forward; without it they step
+    /// back from the working point.
+    Ref<Node> _posPlayerLeaving;
     Ref<FreeLookCamera> _cmFreeLookForPlayer;
 
     /// Forgets whoever works here, without telling anybody.
@@ -46,6 +49,8 @@ public:
     /// All four are zero without the point. With `findGroundPosition` the height is the ground's.
     virtual Vec3 GetStaffWorkingPosition(bool findGroundPosition) const;
     virtual Vec3 GetStaffReadyPosition(bool findGroundPosition) const;
+    /// On the ground; zero without the point.
+    Vec3 GetPlayerLeavingPosition() const { return _GetStaffPosition(_posPlayerLeaving, true); }
     Vec3 GetStaffWorkingDirection() const;
     Vec3 GetStaffReadyDirection() const;
     FreeLookCamera* GetVirtualCameraForPlayer() const { return _cmFreeLookForPlayer; }

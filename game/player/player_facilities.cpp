@@ -63,6 +63,11 @@ void KQPfCharacterPlayer::_SetFreeToRoam(bool isFree) {
 }
 
 void KQPfCharacterPlayer::_StepBackFrom(const KQPfStaffOccupyFacilityBase& facility) {
+    if (const Node* leaving = facility._posPlayerLeaving) {
+        SetPosition(facility.GetPlayerLeavingPosition());
+        SetLookAt(Position() + leaving->Forward());
+        return;
+    }
     const Vec3 facing = Normalized(facility.GetStaffWorkingDirection());
     SetPosition(facility.GetStaffWorkingPosition(true) - facing * _offsetCameraForUnoccupyFacility);
     SetLookAt(Position() + facing);

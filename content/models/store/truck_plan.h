@@ -111,6 +111,14 @@ inline constexpr Place kSideRackPlace = OnWindowWall(kRack, -2.85f, 2);
 inline constexpr Place kStoragePlace{kStorage,
                                      {{kAisleMiddle, kFloor, kAisleFront + kStorage.size.z / 2}}};
 
+/// Where the player steps to on leaving the counter or the serve table: across the aisle, midway
+/// between the two stations of the kitchen wall and facing the windows, so that no cook, cashier
+/// or server finds them on their spot, and the crew can still pass.
+inline constexpr Spot kWindowLeaving{
+    {kAisleLeft + 0.4f, kFloor,
+     (kMainStationPlaces[0].spot.position.z + kSideStationPlaces[0].spot.position.z) / 2},
+    90};
+
 /// Every place that a truck of this level has room for.
 std::vector<Place> PlacesAt(int level);
 

@@ -144,6 +144,9 @@ void AddFacilities(KQPfFoodTruckBase& truck, const Kitchen& kitchen) {
     truck._counterFront = AddCounter(builtIn, truck._foodTruckKind, kCounterPlace.GetPose());
     truck._menuServeTableFront =
         AddServeTable(builtIn, truck._foodTruckKind, kServeTablePlace.GetPose());
+    Node& leaving = AddPoint(builtIn, "PlayerLeaving", kWindowLeaving);
+    truck._counterFront->_posPlayerLeaving = leaving;
+    truck._menuServeTableFront->_posPlayerLeaving = leaving;
     truck._storageIngredients =
         AddIngredientStorage(builtIn, truck._foodTruckKind, kStoragePlace.GetPose());
 

@@ -201,7 +201,8 @@ TEST_F(StaffedDayTest, WorkGoesOnWheneverThePlayerTakesAFacilityOver) {
     SetUpTruck(KQFoodTruckType::FoodTruck_Burger1, true);
     KeepBooks();
     Open();
-    // The crew waits for whoever stands on the spot where it works, so the player steps out.
+    // The crew waits for whoever stands on the spot where it works. The counter and the serve
+    // table step the player off every such spot; after a machine they step out of the way.
     const Vec3 aside =
         *Navigation::SamplePosition(Truck(truck).GetNode().Position() + Vec3{0, 0, 4}, 3);
     struct Takeover {
@@ -230,7 +231,10 @@ TEST_F(StaffedDayTest, WorkGoesOnWheneverThePlayerTakesAFacilityOver) {
         RunFor(chance.Range(0.1f, 3.0f));
         ASSERT_FALSE(facility->IsOccupiedByStaff());
         Player()._OnInvokeInteractionType(leave, facility);
-        Player().SetPosition(aside);
+        if (leave == Machine_Unoccupy)
+            Player().SetPosition(aside);
+        else
+            ASSERT_TRUE(IsNear(Player().Position(), facility->GetPlayerLeavingPosition(), 0.01f));
     }
     ASSERT_NO_FATAL_FAILURE(RunToTheEnd());
 

@@ -1,4 +1,7 @@
+#include "content/models/store/truck_plan.h"
 #include "game/kitchen/food/cookable.h"
+#include "game/kitchen/front/counter_base.h"
+#include "game/kitchen/front/menu_serve_table.h"
 #include "game/kitchen/machines/grill.h"
 #include "game/kitchen/machines/machine.h"
 #include "game/kitchen/storage/storage_rack.h"
@@ -99,6 +102,43 @@ TEST_F(FoodTruck, CustomersOrderOnlyWhatIsNotPromisedToOthers) {
                                                              kHotDogs, {kClassic}, false);
     }
     EXPECT_TRUE(Stock().GetNextCustomerMenuToOrder(kHotDogs).empty());
+}
+
+/// Leaving the counter or the serve table, the player lands on the aisle's floor and off every spot
+/// that the crew walks to, in every kind of truck at every level: else a cook or a server would
+/// wait for the player to move.
+TEST_F(FoodTruck, ThePlayerLeavesAWindowForAFreeSpot) {
+    // The crew's radius and the player's, with room to spare.
+    constexpr float kClearance = 0.75f;
+    using enum KQFoodTruckType;
+    for (const KQFoodTruckType type : {FoodTruck_HotDog1, FoodTruck_Taco1, FoodTruck_Burger1}) {
+        BuyAllFacilities(type);
+        KQPfFoodTruckBase& truck = AddTruck(type);
+        for (int level = 1; level <= truck_plan::kLevelCount; ++level) {
+            SCOPED_TRACE(fmt::format("{} at level {}", EnumName(type), level));
+            truck.SetFoodTruckUpgradeLevel(level);
+            RunFrames(2);
+            std::vector<Vec3> spots{
+                truck.GetNode().Find(fmt::format("DoorPoints/Inside{}", level))->Position()};
+            for (const auto* facility :
+                 truck.GetNode().GetAllInChildren<KQPfStaffOccupyFacilityBase>())
+                spots.push_back(facility->GetStaffWorkingPosition(false));
+            for (const Node* point : truck.Staff_GetReadyPoints()->GetAllPoints())
+                spots.push_back(point->Position());
+
+            for (const KQPfStaffOccupyFacilityBase* window :
+                 std::initializer_list<const KQPfStaffOccupyFacilityBase*>{
+                     truck._counterFront, truck._menuServeTableFront}) {
+                ASSERT_TRUE(window->_posPlayerLeaving);
+                const Vec3 leaving = window->GetPlayerLeavingPosition();
+                EXPECT_TRUE(Navigation::SamplePosition(leaving, 0.05f));
+                for (const Vec3& spot : spots)
+                    EXPECT_GE(Distance(Flat(leaving), Flat(spot)), kClearance)
+                        << spot.x << " " << spot.z;
+            }
+        }
+        truck.GetNode().SetPosition({12, 0, 0});
+    }
 }
 
 }  // namespace
