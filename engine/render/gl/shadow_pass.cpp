@@ -6,6 +6,12 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace gl {
+namespace {
+
+/// Texels by which a point steps off its surface before it looks for shadow, or it finds its own.
+constexpr float kShadowStep = 1.6f;
+
+}  // namespace
 
 ShadowPass::ShadowPass() : _program(shaders::kFlatVertex, shaders::kFlatFragment) {}
 
@@ -42,8 +48,9 @@ Shadows ShadowPass::Draw(const Sun& sun, const View& view, BatchDrawer& drawer,
     glDisable(GL_POLYGON_OFFSET_FILL);
 
     const Mat4 clipToMap = glm::scale(glm::translate(Mat4{1}, Vec3{0.5f}), Vec3{0.5f});
-    return {&(anyMoves ? _current : _kept)->Depth(), clipToMap * _planner.ViewProjection(),
-            _planner.MetresPerTexel()};
+    ShadowReach reach = _planner.Reach();
+    reach.step = _planner.MetresPerTexel() * kShadowStep;
+    return {&(anyMoves ? _current : _kept)->Depth(), clipToMap * _planner.ViewProjection(), reach};
 }
 
 }  // namespace gl

@@ -9,7 +9,7 @@ namespace gl {
 struct Shadows {
     const Texture2D* map;
     Mat4 worldToMap;
-    float metresPerTexel;
+    ShadowReach reach;
 };
 
 class ShadowPass {

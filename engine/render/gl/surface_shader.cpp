@@ -24,9 +24,6 @@ constexpr const char* kFeatureNames[] = {"LIT",      "SHADOWED", "FINE_SHADOWS",
 
 enum TextureUnit { kBaseMapUnit, kLightMapUnit, kShadowMapUnit };
 
-/// Texels by which a point steps off its surface before it looks for shadow, or it finds its own.
-constexpr float kShadowStep = 1.6f;
-
 /// Above the features, the number of rooms that light a variant: a software renderer spends most of
 /// a vertex on them, and an unrolled loop costs it less than one that it must leave.
 constexpr int kRoomCountShift = 16;
@@ -73,7 +70,7 @@ void SurfaceShader::Apply(const Look& look, Frame& frame) {
     const TexturePtr& texture = look.texture ? look.texture : material.GetTexture();
     const TexturePtr lightMap = LightMapOf(look);
     const Program& program =
-        _Use(_FeaturesOf(material, texture != nullptr, lightMap != nullptr), frame.view);
+        _Use(_FeaturesOf(look, texture != nullptr, lightMap != nullptr), frame.view);
     _SetMaterialUniforms(program, material);
 
     if (texture)
@@ -93,10 +90,10 @@ void SurfaceShader::Apply(const Look& look, Frame& frame) {
                 material.blending == Blending::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
 }
 
-uint32_t SurfaceShader::_FeaturesOf(const Material& material, bool textured,
-                                    bool lightMapped) const {
+uint32_t SurfaceShader::_FeaturesOf(const Look& look, bool textured, bool lightMapped) const {
+    const Material& material = *look.material;
     const bool lit = material.shading != Shading::Unlit;
-    const bool shadowed = lit && _shadows;
+    const bool shadowed = lit && _shadows && !look.unshadowed;
     return lit << kLit | shadowed << kShadowed |
            (shadowed && Quality::Level() > 0) << kFineShadows |
            (lit && _light.roomCount > 0) << kRooms |
@@ -136,7 +133,7 @@ void SurfaceShader::_SetFrameUniforms(const Program& program, const View& view) 
     if (!_shadows)
         return;
     program.Set("uToShadow", _shadows->worldToMap);
-    program.Set("uShadowOffset", _shadows->metresPerTexel * kShadowStep);
+    program.Set("uShadowOffset", _shadows->reach.step);
     program.Set("uShadowTexel", 1 / float(_shadows->map->Size().x));
 }
 

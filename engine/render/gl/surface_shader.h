@@ -24,7 +24,7 @@ private:
         bool knowsThisFrame = false;
     };
 
-    uint32_t _FeaturesOf(const Material& material, bool textured, bool lightMapped) const;
+    uint32_t _FeaturesOf(const Look& look, bool textured, bool lightMapped) const;
     const Program& _Use(uint32_t features, const View& view);
     void _SetFrameUniforms(const Program& program, const View& view) const;
     void _SetMaterialUniforms(const Program& program, const Material& material) const;

@@ -14,6 +14,8 @@ struct Look {
     TexturePtr texture;  ///< Takes the place of the material's.
     int lightMapIndex = -1;
     Vec4 lightMapScaleOffset{0};
+    /// Turned away from the sun or beyond its shadows, so that no shadow can darken it.
+    bool unshadowed = false;
 
     static Look Of(const Renderer& renderer, const Material& material);
     bool operator==(const Look&) const = default;

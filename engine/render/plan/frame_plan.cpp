@@ -28,7 +28,7 @@ bool CanMerge(const Renderer& renderer, const Material& material) {
 
 }  // namespace
 
-void FramePlan::Make(const View& view) {
+void FramePlan::Make(const View& view, const ShadowReach* shadows) {
     _opaque.Clear();
     _blended.clear();
     _outlineMasks.Clear();
@@ -37,7 +37,7 @@ void FramePlan::Make(const View& view) {
     const Walls walls(view);
     for (const Renderer* renderer : Renderer::AllActive())
         _Add(*renderer, view, walls);
-    _scenery.AddDraws(view, _opaque);
+    _scenery.AddDraws(view, shadows, _opaque);
     _opaque.SortByDistance();
     _AddOutlines(view);
 }

@@ -14,7 +14,8 @@ public:
         float size = 1;  ///< Below 1 as it nears its draw distance.
     };
 
-    void Make(const View& view);
+    /// `shadows` is null when there are none.
+    void Make(const View& view, const ShadowReach* shadows);
 
     const BatchList& Opaque() const { return _opaque; }
     /// In no order yet.

@@ -61,7 +61,8 @@ MergedMesh::MergedMesh(std::span<const Renderer* const> renderers) {
     _mesh = std::make_shared<Mesh>(std::move(mesh));
 }
 
-void MergedMesh::Select(const View& view, bool doubleSided, std::vector<uint32_t>& indices) const {
+void MergedMesh::Select(const View& view, bool doubleSided, const ShadowReach* shadows,
+                        std::vector<uint32_t>& indices, std::vector<uint32_t>& unshadowed) {
     // By their far sides, which puts the ground after what stands on it.
     std::vector<std::pair<float, const Patch*>> seen;
     for (const Patch& patch : _patches) {
@@ -70,17 +71,44 @@ void MergedMesh::Select(const View& view, bool doubleSided, std::vector<uint32_t
                 Distance(view.eye, patch.bounds.Center()) + Length(patch.bounds.Extents()), &patch);
     }
     std::ranges::sort(seen);
+    if (shadows)
+        _FaceSun(shadows->toSun);
 
     const Vec4 eye = view.IsOrthographic() ? Vec4(-view.Forward(), 0) : Vec4(view.eye, 1);
     for (const auto& [distance, patch] : seen) {
-        size_t count = indices.size();
-        indices.resize(count + size_t(patch->endTriangle - patch->firstTriangle) * 3);
+        // A point looks for its shadow a step off its surface, which may take it into the map.
+        const Vec3 step{shadows ? shadows->step : 0};
+        const bool beyondShadows =
+            shadows && !shadows->map.Sees({patch->bounds.min - step, patch->bounds.max + step});
+        std::array<std::vector<uint32_t>*, 2> lists{&indices, &unshadowed};
+        std::array<size_t, 2> counts{};
+        for (size_t list = 0; list < lists.size(); ++list) {
+            counts[list] = lists[list]->size();
+            lists[list]->resize(counts[list] +
+                                size_t(patch->endTriangle - patch->firstTriangle) * 3);
+        }
         for (size_t triangle = patch->firstTriangle; triangle < patch->endTriangle; ++triangle) {
             // Always written and sometimes kept: a branch here would be guessed wrong too often.
-            std::copy_n(&_mesh->indices[triangle * 3], 3, &indices[count]);
-            count += doubleSided || glm::dot(_planes[triangle], eye) > 0 ? 3 : 0;
+            const size_t list = beyondShadows || (shadows && _turnedAway[triangle]);
+            std::copy_n(&_mesh->indices[triangle * 3], 3, &(*lists[list])[counts[list]]);
+            counts[list] += doubleSided || glm::dot(_planes[triangle], eye) > 0 ? 3 : 0;
         }
-        indices.resize(count);
+        for (size_t list = 0; list < lists.size(); ++list)
+            lists[list]->resize(counts[list]);
+    }
+}
+
+void MergedMesh::_FaceSun(Vec3 toSun) {
+    if (_sunSeen == toSun)
+        return;
+    _sunSeen = toSun;
+    _turnedAway.resize(_planes.size());
+    for (size_t triangle = 0; triangle < _planes.size(); ++triangle) {
+        const uint32_t* index = &_mesh->indices[triangle * 3];
+        // Such a corner gets no sunlight, and so there is none for a shadow to take away.
+        _turnedAway[triangle] = std::ranges::all_of(std::span(index, 3), [&](uint32_t corner) {
+            return glm::dot(_mesh->vertices[corner].normal, toSun) <= 0;
+        });
     }
 }
 
@@ -92,7 +120,7 @@ void Scenery::Note(const Renderer& renderer, const Look& look) {
     group.fingerprint += FingerprintOf(renderer);
 }
 
-void Scenery::AddDraws(const View& view, BatchList& draws) {
+void Scenery::AddDraws(const View& view, const ShadowReach* shadows, BatchList& draws) {
     std::erase_if(_groups, [](const Group& group) { return group.members.empty(); });
     for (Group& group : _groups) {
         if (group.fingerprint != group.mergedFingerprint)
@@ -100,13 +128,19 @@ void Scenery::AddDraws(const View& view, BatchList& draws) {
         group.members.clear();
         group.fingerprint = 0;
 
+        const bool lit = group.look.material->shading != Shading::Unlit;
         Batch& batch = draws.AddInWorldSpace(group.look);
-        group.merged.Select(view, group.look.material->doubleSided, batch.subset);
-        if (!batch.subset.empty())
-            batch.mesh = group.merged.GetMesh();
-        // Light maps lie on the ground, which everything else may hide.
-        if (group.look.lightMapIndex < 0)
-            batch.distance = std::numeric_limits<float>::max();
+        Batch& unshadowed = draws.AddInWorldSpace(group.look);
+        unshadowed.look.unshadowed = true;
+        group.merged.Select(view, group.look.material->doubleSided, lit ? shadows : nullptr,
+                            batch.subset, unshadowed.subset);
+        for (Batch* part : {&batch, &unshadowed}) {
+            if (!part->subset.empty())
+                part->mesh = group.merged.GetMesh();
+            // Light maps lie on the ground, which everything else may hide.
+            if (group.look.lightMapIndex < 0)
+                part->distance = std::numeric_limits<float>::max();
+        }
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/plan/batch.h"
+#include "engine/render/plan/shadow_planner.h"
 
 /// Many renderers as one mesh in world space, cut into patches that are culled one by one.
 class MergedMesh {
@@ -12,7 +12,10 @@ public:
 
     /// Adds the indices of the triangles that the view may see, roughly near to far. A software
     /// renderer spends a hundred times longer on a triangle than it takes to leave it out here.
-    void Select(const View& view, bool doubleSided, std::vector<uint32_t>& indices) const;
+    /// With `shadows`, those that no shadow can darken go to `unshadowed` instead: looking for
+    /// shadow is most of what a pixel of the ground or a wall costs.
+    void Select(const View& view, bool doubleSided, const ShadowReach* shadows,
+                std::vector<uint32_t>& indices, std::vector<uint32_t>& unshadowed);
 
 private:
     struct Patch {
@@ -21,9 +24,14 @@ private:
         uint32_t endTriangle = 0;
     };
 
+    void _FaceSun(Vec3 toSun);
+
     MeshPtr _mesh;
     std::vector<Vec4> _planes;  ///< One for each triangle.
     std::vector<Patch> _patches;
+    /// For each triangle, whether all its corners look away from the sun at `_sunSeen`.
+    std::vector<uint8_t> _turnedAway;
+    std::optional<Vec3> _sunSeen;
 };
 
 /// Keeps the static renderers merged, one mesh for each look, and merges a look anew when any of
@@ -32,7 +40,8 @@ class Scenery {
 public:
     /// Call it for every static renderer in every frame, and then AddDraws.
     void Note(const Renderer& renderer, const Look& look);
-    void AddDraws(const View& view, BatchList& draws);
+    /// `shadows` is null when there are none.
+    void AddDraws(const View& view, const ShadowReach* shadows, BatchList& draws);
 
 private:
     struct Group {

@@ -9,6 +9,15 @@ struct TexelArea {
     IVec2 max{0};
 };
 
+/// Where the sun's shadows can fall in one frame.
+struct ShadowReach {
+    Vec3 toSun{0, 1, 0};
+    /// What the shadow map covers.
+    Frustum map;
+    /// Metres by which a surface steps off itself, along its normal, before it looks for shadow.
+    float step = 0;
+};
+
 /// Decides what the sun's shadow map covers and what is drawn into it. Casters that are static, or
 /// have not moved for a while, are drawn once into a map that is kept. The moving ones are drawn
 /// into a second map that is a copy of the kept one, but where they were drawn before and where
@@ -19,6 +28,8 @@ public:
 
     const Mat4& ViewProjection() const { return _light.viewProjection; }
     float MetresPerTexel() const { return _metresPerTexel; }
+    /// Of this frame; `step` is left for the caller.
+    ShadowReach Reach() const { return {-_light.Forward(), _light.frustum}; }
     /// Whether the kept map must be drawn anew in this frame; `Resting` is empty otherwise.
     bool IsKeptMapStale() const { return _stale; }
     const BatchList& Resting() const { return _resting; }

@@ -88,6 +88,16 @@ TEST_F(PictureTest, KeptShadowsAndMergedMeshesFollowEveryChange) {
     }
 }
 
+TEST_F(PictureTest, WhatFacesAwayFromTheSunLooksTheSameMergedOrNot) {
+    Sun::Main()->GetNode().SetEulerAngles({-45, 90, 0});  // From below, behind the ground.
+    Place(Cube(kRed), {-2, 1, 0}).isStatic = true;
+    Place(Cube(kRed), {2, 1, 0});
+    const Color32 merged = PixelAt(-2, 0);
+    EXPECT_EQ(merged, PixelAt(2, 0));
+    EXPECT_GT(merged.r, 20);
+    EXPECT_LT(merged.g, 20);
+}
+
 TEST_F(PictureTest, AMovingShadowLeavesNoTraceBesideTheKeptOnes) {
     ground->isStatic = true;
     MeshRenderer& still = Place(Cube(kRed), {-3, 2, -3});
