@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/screens/phone/pages.h"
+#include "engine/ui/canvas.h"
 
 class KQPfUIGarageMenuApp;
 
@@ -9,9 +10,17 @@ namespace garage_app {
 
 inline constexpr kit::Tone kTone = kit::tone::kPurple;
 
-/// The phone stands at the right of the screen, and the 3D view shows at its left.
+/// The phone stands at the right of the screen, and the 3D view shows at its left. It is this
+/// size on the lowest screens, and takes half of what a taller one adds, so that its lists show
+/// more rows on a 4:3 screen while the top of the screen stays the HUD's and the 3D view's.
 inline constexpr Vec2 kPhoneSize{1200, 940};
-inline constexpr Placement kPhonePlacement = kit::at::BottomRight(kPhoneSize, {24, 20});
+inline constexpr float kPhoneGrowth = 0.5f;
+inline constexpr Placement kPhonePlacement = {
+    .anchorMin = {1, 0},
+    .anchorMax = {1, kPhoneGrowth},
+    .pivot = anchor::kBottomRight,
+    .position = {-24, 20},
+    .sizeDelta = {kPhoneSize.x, kPhoneSize.y - Canvas::kReferenceSize.y* kPhoneGrowth}};
 inline constexpr Vec2 kStartSellingSize{440, 128};
 
 /// The app, its five tabs and the buttons for the day, on a canvas of their own.
