@@ -11,6 +11,10 @@ using namespace dialog_parts;
 
 constexpr float kRowHeight = 200;
 constexpr Vec2 kBuyButton{330, 112};
+/// The list of trucks ends through a row, so that it shows that it scrolls; the three branches fit
+/// whole.
+constexpr float kTrucksHeight = 760;
+constexpr float kBranchesHeight = 860;
 
 void BuildLoan(Node& root) {
     auto& loan = root.Add<KQPfUIDialogLoanFromBank>();
@@ -65,10 +69,11 @@ void BuildBranchRow(Node& root) {
 }
 
 void BuildPurchaseDialog(PurchaseDialogBase& dialog, std::string_view title,
-                         void (*buildRow)(Node&)) {
-    const DialogFrame frame = AddDialog(
-        dialog,
-        {.size = {1500, 860}, .title = Term(title), .tone = tone::kPurple, .closesOutside = true});
+                         void (*buildRow)(Node&), float height) {
+    const DialogFrame frame = AddDialog(dialog, {.size = {1500, height},
+                                                 .title = Term(title),
+                                                 .tone = tone::kPurple,
+                                                 .closesOutside = true});
     KeepCloseOffCounters(frame);
     dialog._listScrollView = phone::AddListWell(frame.body);
     dialog._listScrollView->_padding = Insets::Sides(12, 12);
@@ -78,10 +83,12 @@ void BuildPurchaseDialog(PurchaseDialogBase& dialog, std::string_view title,
 const ContentModule kGaragePurchases([](Resources& resources) {
     AddPooled(resources, PoolId::KQPfUIDialogLoanFromBank, BuildLoan);
     AddPooled(resources, PoolId::KQPfUIDialogBuyTruck, [](Node& root) {
-        BuildPurchaseDialog(root.Add<KQPfUIDialogBuyTruck>(), "BuyTruckTitle", BuildTruckRow);
+        BuildPurchaseDialog(root.Add<KQPfUIDialogBuyTruck>(), "BuyTruckTitle", BuildTruckRow,
+                            kTrucksHeight);
     });
     AddPooled(resources, PoolId::KQPfUIDialogBuyBranch, [](Node& root) {
-        BuildPurchaseDialog(root.Add<KQPfUIDialogBuyBranch>(), "BuyBranchTitle", BuildBranchRow);
+        BuildPurchaseDialog(root.Add<KQPfUIDialogBuyBranch>(), "BuyBranchTitle", BuildBranchRow,
+                            kBranchesHeight);
     });
 });
 
