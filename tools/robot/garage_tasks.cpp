@@ -11,10 +11,15 @@ namespace {
 
 using enum KQTask;
 
-/// Money that the price of each storage level up to `level` adds up to.
-float StoragePriceUpTo(int level) {
+/// Money that the price of each storage level after the truck's present one, up to the task's,
+/// adds up to; a truck not yet bought starts at the first level.
+float StoragePriceUpTo(const KQStaticTaskInfoData& task) {
+    ArchiveFoodTruckWrapper* truck = Archives().FoodTruckDataOf(task.TargetFoodTruckType);
+    const int present =
+        truck ? truck->IngredientsStorage().GetIngredientStorageLevel(task.TargetInteractableType)
+              : 1;
     float total = 0;
-    for (int next = 2; next <= level; ++next)
+    for (int next = present + 1; next <= task.TargetInt; ++next)
         total += Tables().FoodTruck.IngredientStorage_GetUpgradePrice(next);
     return total;
 }
@@ -56,7 +61,7 @@ Cost CostOf(const KQStaticTaskInfoData& task) {
     case GarageTask_InstallFacilityInTruck:
         return {.money =
                     trucks.Facility_PriceOf(task.TargetFoodTruckType, task.TargetInteractableType)};
-    case GarageTask_UpgradeIngredientStorage: return {.money = StoragePriceUpTo(task.TargetInt)};
+    case GarageTask_UpgradeIngredientStorage: return {.money = StoragePriceUpTo(task)};
     case Task_HireStaff: return {.energy = HirePrice(task.TargetStaffType)};
     default: return {};
     }

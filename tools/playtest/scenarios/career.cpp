@@ -33,6 +33,8 @@ using enum KQTask;
 
 /// Seconds of play that a store day may take, from the opening to the closing hour and beyond.
 constexpr float kLongestDay = 1200;
+/// Seconds that the player gives the crew after the closing hour to hand out the paid orders.
+constexpr float kLastOrdersSeconds = 300;
 /// Rounds of a garage task before the player leaves it for another day.
 constexpr int kMostRounds = 4;
 /// From this day on, the live objects and listeners grow only with what the player owns.
@@ -231,12 +233,13 @@ public:
         _WaitForLaunch();
         fmt::print(
             "{:>3} {:>9} {:>6} {:>5} {:>6} {:>8} {:>5} {:>5} {:>6} {:>8} {:>6} {:>7} {:>6} {:>5} "
-            "{:>6} {} | {}\n",
+            "{:>6} {} | {} | {}\n",
             "day", "money", "energy", "level", "trucks", "branches", "staff", "sold", "refund",
             "takings", "nodes", "listen", "MiB", "store", "garage", "bought",
-            "each truck's takings @ branch");
+            "each truck's takings @ branch", "the garage's next purchase");
         for (int day = 0; day < _days; ++day) {
             _bought.clear();
+            _next.clear();
             if (!_IsInGarage())
                 _PlayStoreDay();
             _ManageGarage();
@@ -311,7 +314,6 @@ private:
         const KQPfUIMenuPlaying* hud = sight::Find<KQPfUIMenuPlaying>();
         if (!hud || !hud->ButtonCloseBranch().IsVisible())
             return false;
-        // What the crew cannot finish by the closing hour is refunded.
         if (!Archives().Util_IsStoreOpeningTime())
             return true;
         if (_WaitingOrders() > 0)
@@ -416,6 +418,11 @@ private:
         // A player who stands on a crew member's spot keeps them from their work.
         _robot.WalkTo(outOfTheWay);
         _robot.WaitUntil("a moment to close", _MayClose, kLongestDay);
+        // The clock stops at the closing hour, but the crew works on and the customers who have
+        // paid wait: the player closes once they have their orders, or once the crew has had its
+        // time, and only what is still waiting then is refunded.
+        if (!Archives().Util_IsStoreOpeningTime())
+            _robot.TryWaitUntil([] { return _WaitingOrders() == 0; }, kLastOrdersSeconds);
         _takings = Archives().Items().Money() - _moneyAtOpening;
         _orders.ExpectNoneLost();
         Stock closing;
@@ -472,7 +479,7 @@ private:
     }
 
     /// The garage's next tasks, for as long as the money and the energy reach, keeping what
-    /// tomorrow's restock will cost; or only the task of a restock.
+    /// tomorrow's restock will cost, with one purchase a day; or only the task of a restock.
     void _FollowTasks(bool onlyRestock) {
         ArchivePlayerTask& progress = Archives().PlayerTask();
         bool hasSpent = false;
@@ -485,13 +492,19 @@ private:
             float reserve = task.TaskType == GarageTask_BuyNewFoodTruck
                                 ? kFirstStockShare * _restockCost + _restockCost
                                 : _restockCost;
-            // After the day's first purchase, a second only out of a cushion as large again.
-            if (hasSpent)
-                reserve += cost;
             if (task.TaskType == GarageTask_StartSelling ||
-                (onlyRestock && task.TaskType != GarageTask_FillIngredient) ||
-                !garage_jobs::CanAfford(task, reserve))
+                (onlyRestock && task.TaskType != GarageTask_FillIngredient))
                 return;
+            // One purchase a day: what is left saves for the bigger ones ahead.
+            if (hasSpent && cost > 0) {
+                _next = fmt::format("{} ${:.0f} tomorrow", EnumName(task.TaskType), cost);
+                return;
+            }
+            if (!garage_jobs::CanAfford(task, reserve)) {
+                _next = fmt::format("{} ${:.0f}, keeping ${:.0f}", EnumName(task.TaskType), cost,
+                                    reserve);
+                return;
+            }
             hasSpent = hasSpent || cost > 0;
             const float before = Archives().Items().Money();
             for (int round = 0;
@@ -502,8 +515,7 @@ private:
             }
             if (progress.Garage_GetCurrentWorkingTaskIndex() == index)
                 return;
-            if (task.TaskType != GarageTask_FillIngredient &&
-                task.TaskType != GarageTask_UpgradeIngredientStorage)
+            if (task.TaskType != GarageTask_FillIngredient)
                 _Spend(EnumName(task.TaskType), cost, before);
             else
                 _bought.emplace_back(EnumName(task.TaskType));
@@ -568,12 +580,12 @@ private:
             bought += (bought.empty() ? "" : ", ") + what;
         fmt::print(
             "{:>3} {:>9.2f} {:>6} {:>5} {:>6} {:>8} {:>5} {:>5} {:>6} {:>8.2f} {:>6} {:>7} {:>6} "
-            "{:>5} {:>6} {} | {}\n",
+            "{:>5} {:>6} {} | {} | {}\n",
             Archives().DayAndNight().GetCurrentDay() - 1, Archives().Items().Money(),
             Archives().Items().Energy(), Archives().Status().BusinessLevel_GetCurrentLevel(),
             owned.trucks, owned.branches, owned.staff, _orders.pickedUp, _orders.refunded, _takings,
             census.nodes, census.listeners, census.residentKiB / 1024, _StoreTasksDone(),
-            _GarageTasksDone(), bought.empty() ? "-" : bought, _earnings);
+            _GarageTasksDone(), bought.empty() ? "-" : bought, _earnings, _next);
         std::fflush(stdout);
     }
 
@@ -617,6 +629,7 @@ private:
     OrderLedger _orders;
     std::string _earnings;
     std::vector<std::string> _bought;
+    std::string _next;
     struct BranchCensus {
         int day = 0;
         int citiesPlayed = 0;  ///< Including this one.
