@@ -145,7 +145,9 @@ Shape Flap(const TruckLook& look) {
     constexpr float kWidth = kOrderWindow - kPickUpWindow;
     constexpr float kLength = kFlapHinge - kSill - 0.1f;
     Shape flap = Stripes(kWidth, kLength, kStripes, look.stripe, kWhite).Glowing(0.4f);
+    // Shallow, so that from across the square its first scallop keeps off the menu board's prices.
     flap += Valance(kWidth, kStripes, look.stripe, kWhite)
+                .Scaled(1, 0.5f, 1)
                 .TurnedX(-kFlapOpenAngles.z)
                 .At(0, -kLength, 0);
     flap += Rod({-kWidth / 2, 0, 0}, {kWidth / 2, 0, 0}, 0.035f, kChrome);

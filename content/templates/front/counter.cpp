@@ -155,8 +155,9 @@ std::vector<Ref<KQPfMenuTag>> AddMenuBoard(Node& parent, KQFoodTruckKind kind, c
     Node& canvas = AddWorldCanvas(board, rows * kUnitsPerMetre, rows.x,
                                   {{0, top - rows.y / 2, -kMenuBoardRowSize.z - 0.002f}});
     const float rowHeight = pitch * kUnitsPerMetre;
-    const TextStyle name = style::kText.Sized(68).Tinted(color::kWhite).Left();
-    const TextStyle price = style::kFigure.Sized(74).Tinted(color::kGold).Right();
+    // As large as a row allows, so that the prices can be read from the queue.
+    const TextStyle name = style::kText.Sized(84).Tinted(color::kWhite).Left();
+    const TextStyle price = style::kFigure.Sized(90).Tinted(color::kGold).Right();
 
     std::vector<Ref<KQPfMenuTag>> tags;
     for (size_t i = 0; i < menus.size(); ++i) {
@@ -174,8 +175,8 @@ std::vector<Ref<KQPfMenuTag>> AddMenuBoard(Node& parent, KQFoodTruckKind kind, c
         screen._imgMenuIcon = AddIcon(row, at::Left(Vec2{iconSide}, {40, 0}));
         // Still there to see, but plainly not on sale.
         screen._colIconLocked = Color::White().WithAlpha(0.35f);
-        screen._textMenuName = AddLabel(row, at::Left({560, rowHeight}, {70 + iconSide, 0}), name);
-        screen._textPrice = AddLabel(row, at::Right({300, rowHeight}, {40, 0}), price);
+        screen._textMenuName = AddLabel(row, at::Left({580, rowHeight}, {70 + iconSide, 0}), name);
+        screen._textPrice = AddLabel(row, at::Right({260, rowHeight}, {40, 0}), price);
         screen._rootUnlocked = screen._textPrice->GetNode();
         screen._rootLocked =
             AddIcon(row, at::Right(Vec2{rowHeight - 60}, {60, 0}), Symbol::Lock).GetNode();

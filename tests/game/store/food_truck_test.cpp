@@ -1,16 +1,48 @@
 #include "content/models/store/truck_plan.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "game/kitchen/food/cookable.h"
 #include "game/kitchen/front/counter_base.h"
 #include "game/kitchen/front/menu_serve_table.h"
+#include "game/kitchen/front/menu_tag.h"
 #include "game/kitchen/machines/grill.h"
 #include "game/kitchen/machines/machine.h"
 #include "game/kitchen/storage/storage_rack.h"
+#include "game/store/doors/doors.h"
 #include "game/store/points/staff_ready_points.h"
 #include "tests/support/branch_test.h"
 
 namespace {
 
 using FoodTruck = BranchTest;
+
+/// Whether the segment between the two points passes through a triangle of the mesh, as it stands.
+bool Crosses(Vec3 from, Vec3 to, const MeshRenderer& renderer) {
+    const Mat4& world = renderer.GetNode().WorldMatrix();
+    const Mesh& mesh = *renderer.mesh;
+    const auto corner = [&](uint32_t index) {
+        return Vec3(world * Vec4(mesh.vertices[index].position, 1));
+    };
+    const Vec3 along = to - from;
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const Vec3 a = corner(mesh.indices[i]);
+        const Vec3 ab = corner(mesh.indices[i + 1]) - a;
+        const Vec3 ac = corner(mesh.indices[i + 2]) - a;
+        const Vec3 p = glm::cross(along, ac);
+        const float det = glm::dot(ab, p);
+        if (std::abs(det) < 1e-9f)
+            continue;
+        const Vec3 s = from - a;
+        const float u = glm::dot(s, p) / det;
+        const Vec3 q = glm::cross(s, ab);
+        const float v = glm::dot(along, q) / det;
+        const float t = glm::dot(ac, q) / det;
+        if (u >= 0 && v >= 0 && u + v <= 1 && t > 0 && t < 1)
+            return true;
+    }
+    return false;
+}
 using enum KQType;
 constexpr KQFoodTruckType kHotDogs = KQFoodTruckType::FoodTruck_HotDog1;
 constexpr KQType kStation = HotDogMachine_HotDogMachine_1;
@@ -141,4 +173,52 @@ TEST_F(FoodTruck, ThePlayerLeavesAWindowForAFreeSpot) {
     }
 }
 
+/// Points across the middle of a label's box, where its writing is.
+std::vector<Vec3> WritingOf(const Label& label) {
+    const auto corners = label.GetRect().WorldCorners();
+    std::vector<Vec3> points;
+    for (const float across : {0.1f, 0.5f, 0.9f}) {
+        for (const float up : {0.3f, 0.5f, 0.7f}) {
+            const Vec3 bottom = Lerp(corners[0], corners[3], across);
+            points.push_back(Lerp(bottom, Lerp(corners[1], corners[2], across), up));
+        }
+    }
+    return points;
+}
+
+/// From anywhere in front of the truck, up close or across the square, the open awning hides no
+/// price on the menu board.
+TEST_F(FoodTruck, TheOpenAwningLeavesEveryPriceOnTheMenuBoardInSight) {
+    constexpr float kEyes = 1.55f;
+    using enum KQFoodTruckType;
+    for (const KQFoodTruckType type : {FoodTruck_HotDog1, FoodTruck_Taco1, FoodTruck_Burger1}) {
+        SCOPED_TRACE(EnumName(type));
+        KQPfFoodTruckBase& truck = AddTruck(type);
+        truck.DoorOrderWindow_Open(false);
+        RunFor(2);
+        std::vector<const MeshRenderer*> awning;
+        for (const KQRotatingDoor* flap : truck._doorOrderWindow) {
+            for (const MeshRenderer* renderer : flap->GetNode().GetAllInChildren<MeshRenderer>())
+                awning.push_back(renderer);
+        }
+        const auto hidden = [&](Vec3 eye, Vec3 point) {
+            return std::ranges::any_of(
+                awning, [&](const MeshRenderer* part) { return Crosses(eye, point, *part); });
+        };
+        ASSERT_FALSE(awning.empty());
+        ASSERT_FALSE(truck._menuTags.empty());
+
+        for (const float out : {4.0f, 6.0f, 8.0f, 11.0f, 14.0f, 19.0f}) {
+            for (const float along : {-3.0f, 0.0f, 0.8f, 3.0f, 6.0f}) {
+                const Vec3 eye = truck.GetNode().TransformPoint({out, kEyes, along});
+                for (const KQPfMenuTag* tag : truck._menuTags) {
+                    for (const Vec3& point : WritingOf(*tag->_menuScreen.front()->_textPrice))
+                        EXPECT_FALSE(hidden(eye, point))
+                            << EnumName(tag->_menuType) << " from " << out << ", " << along;
+                }
+            }
+        }
+        truck.GetNode().SetPosition({12, 0, 0});
+    }
+}
 }  // namespace
