@@ -15,12 +15,14 @@ inline constexpr kit::Tone kTone = kit::tone::kPurple;
 /// more rows on a 4:3 screen while the top of the screen stays the HUD's and the 3D view's.
 inline constexpr Vec2 kPhoneSize{1200, 940};
 inline constexpr float kPhoneGrowth = 0.5f;
+inline constexpr float kPhoneHeightBeyondGrowth =
+    kPhoneSize.y - kPhoneGrowth * Canvas::kReferenceSize.y;
 inline constexpr Placement kPhonePlacement = {
     .anchorMin = {1, 0},
     .anchorMax = {1, kPhoneGrowth},
     .pivot = anchor::kBottomRight,
     .position = {-24, 20},
-    .sizeDelta = {kPhoneSize.x, kPhoneSize.y - Canvas::kReferenceSize.y* kPhoneGrowth}};
+    .sizeDelta = {kPhoneSize.x, kPhoneHeightBeyondGrowth}};
 inline constexpr Vec2 kStartSellingSize{440, 128};
 
 /// The app, its five tabs and the buttons for the day, on a canvas of their own.
