@@ -8,7 +8,8 @@ namespace {
 
 using namespace kit;
 
-constexpr float kReasonHeight = 190;
+/// Low enough for both reasons, a truck without a site and one without a crew, to fit unscrolled.
+constexpr float kReasonHeight = 178;
 constexpr float kBranchRowHeight = 190;
 constexpr Vec2 kFixButtonSize{300, 100};
 constexpr float kBayLineWidth = 8;
