@@ -39,7 +39,7 @@ KQPfUITabMenuItem& AddTab(Parent bar, const Tab& tab, const TabBarLook& look) {
     lit.bottomTint = Color::White().Shaded(0.9f);
     lit.backings = {{.color = look.tone.lip, .offset = {0, -6}}};
 
-    const Placement icon = stacked ? at::Rows(0, 0.66f, {.top = 16}) : at::LeftStrip(56, 18, 16);
+    const Placement icon = stacked ? at::Rows(0, 0.66f, {.top = 16}) : at::LeftStrip(52, 12, 18);
     AddIcon(item._parentLocked, stacked ? at::Rows(0.2f, 0.6f) : at::RightStrip(36, 22, 24),
             Symbol::Lock, tone::kGrey.lip);
     item._imageIcon = AddIcon(pivot, icon);
@@ -50,7 +50,7 @@ KQPfUITabMenuItem& AddTab(Parent bar, const Tab& tab, const TabBarLook& look) {
 
     const Placement name =
         stacked ? at::Rows(0.64f, 1, {10, 8, 10, 0})
-                : at::Fill({.left = tab.icon ? 78.0f : 24.0f, .right = tab.icon ? 14.0f : 24.0f});
+                : at::Fill({.left = tab.icon ? 68.0f : 24.0f, .right = tab.icon ? 10.0f : 24.0f});
     item._textItemName = AddLabel(pivot, name, style::kText.Sized(stacked ? 34 : 38));
     item._textColorActive = color::kWhite;
     item._textColorNotActive = color::kSoftInk;
