@@ -462,18 +462,28 @@ private:
             _bought.emplace_back(what);
     }
 
+    /// The page may fill every truck at once, so a restock is named for all that it filled.
     void _RestockAll() {
-        for (const KQFoodTruckType truck :
-             Archives().GlobalItems().GetAllRetainedFoodTruckTypes()) {
+        const auto& trucks = Archives().GlobalItems().GetAllRetainedFoodTruckTypes();
+        for (const KQFoodTruckType truck : trucks) {
             if (!Archives().GlobalItems().IsFoodTruckAssigned(truck))
                 continue;
+            std::vector<KQFoodTruckType> wanting;
+            std::ranges::copy_if(trucks, std::back_inserter(wanting),
+                                 [](KQFoodTruckType one) { return !garage_jobs::IsFull(one); });
             const float before = Archives().Items().Money();
             const float price = garage_jobs::Restock(_robot, truck, std::nullopt);
             if (price <= 0)
                 continue;
             const float interest =
                 KQPfUIDialogLoanFromBank::kInterestRate * std::max(price - before, 0.0f);
-            _Spend(fmt::format("stock:{}", EnumName(truck)), price + interest, before);
+            std::string filled;
+            for (const KQFoodTruckType one : wanting)
+                if (garage_jobs::IsFull(one))
+                    filled +=
+                        fmt::format("{}{}", filled.empty() ? "" : "+",
+                                    EnumName(one).substr(std::string_view("FoodTruck_").size()));
+            _Spend(fmt::format("stock:{}", filled), price + interest, before);
             _restockCost += price + interest;
         }
     }
