@@ -12,6 +12,7 @@
 #include "game/ui/phone/assigned_staff.h"
 #include "game/ui/phone/staff_assignment.h"
 #include "game/ui/phone/work_speed_item.h"
+#include "tools/robot/scrolling.h"
 
 namespace garage_jobs {
 namespace {
@@ -57,17 +58,13 @@ void AddCrew(Robot& robot, KQFoodTruckType truck) {
         return row._textTitle && row._textTitle->Text() == name &&
                row.GetNode().IsActiveInHierarchy();
     };
-    auto& rows =
-        *robot.WaitFor<KQPfUIGarageMenuAppPageStaff_Crew>("the crew page")._listScrollViewCrew;
-    for (int index = 0; index < rows.Count() && !sight::Find<KQPfUIAssignFoodTruckCrew>(isRow);
-         ++index) {
-        rows.MovePanelToItemIndex(index, 0, kSlideSeconds);
-        robot.Wait(kSlideSeconds);
-    }
-    robot.WaitUntil(fmt::format("the row of {}", name),
-                    [&] { return sight::Find<KQPfUIAssignFoodTruckCrew>(isRow) != nullptr; });
-    PressPlus(robot, *sight::Find<KQPfUIAssignFoodTruckCrew>(isRow),
-              [&] { return crew() > before; });
+    const auto& row = scrolling::ScrollTo<KQPfUIAssignFoodTruckCrew>(
+        robot,
+        *robot.WaitFor<KQPfUIGarageMenuAppPageStaff_Crew>("the crew page")._listScrollViewCrew,
+        fmt::format("the row of {}", name),
+        [&] { return sight::Find<KQPfUIAssignFoodTruckCrew>(isRow); },
+        [](const auto& strip) { return std::vector<const Node*>{&strip._btnPlus->GetNode()}; });
+    PressPlus(robot, row, [&] { return crew() > before; });
 }
 
 void AddBusser(Robot& robot, KQCityType branch) {

@@ -12,6 +12,7 @@
 #include "game/ui/kit/buttons/simple_button.h"
 #include "game/ui/phone/staff_assignment.h"
 #include "tools/robot/garage.h"
+#include "tools/robot/scrolling.h"
 
 namespace garage_jobs {
 namespace {
@@ -20,7 +21,6 @@ using enum KQTabMenuItemType;
 
 /// A few cents: dearer than the market's, which costs a little energy.
 constexpr int kPriceSteps = 5;
-constexpr int kMostDrags = 12;
 
 KQFoodTruckType SelectedTruck() { return App().CurrentSelectedFoodTruck(); }
 
@@ -31,22 +31,6 @@ ArchiveFoodTruckWrapper& Records() {
     return *records;
 }
 
-/// Drags the list up until `shown` finds what it looks for, and returns that.
-template <class T>
-T& ScrollTo(Robot& robot, const ListView& list, std::string_view what,
-            const std::function<T*()>& shown) {
-    const RectTransform& rect = *list.GetNode().Get<RectTransform>();
-    const Vec2 middle = rect.WorldCenter();
-    const Vec2 up{0, rect.Size().y / 3};
-    for (int drag = 0; drag < kMostDrags; ++drag) {
-        if (T* found = shown(); found && sight::TouchPointOf(found->GetNode()))
-            return *found;
-        robot.Drag(middle - up / 2.0f, middle + up / 2.0f, 0.4f);
-        robot.Wait(0.5f);
-    }
-    FailPlay("the list does not show {}", what);
-}
-
 }  // namespace
 
 void ChangePrice(Robot& robot, KQMenuType menu) {
@@ -55,10 +39,14 @@ void ChangePrice(Robot& robot, KQMenuType menu) {
     const ListView& list = *sight::Find<ListView>([](const ListView& one) {
         return one.GetNode().GetInChildren<KQPfUIOrderAppPageManageMenuPriceItem>() != nullptr;
     });
-    auto& target =
-        ScrollTo<KQPfUIOrderAppPageManageMenuPriceItem>(robot, list, EnumName(menu), [menu] {
+    auto& target = scrolling::ScrollTo<KQPfUIOrderAppPageManageMenuPriceItem>(
+        robot, list, EnumName(menu),
+        [menu] {
             return sight::Find<KQPfUIOrderAppPageManageMenuPriceItem>(
                 [menu](const auto& one) { return one.RecipeType() == menu; });
+        },
+        [](const auto& row) {
+            return std::vector<const Node*>{&row._btnPlus->GetNode(), &row._btnConfirm->GetNode()};
         });
     const float before = Archives().FoodTruckMenuPrice().GetPriceOf(menu);
     for (int step = 0; step < kPriceSteps; ++step)
@@ -82,11 +70,13 @@ void UpgradeTruck(Robot& robot) {
 void BuyFacility(Robot& robot, KQType facility) {
     OpenTab(robot, Garage_Main_TruckManagement, Garage_Main_TruckManagement_Upgrade);
     auto& page = robot.WaitFor<KQPfUIGarageMenuAppPageTruck_Upgrade>("the upgrades");
-    auto& row = ScrollTo<KQPfUIGarageTruckCookingMachineItem>(
-        robot, *page._listScrollViewUpgradeMachine, EnumName(facility), [facility] {
+    auto& row = scrolling::ScrollTo<KQPfUIGarageTruckCookingMachineItem>(
+        robot, *page._listScrollViewUpgradeMachine, EnumName(facility),
+        [facility] {
             return sight::Find<KQPfUIGarageTruckCookingMachineItem>(
                 [facility](const auto& one) { return one.IngredientType() == facility; });
-        });
+        },
+        [](const auto& row) { return std::vector<const Node*>{&row._btnPurchase->GetNode()}; });
     robot.TapOn(*row._btnPurchase);
     robot.Wait(0.5f);
     ArchiveFoodTruckWrapper& records = Records();
