@@ -63,6 +63,15 @@ const AbsurdSave kAbsurdSaves[] = {
                  .AddIngredientInStorage(KQType::IngredientsStorage, KQType::Ingredient_HotDog_Bun,
                                          kHuge, true);
          }},
+    {.name = "HugeIngredientsInAStation",
+     .edit =
+         [] {
+             Archives()
+                 .FoodTruckDataOf(KQFoodTruckType::FoodTruck_HotDog1)
+                 ->StockMachine()
+                 .PushIngredient(KQType::HotDogMachine_HotDogMachine_1, KQCookingStatus::Cooked,
+                                 KQType::Ingredient_HotDog_Bun, kHuge, true);
+         }},
     {.name = "HugeLevels",
      .edit =
          [] {

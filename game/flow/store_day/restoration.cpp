@@ -123,7 +123,8 @@ void FillMachine(KQPfFoodTruckBase& truck, KQType type, const KQArchiveTypeMachi
     for (KQCookingStatus status : GetAllCookedStatus())
         for (const auto& [ingredient, count] : saved.GetAllIngredients(status))
             for (int i = 0; i < count; ++i)
-                truck.Machine_CreateNewIngredientInMachine(type, status, ingredient);
+                if (!truck.Machine_CreateNewIngredientInMachine(type, status, ingredient))
+                    break;  // The station's tray is full: a larger saved count is no use.
     for (int grill : saved.GetAllGrillIndicesHasIngredient())
         for (const auto& [point, unit] : saved.GetAllIngredientsInGrill(grill))
             truck.Machine_CreateNewCookingIngredientInMachine(type, grill, point, unit);
