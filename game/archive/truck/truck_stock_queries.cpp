@@ -151,30 +151,40 @@ bool ArchiveFoodTruckWrapper::Util_CanMakeOneMoreBesides(KQMenuType menu,
                                                          const MenuCounts& promised) const {
     IngredientCounts stored = _ingredientsStorage.Util_GetAllIngredients();
     OrderedMap<KQType, IngredientCounts> usedIn;
+    const auto leftIn = [&](KQType machine, KQType ingredient) {
+        return std::max(_stockMachine.Util_GetIngredientCountInFoodTruck(machine, ingredient, true,
+                                                                         true, true) -
+                            usedIn[machine].ValueOr(ingredient),
+                        0);
+    };
+    // The station's own units first, then the storage's.
+    const auto claim = [&](KQType machine, const IngredientCounts& recipe) {
+        for (const auto& [ingredient, needed] : recipe) {
+            const int own = std::min(needed, leftIn(machine, ingredient));
+            usedIn[machine][ingredient] += own;
+            CountDown(stored, ingredient, needed - own);
+        }
+    };
     // A portion goes to the first machine that can make it, as the chefs' count has it.
     const auto takePortion = [&](KQMenuType dish) {
         const IngredientCounts recipe = UnitsPerPortion(dish);
+        std::optional<KQType> first;
         for (const auto& [type, machine] : _stockMachine.GetAllMachines()) {
             if (!machine.IsMachinePurchased() || !IsMenuTypeCanBeCookedInMachine(type, dish))
                 continue;
-            IngredientCounts& used = usedIn[type];
-            const auto inMachine = [&](KQType ingredient) {
-                return std::max(_stockMachine.Util_GetIngredientCountInFoodTruck(type, ingredient,
-                                                                                 true, true, true) -
-                                    used.ValueOr(ingredient),
-                                0);
-            };
+            if (!first)
+                first = type;
             if (PortionsFrom(recipe, [&](KQType ingredient) {
-                    return inMachine(ingredient) + stored.ValueOr(ingredient);
+                    return leftIn(type, ingredient) + stored.ValueOr(ingredient);
                 }) < 1)
                 continue;
-            for (const auto& [ingredient, needed] : recipe) {
-                const int own = std::min(needed, inMachine(ingredient));
-                used[ingredient] += own;
-                CountDown(stored, ingredient, needed - own);
-            }
+            claim(type, recipe);
             return true;
         }
+        // One that waits for a unit still on its way (out of a box, say) keeps what there is of
+        // the rest, so that no other menu counts on it.
+        if (first)
+            claim(*first, recipe);
         return false;
     };
     for (const auto& [dish, count] : promised)

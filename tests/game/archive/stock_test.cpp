@@ -180,6 +180,24 @@ TEST_F(TruckStock, AnotherPortionMustBeMadeBesidesThePromisedOnesOfEveryMenu) {
     EXPECT_TRUE(Truck().Util_CanMakeOneMoreBesides(kCheeseDog, {}));
 }
 
+TEST_F(TruckStock, AWaitingOrderShortOfOneIngredientKeepsTheRestOfItsRecipe) {
+    // The cheese for the waiting cheese dogs is still on its way out of a box.
+    auto& machines = Truck().StockMachine();
+    machines.PushIngredient(kStation, kRaw, kKetchup, 9, false);
+    Truck().IngredientsStorage().AddIngredientInStorage(kStorage, kBun, 5, false);
+    Truck().IngredientsStorage().AddIngredientInStorage(kStorage, kSausage, 20, false);
+    const int classics = Truck().Util_GetMakableMenuCount(kClassic, false);
+    ASSERT_GT(classics, 0);
+    ASSERT_EQ(Truck().Util_GetMakableMenuCount(kCheeseDog, false), 0);
+
+    MenuCounts promised;
+    promised[kCheeseDog] = classics - 1;
+    EXPECT_TRUE(Truck().Util_CanMakeOneMoreBesides(kClassic, promised));
+    promised[kCheeseDog] = classics;
+    EXPECT_FALSE(Truck().Util_CanMakeOneMoreBesides(kClassic, promised));
+    EXPECT_FALSE(Truck().Util_CanMakeOneMoreBesides(kCheeseDog, promised));
+}
+
 TEST_F(TruckStock, ADoublePortionNeedsBothUnits) {
     auto& machines = Truck().StockMachine();
     machines.PushIngredient(kStation, kRaw, KQType::Ingredient_HotDog_Onion, 4, false);
