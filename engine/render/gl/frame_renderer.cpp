@@ -78,7 +78,6 @@ void FrameRenderer::_DrawWorld(const Camera& camera, Frame& frame, GLuint frameb
         shadows = _shadows.Draw(*sun, frame.view, _drawer, _stats);
 
     BeginTarget(framebuffer, camera.background);
-    _overlay.HideUnderScreen(frame);
     const Daylight light = Daylight::Now(frame.view);
     _surfaces.BeginFrame(light, shadows);
     _plan.Make(frame.view, shadows ? &shadows->reach : nullptr);

@@ -36,10 +36,6 @@ public:
     /// gathered, and is called before anything else is drawn and at the end.
     virtual void QueueInWorld(Frame& frame, std::vector<BlendedDraw>& queue) = 0;
     virtual void FlushInWorld(Frame& frame) = 0;
-    /// Before the world is drawn, with its opaque state: writes the nearest depth wherever the
-    /// screen will be opaque, so that nothing there is shaded in vain. It leaves the colours, and
-    /// the state, as they were.
-    virtual void HideUnderScreen(Frame& frame) = 0;
     /// The last step of a frame.
     virtual void DrawOnScreen(Frame& frame) = 0;
 };

@@ -93,11 +93,6 @@ Mat4 ScreenToClip(Vec2 screenSize, size_t vertexCount) {
     return Pose{.position = {-1, -1, 0.5f}, .scale = scale}.Matrix();
 }
 
-/// All of it in front of the world.
-Mat4 ScreenToNearPlane(Vec2 screenSize) {
-    return Pose{.position = {-1, -1, -1}, .scale = {2.0f / screenSize, 0}}.Matrix();
-}
-
 bool IsInView(const Canvas& canvas, const Frustum& frustum) {
     // With room for what overflows the canvas's rectangle.
     constexpr float kMargin = 2;
@@ -108,13 +103,12 @@ bool IsInView(const Canvas& canvas, const Frustum& frustum) {
 
 }  // namespace
 
-UiPass::Sheet::Sheet() { layout.Attach(vertices, sizeof(UiVertex), kAttributes); }
-
 UiPass::UiPass()
     : _program(kVertexShader, kFragmentShader),
       _flatProgram(kVertexShader, kFlatFragmentShader),
       _sheet(IVec2{UiAtlas::kSide}, GL_RGBA8, UiAtlas::kMipLevels) {
     _sheet.SetSampling(GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR, GL_CLAMP_TO_EDGE);
+    _layout.Attach(_vertices, sizeof(UiVertex), kAttributes);
 }
 
 void UiPass::QueueInWorld(Frame& frame, std::vector<BlendedDraw>& queue) {
@@ -126,7 +120,7 @@ void UiPass::QueueInWorld(Frame& frame, std::vector<BlendedDraw>& queue) {
         return std::pair{canvas->SortOrder(),
                          -Distance(frame.view.eye, canvas->GetNode().Position())};
     });
-    const std::vector<size_t> starts = _Prepare(canvases, _world);
+    const std::vector<size_t> starts = _Prepare(canvases);
     _pending = {};
     for (size_t i = 0; i < canvases.size(); ++i)
         queue.push_back({canvases[i]->GetNode().Position(), canvases[i]->SortOrder(),
@@ -140,72 +134,51 @@ void UiPass::QueueInWorld(Frame& frame, std::vector<BlendedDraw>& queue) {
 }
 
 void UiPass::FlushInWorld(Frame& frame) {
-    _Draw(_program, _world, _pending.from, _pending.to, frame.view.viewProjection, frame.stats);
+    _Draw(_program, _pending.from, _pending.to, frame.view.viewProjection, frame.stats);
     _pending.from = _pending.to;
 }
 
-void UiPass::HideUnderScreen(Frame& frame) {
-    const size_t end = _PrepareScreen();
-    if (_screen.list.opaqueIndices.empty())
-        return;
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glDisable(GL_CULL_FACE);
-    _Draw(_flatProgram, _screen, end, _screen.list.indices.size(),
-          ScreenToNearPlane(frame.view.size), frame.stats);
-    glEnable(GL_CULL_FACE);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-}
-
 void UiPass::DrawOnScreen(Frame& frame) {
-    const size_t end = _screenEnd ? *_screenEnd : _PrepareScreen();
-    _screenEnd.reset();
-    const UiDrawList& list = _screen.list;
-    const Mat4 toClip = ScreenToClip(frame.view.size, list.vertices.size());
-    if (!list.opaqueIndices.empty()) {
+    const size_t end = _Prepare(GetUi().Canvases(Canvas::Space::Screen)).back();
+    const Mat4 toClip = ScreenToClip(frame.view.size, _list.vertices.size());
+    if (!_list.opaqueIndices.empty()) {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
         glDepthMask(GL_TRUE);
         glClear(GL_DEPTH_BUFFER_BIT);
-        _Draw(_flatProgram, _screen, end, list.indices.size(), toClip, frame.stats);
+        _Draw(_flatProgram, end, _list.indices.size(), toClip, frame.stats);
         glDepthMask(GL_FALSE);
     }
-    _Draw(_program, _screen, 0, end, toClip, frame.stats);
+    _Draw(_program, 0, end, toClip, frame.stats);
     glDisable(GL_DEPTH_TEST);
 }
 
-size_t UiPass::_PrepareScreen() {
-    const size_t end = _Prepare(GetUi().Canvases(Canvas::Space::Screen), _screen).back();
-    _screenEnd = end;
-    return end;
-}
-
-std::vector<size_t> UiPass::_Prepare(const std::vector<Canvas*>& canvases, Sheet& sheet) {
-    UiDrawList& list = sheet.list;
-    std::vector<size_t> starts = _Paint(canvases, list);
+std::vector<size_t> UiPass::_Prepare(const std::vector<Canvas*>& canvases) {
+    std::vector<size_t> starts = _Paint(canvases);
     if (_atlas.IsFull()) {
         _atlas.Clear();
-        _screenEnd.reset();  // It must be painted again.
-        starts = _Paint(canvases, list);
+        starts = _Paint(canvases);
     }
     for (const UiAtlas::Cell& cell : _atlas.TakeChanges())
         _Upload(cell);
     // Front to back, so that they hide each other too.
-    list.indices.insert(list.indices.end(), list.opaqueIndices.rbegin(), list.opaqueIndices.rend());
-    sheet.layout.Bind();
-    sheet.vertices.Upload(list.vertices);
-    sheet.indices.Upload(list.indices);
+    _list.indices.insert(_list.indices.end(), _list.opaqueIndices.rbegin(),
+                         _list.opaqueIndices.rend());
+    _layout.Bind();
+    _vertices.Upload(_list.vertices);
+    _indices.Upload(_list.indices);
     return starts;
 }
 
-std::vector<size_t> UiPass::_Paint(const std::vector<Canvas*>& canvases, UiDrawList& list) {
-    list.vertices.clear();
-    list.indices.clear();
-    list.opaqueIndices.clear();
-    UiPainter painter(_atlas, list);
+std::vector<size_t> UiPass::_Paint(const std::vector<Canvas*>& canvases) {
+    _list.vertices.clear();
+    _list.indices.clear();
+    _list.opaqueIndices.clear();
+    UiPainter painter(_atlas, _list);
     std::vector<size_t> starts{0};
     for (const Canvas* canvas : canvases) {
         DrawCanvas(*canvas, painter);
-        starts.push_back(list.indices.size());
+        starts.push_back(_list.indices.size());
     }
     return starts;
 }
@@ -221,14 +194,14 @@ void UiPass::_Upload(const UiAtlas::Cell& cell) const {
     }
 }
 
-void UiPass::_Draw(const Program& program, const Sheet& sheet, size_t from, size_t to,
-                   const Mat4& toClip, RenderStats& stats) const {
+void UiPass::_Draw(const Program& program, size_t from, size_t to, const Mat4& toClip,
+                   RenderStats& stats) const {
     if (from == to)
         return;
     program.Use();
     SetUniform(program.Uniform("uToClip"), toClip);
     _sheet.Bind(0);
-    sheet.layout.Bind();
+    _layout.Bind();
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     const auto count = static_cast<GLsizei>(to - from);
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,

@@ -1,6 +1,4 @@
-#include "engine/mesh/shapes.h"
 #include "engine/render/camera.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/screenshot.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -151,20 +149,6 @@ TEST_F(UiPictureTest, MoreOnTheScreenCostsNoDrawAlsoAfterTheAtlasHasFilledUp) {
     }
     EXPECT_EQ(LastRenderStats().draws, emptyDraws);
     EXPECT_EQ(RedAt(500, 0), 1);
-}
-
-TEST_F(UiPictureTest, TheWorldShowsEverywhereButUnderWhatIsOpaque) {
-    CreateNode("Camera").Add<Camera>();
-    Node& wall = CreateNode("Wall");
-    wall.SetPosition({0, 0, 5});
-    wall.Add<MeshRenderer>(ToMesh(shapes::Box({40, 40, 1}, kRed)), Material::Make(Shading::Unlit));
-    screen->GetAllInChildren<Image>().front()->SetColor({0, 0, 1, 0.5f});
-    AddBox(AddArea(*screen, {400, 400}, {-400, 0}), Color::White());
-    Shoot();
-    EXPECT_EQ(ColorAt(-400, 0), Color::White());
-    const Color seeThrough = ColorAt(400, 0);
-    EXPECT_NEAR(seeThrough.r, 0.5f, 0.02f);
-    EXPECT_NEAR(seeThrough.b, 0.5f, 0.02f);
 }
 
 TEST_F(UiPictureTest, TextInTheWorldFollowsTheCamera) {
