@@ -1,6 +1,7 @@
 #include "tools/playtest/scenario.h"
 #include "tools/playtest/script.h"
 #include "tools/robot/robot.h"
+#include "tools/robot/screen_layers.h"
 
 #include <charconv>
 #include <iostream>
@@ -15,6 +16,7 @@ struct Options {
     Session::Settings session;
     Scenario::Options scenario;
     bool list = false;
+    bool checkLayers = false;
     std::string_view scenarioName;
 };
 
@@ -22,7 +24,9 @@ void PrintUsage() {
     fmt::print(stderr,
                "usage: playtest --list\n"
                "       playtest [--seed N] [--save DIR] [--shots DIR] [--size WxH] [--days N]\n"
-               "                [--minutes M] SCENARIO\n"
+               "                [--minutes M] [--check-layers] SCENARIO\n"
+               "--check-layers fails on controls, texts, markers and hints that lie over each\n"
+               "other on the screen, or on two hints at once.\n"
                "The scenario \"-\" is a script on standard input, with one command a line:\n{}"
                "Points are pixels from the bottom left of the screen (1280 x 720 by default); the\n"
                "stick's axes run from -1 to 1. A NODE is a name or the end of a path.\n",
@@ -62,6 +66,8 @@ std::optional<Options> Parse(std::span<char*> arguments) {
         const std::string_view argument = arguments[i];
         if (argument == "--list")
             options.list = true;
+        else if (argument == "--check-layers")
+            options.checkLayers = true;
         else if (!argument.starts_with("--") && options.scenarioName.empty())
             options.scenarioName = argument;
         else if (++i == arguments.size() || !ParseValue(argument, arguments[i], options))
@@ -73,6 +79,9 @@ std::optional<Options> Parse(std::span<char*> arguments) {
 /// The last line that it prints is the verdict.
 bool Play(const Options& options) {
     Robot robot(options.session);
+    screen_layers::Watch layers;
+    if (options.checkLayers)
+        robot.onFrame = [&] { layers.Look(robot.SecondsPlayed()); };
     bool held = true;
     std::string outcome;
     try {
@@ -90,7 +99,11 @@ bool Play(const Options& options) {
         fmt::print("content fault: {}\n", fault);
     if (!faults.empty())
         outcome += fmt::format("; {} content faults", faults.size());
-    held = held && faults.empty();
+    for (const std::string& fault : layers.Seen())
+        fmt::print("layers: {}\n", fault);
+    if (!layers.Seen().empty())
+        outcome += fmt::format("; {} things lie over others", layers.Seen().size());
+    held = held && faults.empty() && layers.Seen().empty();
     fmt::print("{} after {:.0f} s of play: {}\n", held ? "held" : "FAILED", robot.SecondsPlayed(),
                outcome);
     return held;

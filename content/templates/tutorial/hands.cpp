@@ -48,6 +48,7 @@ Image& AddGlove(Parent parent) {
                           .pivot = kFingertip * 0.5f + 0.5f,
                           .sizeDelta = Vec2{kHandSize}};
     Image& hand = AddOutlinedIcon(parent, onTip, glove);
+    hand.GetNode().SetName("Glove");
     hand.GetNode().SetLocalEulerAngles({0, 0, kHandTilt});
     hand.bottomTint = Color::Hex(0xd9def0);
     AddIcon(hand, at::Fill(), creases, color::kInk);

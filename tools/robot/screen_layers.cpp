@@ -1,0 +1,335 @@
+#include "tools/robot/screen_layers.h"
+
+#include "engine/platform/platform.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls/control.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/text/font.h"
+#include "engine/ui/text/markup.h"
+#include "engine/ui/ui_system.h"
+#include "game/ui/tutorial/target_indicators.h"
+
+#include "engine/core/containers.h"
+
+#include <algorithm>
+
+namespace screen_layers {
+namespace {
+
+constexpr float kFaintestAlpha = 0.05f;
+constexpr float kBackdropAlpha = 0.3f;
+constexpr float kBackdropShare = 0.95f;     ///< Of the screen's area, for a dim behind a dialog.
+constexpr float kWidestControl = 0.4f;      ///< Of the screen's area; larger ones are the look pad.
+constexpr float kSlack = 6;                 ///< Canvas units of overlap that nobody sees.
+constexpr float kFarthestWorldText = 2.5f;  ///< Metres: the labels of the things within reach.
+constexpr int kSamples = 10;                ///< A side, for the area where one is turned.
+
+Rect ScreenRect() { return {{0, 0}, Vec2(GetPlatform().ScreenSize())}; }
+float Area(const Rect& rect) { return rect.size.x * rect.size.y; }
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    const Vec2 min = glm::max(a.min, b.min);
+    return Rect::FromCorners(min, glm::max(min, glm::min(a.Max(), b.Max())));
+}
+
+Rect BoundsOf(const std::array<Vec2, 4>& corners) {
+    Vec2 min = corners[0], max = corners[0];
+    for (const Vec2& corner : corners) {
+        min = glm::min(min, corner);
+        max = glm::max(max, corner);
+    }
+    return Intersection(Rect::FromCorners(min, max), ScreenRect());
+}
+
+bool IsAxisAligned(const std::array<Vec2, 4>& corners) {
+    return corners[0].x == corners[1].x && corners[1].y == corners[2].y;
+}
+
+bool Inside(const std::array<Vec2, 4>& corners, Vec2 point) {
+    float sign = 0;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 edge = corners[(i + 1) % 4] - corners[i];
+        const Vec2 to = point - corners[i];
+        const float cross = edge.x * to.y - edge.y * to.x;
+        if (cross * sign < 0)
+            return false;
+        if (cross != 0)
+            sign = cross;
+    }
+    return true;
+}
+
+float OverlapArea(const Piece& a, const Piece& b) {
+    const Rect both = Intersection(a.bounds, b.bounds);
+    if (Area(both) <= 0 || (IsAxisAligned(a.corners) && IsAxisAligned(b.corners)))
+        return Area(both);
+    int inside = 0;
+    for (int i = 0; i < kSamples; ++i)
+        for (int j = 0; j < kSamples; ++j) {
+            const Vec2 point = both.min + both.size * (Vec2{i, j} + 0.5f) / float(kSamples);
+            inside += Inside(a.corners, point) && Inside(b.corners, point);
+        }
+    return Area(both) * float(inside) / float(kSamples * kSamples);
+}
+
+std::array<Vec3, 4> CornersOfInWorld(const Node& node, const Rect& local) {
+    return {node.TransformPoint({local.min, 0}),
+            node.TransformPoint({local.min.x, local.Max().y, 0}),
+            node.TransformPoint({local.Max(), 0}),
+            node.TransformPoint({local.Max().x, local.min.y, 0})};
+}
+
+/// On a screen canvas, world points are pixels.
+std::array<Vec2, 4> CornersOf(const Node& node, const Rect& local) {
+    const auto world = CornersOfInWorld(node, local);
+    return {Vec2(world[0]), Vec2(world[1]), Vec2(world[2]), Vec2(world[3])};
+}
+
+/// Where the glyphs are, in the label's own space: a box is often wider than its words.
+std::optional<Rect> InkOf(const Label& label) {
+    const TextLayout& layout = label.Layout();
+    Vec2 min{kInfinity}, max{-kInfinity};
+    for (const PlacedGlyph& placed : layout.glyphs) {
+        const Rect bounds = placed.glyph->GetPicture().bounds;
+        if (bounds.size.x <= 0)
+            continue;
+        const Vec2 at = label.GetRect().LocalRect().min + placed.pen + bounds.min * layout.fontSize;
+        min = glm::min(min, at);
+        max = glm::max(max, at + bounds.size * layout.fontSize);
+    }
+    return min.x < max.x ? std::optional(Rect::FromCorners(min, max)) : std::nullopt;
+}
+
+std::string Plain(std::string_view text) {
+    std::string plain;
+    while (!text.empty()) {
+        const size_t tag = MarkupTagLength(text);
+        if (tag == 0)
+            plain += text.front() == '\n' ? ' ' : text.front();
+        text.remove_prefix(std::max<size_t>(tag, 1));
+    }
+    return plain;
+}
+
+/// Walks the screen's canvases as they are drawn, and keeps what shows.
+class Collector {
+public:
+    std::vector<Piece> pieces;
+
+    void AddWorldTexts() {
+        const Camera* camera = Camera::Main();
+        if (!camera)
+            return;
+        for (const Canvas* canvas : GetUi().Canvases(Canvas::Space::World))
+            for (const Label* label : canvas->GetNode().GetAllInChildren<Label>())
+                _AddWorldText(*camera, *label);
+    }
+
+    void Walk(const Node& node, float alpha, Rect clip, bool isRoot) {
+        if (!node.IsActiveSelf() || (!isRoot && node.Get<Canvas>()) || node.WorldScale().x == 0)
+            return;
+        if (const auto* group = node.Get<CanvasGroup>())
+            alpha *= group->Alpha();
+        if (alpha <= kFaintestAlpha)
+            return;
+        if (const auto* indicator = node.Get<KQPfUITargetIndicator>();
+            indicator && indicator->_arrowImage)
+            _markers.push_back(&indicator->_arrowImage->GetNode());
+        if (const auto* mask = node.Get<RectMask>(); mask && mask->IsActiveAndEnabled())
+            clip = Intersection(clip, BoundsOf(CornersOf(node, mask->GetRect().LocalRect())));
+        if (std::ranges::find(_markers, &node) != _markers.end())
+            return _AddSubtree(node, Kind::Marker, clip);
+        if (node.Name() == "Glove")
+            return _AddSubtree(node, Kind::Hand, clip);
+        for (const Ref<UiElement>& element : node.Get<RectTransform>()->Elements())
+            if (element && element->IsActiveAndEnabled())
+                _Look(*element, alpha, clip);
+        for (const Node* child : node.Children())
+            if (child->Get<RectTransform>())
+                Walk(*child, alpha, clip, false);
+    }
+
+private:
+    void _Look(const UiElement& element, float alpha, const Rect& clip) {
+        const Node& node = element.GetNode();
+        const Rect local = element.GetRect().LocalRect();
+        if (const auto* dim = dynamic_cast<const ReverseMask*>(&element)) {
+            if (dim->Alpha() * alpha > kBackdropAlpha)
+                _CoverAllBut(dim->hole ? std::optional(_BoundsOf(dim->hole->GetNode()))
+                                       : std::nullopt);
+            return;
+        }
+        if (const auto* label = dynamic_cast<const Label*>(&element)) {
+            const auto ink = InkOf(*label);
+            if (!label->Text().empty() && ink && label->Alpha() * alpha > kFaintestAlpha)
+                _Add(Kind::Text, node, CornersOf(node, *ink), clip, Plain(label->Text()));
+            return;
+        }
+        const Rect bounds = BoundsOf(CornersOf(node, local));
+        const float share = Area(bounds) / Area(ScreenRect());
+        if (const auto* graphic = dynamic_cast<const Graphic*>(&element);
+            graphic && share >= kBackdropShare && graphic->Alpha() * alpha > kBackdropAlpha)
+            return _CoverAllBut(std::nullopt);
+        if (dynamic_cast<const Control*>(&element) && share < kWidestControl)
+            _Add(Kind::Control, node, CornersOf(node, local), clip, node.Name());
+    }
+
+    static Rect _BoundsOf(const Node& node) {
+        return BoundsOf(CornersOf(node, node.Get<RectTransform>()->LocalRect()));
+    }
+
+    /// A dim over the screen hides all that is drawn before it but what shows through its hole.
+    void _CoverAllBut(std::optional<Rect> hole) {
+        std::erase_if(pieces, [&](const Piece& piece) {
+            return !hole || Area(Intersection(*hole, piece.bounds)) < Area(piece.bounds) * 0.5f;
+        });
+    }
+
+    /// A marker or a hand is one piece, with all of its parts.
+    void _AddSubtree(const Node& node, Kind kind, const Rect& clip) {
+        Rect local{};
+        bool first = true;
+        for (const RectTransform* rect : node.GetAllInChildren<RectTransform>()) {
+            for (const Vec2& corner : CornersOf(rect->GetNode(), rect->LocalRect())) {
+                const Vec2 at = Vec2(node.InverseTransformPoint({corner, 0}));
+                local = first
+                            ? Rect{at, {0, 0}}
+                            : Rect::FromCorners(glm::min(local.min, at), glm::max(local.Max(), at));
+                first = false;
+            }
+            if (kind == Kind::Hand)
+                break;  // The glove itself; its creases and cuff lie within it.
+        }
+        _Add(kind, node, CornersOf(node, local), clip, node.Name());
+    }
+
+    void _AddWorldText(const Camera& camera, const Label& label) {
+        const auto ink = InkOf(label);
+        if (!label.IsActiveAndEnabled() || label.Text().empty() || !ink)
+            return;
+        const Node& node = label.GetNode();
+        if (Distance(node.Position(), camera.GetNode().Position()) > kFarthestWorldText)
+            return;
+        Vec2 min{kInfinity}, max{-kInfinity};
+        for (const Vec3& corner : CornersOfInWorld(node, *ink)) {
+            const Vec3 at = camera.WorldToScreenPoint(corner);
+            if (at.z <= 0)
+                return;
+            min = glm::min(min, Vec2(at));
+            max = glm::max(max, Vec2(at));
+        }
+        _Add(Kind::WorldText, node, {min, {min.x, max.y}, max, {max.x, min.y}}, ScreenRect(),
+             Plain(label.Text()));
+    }
+
+    void _Add(Kind kind, const Node& node, const std::array<Vec2, 4>& corners, const Rect& clip,
+              std::string name) {
+        const Rect bounds = Intersection(BoundsOf(corners), clip);
+        if (Area(bounds) > 0)
+            pieces.push_back(
+                {kind, corners, bounds, Ref<Node>(const_cast<Node*>(&node)), std::move(name)});
+    }
+
+    std::vector<const Node*> _markers;
+};
+
+bool IsButton(const Node& node) {
+    const Control* control = node.Get<Control>();
+    return control && !dynamic_cast<const ScrollView*>(control);
+}
+
+/// The node whose children are a button's face and captions, and so lie over each other.
+const Node* OwningControl(const Piece& piece) {
+    for (const Node* node = piece.node->Parent(); node; node = node->Parent())
+        if (IsButton(*node) || std::ranges::any_of(node->Children(), [](const Node* child) {
+                return IsButton(*child);
+            }))
+            return node;
+    return nullptr;
+}
+
+bool IsWithin(const Piece& a, const Piece& b) {
+    return a.node->IsInside(*b.node) || b.node->IsInside(*a.node);
+}
+
+/// A hand's fingertip is the node's own point.
+bool PointsAt(const Piece& hand, const Piece& other) {
+    return hand.kind == Kind::Hand && other.kind == Kind::Control &&
+           other.node->Get<RectTransform>()->ContainsScreenPoint(Vec2(hand.node->Position()));
+}
+
+bool IsMeant(const Piece& a, const Piece& b) {
+    if (a.kind == Kind::WorldText || b.kind == Kind::WorldText)
+        return a.kind != Kind::Hand && b.kind != Kind::Hand;
+    if (IsWithin(a, b) || PointsAt(a, b) || PointsAt(b, a))
+        return true;
+    const Node* owner = OwningControl(a);
+    return owner && owner == OwningControl(b);
+}
+
+}  // namespace
+
+std::vector<Piece> Pieces() {
+    Collector collector;
+    collector.AddWorldTexts();
+    for (const Canvas* canvas : GetUi().Canvases(Canvas::Space::Screen))
+        collector.Walk(canvas->GetNode(), 1, ScreenRect(), true);
+    return std::move(collector.pieces);
+}
+
+std::vector<Overlap> UnmeantOverlaps() {
+    const std::vector<Piece> pieces = Pieces();
+    const float slack = kSlack * Canvas::ScaleFactor();
+    std::vector<Overlap> overlaps;
+    for (size_t i = 0; i < pieces.size(); ++i)
+        for (size_t j = i + 1; j < pieces.size(); ++j) {
+            const Piece& a = pieces[i];
+            const Piece& b = pieces[j];
+            const float area = OverlapArea(a, b);
+            if (area > slack * slack && !IsMeant(a, b))
+                overlaps.push_back({a, b, area});
+        }
+    return overlaps;
+}
+
+std::string Describe(const Piece& piece) {
+    constexpr std::string_view kKinds[] = {"control", "text", "world text", "marker", "hand"};
+    return fmt::format("the {} \"{}\" ({})", kKinds[int(piece.kind)], piece.name,
+                       piece.node ? piece.node->Path() : "gone");
+}
+
+std::vector<std::string> Faults() {
+    std::vector<std::string> faults;
+    for (const Overlap& overlap : UnmeantOverlaps())
+        faults.push_back(fmt::format("{} lies over {}", Describe(overlap.b), Describe(overlap.a)));
+    const Piece* firstHand = nullptr;
+    for (const Piece& piece : Pieces())
+        if (piece.kind != Kind::Hand)
+            continue;
+        else if (!firstHand)
+            firstHand = &piece;
+        else
+            faults.push_back(
+                fmt::format("two hints at once: {} and {}", Describe(*firstHand), Describe(piece)));
+    return faults;
+}
+
+void Watch::Look(double secondsPlayed) {
+    std::vector<std::pair<std::string, double>> showing;
+    for (std::string& fault : Faults()) {
+        const auto earlier =
+            std::ranges::find(_showing, fault, &std::pair<std::string, double>::first);
+        const double since = earlier == _showing.end() ? secondsPlayed : earlier->second;
+        if (secondsPlayed - since >= kLasting && !Contains(_reported, fault)) {
+            _reported.push_back(fault);
+            _seen.push_back(fmt::format("at {:.1f} s: {}", since, fault));
+        }
+        showing.emplace_back(std::move(fault), since);
+    }
+    _showing = std::move(showing);
+}
+
+}  // namespace screen_layers

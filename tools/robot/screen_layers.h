@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/scene/node.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+/// What lies over what on the screen: the rectangles of the controls, texts, markers and hint hands
+/// that show now, and the overlaps among them that the layout does not mean.
+namespace screen_layers {
+
+enum class Kind : int32_t {
+    Control,
+    Text,
+    WorldText,  ///< A text in the world, as it shows on the screen; only hands must keep off it.
+    Marker,     ///< An arrow along the screen's edge that points at something out of sight.
+    Hand,       ///< A hint's hand.
+};
+
+/// One thing that shows, in screen pixels from the bottom left.
+struct Piece {
+    Kind kind = Kind::Control;
+    std::array<Vec2, 4> corners{};  ///< It may be turned.
+    Rect bounds;                    ///< Of the corners, within the screen.
+    Ref<Node> node;
+    std::string name;  ///< A text's words, or the end of the node's path.
+};
+
+struct Overlap {
+    Piece a;
+    Piece b;
+    float area = 0;  ///< Square pixels.
+};
+
+/// From the back to the front. What a dialog's backdrop or the tutorial's dim covers does not show.
+std::vector<Piece> Pieces();
+
+/// The overlaps that are neither within one control, nor of a thing and what it holds, nor of a
+/// hand and what its fingertip is on.
+std::vector<Overlap> UnmeantOverlaps();
+
+/// Also each hint hand beyond the first: one guidance at a time.
+std::vector<std::string> Faults();
+
+/// Looks at the screen frame after frame, and keeps each fault that lasts long enough for a player
+/// to see it, once: what only passes while a panel slides in is left out.
+class Watch {
+public:
+    static constexpr double kLasting = 0.3;  ///< Seconds.
+
+    void Look(double secondsPlayed);
+    /// With the play time at which each was first seen.
+    const std::vector<std::string>& Seen() const { return _seen; }
+
+private:
+    std::vector<std::string> _seen;
+    std::vector<std::string> _reported;
+    std::vector<std::pair<std::string, double>> _showing;  ///< Since when.
+};
+
+}  // namespace screen_layers
