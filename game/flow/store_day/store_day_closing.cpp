@@ -46,7 +46,8 @@ std::string CloseBranchConditionText() {
     const KQStaticDataStoreOption& option = Tables().StoreOption;
     const float hours = option.MinimumOpeningTimeToCloseBranch / kSecondsPerHour;
     const float until = float(option.OpeningHour) + hours;
-    return FormatText(format, hours, until >= 12 ? until - 12 : until);
+    // On a twelve-hour clock, where noon is 12 PM and one o'clock 1 PM.
+    return FormatText(format, hours, until >= 13 ? until - 12 : until);
 }
 
 bool HasStock(ArchiveFoodTruckWrapper& truck) {

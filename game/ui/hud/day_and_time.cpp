@@ -15,6 +15,9 @@ constexpr float kGainSwell = 1.2f;
 constexpr float kGainSwellDuration = 0.5f;
 constexpr int kGainSwellPasses = 4;
 constexpr float kGainFadeDuration = 1;
+
+/// 12 at midnight and at noon, as a twelve-hour clock reads.
+int TwelveHourClockHour(int hourOfDay) { return (hourOfDay + 11) % 12 + 1; }
 }  // namespace
 
 void KQPfUIDayAndTime::OnCreate() {
@@ -41,13 +44,19 @@ Routine KQPfUIDayAndTime::_CoroutineRefresh() {
     }
 }
 
+ClockReading ReadTwelveHourClock(TimeSpan sinceMidnight) {
+    const int minutes = int(sinceMidnight.TotalMinutes());
+    const int hour = minutes / 60 % 24;
+    return {.time = fmt::format("{:02}:{:02}", TwelveHourClockHour(hour), minutes % 60),
+            .half = hour < 12 ? "AM" : "PM"};
+}
+
 void KQPfUIDayAndTime::RefreshDayAndTime() {
     const KQGameManagerDayAndNight& clock = GameManager().DayAndNight();
-    const int minutes = int(clock.GetCurrentTime().TotalMinutes());
-    const int hour = minutes / 60 % 24;
+    const ClockReading reading = ReadTwelveHourClock(clock.GetCurrentTime());
     _textDay->SetText(fmt::format("DAY {:02}", clock.GetCurrentDay()));
-    _textTime->SetText(fmt::format("{:02}:{:02}", hour % 12, minutes % 60));
-    _textTimeAmPm->SetText(hour < 12 ? "AM" : "PM");
+    _textTime->SetText(reading.time);
+    _textTimeAmPm->SetText(reading.half);
 }
 
 void KQPfUIDayAndTime::StoreLevel_Refresh(bool showEffect, float additionalExp) {

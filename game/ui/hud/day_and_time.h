@@ -1,8 +1,17 @@
 #pragma once
 
+#include "engine/core/date_time.h"
 #include "game/ui/hud/sliding_widget.h"
 
 class KQPfUIProgressBarEx;
+
+/// A time of day as the HUD's clock shows it: "12:07" and "PM" for seven past noon, "12:00" and
+/// "AM" at midnight, "01:30" and "PM" at half past one.
+struct ClockReading {
+    std::string time;
+    std::string_view half;  ///< "AM" or "PM".
+};
+ClockReading ReadTwelveHourClock(TimeSpan sinceMidnight);
 
 /// The day, the clock and the store's level, in both scenes. The clock follows by itself; the level
 /// is drawn on the first frame and when its owner asks.

@@ -115,12 +115,18 @@ TEST_F(StoreDayTest, TipJarsComeBackWithTheirTipsOnlyOnceTheStoreLevelHasUnlocke
 
 TEST_F(StoreDayTest, ABranchWithStockCannotCloseInTheMorning) {
     StartDay();
-    Press(Hud().ButtonCloseBranch());
-    const auto* why = GetScenes().Find<KQPfUIAskYesNo>();
-    ASSERT_TRUE(why);
-    // Six hours after opening at eight.
-    EXPECT_THAT(why->_textMessage->Text(), testing::HasSubstr("6 hours, until <#ffff00>2 PM"));
-    EXPECT_FALSE(GetScenes().Find<KQPfUIDialogQueryCloseBranch>());
+    // After opening at eight; noon is 12 PM on the clock.
+    for (const auto& [hours, until] :
+         {std::pair{6, "6 hours, until <#ffff00>2 PM"}, {4, "4 hours, until <#ffff00>12 PM"}}) {
+        KQStaticData::Instance()->StoreOption.MinimumOpeningTimeToCloseBranch = hours * 3600.0f;
+        Press(Hud().ButtonCloseBranch());
+        auto* why = GetScenes().Find<KQPfUIAskYesNo>();
+        ASSERT_TRUE(why);
+        EXPECT_THAT(why->_textMessage->Text(), testing::HasSubstr(until));
+        EXPECT_FALSE(GetScenes().Find<KQPfUIDialogQueryCloseBranch>());
+        why->DestroySelf();
+        RunFrames(2);
+    }
 }
 
 TEST_F(StoreDayTest, ClosingRefundsTheUnservedAndLeadsThroughTheGarageToTheNextDay) {

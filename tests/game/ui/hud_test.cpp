@@ -80,14 +80,16 @@ TEST_F(Hud, ItsDecorationLetsFingersThrough) {
         EXPECT_EQ(GetUi().Raycast(Vec2(point)), nullptr);
 }
 
-TEST_F(Hud, TheClockCountsHoursFromZeroToEleven) {
+TEST_F(Hud, TheClockReadsTwelveAtNoonAndAtMidnight) {
     const std::pair<float, std::string> cases[] = {
-        {5, "00:05 AM"}, {719, "11:59 AM"}, {720, "00:00 PM"}, {787, "01:07 PM"}};
+        {0, "12:00 AM"},   {5, "12:05 AM"},    {719, "11:59 AM"},
+        {720, "12:00 PM"}, {727, "12:07 PM"},  {779, "12:59 PM"},
+        {780, "01:00 PM"}, {1380, "11:00 PM"}, {1439, "11:59 PM"}};
     const KQPfUIDayAndTime& widget = hud.UIDayAndTime();
     for (const auto& [minutes, text] : cases) {
         GameManager().DayAndNight().ResetElapsedSecondsWith(minutes * 60);
         RunFor(0.2f);
-        EXPECT_EQ(widget._textTime->Text() + " " + widget._textTimeAmPm->Text(), text);
+        EXPECT_EQ(widget._textTime->Text() + " " + widget._textTimeAmPm->Text(), text) << minutes;
     }
     EXPECT_EQ(widget._textDay->Text(), "DAY 01");
 }
