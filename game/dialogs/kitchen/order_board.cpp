@@ -2,6 +2,7 @@
 
 #include "engine/ui/label.h"
 #include "game/archive/archive_manager.h"
+#include "game/archive/lookup.h"
 #include "game/core/events.h"
 #include "game/core/my_helper.h"
 #include "game/core/object_pool.h"
@@ -41,14 +42,12 @@ void KQPfUIMenuServeTableApp::OnCreate() {
 void KQPfUIMenuServeTableApp::OnEnable() {
     Events().Listen(events::kNewMenuOrderAdded, this,
                     &KQPfUIMenuServeTableApp::_OnNewMenuOrderAdded);
-    Events().Listen(events::kNewCompletedMenuAdded, this, [this](KQMenuType menu, int count) {
-        for (Row* row : Rows())
-            row->TryToRefreshWithNewCompletedMenu(menu, count);
-    });
-    Events().Listen(events::kCompletedMenuConsumed, this, [this](KQMenuType menu, int count) {
-        for (Row* row : Rows())
-            row->TryToRefreshWhenCompletedMenuConsumed(menu, count);
-    });
+    const auto refreshTicks = [this](KQMenuType menu, int count) {
+        if (menu != KQMenuType::None && count > 0)
+            _RefreshTicks();
+    };
+    Events().Listen(events::kNewCompletedMenuAdded, this, refreshTicks);
+    Events().Listen(events::kCompletedMenuConsumed, this, refreshTicks);
 }
 
 void KQPfUIMenuServeTableApp::OnDisable() {
@@ -127,8 +126,17 @@ void KQPfUIMenuServeTableApp::_Rebuild() {
     if (ArchiveFoodTruckWrapper* truck = _TruckRecords()) {
         auto orders = truck->CustomerWaitingMenu().GetAllCustomerWaitingMenu(
             _connectedMenuServeTable->InteractableType(), true);
-        std::ranges::stable_partition(orders, [truck](const KQMenuWaitingCustomerData& order) {
-            return truck->CompletedMenu_HasAll(MyHelper::ListToDictionaryCount(order.OrderedMenu));
+        // The first come are served first: an order is ready only if what is finished covers it
+        // once the ready orders before it have had theirs.
+        MenuCounts claimed;
+        std::ranges::stable_partition(orders, [&](const KQMenuWaitingCustomerData& order) {
+            const MenuCounts wanted = MyHelper::ListToDictionaryCount(order.OrderedMenu);
+            MenuCounts withClaimed = claimed;
+            AddCounts(withClaimed, wanted);
+            if (!truck->CompletedMenu_HasAll(withClaimed))
+                return false;
+            claimed = std::move(withClaimed);
+            return true;
         });
         for (const KQMenuWaitingCustomerData& order : orders)
             _menuServeItemInfos.push_back({.OrderID = order.OrderID});
@@ -138,14 +146,27 @@ void KQPfUIMenuServeTableApp::_Rebuild() {
 }
 
 void KQPfUIMenuServeTableApp::_AddMissingRows(Vec3 offset) {
+    std::vector<Row*> made;
     for (size_t i = 0; i < std::min(_menuServeItemInfos.size(), _points.size()); ++i) {
         _KQMenuServeItemInfo& info = _menuServeItemInfos[i];
         if (info.MenuServeItem)
             continue;
         info.MenuServeItem = _MakeRow(info.OrderID);
-        if (info.MenuServeItem)
+        if (info.MenuServeItem) {
             info.MenuServeItem->SetLocalPosition(_points[i]->LocalPosition() + offset);
+            made.push_back(info.MenuServeItem);
+        }
     }
+    _RefreshTicks();
+    // A new row takes taps also before its order is ready, and its owner says what is missing.
+    for (Row* row : made)
+        row->EnableButton(true);
+}
+
+void KQPfUIMenuServeTableApp::_RefreshTicks() {
+    MenuCounts claimed;
+    for (Row* row : Rows())
+        row->RefreshMenuCompleteStatus(claimed);
 }
 
 Row* KQPfUIMenuServeTableApp::_MakeRow(uint64_t orderID) {
@@ -166,7 +187,6 @@ Row* KQPfUIMenuServeTableApp::_MakeRow(uint64_t orderID) {
     row->OnButtonServeMenu = {this, [this](Row& row) { _Report(OnButtonServeMenu, row); }};
     row->OnButtonServeMenuDisabled = {
         this, [this](Row& row) { _Report(OnButtonServeMenuDisabled, row); }};
-    row->EnableButton(true);
     return row;
 }
 
@@ -195,8 +215,8 @@ bool KQPfUIMenuServeTableApp::TryToRemoveOrderIDFromList(uint64_t orderID, bool 
 }
 
 void KQPfUIMenuServeTableApp::RefreshMenuServeItemStatus(bool withEffect) {
+    _RefreshTicks();
     for (Row* row : Rows()) {
-        row->RefreshMenuCompleteStatus();
         row->SetVisibleClickable(true, withEffect);
         row->EnableButton(true);
     }

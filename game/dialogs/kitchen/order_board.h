@@ -9,8 +9,10 @@ class KQPfUIQueryXPBoost;
 class KQPfUITutorialTap;
 class KQPfUIXPBoostByRV;
 
-/// The orders that wait at a serve table and are not on it yet, the ready ones first. The board
-/// does not serve: its owner does, and then tells it to drop the row.
+/// The orders that wait at a serve table and are not on it yet, the ready ones first. An order is
+/// ticked only when it can be served now: what is finished goes to the rows from the top down, so
+/// one finished menu never ticks two orders. The board does not serve: its owner does, and then
+/// tells it to drop the row.
 class KQPfUIMenuServeTableApp : public SlideInPanel {
 public:
     using RowCallback = Callback<void(KQPfMenuServeTable&, KQPfUIMenuServeTableAppItem&)>;
@@ -70,6 +72,8 @@ private:
     /// For the listed orders that have a point, at `offset` from it.
     void _AddMissingRows(Vec3 offset);
     KQPfUIMenuServeTableAppItem* _MakeRow(uint64_t orderID);
+    /// Hands what is finished out from the top row down, and ticks each row by its share.
+    void _RefreshTicks();
     void _Report(const RowCallback& callback, KQPfUIMenuServeTableAppItem& row);
     void _UpdateHeader();
     void _OnNewMenuOrderAdded(KQType serveTable, uint64_t orderID);

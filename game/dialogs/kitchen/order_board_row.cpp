@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/archive/archive_manager.h"
+#include "game/archive/lookup.h"
 #include "game/core/object_pool.h"
 #include "game/tables/locale_handler.h"
 #include "game/tables/static_data.h"
@@ -83,10 +84,9 @@ void KQPfUIMenuServeTableAppItem::SetOrderedMenuType(uint64_t orderID,
     _orderID = orderID;
     _orderedMenus = menus;
     _textOrderID->SetText(fmt::format("{} #{}", Localized(terms::TextOrderNumber), orderID));
-    RefreshMenuCompleteStatus();
 }
 
-void KQPfUIMenuServeTableAppItem::RefreshMenuCompleteStatus() {
+void KQPfUIMenuServeTableAppItem::RefreshMenuCompleteStatus(MenuCounts& claimed) {
     if (_allOrderedMenus.empty())
         return;
     _hasAllMenu = true;
@@ -94,22 +94,15 @@ void KQPfUIMenuServeTableAppItem::RefreshMenuCompleteStatus() {
         const auto* truck = Archives().FoodTruckDataOf(cell->OrderedFoodTruckType());
         if (!truck)
             continue;
-        const bool isReady = truck->CompletedMenu_Has(cell->MenuType(), cell->MenuCount());
+        const KQMenuType menu = cell->MenuType();
+        const bool isReady =
+            truck->CompletedMenu_Has(menu, claimed.ValueOr(menu) + cell->MenuCount());
         cell->SetCheck(isReady);
         _hasAllMenu = _hasAllMenu && isReady;
     }
     EnableButton(_hasAllMenu);
-}
-
-void KQPfUIMenuServeTableAppItem::TryToRefreshWithNewCompletedMenu(KQMenuType menu, int count) {
-    if (!_hasAllMenu)
-        TryToRefreshWhenCompletedMenuConsumed(menu, count);
-}
-
-void KQPfUIMenuServeTableAppItem::TryToRefreshWhenCompletedMenuConsumed(KQMenuType menu,
-                                                                        int count) {
-    if (count > 0 && _orderedMenus.Contains(menu))
-        RefreshMenuCompleteStatus();
+    if (_hasAllMenu)
+        AddCounts(claimed, _orderedMenus);
 }
 
 void KQPfUIMenuServeTableAppItem::EnableButton(bool enable) { _btnServe->SetEnabled(enable); }

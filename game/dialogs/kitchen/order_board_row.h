@@ -56,10 +56,10 @@ public:
 
     /// As of the last refresh.
     bool HasAllMenu() const { return _hasAllMenu; }
-    /// Enables the button exactly when every menu is ticked.
-    void RefreshMenuCompleteStatus();
-    void TryToRefreshWithNewCompletedMenu(KQMenuType menu, int count);
-    void TryToRefreshWhenCompletedMenuConsumed(KQMenuType menu, int count);
+    /// Ticks each menu of which enough is finished beyond what `claimed` holds back for the rows
+    /// above, and enables the button exactly when every menu is ticked. A row that can be served
+    /// then adds its menus to `claimed`, so one finished menu never ticks two orders.
+    void RefreshMenuCompleteStatus(MenuCounts& claimed);
     void EnableButton(bool enable);
 
     /// Only its look: one that is not is smaller and darker.

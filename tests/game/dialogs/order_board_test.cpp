@@ -80,6 +80,39 @@ TEST_F(OrderBoard, FollowsNewOrdersAndFinishedMenus) {
     EXPECT_FALSE(row.HasAllMenu() || row._btnServe->GetEnabled());
 }
 
+TEST_F(OrderBoard, OneFinishedMenuTicksOnlyTheFirstOrderThatItServes) {
+    using Ticks = std::vector<bool>;
+    const auto ticks = [&] {
+        Ticks ready;
+        for (const auto* row : board->Rows())
+            ready.push_back(row->HasAllMenu());
+        return ready;
+    };
+    for (uint64_t id = 1; id <= 3; ++id)
+        Order(id, {HotDog_Classic});
+    Order(4, {HotDog_Cheese, HotDog_Classic});
+    Finish(HotDog_Classic, 0);
+    Open();
+    EXPECT_EQ(Listed(), (Ids{1, 2, 3, 4}));
+    EXPECT_EQ(ticks(), (Ticks{true, false, false, false}));
+
+    Finish(HotDog_Classic, 1);
+    EXPECT_EQ(ticks(), (Ticks{true, true, false, false}));
+    Finish(HotDog_Cheese, 2);
+    Finish(HotDog_Classic, 3);
+    EXPECT_EQ(ticks(), (Ticks{true, true, true, false}));
+    const auto* cheese =
+        board->Rows()[3]->GetNode().GetAllInChildren<KQPfUIMenuServeTableAppItemOneMenu>()[0];
+    EXPECT_EQ(cheese->MenuType(), HotDog_Cheese);
+    EXPECT_TRUE(cheese->_imageMarkCheck->GetNode().IsActiveSelf());
+
+    Consume(HotDog_Classic, 0);
+    EXPECT_EQ(ticks(), (Ticks{true, true, false, false}));
+    Serve(1);
+    Consume(HotDog_Classic, 1);
+    EXPECT_EQ(ticks(), (Ticks{true, false, false}));
+}
+
 TEST_F(OrderBoard, NothingThatSlidesAwayServes) {
     Order(1, {HotDog_Classic});
     Order(2, {HotDog_Classic});
@@ -106,6 +139,7 @@ TEST_F(OrderBoard, AHandTeachesTwoServesAndThenTheWayOutOnce) {
     Order(1, {HotDog_Cheese});
     Order(2, {HotDog_Classic});
     Finish(HotDog_Classic, 0);
+    Finish(HotDog_Classic, 1);
     Open();
     Order(3, {HotDog_Classic});
     EXPECT_TRUE(handIsOn(*board->Rows()[0]->_btnServe));
