@@ -28,7 +28,7 @@ std::string_view TermKeyOf(KQType type) {
     case IngredientsStorage: return "IngredientsStorage";
     case Table_TableAnd2Chair_1: return "TableAnd2Chair";
     case Table_TableAnd4Chair_1: return "TableAnd4Chair";
-    case Table_TableAnd4Chair_2: return "TableAnd4Chair";
+    case Table_TableAnd4Chair_2: return "TableAnd4ChairParasol";
     case DecorationPicture_Small1: return "DecoPictureSmall1";
     case DecorationPicture_Small2: return "DecoPictureSmall2";
     case DecorationPicture_Small3: return "DecoPictureSmall3";
@@ -129,7 +129,8 @@ std::string_view TermKeyOf(KQTabMenuItemType tab) {
     case Play_Manage_BranchExpansion: return "UIMenu_Play_Manage_BranchExpansion";
     case Play_Staff: return "UIMenu_Play_Staff";
     case Play_Staff_FoodTruckCrew: return "UIMenu_Play_Staff_FoodTruckCrew";
-    case Play_Staff_Busser: return "UIMenu_Play_Staff_Busser";
+    // The tab lists bussers, as the garage's does; "UIMenu_Play_Staff_Busser" is one person's role.
+    case Play_Staff_Busser: return "UIMenu_Garage_Main_Crew_Busser";
     case Play_Staff_WorkingSpeed: return "UIMenu_Garage_Main_Crew_WorkingSpeed";
     case Play_Bank: return "UIMenu_Garage_Main_Bank";
     case Play_Bank_Bank: return "UIMenu_Garage_Main_Bank";

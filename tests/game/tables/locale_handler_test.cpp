@@ -1,6 +1,7 @@
 #include "game/tables/locale_handler.h"
 
 #include "engine/core/localization.h"
+#include "game/tables/static_data.h"
 #include "game/tables/task_description.h"
 #include "game/tables/task_info.h"
 #include "tests/support/game_test.h"
@@ -135,3 +136,22 @@ TEST_F(LocaleHandlerTest, ATasksPlaceholdersAreFilledByItsKind) {
 }
 
 }  // namespace
+
+TEST_F(LocaleHandlerTest, NoTwoTablesOrDecorationsShareANameNorTheBussersTabsTheirWord) {
+    const KQStaticData& tables = Tables();
+    std::map<std::string, KQType> seen;
+    for (const auto* list : {&tables._inventoryFuniture, &tables._inventoryDecorator})
+        for (const KQStaticInventoryItemData& item : list->InventoryItems()) {
+            // A truck's machines are bought for that truck, and may share names with another's.
+            if (list == &tables._inventoryFuniture &&
+                !IsInteractableKindInventoryTable(item.Inventory))
+                continue;
+            const auto [first, added] =
+                seen.emplace(Locale::NameOf(item.Inventory), item.Inventory);
+            EXPECT_TRUE(added) << first->first << ": " << EnumName(item.Inventory) << " and "
+                               << EnumName(first->second);
+        }
+    EXPECT_EQ(Locale::StringOf(KQTabMenuItemType::Play_Staff_Busser),
+              Locale::StringOf(KQTabMenuItemType::Garage_Main_CrewManagement_Busser))
+        << "both phones' tabs list bussers";
+}
