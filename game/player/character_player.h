@@ -72,6 +72,10 @@ public:
     float _verticalRotateSensitiveness = 10;    ///< The same, on average over the range.
     bool _inverseRotateHorizontally = false;
     bool _inverseRotateVertically = false;
+    /// How quickly the view eases towards where the finger has taken it, per second: the rest of
+    /// the way shrinks by e each 1/this seconds. Below about 60 the view drifts on visibly once
+    /// the finger stops.
+    float _lookEasing = 60;
     float _moveSpeed = 5;  ///< A full push walks at 0.707 of this, in metres a second.
     float _gravity = -9.8f;
     float _accelaration = 10;

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr float kMoveDirectionNomalizeFactor = 0.70710653f;
-constexpr float kDampenFactor = 12;
 /// Gravity pulls only above this height, so no floor is higher.
 constexpr float kGroundHeight = 0.1f;
 constexpr float kYawSnapDegrees = 0.1f;
@@ -101,7 +100,7 @@ void KQPfCharacterPlayer::_MoveLookTargets(float horizontal, float vertical) {
 }
 
 void KQPfCharacterPlayer::_EaseLook(float dt) {
-    const float share = MyHelper::DampenFactor(kDampenFactor, dt);
+    const float share = MyHelper::DampenFactor(_lookEasing, dt);
     if (_flagRotateH) {
         const Quat target = Yaw(_targetRotateH);
         const Quat eased = NormalizedLerp(Rotation(), target, share);

@@ -28,6 +28,8 @@ TEST_F(Walking, TheLessonsEndAsSoonAsThePlayerHasLookedAndWalked) {
     EnterStore();
     ASSERT_EQ(jobs::CurrentTask(), KQTask::Task_TutorialRotate);
     robot.Stick({0, 0}, 0.5f, {500, 0});
+    // Neither the drag nor a resting thumb walks.
+    robot.Wait(2);
     EXPECT_EQ(jobs::CurrentTask(), KQTask::Task_TutorialMove);
     jobs::TakeLessons(robot);
     EXPECT_EQ(jobs::CurrentTask(), KQTask::Task_CheckoutCustomer);
@@ -132,6 +134,35 @@ TEST_F(Walking, AScriptedTurnIgnoresDragsAndEndsFacingItsTarget) {
         robot.Wait(1);
         EXPECT_LT(Angle(Flat(View().Forward()), way), 0.2f) << yaw;
     }
+}
+
+TEST_F(Walking, TheViewStopsWithTheFingerAndTurnsInProportionToTheDrag) {
+    SkipGuidance();
+    EnterStore();
+    constexpr int kFinger = 7;
+    constexpr Vec2 kFrom{640, 360};
+    HeadlessPlatform& phone = robot.Phone();
+    const auto yaw = [] { return EulerAngles(View().Rotation()).y; };
+
+    float turns[2];
+    for (const int pixels : {150, 300}) {
+        const float before = yaw();
+        phone.Press(kFinger, kFrom);
+        robot.RunFrame();
+        for (int step = 1; step <= 10; ++step) {
+            phone.Move(kFinger, kFrom + Vec2{pixels * step / 10.0f, 0});
+            robot.RunFrame();
+        }
+        robot.Wait(0.1f);
+        const float stopped = yaw();
+        robot.Wait(1);
+        EXPECT_NEAR(DeltaAngle(stopped, yaw()), 0, 0.1f) << pixels;
+        phone.Release(kFinger, kFrom + Vec2{float(pixels), 0});
+        robot.RunFrame();
+        turns[pixels / 300] = DeltaAngle(before, yaw());
+    }
+    EXPECT_GT(turns[0], 10);
+    EXPECT_NEAR(turns[1], 2 * turns[0], 0.5f);
 }
 
 }  // namespace

@@ -74,6 +74,7 @@ void BuildPlayer(Node& root) {
     // A drag across the whole screen turns about 240 degrees, and pitches as fast near the level.
     player._horizontalRotateSensitiveness = 5.5f;
     player._verticalRotateSensitiveness = 4;
+    player._lookEasing = 60;
     player._furnitureDefaultDistance = 2.5f;
 }
 
