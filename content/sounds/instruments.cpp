@@ -126,6 +126,42 @@ Sound Rustle(float pitch, float length) {
                   .seed = static_cast<uint32_t>(pitch)});
 }
 
+Sound Flick(float pitch) {
+    constexpr float kLength = 0.05f;
+    constexpr float kCrackles = 90;  ///< A second: few enough to be heard one by one.
+    return Noise({.length = kLength,
+                  .envelope = {.attack = 0.002f, .decay = kLength / 3, .release = kLength / 3},
+                  .filter = {.kind = Filter::Kind::BandPass, .frequency = pitch, .resonance = 3},
+                  .crackle = kCrackles,
+                  .seed = static_cast<uint32_t>(pitch) + 7});
+}
+
+Sound Chirp(float from, float to, float length) {
+    constexpr Partial kPartials[] = {{1, 0.85f}, {2, 0.12f, 0.03f}};
+    return Tone({.frequency = from,
+                 .glideTo = to,
+                 .length = length,
+                 .envelope = {.attack = 0.003f, .decay = length / 2, .release = length / 3},
+                 .partials = kPartials});
+}
+
+Sound Roll(float length) {
+    constexpr float kFirstGap = 0.014f;  ///< Seconds between the first two clicks.
+    constexpr float kSlowing = 1.12f;    ///< Each gap is this much longer than the last.
+    constexpr float kPitches[] = {820, 690, 910, 760, 640};
+    Sound roll(length);
+    int click = 0;
+    for (float at = 0, gap = kFirstGap; at < length - 0.04f; at += gap, gap *= kSlowing, ++click)
+        roll.Mix(Tick(kPitches[click % std::size(kPitches)]), at, 1 - 0.6f * at / length);
+    constexpr Partial kBody[] = {{1, 0.7f}, {2, 0.35f}, {3, 0.15f}};
+    const Sound body = Tone({.frequency = 120,
+                             .glideTo = 90,
+                             .length = length,
+                             .envelope = {.attack = 0.01f, .release = length / 2},
+                             .partials = kBody});
+    return roll.Mix(body, 0, 0.25f);
+}
+
 Sound Syllable(float fromPitch, float toPitch, float length, Vowel from, Vowel to) {
     const Sound cords = Tone({.frequency = fromPitch,
                               .glideTo = toPitch,

@@ -31,6 +31,12 @@ Sound Bubble(float pitch);
 Sound Swish(float from, float to, float length);
 /// Paper or cardboard being handled.
 Sound Rustle(float pitch, float length);
+/// A banknote snapped taut: a few sharp crackles round one pitch, and no hiss.
+Sound Flick(float pitch);
+/// The quick rising chirp of a card reader; the pitches are in hertz.
+Sound Chirp(float from, float to, float length);
+/// A metal drawer running on its rollers: a rumble of clicks that slows towards the end.
+Sound Roll(float length);
 
 /// The two resonances of the mouth, in hertz.
 struct Vowel {

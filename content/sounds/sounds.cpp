@@ -91,29 +91,31 @@ void CashCollected(Sound& sound) {
          {96, 100, 93, 98, 101});
 }
 
-void BillFlick(Sound& sound) {
-    sound.Mix(Swish(1800, 4200, 0.1f), 0, 0.7f).Mix(Rustle(3400, 0.1f), 0.03f);
-}
+void BillFlick(Sound& sound) { sound.Mix(Flick(2600)).Mix(Marimba(84, 0.09f), 0.01f, 0.5f); }
 
+// The customer's notes change hands: two snaps and the soft pat of the hand.
 void TakeCash(Sound& sound) {
-    sound.Mix(Rustle(2600, 0.2f)).Mix(Swish(1200, 2800, 0.18f), 0, 0.5f);
+    sound.Mix(Flick(2200)).Mix(Flick(3000), 0.06f, 0.8f).Mix(Marimba(72, 0.14f), 0.02f, 0.7f);
 }
 
-void TakeCard(Sound& sound) { sound.Mix(Swish(1500, 3800, 0.14f), 0, 0.6f).Mix(Tick(2800), 0.11f); }
+// The reader sees the card: a tap of plastic and its chirp.
+void TakeCard(Sound& sound) {
+    sound.Mix(Tick(3200), 0, 0.5f)
+        .Mix(Chirp(1900, 2900, 0.07f), 0.03f)
+        .Mix(Chirp(2900, 2900, 0.06f), 0.11f, 0.7f);
+}
 
+// The till's key, then its drawer running out on its rollers to a stop, and the coins in it.
 void OpenDrawer(Sound& sound) {
-    sound.Mix(Tick(1400))
-        .Mix(Swish(400, 900, 0.26f).Tremolo(45, 0.6f), 0.02f, 0.6f)
-        .Mix(Thud(190, 0.14f), 0.24f);
+    sound.Mix(Tick(1400)).Mix(Roll(0.24f), 0.02f, 0.6f).Mix(Thud(190, 0.14f), 0.24f);
     Play(sound, {.instrument = Coin, .at = 0.26f, .step = 0.035f, .ring = 0.14f, .gain = 0.25f},
          {100, 96, 103});
 }
 
+// The till rings its bell and the drawer runs home.
 void RingTill(Sound& sound) {
     sound.Mix(Tick(1600), 0, 0.7f).Mix(Tick(2400), 0.05f, 0.7f).Mix(Bell(96, 0.75f), 0.09f);
-    sound.Mix(Swish(900, 400, 0.22f).Tremolo(45, 0.6f), 0.12f, 0.3f)
-        .Mix(Thud(170, 0.15f), 0.32f, 0.6f)
-        .Reverb(kRoom);
+    sound.Mix(Roll(0.2f), 0.12f, 0.3f).Mix(Thud(170, 0.15f), 0.32f, 0.6f).Reverb(kRoom);
 }
 
 void JamTill(Sound& sound) {

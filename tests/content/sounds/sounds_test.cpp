@@ -2,8 +2,11 @@
 
 #include "content/sounds/music.h"
 #include "engine/audio/synth.h"
+#include "engine/core/containers.h"
 
 #include <gtest/gtest.h>
+#include <complex>
+#include <numbers>
 
 namespace {
 
@@ -14,6 +17,65 @@ float Loudness(Samples samples) {
     for (const float sample : samples)
         energy += sample * sample;
     return float(std::sqrt(energy / double(samples.size())));
+}
+
+/// The power of each frequency over the whole sound, in bins of about 1.3 Hz.
+std::vector<float> PowerSpectrum(Samples samples) {
+    size_t count = 1;
+    while (count < samples.size() * 2)
+        count *= 2;
+    std::vector<std::complex<float>> values(count);
+    std::ranges::copy(samples, values.begin());
+    for (size_t i = 1, j = 0; i < count; ++i) {
+        size_t bit = count >> 1;
+        for (; j & bit; bit >>= 1)
+            j ^= bit;
+        j ^= bit;
+        if (i < j)
+            std::swap(values[i], values[j]);
+    }
+    for (size_t length = 2; length <= count; length *= 2) {
+        const float angle = -2 * std::numbers::pi_v<float> / float(length);
+        for (size_t start = 0; start < count; start += length)
+            for (size_t k = 0; k < length / 2; ++k) {
+                const std::complex<float> turn = std::polar(1.0f, angle * float(k));
+                const std::complex<float> even = values[start + k];
+                const std::complex<float> odd = values[start + k + length / 2] * turn;
+                values[start + k] = even + odd;
+                values[start + k + length / 2] = even - odd;
+            }
+    }
+    std::vector<float> power(count / 2);
+    for (size_t bin = 0; bin < power.size(); ++bin)
+        power[bin] = std::norm(values[bin]);
+    return power;
+}
+
+/// The share of the power that lies in the strongest 2 % of the audible spectrum: near 1 for a
+/// sound of a few clear pitches, and a small fraction for a hiss.
+float TonalShare(Samples samples) {
+    std::vector<float> power = PowerSpectrum(samples);
+    const float binHz = float(synth::kSampleRate) / float(2 * power.size());
+    power.resize(size_t(16000 / binHz));
+    power.erase(power.begin(), power.begin() + ptrdiff_t(60 / binHz));
+    std::ranges::sort(power, std::greater{});
+    double total = 0, strongest = 0;
+    for (size_t i = 0; i < power.size(); ++i) {
+        total += power[i];
+        if (i < power.size() / 50)
+            strongest += power[i];
+    }
+    return float(strongest / total);
+}
+
+TEST(Sounds, TheTillAndTheCardReaderRingWithPitchesRatherThanHiss) {
+    constexpr std::string_view kPayment[] = {"TakeCash",     "TakeCard",      "OpenDrawer",
+                                             "BillFlick",    "CoinDrop",      "RingTill",
+                                             "WakeTerminal", "TerminalKey",   "CardAccepted",
+                                             "CardDeclined", "MoneyObtained", "CashCollected"};
+    for (const AudioClip* clip : sounds::All())
+        if (Contains(kPayment, clip->name))
+            EXPECT_GT(TonalShare(clip->Render().Samples()), 0.6f) << clip->name;
 }
 
 TEST(Sounds, EveryEffectIsAudibleUnclippedAndStartsAndEndsInSilence) {
