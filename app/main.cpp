@@ -1,5 +1,7 @@
 #include "content/launch.h"
 #include "content/models/logo.h"
+#include "engine/audio/audio_output.h"
+#include "engine/core/services.h"
 #include "engine/platform/sdl_platform.h"
 #include "engine/render/screenshot.h"
 #include "engine/scene/engine.h"
@@ -13,6 +15,8 @@ void Play() {
     Engine engine(platform);
     fonts::Load();
     engine.On(Phase::Draw).Add(Owner::Forever(), [&platform] { platform.Present(); });
+    if (!PerEngine<AudioOutput>().HasDevice())
+        fmt::print(stderr, "Curbside: no sound device; playing in silence\n");
 
     LaunchGame();
     platform.SetIcon(models::AppIcon()->texture->Pixels());

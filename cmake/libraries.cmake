@@ -5,7 +5,7 @@ find_package(benchmark REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(system REQUIRED IMPORTED_TARGET
-    sdl2 glesv2 egl bullet freetype2 fontconfig openal pugixml libcurl stb)
+    sdl2 glesv2 egl bullet freetype2 fontconfig openal alsa pugixml libcurl stb)
 
 # What only the engine's own sources see.
 add_library(engine_libraries INTERFACE)

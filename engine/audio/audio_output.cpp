@@ -9,11 +9,25 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <alsa/asoundlib.h>
 
+#include <cstdlib>
 #include <future>
 #include <unordered_map>
 
 namespace {
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// OpenAL Soft and ALSA, which it loads, each write their own lines to the terminal when there is
+/// no device, some ten of them. The player is told once, by the program. Whoever sets OpenAL
+/// Soft's log level asks to hear from both.
+void QuietenSoundLibraries() {
+    if (std::getenv("ALSOFT_LOGLEVEL"))
+        return;
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    snd_lib_error_set_handler(IgnoreAlsaError);
+}
 
 /// Runs on another thread, to which OpenAL's current context is current too.
 ALuint MakeBuffer(const AudioClip* clip) {
@@ -144,8 +158,10 @@ private:
 };
 
 AudioOutput::AudioOutput() {
-    if (GetPlatform().IsInteractive())
+    if (GetPlatform().IsInteractive()) {
+        QuietenSoundLibraries();
         _device = Device::Open(alcOpenDevice(nullptr), nullptr);
+    }
     Engine::Current().On(Phase::Draw).Add(this, &AudioOutput::_OnFrame);
     Engine::Current().onPause.Add(this, &AudioOutput::_OnPause);
 }

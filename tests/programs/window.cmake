@@ -21,6 +21,12 @@ add_test(NAME game_says_when_there_is_no_display
         test "$said" = "Curbside cannot run: there is no display to open a window on"]]
         $<TARGET_FILE:curbside>)
 
+add_test(NAME game_says_when_there_is_no_sound_device
+    COMMAND xvfb-run --auto-servernum --server-num=197 "--server-args=-screen 0 1400x900x24"
+        ${CMAKE_CURRENT_LIST_DIR}/window/silent $<TARGET_FILE:curbside>)
+set_tests_properties(game_says_when_there_is_no_sound_device
+    PROPERTIES TIMEOUT 120 ENVIRONMENT "SDL_VIDEODRIVER=x11;ASAN_OPTIONS=detect_leaks=0")
+
 add_program(window_robot FOLDERS tests/programs/window_robot LAYERS engine game content robot)
 add_test(NAME store_day_plays_in_a_real_window
     COMMAND xvfb-run --auto-servernum --server-num=198 "--server-args=-screen 0 1400x900x24"
