@@ -1,5 +1,10 @@
+#include "engine/ui/label.h"
+#include "game/core/objects/cash_item.h"
+#include "game/dialogs/checkout/checkout_card.h"
+#include "game/dialogs/checkout/checkout_cash.h"
 #include "game/kitchen/front/counter_base.h"
 #include "game/tables/terms.h"
+#include "game/ui/kit/buttons/simple_button.h"
 #include "tests/play/play_test.h"
 
 namespace {
@@ -15,6 +20,10 @@ protected:
     }
 
     static KQPfCounterBase& Counter() { return *Truck()._counterFront; }
+    template <class T>
+    T& Panel() const {
+        return *Player().GetNode().GetAllInChildren<T>().back();
+    }
     static int OrderCount() {
         return Records().CustomerWaitingMenu().GetCountForCustomerWaitingMenuForAll();
     }
@@ -76,6 +85,29 @@ TEST_F(AtTheCounter, APaymentThatIsLeftOpenIsTakenUpAgain) {
     EXPECT_EQ(jobs::TakePayment(robot, Counter()).cash, bill.cash);
     EXPECT_NEAR(Money(), money + bill.total, 0.001f);
     EXPECT_EQ(OrderCount(), 1);
+}
+
+TEST_F(AtTheCounter, QuickTapsOnTheChangeAndTheKeypadAllCount) {
+    EnterStore();
+    constexpr int kTaps = 5;
+    const auto tapQuickly = [&](const KQPfUISimpleButton& button) {
+        robot.TapOn(button);
+        const Vec2 point = *sight::TouchPointOf(button.GetNode());
+        for (int tap = 1; tap < kTaps; ++tap) {
+            robot.Wait(0.2f - float(robot.Phone().step) * 2);
+            robot.Tap(point);
+        }
+    };
+
+    OpenPaymentBy(KQPaymentType::Cash);
+    tapQuickly(*Panel<KQPfUICheckoutCash>().ButtonOf(KQCashType::Bill_1));
+    EXPECT_EQ(int(GetScenes().FindAll<KQPfCashItem>().size()), kTaps);
+    jobs::EnterAmount(robot, 0);
+
+    OpenPaymentBy(KQPaymentType::CreditCard);
+    auto& keypad = Panel<KQPfUICheckoutCard>();
+    tapQuickly(*keypad.ButtonOf(KQPfUICheckoutCard::Key::Digit1));
+    EXPECT_EQ(keypad._textCurrentValue->Text(), "11111");
 }
 
 }  // namespace

@@ -10,6 +10,9 @@ namespace {
 
 constexpr float kDefaultOutlineWidth = 5;
 constexpr float kReferenceHeight = 1080;
+/// Metres that what lies behind an object must be farther than its edge for a depth-tested outline
+/// to show there. Things standing side by side, or on one another, get no line at their seam.
+constexpr float kOutlineSeamDepth = 0.05f;
 
 IVec2 ScreenSize() { return glm::max(GetPlatform().ScreenSize(), 1); }
 
@@ -144,10 +147,12 @@ void FrameRenderer::_DrawOutlines(Frame& frame) {
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     _outlineProgram.Use();
     _outlineProgram.Set("uViewProjection", frame.view.viewProjection);
+    _outlineProgram.Set("uEye", frame.view.eye);
 
     glStencilFunc(GL_ALWAYS, 1, 1);
     glBlendFunc(GL_ZERO, GL_ONE);
     _outlineProgram.Set("uWidth", Vec2{0});
+    _outlineProgram.Set("uSeamDepth", 0.0f);
     for (const Batch* mask : _plan.OutlineMasks().Batches()) {
         ApplyDepthTest(*mask->look.material);
         _drawer.Draw(*mask, _stats);
@@ -156,6 +161,7 @@ void FrameRenderer::_DrawOutlines(Frame& frame) {
     // A fill marks its own pixels too, so that a see-through rim is blended only once.
     glStencilFunc(GL_NOTEQUAL, 1, 1);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    _outlineProgram.Set("uSeamDepth", kOutlineSeamDepth);
     const Vec2 size = frame.view.size;
     for (const Batch* fill : _plan.OutlineFills().Batches()) {
         const Material& material = *fill->look.material;

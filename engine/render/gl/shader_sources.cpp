@@ -185,10 +185,17 @@ layout(location = 7) in vec4 aRow2;
 
 uniform mat4 uViewProjection;
 uniform vec2 uWidth;  // Of the outline, in clip space.
+uniform vec3 uEye;
+uniform float uSeamDepth;  // Metres by which the outline lies behind its object, away from the eye.
 
 void main() {
     vec4 local = vec4(aPosition, 1.0);
-    gl_Position = uViewProjection * vec4(dot(aRow0, local), dot(aRow1, local), dot(aRow2, local), 1.0);
+    vec3 world = vec3(dot(aRow0, local), dot(aRow1, local), dot(aRow2, local));
+#ifdef EXTRUDED
+    vec3 away = world - uEye;
+    world += away * inversesqrt(max(dot(away, away), 1e-12)) * uSeamDepth;
+#endif
+    gl_Position = uViewProjection * vec4(world, 1.0);
 #ifdef EXTRUDED
     vec4 along = uViewProjection * vec4(dot(aRow0.xyz, aNormal), dot(aRow1.xyz, aNormal), dot(aRow2.xyz, aNormal), 0.0);
     vec2 outward = (along.xy * gl_Position.w - gl_Position.xy * along.w) / max(uWidth, 1e-6);

@@ -197,6 +197,22 @@ TEST_F(PictureTest, AnOutlineRimsTheObjectAndLeavesItsFace) {
     EXPECT_EQ(PixelAt(0, 0), Pack(kRed));
 }
 
+TEST_F(PictureTest, ADepthTestedOutlineShowsOnlyAgainstWhatLiesClearlyBehind) {
+    MeshRenderer& cube = Place(Cube(kRed), {0, 1, 0}, Unlit());
+    Place(Cube(kBlue), {-1, 1, 0}, Unlit());
+    Place(shapes::Box({0.6f, 0.1f, 0.6f}, kBlue), {0, 3, -0.7f}, Unlit());
+    const MaterialPtr fill = Material::Make(Shading::OutlineFill);
+    fill->SetColor(property::kOutlineColor, kGreen);
+    fill->SetFloat(property::kOutlineWidth, 40);
+    fill->SetFloat(property::kZTest, float(DepthTest::LessOrEqual));
+    cube.materials.insert(cube.materials.end(), {Material::Make(Shading::OutlineMask), fill});
+
+    EXPECT_EQ(PixelAt(0.6f, 0), Pack(kGreen)) << "against the ground a metre below";
+    EXPECT_EQ(PixelAt(-0.6f, 0), Pack(kBlue)) << "along the seam with the cube that it touches";
+    EXPECT_EQ(PixelAt(0, -0.6f), Pack(kBlue)) << "over the plate in front";
+    EXPECT_EQ(PixelAt(0.4f, -0.6f), Pack(kGreen)) << "beside the plate";
+}
+
 TEST_F(PictureTest, ALightMapIsReadByIndexAndScaleOffset) {
     const auto darkLeft = [](Vec2 uv) { return uv.x < 0.5f ? Color::Black() : Color::White(); };
     Environment::Current().lightMaps = {{}, {Texture::Make(Bitmap::Paint({16, 16}, darkLeft))}};
