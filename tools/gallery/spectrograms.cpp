@@ -1,6 +1,7 @@
 #include "tools/gallery/spectrograms.h"
 
 #include "content/sounds/sounds.h"
+#include "engine/audio/spectrum.h"
 #include "engine/audio/synth.h"
 #include "engine/render/bitmap.h"
 #include "tools/gallery/contact_sheets.h"
@@ -18,32 +19,6 @@ constexpr float kLowest = 40;
 constexpr float kHighest = 16000;
 constexpr float kFloorDecibels = -90;
 
-/// In place; the size is a power of two.
-void Transform(std::vector<std::complex<float>>& values) {
-    const size_t count = values.size();
-    for (size_t i = 1, j = 0; i < count; ++i) {
-        size_t bit = count >> 1;
-        for (; j & bit; bit >>= 1)
-            j ^= bit;
-        j ^= bit;
-        if (i < j)
-            std::swap(values[i], values[j]);
-    }
-    for (size_t length = 2; length <= count; length <<= 1) {
-        const float angle = -2 * glm::pi<float>() / float(length);
-        const std::complex<float> step(std::cos(angle), std::sin(angle));
-        for (size_t start = 0; start < count; start += length) {
-            std::complex<float> turn(1);
-            for (size_t k = 0; k < length / 2; ++k, turn *= step) {
-                const std::complex<float> even = values[start + k];
-                const std::complex<float> odd = values[start + k + length / 2] * turn;
-                values[start + k] = even + odd;
-                values[start + k + length / 2] = even - odd;
-            }
-        }
-    }
-}
-
 /// Decibels of each bin of the window that starts at `from`, with a Hann taper.
 std::vector<float> Spectrum(std::span<const float> samples, size_t from) {
     std::vector<std::complex<float>> values(kWindow);
@@ -52,7 +27,7 @@ std::vector<float> Spectrum(std::span<const float> samples, size_t from) {
         const float taper = 0.5f - 0.5f * std::cos(2 * glm::pi<float>() * float(i) / kWindow);
         values[i] = at < samples.size() ? samples[at] * taper : 0.0f;
     }
-    Transform(values);
+    synth::FourierTransform(values);
     std::vector<float> decibels(kWindow / 2);
     for (int bin = 0; bin < kWindow / 2; ++bin) {
         const float magnitude = std::abs(values[bin]) * 4 / kWindow;

@@ -1,12 +1,11 @@
 #include "content/sounds/sounds.h"
 
 #include "content/sounds/music.h"
+#include "engine/audio/spectrum.h"
 #include "engine/audio/synth.h"
 #include "engine/core/containers.h"
 
 #include <gtest/gtest.h>
-#include <complex>
-#include <numbers>
 
 namespace {
 
@@ -19,32 +18,14 @@ float Loudness(Samples samples) {
     return float(std::sqrt(energy / double(samples.size())));
 }
 
-/// The power of each frequency over the whole sound, in bins of about 1.3 Hz.
+/// The power of each frequency over the whole sound, from 0 Hz to half the sample rate.
 std::vector<float> PowerSpectrum(Samples samples) {
     size_t count = 1;
     while (count < samples.size() * 2)
         count *= 2;
     std::vector<std::complex<float>> values(count);
     std::ranges::copy(samples, values.begin());
-    for (size_t i = 1, j = 0; i < count; ++i) {
-        size_t bit = count >> 1;
-        for (; j & bit; bit >>= 1)
-            j ^= bit;
-        j ^= bit;
-        if (i < j)
-            std::swap(values[i], values[j]);
-    }
-    for (size_t length = 2; length <= count; length *= 2) {
-        const float angle = -2 * std::numbers::pi_v<float> / float(length);
-        for (size_t start = 0; start < count; start += length)
-            for (size_t k = 0; k < length / 2; ++k) {
-                const std::complex<float> turn = std::polar(1.0f, angle * float(k));
-                const std::complex<float> even = values[start + k];
-                const std::complex<float> odd = values[start + k + length / 2] * turn;
-                values[start + k] = even + odd;
-                values[start + k + length / 2] = even - odd;
-            }
-    }
+    synth::FourierTransform(values);
     std::vector<float> power(count / 2);
     for (size_t bin = 0; bin < power.size(); ++bin)
         power[bin] = std::norm(values[bin]);
