@@ -255,10 +255,10 @@ bool IsWithin(const Piece& a, const Piece& b) {
     return a.node->IsInside(*b.node) || b.node->IsInside(*a.node);
 }
 
-/// A hand's fingertip is the node's own point.
+/// A hand may lie over the controls round the one that it points at, but must leave their texts
+/// to be read.
 bool PointsAt(const Piece& hand, const Piece& other) {
-    return hand.kind == Kind::Hand && other.kind == Kind::Control &&
-           other.node->Get<RectTransform>()->ContainsScreenPoint(Vec2(hand.node->Position()));
+    return hand.kind == Kind::Hand && other.kind == Kind::Control;
 }
 
 bool IsMeant(const Piece& a, const Piece& b) {

@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/core/object_pool.h"
+#include "game/ui/tutorial/hint_queue.h"
 #include "game/ui/tutorial/tutorial_base.h"
 
 namespace {
@@ -20,13 +21,20 @@ void KQPfUIHandClick::StartHandClick(Node* pointHandInUGUI) {
     _pivot->SetActive(true);
     _pointHand = pointHandInUGUI;
     _flagStartHandClick = true;
+    _fitter.Reset();
+    hint_queue::Join(GetNode());
 }
 
-void KQPfUIHandClick::SetFlip(bool flip) { _pivot->SetLocalEulerAngles({0, flip ? 180 : 0, 0}); }
+void KQPfUIHandClick::SetFlip(bool flip) {
+    _flip = flip;
+    _pivot->SetLocalEulerAngles({0, flip ? 180 : 0, 0});
+}
 
 void KQPfUIHandClick::Cleanup() {
     _flagStartHandClick = false;
     _pointHand = nullptr;
+    hint_queue::Leave(GetNode());
+    _ShowInTurn(true);
     _pivot->SetActive(true);
     SetFlip(false);
     _StopPulse();
@@ -38,7 +46,15 @@ void KQPfUIHandClick::OnLateUpdate() {
         return;
     if (std::exchange(_flagStartHandClick, false))
         _StartPulse();
-    _pivot->SetPosition(_pointHand->Position());
+    _ShowInTurn(hint_queue::IsFirst(GetNode()));
+    const HandPose pose = _fitter.Follow(ScreenRectOf(*_pointHand), Time::UnscaledDelta(), _flip);
+    _pivot->SetPosition({pose.fingertip, 0});
+    _pivot->SetLocalEulerAngles(pose.Angles());
+}
+
+void KQPfUIHandClick::_ShowInTurn(bool show) {
+    if (auto* canvas = GetNode().Get<Canvas>())
+        canvas->SetEnabled(show);
 }
 
 void KQPfUIHandClick::_StartPulse() {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "game/core/objects/pool_item.h"
+#include "game/ui/tutorial/hand_fit.h"
 
 class Image;
 
 /// The pulsing hand that stays on a button until its owner returns it to the pool. It is drawn just
-/// above the canvas that it points into, and hides with its parent.
+/// above the canvas that it points into, and hides with its parent. Its fingertip is on the button
+/// and its body off the texts around, and it waits while another hint shows.
 class KQPfUIHandClick : public KQObjectPoolItemBase {
 public:
     // Set by the template.
@@ -14,7 +16,7 @@ public:
 
     /// The hand appears in the next frame. It stays where it is when the point is destroyed.
     void StartHandClick(Node* pointHandInUGUI);
-    /// Unflipped, the hand lies to the right of its fingertip.
+    /// Unflipped, the hand lies to the right of its fingertip, where that keeps it off the texts.
     void SetFlip(bool flip);
 
     using SceneObjectProperty::ShowObject;
@@ -30,9 +32,12 @@ private:
     void OnLateUpdate() override;
     void _StartPulse();
     void _StopPulse();
+    void _ShowInTurn(bool show);
 
     Ref<Node> _pointHand;
     bool _flagStartHandClick = false;
+    bool _flip = false;
+    HandFitter _fitter;
 };
 
 /// Returns the hand that `hand` holds, if any, and makes it hold a new one, under `parent`, that

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/core/my_helper.h"
+#include "game/ui/tutorial/marker_band.h"
 
 namespace {
 
@@ -81,8 +82,11 @@ void KQPfUITargetIndicator::_Aim() {
     if (onScreen)
         return;
     const Vec2 heading = point - Vec2(screen / 2);
-    _targetAnchoredPos = onCanvas;
-    _targetRotation = ::Euler(0, 0, std::atan2(heading.y, heading.x) * kRadToDeg);
+    const float degrees = std::atan2(heading.y, heading.x) * kRadToDeg;
+    const Vec2 clear = marker_band::ClearPlace(
+        inset, marker_band::FootprintOf(_arrowImage->GetNode(), degrees), _gap, *_canvas);
+    _targetAnchoredPos = _canvas->GetNode().InverseTransformPoint({clear, 0});
+    _targetRotation = ::Euler(0, 0, degrees);
 }
 
 void KQPfUITargetIndicator::_Glide() {

@@ -3,10 +3,12 @@
 #include "engine/ui/canvas.h"
 #include "game/core/my_helper.h"
 #include "game/core/object_pool.h"
+#include "game/ui/tutorial/hint_queue.h"
 
 namespace {
 constexpr float kFollowDampening = 8;
-}
+constexpr float kWorldTipReach = 24;  ///< Canvas units round a point in the world.
+}  // namespace
 
 void KQPfUITutorialTap::_MyAwake() {
     if (Wired(_moveObject))
@@ -45,10 +47,19 @@ void KQPfUITutorialTap::StartTutorial(float delayTime) {
     _currentIteration = 0;
     _elapsedForInvisibleTime = 0;
     _moveObject->SetActive(false);
+    _fitter.Reset();
+    hint_queue::Join(GetNode());
     _Enter(_KQTutorialStatus::InitialDelay);
 }
 
+void KQPfUITutorialTap::StopTutorial() {
+    hint_queue::Leave(GetNode());
+    KQTutorialBase::StopTutorial();
+}
+
 void KQPfUITutorialTap::Cleanup() {
+    hint_queue::Leave(GetNode());
+    _ShowInTurn(true);
     KQTutorialBase::Cleanup();
     _isTargetInWorld = true;
     _tapTarget = nullptr;
@@ -63,6 +74,7 @@ void KQPfUITutorialTap::Cleanup() {
 
 void KQPfUITutorialTap::_MyUpdate() {
     _elapsedForInvisibleTime += Time::Delta();
+    _ShowInTurn(hint_queue::IsFirst(GetNode()));
     _Place(_moveObject->IsActiveSelf());
     if (_elapsedForInvisibleTime < _initialInvisibleTime)
         return;
@@ -73,10 +85,26 @@ void KQPfUITutorialTap::_MyUpdate() {
 void KQPfUITutorialTap::_Place(bool smooth) {
     if (_tapTarget)
         _tapTargetPoint = _tapTarget->Position();
-    const Vec3 point = _isTargetInWorld ? UGUIPositionOfWorld(_tapTargetPoint) : _tapTargetPoint;
+    const HandPose pose =
+        _fitter.Follow(_TargetOnScreen(), Time::UnscaledDelta(), _isFlipHorizontal);
+    const Vec3 point{pose.fingertip, 0};
     const float share = MyHelper::DampenFactor(kFollowDampening, Time::Delta());
     _currentMoveObjectPos = smooth ? Lerp(_currentMoveObjectPos, point, share) : point;
     _moveObject->SetPosition(_currentMoveObjectPos);
+    _moveObject->SetLocalEulerAngles(pose.Angles());
+}
+
+Rect KQPfUITutorialTap::_TargetOnScreen() const {
+    if (!_isTargetInWorld)
+        return _tapTarget && _tapTarget->Get<RectTransform>() ? ScreenRectOf(*_tapTarget)
+                                                              : Rect{Vec2(_tapTargetPoint), {0, 0}};
+    const Vec2 reach{kWorldTipReach * Canvas::ScaleFactor()};
+    return {Vec2(UGUIPositionOfWorld(_tapTargetPoint)) - reach, 2.0f * reach};
+}
+
+void KQPfUITutorialTap::_ShowInTurn(bool show) {
+    if (auto* canvas = GetNode().Get<Canvas>())
+        canvas->SetEnabled(show);
 }
 
 void KQPfUITutorialTap::_Turn() {

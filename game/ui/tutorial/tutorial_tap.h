@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/tween/curve.h"
+#include "game/ui/tutorial/hand_fit.h"
 #include "game/ui/tutorial/tutorial_base.h"
 
-/// The hand that taps on a button or on a thing in the world. After its last tap it hides, without
-/// an exit, and waits for its owner to destroy it.
+/// The hand that taps on a button or on a thing in the world. Its fingertip is on the target and
+/// its body off the texts around, and it waits while another hint shows. After its last tap it
+/// hides, without an exit, and waits for its owner to destroy it.
 class KQPfUITutorialTap : public KQTutorialBase {
 public:
     // Set by the template. Times are seconds of game time.
@@ -29,6 +31,7 @@ public:
     void SetVerticalFlip(bool flip);
 
     void StartTutorial(float delayTime) override;
+    void StopTutorial() override;
     void Cleanup() override;
 
 protected:
@@ -39,6 +42,9 @@ private:
     enum class _KQTutorialStatus : int32_t { None, InitialDelay, Tap, CoolTime };
 
     void _Place(bool smooth);
+    /// Where the fingertip may touch, in screen pixels.
+    Rect _TargetOnScreen() const;
+    void _ShowInTurn(bool show);
     void _Turn();
     void _Advance(float seconds);
     void _Enter(_KQTutorialStatus status);
@@ -54,6 +60,7 @@ private:
     float _initialInvisibleTime = 0;
     bool _isFlipHorizontal = false;
     bool _isFlipVertical = false;
+    HandFitter _fitter;
 };
 
 struct TapHandOptions {

@@ -51,8 +51,11 @@ protected:
     static testing::AssertionResult HandIsOn(const KQPfUICheckoutMethodBase& panel,
                                              const KQPfUISimpleButton& button) {
         const auto* hand = panel.GetNode().GetInChildren<KQPfUIHandClick>();
-        return hand ? IsNear(hand->_pivot->Position(), button.GetCenterPosition(), 1)
-                    : testing::AssertionFailure() << "there is no hand";
+        if (!hand)
+            return testing::AssertionFailure() << "there is no hand";
+        return FingertipIsOn(hand->_pivot->Position(), button.GetNode())
+                   ? testing::AssertionSuccess()
+                   : testing::AssertionFailure() << "the hand is elsewhere";
     }
 
     Node& from = CreateNode("From");

@@ -134,7 +134,7 @@ TEST_F(OrderBoard, NothingThatSlidesAwayServes) {
 TEST_F(OrderBoard, AHandTeachesTwoServesAndThenTheWayOutOnce) {
     const auto handIsOn = [&](const KQPfUISimpleButton& button) {
         const auto point = HandPoint();
-        return point && IsNear(*point, button.GetCenterPosition(), 5);
+        return point && FingertipIsOn(*point, button.GetNode());
     };
     Order(1, {HotDog_Cheese});
     Order(2, {HotDog_Classic});

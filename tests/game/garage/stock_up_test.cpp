@@ -211,8 +211,8 @@ TEST_F(StockUpTest, TheRestockTaskPointsAtFillAllAndThenAtRestock) {
     OpenStockUp();
     const auto handOn = [](const Ref<KQPfUISimpleButton>& button) {
         const auto hands = Shown<KQPfUITutorialTap>();
-        return hands.size() == 1 && glm::distance(Vec2(hands[0]->_moveObject->Position()),
-                                                  Vec2(button->GetCenterPosition())) < 40;
+        return hands.size() == 1 &&
+               FingertipIsOn(hands[0]->_moveObject->Position(), button->GetNode());
     };
     const KQStaticTaskInfoData& task = *Tables().TaskInfoGarage.TaskOf(0);
     ASSERT_EQ(task.TaskType, KQTask::GarageTask_FillIngredient);

@@ -73,8 +73,7 @@ protected:
     /// The only tap hand, which should lie on `target`.
     static bool HandPointsAt(const Node& target) {
         const auto hands = Shown<KQPfUITutorialTap>();
-        return hands.size() == 1 &&
-               glm::distance(Vec2(hands[0]->_moveObject->Position()), Vec2(target.Position())) < 40;
+        return hands.size() == 1 && FingertipIsOn(hands[0]->_moveObject->Position(), target);
     }
 };
 

@@ -6,6 +6,8 @@
 #include "game/ui/tutorial/direction_line.h"
 #include "game/ui/tutorial/gesture_hands.h"
 #include "game/ui/tutorial/hand_click.h"
+#include "game/ui/tutorial/hand_fit.h"
+#include "game/ui/tutorial/marker_band.h"
 #include "game/ui/tutorial/overlays.h"
 #include "game/ui/tutorial/reverse_mask.h"
 #include "game/ui/tutorial/slide_in_panels.h"
@@ -18,6 +20,24 @@
 namespace {
 
 constexpr Vec3 kMiddle{640, 360, 0};
+
+/// Of the rectangle, the share that lies within the convex outline; by samples.
+float CoveredShare(const std::array<Vec2, 4>& outline, const Rect& rect) {
+    constexpr int kSide = 12;
+    const auto inside = [&](Vec2 point) {
+        int turns = 0;
+        for (size_t i = 0; i < outline.size(); ++i) {
+            const Vec2 edge = outline[(i + 1) % 4] - outline[i], to = point - outline[i];
+            turns += edge.x * to.y - edge.y * to.x > 0 ? 1 : -1;
+        }
+        return std::abs(turns) == 4;
+    };
+    int covered = 0;
+    for (int i = 0; i < kSide; ++i)
+        for (int j = 0; j < kSide; ++j)
+            covered += inside(rect.min + rect.size * (Vec2{i, j} + 0.5f) / float(kSide));
+    return float(covered) / float(kSide * kSide);
+}
 
 class TutorialTest : public KitTest {
 protected:
@@ -46,7 +66,7 @@ TEST_F(TutorialTest, TheButtonHandFollowsItsPointAboveItsCanvasAndComesBackUnfli
     Time::SetScale(0);
     button.SetPosition({300, 200, 0});
     RunFrames();
-    EXPECT_TRUE(IsNear(hand->_pivot->Position(), button.GetCenterPosition(), 0.01f));
+    EXPECT_TRUE(FingertipIsOn(hand->_pivot->Position(), button.GetNode()));
     EXPECT_EQ(hand->GetNode().Get<Canvas>()->SortOrder(), kit::order::kHud + 1);
     Tap(hand->_imageHand->GetRect().WorldCenter() * 0.3f + button.Position() * 0.7f);
     EXPECT_EQ(calls, 1);
@@ -66,7 +86,7 @@ TEST_F(TutorialTest, TheTapHandAppearsOnItsTargetTapsThreeTimesAndStopsWithoutAn
     target.SetPosition({0, 0, 5});
     RunFor(0.15f);
     EXPECT_TRUE(hand->_moveObject->IsActiveInHierarchy());
-    EXPECT_TRUE(IsNear(hand->_moveObject->Position(), kMiddle, 0.01f));
+    EXPECT_TRUE(IsNear(hand->_moveObject->Position(), kMiddle, 20));
     RunFor(4.9f);
     EXPECT_TRUE(hand->IsVisible());
     RunFor(0.4f);
@@ -145,6 +165,71 @@ TEST_F(TutorialTest, TheEdgeArrowShowsOnlyForATargetOutOfSight) {
         EXPECT_EQ(arrow.IsActiveSelf(), arrowAt.has_value());
         EXPECT_TRUE(!arrowAt || IsNear(arrow.Position(), *arrowAt, 1)) << arrow.Position().x;
     }
+}
+
+TEST_F(TutorialTest, TheEdgeArrowSlidesAlongTheEdgeOffTheControlsBeneathIt) {
+    auto& button = Show([](Node& root) -> auto& {
+        return kit::AddButton(root, kit::at::Right({200, 400}, {0, 0}), {.title = "GO"});
+    });
+    auto& indicator = *Pool().PopupObject<KQPfUITargetIndicator>(PoolId::KQPfUITargetIndicator);
+    indicator.SetTarget(&PointAt({50, 0, 5}));
+    RunFor(3);
+    const Node& arrow = indicator._arrowImage->GetNode();
+    const Rect buttonRect = ScreenRectOf(button.GetNode());
+    EXPECT_NEAR(arrow.Position().x, 1280 - 32, 1);
+    EXPECT_GT(std::abs(arrow.Position().y - 360), buttonRect.size.y / 2);
+    const Rect footprint = marker_band::FootprintOf(arrow, 0);
+    const Rect marker{Vec2(arrow.Position()) + footprint.min, footprint.size};
+    EXPECT_TRUE(marker.min.y >= buttonRect.Max().y || marker.Max().y <= buttonRect.min.y)
+        << marker.min.y << " " << marker.Max().y;
+}
+
+TEST_F(TutorialTest, AHandTouchesItsTargetWithItsBodyOffTheTextsAndOnTheScreen) {
+    const Rect screen{{0, 0}, {1280, 720}};
+    const Rect button{{500, 300}, {200, 80}};
+    const struct {
+        Rect target;
+        std::vector<Rect> texts;
+    } cases[] = {
+        {button, {{{520, 320}, {160, 40}}}},                           // its own caption
+        {button, {{{520, 320}, {160, 40}}, {{500, 180}, {200, 40}}}},  // and the row below
+        {{{1180, 20}, {100, 80}}, {}},                                 // in a corner
+        {{{1100, 600}, {180, 120}}, {{{1110, 620}, {160, 60}}}},       // at the top right
+        {{{600, 340}, {40, 40}}, {{{660, 260}, {120, 30}}, {{660, 400}, {120, 30}}}},  // by texts
+    };
+    for (const auto& [target, texts] : cases) {
+        const HandPose pose = FitHand(target, texts, screen, 2.0f / 3);
+        EXPECT_TRUE(target.Contains(pose.fingertip))
+            << pose.fingertip.x << ", " << pose.fingertip.y;
+        for (const Vec2& corner : HandOutline(pose, 2.0f / 3))
+            EXPECT_TRUE(screen.Contains(corner)) << corner.x << ", " << corner.y;
+        for (const Rect& text : texts)
+            EXPECT_LT(CoveredShare(HandOutline(pose, 2.0f / 3), text), 0.05f)
+                << text.min.x << ", " << text.min.y;
+    }
+}
+
+TEST_F(TutorialTest, OneHintHandShowsAtATimeAndTheNextWaitsForItToGo) {
+    auto& first = Show([](Node& root) -> auto& {
+        return kit::AddButton(root, kit::at::Left(kit::kButtonSize, {100, 0}), {});
+    });
+    auto& second = Show([](Node& root) -> auto& {
+        return kit::AddButton(root, kit::at::Right(kit::kButtonSize, {100, 0}), {});
+    });
+    Lease<KQPfUIHandClick> earlier, later;
+    PointHandAt(earlier, first.GetCenterPoint(), &first.GetNode());
+    RunFrames(2);
+    PointHandAt(later, second.GetCenterPoint(), &second.GetNode());
+    RunFor(0.5f);
+    const auto shows = [](const Lease<KQPfUIHandClick>& hand) {
+        return hand && hand->GetNode().Get<Canvas>()->IsEnabled() &&
+               hand->_imageHand->GetNode().IsActiveInHierarchy();
+    };
+    EXPECT_TRUE(shows(earlier));
+    EXPECT_FALSE(shows(later));
+    ReturnToPool(earlier);
+    RunFrames(2);
+    EXPECT_TRUE(shows(later));
 }
 
 TEST_F(TutorialTest, TheDirectionLineNeedsANearTargetAheadInPlainView) {

@@ -1,0 +1,216 @@
+#include "game/ui/tutorial/hand_fit.h"
+
+#include "engine/platform/platform.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/text/font.h"
+#include "engine/ui/ui_system.h"
+
+namespace {
+
+// The glove's square in canvas units, from its fingertip, unturned; and its tilt. They match the
+// hands' template.
+constexpr Rect kGlove{{-64, -152}, {160, 160}};
+constexpr float kGloveTilt = 28;
+constexpr float kOffScreenCost = 4;     ///< An area off the screen counts this many times.
+constexpr float kTipInset = 0.22f;      ///< Of the target's size, from its edges.
+constexpr float kLargestTipInset = 40;  ///< Canvas units.
+constexpr float kFarthestText = 2.5f;   ///< Metres: the labels of the things within reach.
+constexpr float kFaintestAlpha = 0.05f;
+constexpr int kSamples = 8;  ///< A side, for the area of the turned glove over a rectangle.
+constexpr float kRefitDistance = 12;    ///< Pixels that the target moves before a new look.
+constexpr float kSettledShare = 0.05f;  ///< Of the glove's area that a new place must save.
+
+float Area(const Rect& rect) { return rect.size.x * rect.size.y; }
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    const Vec2 min = glm::max(a.min, b.min);
+    return Rect::FromCorners(min, glm::max(min, glm::min(a.Max(), b.Max())));
+}
+
+Rect BoundsOf(std::span<const Vec2> points) {
+    Vec2 min{kInfinity}, max{-kInfinity};
+    for (const Vec2& point : points) {
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+    return Rect::FromCorners(min, max);
+}
+
+bool Inside(const std::array<Vec2, 4>& corners, Vec2 point) {
+    float sign = 0;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 edge = corners[(i + 1) % 4] - corners[i];
+        const Vec2 to = point - corners[i];
+        const float cross = edge.x * to.y - edge.y * to.x;
+        if (cross * sign < 0)
+            return false;
+        if (cross != 0)
+            sign = cross;
+    }
+    return true;
+}
+
+/// Of `rect`, what the turned outline covers; roughly, by samples.
+float CoveredArea(const std::array<Vec2, 4>& outline, const Rect& outlineBounds, const Rect& rect) {
+    const Rect both = Intersection(outlineBounds, rect);
+    if (Area(both) <= 0)
+        return 0;
+    int inside = 0;
+    for (int i = 0; i < kSamples; ++i)
+        for (int j = 0; j < kSamples; ++j)
+            inside += Inside(outline, both.min + both.size * (Vec2{i, j} + 0.5f) / float(kSamples));
+    return Area(both) * float(inside) / float(kSamples * kSamples);
+}
+
+float Cost(const HandPose& pose, std::span<const Rect> keepClear, const Rect& screen, float scale) {
+    const auto outline = HandOutline(pose, scale);
+    const Rect bounds = BoundsOf(outline);
+    float cost = (Area(bounds) - Area(Intersection(bounds, screen))) * kOffScreenCost;
+    for (const Rect& rect : keepClear)
+        cost += CoveredArea(outline, bounds, rect);
+    return cost;
+}
+
+std::array<Vec3, 4> WorldCorners(const Node& node, const Rect& local) {
+    return {node.TransformPoint({local.min, 0}),
+            node.TransformPoint({local.min.x, local.Max().y, 0}),
+            node.TransformPoint({local.Max(), 0}),
+            node.TransformPoint({local.Max().x, local.min.y, 0})};
+}
+
+bool IsShowing(const Label& label) {
+    if (!label.IsActiveAndEnabled() || label.Text().empty() || label.Alpha() <= kFaintestAlpha)
+        return false;
+    for (const Node* node = &label.GetNode(); node; node = node->Parent())
+        if (const auto* group = node->Get<CanvasGroup>(); group && group->Alpha() <= kFaintestAlpha)
+            return false;
+    return label.GetNode().WorldScale().x != 0;
+}
+
+void AddScreenText(const Label& label, std::vector<Rect>& texts) {
+    if (const auto ink = TextInk(label); ink && IsShowing(label)) {
+        std::array<Vec2, 4> corners;
+        const auto world = WorldCorners(label.GetNode(), *ink);
+        for (size_t i = 0; i < corners.size(); ++i)
+            corners[i] = Vec2(world[i]);
+        texts.push_back(BoundsOf(corners));
+    }
+}
+
+void AddWorldText(const Camera& camera, const Label& label, std::vector<Rect>& texts) {
+    const auto ink = TextInk(label);
+    const Node& node = label.GetNode();
+    if (!ink || !IsShowing(label) ||
+        Distance(node.Position(), camera.GetNode().Position()) > kFarthestText)
+        return;
+    std::array<Vec2, 4> corners;
+    const auto world = WorldCorners(node, *ink);
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vec3 point = camera.WorldToScreenPoint(world[i]);
+        if (point.z <= 0)
+            return;
+        corners[i] = Vec2(point);
+    }
+    texts.push_back(BoundsOf(corners));
+}
+
+}  // namespace
+
+std::array<Vec2, 4> HandOutline(const HandPose& pose, float scale) {
+    const Vec2 mirror{pose.flipX ? -1 : 1, pose.flipY ? -1 : 1};
+    const float tilt = kGloveTilt * kDegToRad;
+    const Vec2 axisX{std::cos(tilt), std::sin(tilt)};
+    const Vec2 axisY{-axisX.y, axisX.x};
+    const Vec2 local[] = {
+        kGlove.min, {kGlove.min.x, kGlove.Max().y}, kGlove.Max(), {kGlove.Max().x, kGlove.min.y}};
+    std::array<Vec2, 4> outline;
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 turned = axisX * local[i].x + axisY * local[i].y;
+        outline[i] = pose.fingertip + turned * mirror * scale;
+    }
+    return outline;
+}
+
+HandPose FitHand(const Rect& target, std::span<const Rect> keepClear, const Rect& screen,
+                 float scale, bool preferFlipX) {
+    const Vec2 inset = glm::min(target.size * kTipInset, Vec2{kLargestTipInset * scale});
+    const Vec2 min = target.min + inset, max = target.Max() - inset;
+    const Vec2 middle = target.Center();
+    // From the lower right, where an unflipped hand lies off its target.
+    const Vec2 tips[] = {{max.x, min.y}, {middle.x, min.y}, {max.x, middle.y},
+                         middle,         {min.x, min.y},    {max.x, max.y},
+                         {min.x, max.y}, {min.x, middle.y}, {middle.x, max.y}};
+    HandPose best{.fingertip = middle, .flipX = preferFlipX};
+    float bestCost = kInfinity;
+    for (const Vec2& tip : tips)
+        for (const bool flipY : {false, true})
+            for (const bool flipX : {preferFlipX, !preferFlipX}) {
+                const HandPose pose{.fingertip = tip, .flipX = flipX, .flipY = flipY};
+                const float cost = Cost(pose, keepClear, screen, scale);
+                if (cost < bestCost) {
+                    best = pose;
+                    bestCost = cost;
+                }
+            }
+    return best;
+}
+
+std::optional<Rect> TextInk(const Label& label) {
+    const TextLayout& layout = label.Layout();
+    Vec2 min{kInfinity}, max{-kInfinity};
+    for (const PlacedGlyph& placed : layout.glyphs) {
+        const Rect bounds = placed.glyph->GetPicture().bounds;
+        if (bounds.size.x <= 0)
+            continue;
+        const Vec2 at = label.GetRect().LocalRect().min + placed.pen + bounds.min * layout.fontSize;
+        min = glm::min(min, at);
+        max = glm::max(max, at + bounds.size * layout.fontSize);
+    }
+    return min.x < max.x ? std::optional(Rect::FromCorners(min, max)) : std::nullopt;
+}
+
+std::vector<Rect> TextsOnScreen() {
+    std::vector<Rect> texts;
+    for (const Canvas* canvas : GetUi().Canvases(Canvas::Space::Screen))
+        for (const Label* label : canvas->GetNode().GetAllInChildren<Label>())
+            AddScreenText(*label, texts);
+    if (const Camera* camera = Camera::Main())
+        for (const Canvas* canvas : GetUi().Canvases(Canvas::Space::World))
+            for (const Label* label : canvas->GetNode().GetAllInChildren<Label>())
+                AddWorldText(*camera, *label, texts);
+    return texts;
+}
+
+Rect ScreenRectOf(const Node& node) {
+    const auto* rect = node.Get<RectTransform>();
+    if (!rect)
+        return {Vec2(node.Position()), {0, 0}};
+    const auto world = WorldCorners(node, rect->LocalRect());
+    const Vec2 corners[] = {Vec2(world[0]), Vec2(world[1]), Vec2(world[2]), Vec2(world[3])};
+    return BoundsOf(corners);
+}
+
+HandPose HandFitter::Follow(const Rect& target, float seconds, bool preferFlipX) {
+    _sinceFit += seconds;
+    const bool moved = Distance(target.Center(), _target.Center()) > kRefitDistance ||
+                       Distance(target.size, _target.size) > kRefitDistance;
+    if (_pose)
+        _pose->fingertip += target.Center() - _target.Center();
+    _target = target;
+    if (!_pose || moved || _sinceFit >= kRefitSeconds) {
+        // A hand that hops between two places as good as each other would only distract.
+        const std::vector<Rect> texts = TextsOnScreen();
+        const Rect screen{{0, 0}, Vec2(GetPlatform().ScreenSize())};
+        const float scale = Canvas::ScaleFactor();
+        const HandPose best = FitHand(target, texts, screen, scale, preferFlipX);
+        const float saving =
+            _pose && !moved ? Cost(*_pose, texts, screen, scale) - Cost(best, texts, screen, scale)
+                            : kInfinity;
+        if (saving > kSettledShare * Area(kGlove) * scale * scale)
+            _pose = best;
+        _sinceFit = 0;
+    }
+    return *_pose;
+}

@@ -1,0 +1,140 @@
+#include "game/ui/tutorial/marker_band.h"
+
+#include "engine/platform/platform.h"
+#include "engine/scene/engine.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls/control.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_system.h"
+#include "game/ui/tutorial/hand_fit.h"
+
+namespace marker_band {
+namespace {
+
+constexpr float kStep = 8;               ///< Pixels round the band between two tries.
+constexpr float kWidestControl = 0.4f;   ///< Of the screen's area; the look pad is larger.
+constexpr double kRefreshSeconds = 0.2;  ///< The HUD changes seldom.
+constexpr float kFaintestAlpha = 0.05f;
+
+float Area(const Rect& rect) { return rect.size.x * rect.size.y; }
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
+}
+
+bool IsFaded(const Node& node) {
+    for (const Node* above = &node; above; above = above->Parent())
+        if (const auto* group = above->Get<CanvasGroup>();
+            group && group->Alpha() <= kFaintestAlpha)
+            return true;
+    return node.WorldScale().x == 0;
+}
+
+void AddObstaclesOf(const Canvas& canvas, std::vector<Rect>& obstacles) {
+    const float screen = Area({{0, 0}, Vec2(GetPlatform().ScreenSize())});
+    for (const Control* control : canvas.GetNode().GetAllInChildren<Control>()) {
+        const Rect rect = ScreenRectOf(control->GetNode());
+        if (control->IsActiveAndEnabled() && Area(rect) < kWidestControl * screen &&
+            !IsFaded(control->GetNode()))
+            obstacles.push_back(rect);
+    }
+    for (const Label* label : canvas.GetNode().GetAllInChildren<Label>())
+        if (label->IsActiveAndEnabled() && !label->Text().empty() &&
+            label->Alpha() > kFaintestAlpha && !IsFaded(label->GetNode()))
+            obstacles.push_back(ScreenRectOf(label->GetNode()));
+}
+
+/// What lies beneath the marker's canvas, looked at again now and then.
+struct Obstacles {
+    std::vector<Rect> rects;
+    double takenAt = -kInfinity;
+    const Canvas* above = nullptr;
+};
+
+const std::vector<Rect>& ObstaclesBeneath(const Canvas& markerCanvas) {
+    Obstacles& cache = PerEngine<Obstacles>();
+    if (Time::UnscaledNow() - cache.takenAt < kRefreshSeconds && cache.above == &markerCanvas)
+        return cache.rects;
+    cache.rects.clear();
+    cache.takenAt = Time::UnscaledNow();
+    cache.above = &markerCanvas;
+    for (const Canvas* canvas : GetUi().Canvases(Canvas::Space::Screen))
+        if (canvas != &markerCanvas && canvas->SortOrder() <= markerCanvas.SortOrder())
+            AddObstaclesOf(*canvas, cache.rects);
+    return cache.rects;
+}
+
+bool IsClear(Vec2 point, const Rect& footprint, const std::vector<Rect>& obstacles) {
+    const Rect marker{point + footprint.min, footprint.size};
+    return std::ranges::none_of(obstacles,
+                                [&](const Rect& rect) { return Overlaps(marker, rect); });
+}
+
+}  // namespace
+
+float Around(const Rect& band, Vec2 point) {
+    const Vec2 p = glm::clamp(point, band.min, band.Max()) - band.min;
+    const Vec2 size = band.size;
+    const float toBottom = p.y, toRight = size.x - p.x, toTop = size.y - p.y, toLeft = p.x;
+    const float nearest = std::min({toBottom, toRight, toTop, toLeft});
+    if (nearest == toBottom)
+        return p.x;
+    if (nearest == toRight)
+        return size.x + p.y;
+    if (nearest == toTop)
+        return size.x + size.y + (size.x - p.x);
+    return 2 * size.x + size.y + (size.y - p.y);
+}
+
+Vec2 At(const Rect& band, float around) {
+    const Vec2 size = band.size;
+    const float perimeter = 2 * (size.x + size.y);
+    float t = std::fmod(around, perimeter);
+    if (t < 0)
+        t += perimeter;
+    if (t < size.x)
+        return band.min + Vec2{t, 0};
+    if ((t -= size.x) < size.y)
+        return band.min + Vec2{size.x, t};
+    if ((t -= size.y) < size.x)
+        return band.min + Vec2{size.x - t, size.y};
+    return band.min + Vec2{0, size.y - (t - size.x)};
+}
+
+Rect FootprintOf(const Node& arrow, float degrees) {
+    const float turn = degrees * kDegToRad;
+    const Vec2 axisX{std::cos(turn), std::sin(turn)};
+    const Vec2 axisY{-axisX.y, axisX.x};
+    const float scale = Canvas::ScaleFactor();
+    Vec2 min{0}, max{0};
+    for (const RectTransform* rect : arrow.GetAllInChildren<RectTransform>()) {
+        const Rect local = rect->LocalRect();
+        for (const Vec2& corner : {local.min, local.Max(), Vec2{local.min.x, local.Max().y},
+                                  Vec2{local.Max().x, local.min.y}}) {
+            const Vec2 at =
+                Vec2(arrow.InverseTransformPoint(rect->GetNode().TransformPoint({corner, 0})));
+            const Vec2 turned = (axisX * at.x + axisY * at.y) * scale;
+            min = glm::min(min, turned);
+            max = glm::max(max, turned);
+        }
+    }
+    return Rect::FromCorners(min, max);
+}
+
+Vec2 ClearPlace(Vec2 point, const Rect& footprint, float gap, const Canvas& markerCanvas) {
+    const Vec2 screen = Vec2(GetPlatform().ScreenSize());
+    const Vec2 inset = glm::min(Vec2(gap), screen / 2.0f);
+    const Rect band{inset, screen - 2.0f * inset};
+    const std::vector<Rect>& obstacles = ObstaclesBeneath(markerCanvas);
+    if (IsClear(point, footprint, obstacles))
+        return point;
+    const float start = Around(band, point);
+    const float perimeter = 2 * (band.size.x + band.size.y);
+    for (float step = kStep; step < perimeter / 2; step += kStep)
+        for (const float around : {start + step, start - step})
+            if (const Vec2 place = At(band, around); IsClear(place, footprint, obstacles))
+                return place;
+    return point;
+}
+
+}  // namespace marker_band

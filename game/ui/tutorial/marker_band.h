@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+class Canvas;
+class Node;
+
+/// Off-screen markers run along a band round the edge of the screen. These find their place on it,
+/// clear of the controls and texts of the canvases beneath them: the HUD's buttons and counters,
+/// the stick and the hand button.
+namespace marker_band {
+
+/// The point of the band, `gap` pixels in from the edges, nearest to `point` where a marker whose
+/// `footprint` lies round that point covers none of them; `point` itself when the whole band is
+/// taken. Screen pixels.
+Vec2 ClearPlace(Vec2 point, const Rect& footprint, float gap, const Canvas& markerCanvas);
+
+/// What a marker drawn by `arrow` and its children covers once it is turned by `degrees`, round
+/// the arrow's origin, in screen pixels.
+Rect FootprintOf(const Node& arrow, float degrees);
+
+/// Where `point` lies on the edge of `band`, as a distance round it from the bottom left,
+/// anticlockwise; and back.
+float Around(const Rect& band, Vec2 point);
+Vec2 At(const Rect& band, float around);
+
+}  // namespace marker_band
