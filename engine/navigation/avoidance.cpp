@@ -63,14 +63,15 @@ Evasion Evade(const Pedestrian& self, Vec3 wish, Vec3 goal, std::span<const Pede
 }
 
 Evasion KeepClear(const Pedestrian& self, Vec3 wish, Vec3 goal, Evasion evasion,
-                  std::span<const Pedestrian> crowd, bool isImpatient) {
+                  std::span<const Pedestrian> crowd, float stride, bool isImpatient) {
     const Vec3 ahead = Normalized(Flat(wish));
     if (ahead == Vec3{0})
         return evasion;
     for (const Pedestrian& other : crowd) {
         const Vec3 offset = Flat(other.position - self.position);
         const float distance = Length(offset);
-        if (!other.isSolid || &other == &self || distance >= self.radius + other.radius + kTouch)
+        if (!other.isSolid || &other == &self ||
+            distance >= self.radius + other.radius + kTouch + std::max(stride, 0.0f))
             continue;
         const bool standsAtGoal = Length(Flat(other.position - goal)) < self.radius + other.radius;
         const Vec3 toward = distance > 0 ? offset / distance : ahead;
@@ -81,7 +82,7 @@ Evasion KeepClear(const Pedestrian& self, Vec3 wish, Vec3 goal, Evasion evasion,
         const Vec3 slide = step - toward * into;
         const float turn = SignedAngle(ahead, slide, axis::kUp);
         if (standsAtGoal || Length(slide) < 1e-3f || std::abs(turn) > kMaxSlide)
-            return {.swerve = evasion.swerve, .pace = 0};
+            return {.swerve = evasion.swerve, .pace = 0, .goalTaken = standsAtGoal};
         evasion = {.swerve = turn, .pace = evasion.pace * Length(slide)};
     }
     return evasion;

@@ -14,8 +14,9 @@ struct Pedestrian {
 };
 
 struct Evasion {
-    float swerve = 0;  ///< Degrees clockwise.
-    float pace = 1;    ///< Share of the speed.
+    float swerve = 0;        ///< Degrees clockwise.
+    float pace = 1;          ///< Share of the speed.
+    bool goalTaken = false;  ///< It waits for somebody solid who stands on its goal.
 };
 
 /// How to get round the others on the way to `goal`. Nobody is ever asked to stop or to turn back,
@@ -23,8 +24,9 @@ struct Evasion {
 /// `self` is one of `crowd`, and `wish` is the velocity that it would have if it were alone.
 Evasion Evade(const Pedestrian& self, Vec3 wish, Vec3 goal, std::span<const Pedestrian> crowd);
 
-/// Bends `evasion` so that a step along `wish` does not push into anyone solid who is already
-/// within touch: it slides along their side, or waits where that would turn it back or where they
-/// stand on `goal`. An impatient walker waits only for one on its goal, and brushes past the rest.
+/// Bends `evasion` so that a step along `wish`, `stride` metres long, does not push into anyone
+/// solid whom it would touch: it slides along their side, or waits where that would turn it back
+/// or where they stand on `goal`. An impatient walker waits only for one on its goal, and brushes
+/// past the rest.
 Evasion KeepClear(const Pedestrian& self, Vec3 wish, Vec3 goal, Evasion evasion,
-                  std::span<const Pedestrian> crowd, bool isImpatient = false);
+                  std::span<const Pedestrian> crowd, float stride = 0, bool isImpatient = false);

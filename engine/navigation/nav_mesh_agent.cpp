@@ -104,6 +104,7 @@ bool NavMeshAgent::SetDestination(Vec3 destination) {
     if (_destination != destination)
         _isPending = true;
     _destination = destination;
+    _stoppedShort = false;
     PerEngine<Crowd>().Wake();
     return true;
 }
@@ -117,11 +118,12 @@ void NavMeshAgent::ResetPath() {
     _isPending = false;
     _follower = {};
     _velocity = Vec3{0};
-    _currentSpeed = _swerve = _headlongFor = _heldUpFor = _impatientFor = 0;
+    _currentSpeed = _swerve = _headlongFor = _heldUpFor = _impatientFor = _goalTakenFor = 0;
 }
 
 void NavMeshAgent::Warp(Vec3 position) {
     ResetPath();
+    _stoppedShort = false;
     GetNode().SetPosition(position);
 }
 
@@ -148,12 +150,18 @@ void NavMeshAgent::_Step(const Pedestrian& self, std::span<const Pedestrian> cro
         _swerve = MoveTowards(_swerve, evasion.swerve, kSwerveRate * delta);
     }
     _impatientFor -= delta;
-    const Evasion kept =
-        KeepClear(self, _follower.Heading() * _currentSpeed, _follower.End(),
-                  {.swerve = _swerve, .pace = evasion.pace}, crowd, _impatientFor > 0);
+    const Evasion kept = KeepClear(self, _follower.Heading() * _currentSpeed, _follower.End(),
+                                   {.swerve = _swerve, .pace = evasion.pace}, crowd,
+                                   _currentSpeed * evasion.pace * delta, _impatientFor > 0);
     _heldUpFor = kept.pace == 0 ? _heldUpFor + delta : 0;
     if (_heldUpFor > kPatience)
         _impatientFor = kImpatience;
+    _goalTakenFor = kept.goalTaken ? _goalTakenFor + delta : 0;
+    if (goalPatience > 0 && _goalTakenFor > goalPatience) {
+        ResetPath();
+        _stoppedShort = true;
+        return;
+    }
     _Walk(_currentSpeed * kept.pace * delta, kept.swerve);
 
     Node& node = GetNode();

@@ -16,6 +16,9 @@ public:
     float stoppingDistance = 0.05f;
     float radius = 0.25f;        ///< The room that it takes among the others.
     int avoidancePriority = 50;  ///< Of two who meet, the higher number gives way more.
+    /// Seconds that it waits for a bystander who stands on its goal before it ends its way where it
+    /// stands, beside them; 0 or less waits for as long as they stay.
+    float goalPatience = 0;
 
     /// False, with nothing changed, while it is disabled, or when it or the point is farther than
     /// Navigation::kPathReach from any mesh. It goes as near as it can to a point that is cut off,
@@ -35,6 +38,9 @@ public:
     void Warp(Vec3 position);
     /// Enabled, and within its own radius of a mesh.
     bool IsOnNavMesh() const;
+    /// Whether its last way ended short of its goal, where a bystander stood too long; until the
+    /// next destination or warp.
+    bool StoppedShort() const { return _stoppedShort; }
 
 protected:
     void OnCreate() override;
@@ -58,6 +64,8 @@ private:
     float _headlongFor = 0;   ///< Seconds for which it gives way to nobody.
     float _heldUpFor = 0;     ///< Seconds for which a bystander has stood in its way.
     float _impatientFor = 0;  ///< Seconds for which it brushes past bystanders off its goal.
+    float _goalTakenFor = 0;  ///< Seconds for which a bystander has stood on its goal.
+    bool _stoppedShort = false;
 };
 
 /// Somebody who moves by other means, such as the player's capsule, and whom the agents step round

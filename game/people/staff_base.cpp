@@ -218,7 +218,8 @@ void KQPfNPCStaffBase::_BeginFinalTurn() {
     const Node* lookAt = _move.arrival.overrideLookAtTarget;
     _move.turnEnd.rotation =
         lookAt ? LookRotation(lookAt->Position() - Position()) : _move.destinationRotation;
-    if (_move.arrival.overrideStoppingDistance == 0)
+    // One who was kept off the spot works from beside it rather than step into whoever is there.
+    if (_move.arrival.overrideStoppingDistance == 0 && !_navAgent->StoppedShort())
         _move.turnEnd.position += Flat(_move.destinationPosition - Position());
 }
 

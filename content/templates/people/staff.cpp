@@ -71,7 +71,8 @@ StaffFigure MakeStaff(KQPfNPCStaffBase& staff, KQStaffType type) {
     const StaffFigure figure = AddFigure(root, type);
     const float height = figure.Height();
     root.SetLayer(TagName::LayerInteractable);
-    root.Add<NavMeshAgent>();
+    // Whoever stands on a worker's spot does not keep them from work for long.
+    root.Add<NavMeshAgent>().goalPatience = 2;
     root.Add<CapsuleCollider>(kBodyRadius, height, Vec3{0, height / 2, 0}).SetTrigger(true);
     root.Add<KQOutlineMesh>()._rootRenderers = {figure.renderer.GetNode()};
 

@@ -243,6 +243,23 @@ TEST_F(StaffedDayTest, WorkGoesOnWheneverThePlayerTakesAFacilityOver) {
     ExpectTraysToMatchRecords();
 }
 
+TEST_F(StaffedDayTest, ACashierWhoseSpotThePlayerStandsOnTakesPaymentsBesideThem) {
+    SetUpTruck(KQFoodTruckType::FoodTruck_HotDog1, false);
+    KeepBooks();
+    Open();
+    Player().SetPosition(Counter().GetStaffWorkingPoint().Position());
+    float nearest = kInfinity;
+    const auto keepsClear = [&] {
+        for (const KQPfNPCBase* person : GameManager().Staff().GetAllStaffs())
+            nearest = std::min(nearest, Length(Flat(person->Position() - Player().Position())));
+        for (const KQPfNPCBase* person : GameManager().Customer().GetAllCustomers())
+            nearest = std::min(nearest, Length(Flat(person->Position() - Player().Position())));
+        return paidOrders >= 2;
+    };
+    EXPECT_TRUE(RunUntil(keepsClear, 120)) << Situation();
+    EXPECT_GT(nearest, 0.5f);
+}
+
 /// Whether anyone of the crew holds a facility or an idle point of that truck.
 bool IsAnythingBookedAt(const KQPfFoodTruckBase& truck, const KQPfNPCStaffBase& member) {
     std::vector<const KQPfStaffOccupyFacilityBase*> facilities{truck._counterFront,
