@@ -54,8 +54,8 @@ protected:
 
 private:
     static constexpr float kShowingDuration = 1;
-    static constexpr float kMoveUpDuration = 1.5f;
-    static constexpr float kMoveUpOffset = 256;
+    static constexpr float kMoveUpDuration = 0.5f;
+    static constexpr float kMoveUpOffset = 40;
 
     Routine _CoroutineShow();
     void _FitFrame();

@@ -16,8 +16,8 @@ Node& AddPoint(Parent parent, std::string name, Vec2 anchor = anchor::kCenter) {
 void BuildInformMessage(Node& root) {
     AddCanvas(root, order::kEffects + 10);
     auto& message = root.Add<KQPfUIEffectInformMessage>();
-    // It does not fade: from here it rises clean off the screen.
-    message._posFrom = AddGroup(root, "From", at::Top({0, 0}, {0, 196}));
+    // Below the clock, the task and the tip under it.
+    message._posFrom = AddGroup(root, "From", at::Top({0, 0}, {0, 320}));
     Image& frame = AddBox(root, at::Center({0, 0}), color::kPlate.WithAlpha(0.88f), 48);
     frame.backings = {{.color = color::kShadow, .offset = {0, -8}, .softness = 24}};
     message._imageFrame = frame.GetNode();
