@@ -305,7 +305,7 @@ constexpr NamedClip kClips[] = {
     {&Audio::_sfxMoneyObstained, {"MoneyObtained", 0.5f, 0.35f, MoneyObtained}},
     {&Audio::_sfxCashCollected, {"CashCollected", 0.5f, 0.35f, CashCollected}},
     {&Audio::_sfxTapCashToBeginCheckout, {"TakeCash", 0.22f, 0.4f, TakeCash}},
-    {&Audio::_sfxTapCardToBeginCheckout, {"TakeCard", 0.2f, 0.4f, TakeCard}},
+    {&Audio::_sfxTapCardToBeginCheckout, {"TakeCard", 0.2f, 0.28f, TakeCard}},
     {&Audio::_sfxStartCashCheckout, {"OpenDrawer", 0.5f, 0.45f, OpenDrawer}},
     {&Audio::_sfxCashCentButtonClick, {"CoinDrop", 0.2f, 0.28f, CoinDrop}},
     {&Audio::_sfxCashBillButtonClick, {"BillFlick", 0.15f, 0.38f, BillFlick}},
