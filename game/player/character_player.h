@@ -343,6 +343,8 @@ private:
     void _EndPlacing();
     bool _HandleInteractableActionRotateFurniture(bool inverse);
     bool _HandleInteractableActionPlaceFurniture();
+    /// Says why the piece cannot stand where it is; always false.
+    bool _RefusePlacing();
     bool _HandleInteractableActionRepackFurniture();
 
     Ref<ControllerGame> _gameController;

@@ -39,16 +39,18 @@ bool IsFurnitureInAttachArea(const KQPfInteractableObjectBase& piece) {
 
 }  // namespace
 
-bool IsFurnitureInstallable(const KQPfInteractableObjectBase& piece) {
-    if (!IsFurnitureInAttachArea(piece))
-        return false;
+FurnitureFit FitOfFurniture(const KQPfInteractableObjectBase& piece) {
     const auto isForeign = [&](const Component* other) {
         return other && !other->GetNode().IsInside(piece.GetNode());
     };
     const Bounds bounds = piece.GetInstallAreaBounds();
-    return std::ranges::none_of(
+    const bool isBlocked = std::ranges::any_of(
         Physics::OverlapBox(bounds.Center(), bounds.Extents()), [&](const Collider* collider) {
             return isForeign(ComponentOf<KQPfUnInstallableArea>(*collider)) ||
                    isForeign(ComponentOf<KQPfInteractableObjectBase>(*collider));
         });
+    // First, since another piece's free room also hides the floor from the corners' rays.
+    if (isBlocked)
+        return FurnitureFit::Blocked;
+    return IsFurnitureInAttachArea(piece) ? FurnitureFit::Fits : FurnitureFit::OffItsFloor;
 }

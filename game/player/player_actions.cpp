@@ -89,7 +89,8 @@ InteractionActions KQPfCharacterPlayer::_ActionsForIngredients() const {
     const KQType type = target ? target->InteractableType() : KQType::None;
     if (IsInteractableTypeIngredientStorageStorage(type))
         return {{IngredientStorage_PickUp, target}};
-    if (IsInteractableTypeIngredientStorage(type))
+    // Only what is carried can be put back: offered empty-handed, the button would do nothing.
+    if (IsInteractableTypeIngredientStorage(type) && _IsCarryingIngredients())
         return {{IngredientStorage_Place, target}};
     if (IsMachineStaffCanWork(type) && _IsCarryingIngredients())
         return {{CookingMachine_PrepTray_Place, target}};

@@ -15,9 +15,18 @@
 
 namespace {
 
+constexpr float kHintFadeOut = 0.2f;
+
 void ShowHint(const std::string& hint) {
     if (!hint.empty())
         KQPfUIWhatToDo::Instance()->ShowWhatToDo(hint);
+}
+
+/// Once the aim has left what it names; a message that has replaced it stays.
+void HideHint(const std::string& hint) {
+    KQPfUIWhatToDo* banner = KQPfUIWhatToDo::Instance();
+    if (!hint.empty() && banner->IsShowing(hint))
+        banner->HideWhatToDo(kHintFadeOut);
 }
 
 std::string HintFor(const KQPfInteractableObjectBase& object) {
@@ -47,8 +56,10 @@ void KQPfCharacterPlayer::_UpdateForAimingStaff() {
     KQPfNPCStaffBase* previous = std::exchange(_currentTargetStaff, aimed);
     if (aimed == previous)
         return;
-    if (previous)
+    if (previous) {
         previous->ShowStaffOutline(false);
+        HideHint(HintFor(*previous));
+    }
     if (aimed)
         _OnEnterStaff(*aimed);
 }
@@ -123,6 +134,7 @@ void KQPfCharacterPlayer::_OnExitInteractable(KQPfInteractableObjectBase* object
     if (object) {
         object->OnExitRaycastTarget();
         object->ShowOutline(false, false);
+        HideHint(HintFor(*object));
     }
     _inputSimulator->StopMonitoringHold();
     _RefreshInteractableActions();

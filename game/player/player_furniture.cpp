@@ -182,7 +182,7 @@ bool KQPfCharacterPlayer::_HandleInteractableActionRotateFurniture(bool inverse)
 bool KQPfCharacterPlayer::_HandleInteractableActionPlaceFurniture() {
     if (!CanPlaceFurniture()) {
         Hub().Audio->PlaySfxFailedToPlaceFurniture();
-        return false;
+        return _RefusePlacing();
     }
     KQPfInteractableObjectBase& piece = *_currentInstallableFurniture;
     SavePlacement(piece, *_currentFurnitureInstallableArea);
@@ -199,6 +199,13 @@ bool KQPfCharacterPlayer::_HandleInteractableActionPlaceFurniture() {
         Archives().Achievements().TryToUpdateValue(
             KQWorkedBy::ByPlayer, KQAchievementType::InstallTableInBranch, true, 1, {}, true, true);
     return true;
+}
+
+bool KQPfCharacterPlayer::_RefusePlacing() {
+    const KQPfInteractableObjectBase* piece = _currentInstallableFurniture;
+    const bool isBlocked = piece && FitOfFurniture(*piece) == FurnitureFit::Blocked;
+    return _Refuse(isBlocked ? terms::MessageCantPlaceFurnitureBlocked
+                             : terms::MessageCantPlaceFurnitureOffItsFloor);
 }
 
 bool KQPfCharacterPlayer::_HandleInteractableActionRepackFurniture() {

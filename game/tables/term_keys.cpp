@@ -4,6 +4,7 @@ std::string_view TermKeyOf(KQType type) {
     using enum KQType;
     switch (type) {
     case Counter_FrontDesk1: return "CounterFrontDesk";
+    case MenuServeTable_Front: return "CounterNameFront";
     case TrashCan_TrashCan: return "TrashCan";
     case HotDogMachine_HotDogMachine_1: return "HotDogMachine1";
     case HotDogMachine_HotDogMachine_2: return "HotDogMachine2";

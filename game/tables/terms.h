@@ -22,6 +22,7 @@
     TERM(MessageReachMaxCount) TERM(TextStoreLevel) TERM(TextOpenYourStore) TERM(TextHIRESTAFF) \
     TERM(TextTIMETOPROMOTE) TERM(TextINVESTMENTOFFER) TERM(MessageNoStockInBox) \
     TERM(MessageProductOrdered) TERM(MessageCantRepackMachine) \
+    TERM(MessageCantPlaceFurnitureOffItsFloor) TERM(MessageCantPlaceFurnitureBlocked) \
     TERM(MessageCantReplaceTableDueToCustomer) TERM(MessageCantReplaceTableDueToBusser) \
     TERM(MessageCantReplaceBeverageMachine) TERM(MessageNoAvailableMachine) \
     TERM(MessageCloseCafeAndReview) TERM(MessageNoStockInCafe) TERM(MessageObtainedCashFormat) \

@@ -12,7 +12,9 @@
 #include "game/kitchen/front/tray_trash.h"
 #include "game/kitchen/machines/machine.h"
 #include "game/people/customer.h"
+#include "game/tables/static_data.h"
 #include "game/tables/terms.h"
+#include "game/ui/tutorial/target_indicators.h"
 #include "tests/play/play_test.h"
 
 namespace {
@@ -101,6 +103,7 @@ TEST_F(BoxesAndTables, ATableIsUnpackedTurnedAndMovedAndIsThereAfterARelaunch) {
     robot.Press(BoxOpen);
     robot.Press(PlaceFurniture_Place);
     EXPECT_TRUE(Stock().Table_GetAll().empty()) << "there is no floor for it here";
+    EXPECT_TRUE(Shows(terms::MessageCantPlaceFurnitureOffItsFloor));
     robot.Shot("no_floor");
 
     robot.Press(BoxClose);
@@ -125,6 +128,25 @@ TEST_F(BoxesAndTables, ATableIsUnpackedTurnedAndMovedAndIsThereAfterARelaunch) {
     EXPECT_TRUE(IsNear(Stock().Table_Get(id)->GetNode().Forward(), -axis::kRight, 0.01f));
 }
 
+TEST_F(BoxesAndTables, TheArrowLeadsFromATablesBoxToTheFloorThatTakesIt) {
+    std::vector<KQStaticTaskInfoData>& tasks = KQStaticData::Instance()->TaskInfo._tasks;
+    tasks.resize(Archives().PlayerTask().Play_GetCurrentWorkingTaskIndex());
+    tasks.push_back({.TaskType = KQTask::Task_PlaceBranchFurniture,
+                     .TotalCount = 1,
+                     .TargetInteractableType = TableType(),
+                     .ShowPathToDestination = true});
+    const uint64_t box = SaveBox(TableType(), kDelivery);
+    EnterStore();
+    const auto arrowPoint = [] { return Flat(sight::Find<KQPfTargetIndicator>()->Position()); };
+    EXPECT_LT(Distance(arrowPoint(), Flat(Box(box).Position())), 0.1f);
+
+    jobs::PickUp(robot, Box(box));
+    robot.Press(BoxOpen);
+    robot.Shot("led_to_the_floor");
+    const Rect floor = branch_plan::PlanOf(KQCityType::City1).sections[0].tableFloor;
+    EXPECT_TRUE(floor.Contains({arrowPoint().x, arrowPoint().z}));
+}
+
 TEST_F(BoxesAndTables, ATableStandsNeitherOnAnotherNorOverTheFloorsEdge) {
     const uint64_t moved = SaveTable(kOnePlace);
     SaveTable(kOtherPlace);
@@ -132,10 +154,16 @@ TEST_F(BoxesAndTables, ATableStandsNeitherOnAnotherNorOverTheFloorsEdge) {
     jobs::Lift(robot, *Stock().Table_Get(moved));
 
     robot.WalkTo({-5, 0, -6.5f});
-    for (const Vec3& place : {kOtherPlace + Vec3{0.7f, 0, 0}, Vec3{-3, 0, -6.1f}}) {
+    const std::pair<Vec3, std::string_view> refusals[] = {
+        {kOtherPlace + Vec3{0.7f, 0, 0}, terms::MessageCantPlaceFurnitureBlocked},
+        {Vec3{-3, 0, -6.1f}, terms::MessageCantPlaceFurnitureOffItsFloor}};
+    for (const auto& [place, reason] : refusals) {
         robot.LookAt(place);
         robot.Press(PlaceFurniture_Place);
         EXPECT_TRUE(Player().FurnitureBeingPlaced());
+        EXPECT_TRUE(Shows(reason)) << reason;
+        robot.Shot("refused");
+        robot.Wait(1);
     }
     Relaunch();
     EXPECT_TRUE(IsNear(Stock().Table_Get(moved)->Position(), kOnePlace));

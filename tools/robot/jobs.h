@@ -56,6 +56,7 @@ Bill TakePayment(Robot& robot, KQPfCounterBase& counter);
 void FetchIngredient(Robot& robot, KQPfFoodTruckBase& truck, KQType ingredient);
 /// Until the carry tray is empty or the machine's tray is full; returns how many went in.
 int FillMachine(Robot& robot, KQPfMachineBase& machine);
+/// What is left on the carry tray; with nothing left, it does nothing.
 void ReturnIngredients(Robot& robot, KQPfFoodTruckBase& truck);
 /// Into the station of the first truck; what does not fit goes back to the storage.
 void EmptyCarryTray(Robot& robot, KQPfMachineBase& station);

@@ -70,6 +70,8 @@ int FillMachine(Robot& robot, KQPfMachineBase& machine) {
 }
 
 void ReturnIngredients(Robot& robot, KQPfFoodTruckBase& truck) {
+    if (robot.Player().TrayToMove_IsEmpty())
+        return;
     robot.GoTo(*truck.IngredientStorage_Get(KQType::IngredientsStorage));
     robot.Press(KQInteractionType::IngredientStorage_Place);
     robot.WaitUntil("the carry tray to go", [&] { return !robot.Player().TrayToMove_IsHolding(); });

@@ -35,7 +35,9 @@ T& AddWindowFacility(Node& node, KQType type, const Footprint& footprint) {
         node, {.type = type, .box = BoxOf(footprint, kWorktop), .solid = true, .outlined = true});
     AddStaffPoints(facility, footprint);
     node.Get<KQOutlineMesh>()->_rootRenderers = {node.Find("Model")};
-    facility._pointIndicator = node.AddChild("Indicator", {{0, 1.45f, 0}});
+    // On the worktop, on the side of the one who works there: higher, it hangs in the window
+    // and reads as a point out on the square.
+    facility._pointIndicator = node.AddChild("Indicator", {{0, kWorktop + 0.12f, -0.12f}});
 
     Node& pane = node.AddChild("Window", {{0, 1.5f, 0.88f}});
     pane.Add<BoxCollider>(Vec3{footprint.size.x, 1.3f, 0.02f}).SetTrigger(true);

@@ -53,7 +53,7 @@ void AddTown(KQPfCity& city) {
 /// A carpet with a dashed edge, just above the paving; blue, so that green and red show on it.
 Model TableFloorGuide(Vec2 size) {
     constexpr float kDash = 0.45f;
-    constexpr float kDashWidth = 0.1f;
+    constexpr float kDashWidth = 0.16f;
     const auto patch = [](Vec2 extent, float height, Color color) {
         const Vec2 half = extent / 2.0f;
         return shapes::Patch({-half, {-half.x, half.y}, half, {half.x, -half.y}}, color)
@@ -64,7 +64,8 @@ Model TableFloorGuide(Vec2 size) {
         return patch({kDash, kDashWidth}, 0.03f, palette::kWhite)
             .Row(count, {(length - kDash) / float(count - 1), 0, 0});
     };
-    Shape guide = patch(size, 0.02f, Color::Hex(0x5ab8ff, 0.4f));
+    // Strong enough to tell from the grey of the paving under it, from across the square.
+    Shape guide = patch(size, 0.02f, Color::Hex(0x2f8cff, 0.62f));
     guide += dashes(size.x).At(0, 0, (size.y - kDashWidth) / 2).PairZ();
     guide += dashes(size.y).TurnedY(90).At((size.x - kDashWidth) / 2, 0, 0).PairX();
     return Model(guide, {.surface = Surface::Veil});

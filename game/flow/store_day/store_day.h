@@ -212,7 +212,8 @@ private:
     void _TryToShowCurrentTaskIndicator(int taskIndex);
     void _TryToShowCurrentTaskPathToDestination(int taskIndex);
     void _ShowArrows(const GuidanceTarget& target);
-    void _AimWorldArrow(const GuidanceTarget& target);
+    /// Both the arrow in the world and the one at the screen's edge.
+    void _AimArrows(const GuidanceTarget& target);
     /// Shows the button, with the pulsing hand on it; nothing without one.
     void _PointHandAtButton(KQPfUISimpleButton* button);
     void _ClearPreviousTaskIndicator();

@@ -50,17 +50,17 @@ void KQTaskMyGameMain::_TryToShowCurrentTaskIndicator(int taskIndex) {
 void KQTaskMyGameMain::_ShowArrows(const GuidanceTarget& target) {
     _uiTargetIndicator =
         Pool().PopupObject<KQPfUITargetIndicator>(PoolId::KQPfUITargetIndicator, &GetNode());
+    _targetIndicator =
+        Pool().PopupObject<KQPfTargetIndicator>(PoolId::KQPfTargetIndicator, &GetNode());
+    _AimArrows(target);
+    TryToShowTargetIndicator(!_mainCharacter->IsOccupyingSomething());
+}
+
+void KQTaskMyGameMain::_AimArrows(const GuidanceTarget& target) {
     if (_uiTargetIndicator) {
         _uiTargetIndicator->SetTarget(target.point);
         _uiTargetIndicator->SetTargetOffset(target.offset);
     }
-    _targetIndicator =
-        Pool().PopupObject<KQPfTargetIndicator>(PoolId::KQPfTargetIndicator, &GetNode());
-    _AimWorldArrow(target);
-    TryToShowTargetIndicator(!_mainCharacter->IsOccupyingSomething());
-}
-
-void KQTaskMyGameMain::_AimWorldArrow(const GuidanceTarget& target) {
     if (!_targetIndicator)
         return;
     _targetIndicator->SetPosition(target.point->Position() + target.offset);
@@ -74,10 +74,11 @@ void KQTaskMyGameMain::_TryToShowCurrentTaskPathToDestination(int taskIndex) {
     const KQStaticTaskInfoData* task = TaskToGuide(taskIndex);
     if (!task || !task->ShowPathToDestination || !_mainCharacter)
         return;
-    // The player may have walked nearer to another can since the arrow was put up.
-    if (task->TaskType == KQTask::Task_TrashEmptyContainerBox)
-        if (const GuidanceTarget can = ArrowTargetOf(*task, *_mainCharacter); can.point)
-            _AimWorldArrow(can);
+    // The player may have walked nearer to another can since the arrow was put up, or picked up
+    // the box whose table the arrow now waits for on its floor.
+    if (HasArrowThatFollowsTheBox(*task))
+        if (const GuidanceTarget moved = ArrowTargetOf(*task, *_mainCharacter); moved.point)
+            _AimArrows(moved);
     Node* target = PathTargetOf(*task, *_mainCharacter);
     if (!target)
         return;

@@ -8,6 +8,7 @@
 #include "game/kitchen/machines/machine.h"
 #include "game/kitchen/storage/ingredient_storage.h"
 #include "game/player/character_player.h"
+#include "game/store/city/install_areas.h"
 #include "game/store/food_truck.h"
 #include "game/store/game_manager.h"
 #include "game/tables/task_info.h"
@@ -19,6 +20,7 @@ namespace {
 using Task = KQStaticTaskInfoData;
 constexpr auto kRaw = KQCookingStatus::Raw;
 constexpr Vec3 kAboveBox{0, 0.3f, 0};
+constexpr Vec3 kAboveFloor{0, 0.05f, 0};
 
 KQGameManagerStock& Stock() { return GameManager().Stock(); }
 
@@ -34,6 +36,16 @@ KQPfMachineBase* MachineToFill(const Task& task, bool dontCheckSpace) {
 
 KQPfTrashCanBase* NearestTrashCan(const KQPfCharacterPlayer& player) {
     return Stock().FindNearestTrashCan(player.GetPosition(), true, false);
+}
+
+bool HoldsBoxOf(const KQPfCharacterPlayer& player, KQType type) {
+    const KQPfContainerBox* held = player.GetHoldingContainerBox();
+    return held && held->GetCurrentContainingItemType() == type;
+}
+
+/// The floor nearest to the player that takes the furniture.
+KQPfFurnitureInstallableArea* FloorFor(KQType type, const KQPfCharacterPlayer& player) {
+    return Stock().InstallAreaGetNearestFor(type, player.GetPosition());
 }
 
 /// For the tasks that are done while working at one; null for the others.
@@ -88,6 +100,12 @@ GuidanceTarget ArrowTargetOf(const Task& task, const KQPfCharacterPlayer& player
             Stock().FindMachineToFillWith(kRaw, type, task.FindTotalyEmptyStorageOnPlaceStock));
     case Task_TrashEmptyContainerBox: return Over(NearestTrashCan(player));
     case Task_CleanTable: return Over(Stock().FindTableToClean().table);
+    case Task_PlaceBranchFurniture:
+        if (!HoldsBoxOf(player, type))
+            return Over(Stock().FindContainerBoxWith(type), kAboveBox);
+        if (KQPfFurnitureInstallableArea* floor = FloorFor(type, player))
+            return {&floor->GetNode(), KQDirection::Down, kAboveFloor};
+        return {};
     default: return Over(FacilityToWorkAt(task, player));
     }
 }
@@ -120,10 +138,16 @@ Node* PathTargetOf(const Task& task, const KQPfCharacterPlayer& player) {
                                               : NodeOf(Stock().FindEmptyContainerBoxWith());
         return nullptr;
     case Task_PlaceBranchFurniture:
-        return holdsTarget ? nullptr : NodeOf(Stock().FindContainerBoxWith(type));
+        return holdsTarget ? NodeOf(FloorFor(type, player))
+                           : NodeOf(Stock().FindContainerBoxWith(type));
     case Task_CleanTable: return NodeOf(Stock().FindTableToClean().table);
     default: return WorkingPointOf(FacilityToWorkAt(task, player));
     }
+}
+
+bool HasArrowThatFollowsTheBox(const Task& task) {
+    return task.TaskType == Task_TrashEmptyContainerBox ||
+           task.TaskType == Task_PlaceBranchFurniture;
 }
 
 bool IsOrderAppTask(const Task& task, const KQPfCharacterPlayer& player) {

@@ -84,6 +84,15 @@ KQPfFurnitureInstallableArea* KQGameManagerStock::InstallAreaGetNearestFrom(Vec3
     return NearestOf(_allInstallAreaCache, position);
 }
 
+KQPfFurnitureInstallableArea* KQGameManagerStock::InstallAreaGetNearestFor(KQType type,
+                                                                           Vec3 position) const {
+    std::vector<KQPfFurnitureInstallableArea*> taking;
+    for (KQPfFurnitureInstallableArea* area : Living(_allInstallAreaCache))
+        if (area->CanInteractableTypeBeInstalled(type))
+            taking.push_back(area);
+    return NearestOf(taking, position);
+}
+
 bool KQGameManagerStock::_CanInstallMachine(const KQPfFurnitureInstallableArea& area) {
     return std::ranges::any_of(
         KQInteractableType::GetAllInteractableMachineTypes(),

@@ -100,6 +100,8 @@ public:
     void InstallArea_ShowFor(KQType type);
     void InstallArea_Hide();
     KQPfFurnitureInstallableArea* InstallAreaGetNearestFrom(Vec3 position) const;
+    /// Of the areas that take that type; null when none does.
+    KQPfFurnitureInstallableArea* InstallAreaGetNearestFor(KQType type, Vec3 position) const;
     static bool _CanInstallMachine(const KQPfFurnitureInstallableArea& area);
     static bool _CanPlaceStockOnStorageContainer(KQType type, KQPfStorageRack& storageRack);
 

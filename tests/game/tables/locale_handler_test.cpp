@@ -22,7 +22,7 @@ int CountNamed(std::string (*mapper)(E)) {
 }
 
 TEST_F(LocaleHandlerTest, EveryValueThatHasANameHasItInEnglish) {
-    EXPECT_EQ(CountNamed<KQType>(Locale::NameOf), 64 + 2 + 8);
+    EXPECT_EQ(CountNamed<KQType>(Locale::NameOf), 65 + 2 + 8);
     EXPECT_EQ(CountNamed<KQMenuType>(Locale::NameOf), 23);
     EXPECT_EQ(CountNamed<KQMenuKind>(Locale::NameOf), 7);
     EXPECT_EQ(CountNamed<KQFoodTruckType>(Locale::NameOfFoodTruck), 9);

@@ -67,3 +67,7 @@ void KQPfUIPaymentErrorMessage::ShowErrorMessage(std::string_view text) {
         .From(Vec3{0})
         .SetEase(Ease::OutBack);
 }
+
+bool BannerBase::IsShowing(std::string_view text) const {
+    return _IsWhole() && _pivot->IsActiveSelf() && _Label()->Text() == text;
+}

@@ -15,6 +15,9 @@ public:
     float _fadeInDuration = 0.1f;
     float _fadeOutDuration = 0.5f;
 
+    /// Whether that text is what it shows now, fading out or not.
+    bool IsShowing(std::string_view text) const;
+
 protected:
     virtual Label* _Label() const = 0;
 

@@ -1,0 +1,99 @@
+#include "engine/physics/collider.h"
+#include "game/kitchen/front/counter_base.h"
+#include "game/kitchen/front/menu_serve_table.h"
+#include "game/kitchen/front/trash_can_base.h"
+#include "game/kitchen/machines/machine.h"
+#include "game/kitchen/storage/ingredient_storage.h"
+#include "game/tables/static_data.h"
+#include "game/ui/tutorial/target_indicators.h"
+#include "tests/support/store_test.h"
+
+namespace {
+
+using enum KQTask;
+
+/// How far above what it points at the arrow's tip may hang and still be read as on it.
+constexpr float kHighestTip = 0.35f;
+constexpr float kSideMargin = 0.05f;
+
+enum class Expected { Counter, ServeTable, Station, BunCrate, NearestCan };
+
+struct GuidedTask {
+    KQTask task;
+    KQType target;
+    Expected expected;
+};
+
+const GuidedTask kGuidedTasks[] = {
+    {Task_CheckoutCustomer, KQType::Counter_FrontDesk1, Expected::Counter},
+    {Task_EnterMachineToCook, KQType::HotDogMachine_HotDogMachine_1, Expected::Station},
+    {Task_ServeCustomer, KQType::MenuServeTable_Front, Expected::ServeTable},
+    {Task_Ingredient_PickUp, KQType::Ingredient_HotDog_Bun, Expected::BunCrate},
+    {Task_GrillIngredient, KQType::Ingredient_HotDog_Sausage, Expected::Station},
+    {Task_TrashEmptyContainerBox, KQType::None, Expected::NearestCan},
+};
+
+class GuidanceTest : public StoreTest, public testing::WithParamInterface<GuidedTask> {
+protected:
+    GuidanceTest() { SkipGuidance(); }
+
+    static const KQPfInteractableObjectBase* ObjectOf(Expected expected) {
+        KQGameManagerStock& stock = GameManager().Stock();
+        switch (expected) {
+        case Expected::Counter:
+            return stock.FoodTruck_GetCounter(kFirstTruck, KQType::Counter_FrontDesk1);
+        case Expected::ServeTable:
+            return stock.FoodTruck_GetMenuServeTable(kFirstTruck, KQType::MenuServeTable_Front);
+        case Expected::Station: return Truck().Machine_GetAll(true).front();
+        case Expected::BunCrate:
+            return Truck()
+                .IngredientStorage_Get(KQType::IngredientsStorage)
+                ->GetStorageOf(KQType::Ingredient_HotDog_Bun);
+        case Expected::NearestCan:
+            return stock.FindNearestTrashCan(Player().GetPosition(), true, false);
+        }
+        return nullptr;
+    }
+
+    /// Makes that task the next one of the chain.
+    static void FollowWith(const GuidedTask& guided) {
+        std::vector<KQStaticTaskInfoData>& tasks = KQStaticData::Instance()->TaskInfo._tasks;
+        tasks.resize(Archives().PlayerTask().Play_GetCurrentWorkingTaskIndex());
+        tasks.push_back({.TaskType = guided.task,
+                         .TotalCount = 1,
+                         .TargetFoodTruckType = kFirstTruck,
+                         .TargetInteractableType = guided.target,
+                         .ShowPathToDestination = true});
+    }
+};
+
+// Hung higher than that, the arrow of a counter in a window reads as pointing at the square
+// behind it.
+TEST_P(GuidanceTest, TheArrowSitsOnWhatItPointsAt) {
+    FollowWith(GetParam());
+    StartDay();
+    RunFor(0.5f);
+    const auto arrows = Day().GetNode().GetAllInChildren<KQPfTargetIndicator>();
+    ASSERT_EQ(arrows.size(), 1U);
+    const KQPfInteractableObjectBase* target = ObjectOf(GetParam().expected);
+    ASSERT_TRUE(target && target->GetInteractableCollider());
+
+    const Vec3 tip = arrows[0]->Position();
+    const Bounds bounds = target->GetInteractableCollider()->WorldBounds();
+    const auto text = [](Vec3 p) { return fmt::format("({:.2f} {:.2f} {:.2f})", p.x, p.y, p.z); };
+    const std::string where =
+        fmt::format("tip {} over {}..{}", text(tip), text(bounds.min), text(bounds.max));
+    EXPECT_GE(tip.x, bounds.min.x - kSideMargin) << where;
+    EXPECT_LE(tip.x, bounds.max.x + kSideMargin) << where;
+    EXPECT_GE(tip.z, bounds.min.z - kSideMargin) << where;
+    EXPECT_LE(tip.z, bounds.max.z + kSideMargin) << where;
+    EXPECT_GE(tip.y, bounds.min.y) << where;
+    EXPECT_LE(tip.y, bounds.max.y + kHighestTip) << where;
+}
+
+INSTANTIATE_TEST_SUITE_P(DaysOneAndTwo, GuidanceTest, testing::ValuesIn(kGuidedTasks),
+                         [](const testing::TestParamInfo<GuidedTask>& info) {
+                             return std::string(EnumName(info.param.task));
+                         });
+
+}  // namespace

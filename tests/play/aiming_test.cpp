@@ -1,0 +1,58 @@
+#include "game/kitchen/front/counter_base.h"
+#include "game/kitchen/front/menu_serve_table.h"
+#include "game/kitchen/storage/ingredient_storage.h"
+#include "game/tables/locale_handler.h"
+#include "tests/play/play_test.h"
+
+namespace {
+
+using enum KQInteractionType;
+
+constexpr KQType kBun = KQType::Ingredient_HotDog_Bun;
+
+class Aiming : public PlayTest {
+protected:
+    Aiming() { SkipGuidance(); }
+
+    static KQPfStorageIngredients& Pantry() {
+        return *Truck().IngredientStorage_Get(KQType::IngredientsStorage);
+    }
+    /// On the pantry's frame above its crates, which no crate's collider covers.
+    void AimAtPantryFrame() {
+        robot.WalkTo(Pantry().GetStaffVisitingPoint().Position());
+        robot.LookAt(Pantry().GetNode().TransformPoint({0, 2.05f, -0.25f}));
+        robot.Wait(0.2f);
+        ASSERT_EQ(Player().AimedInteractable(), &Pantry());
+    }
+    bool ShowsName(KQType type) {
+        return robot.TryWaitUntil(
+            [&] { return sight::FindText(KQLocaleHandler::NameOf(type)).has_value(); }, 1);
+    }
+};
+
+TEST_F(Aiming, TheLabelNamesWhatTheReticleIsOnAndGoesWithIt) {
+    EnterStore();
+    robot.GoTo(*Truck()._counterFront);
+    EXPECT_TRUE(ShowsName(KQType::Counter_FrontDesk1));
+    robot.GoTo(*Truck()._menuServeTableFront);
+    EXPECT_TRUE(ShowsName(KQType::MenuServeTable_Front));
+    EXPECT_FALSE(ShowsName(KQType::Counter_FrontDesk1));
+
+    robot.LookAt(Player().GetBodyEyePoint().Position() + Vec3{0, 3, 0});
+    robot.Wait(0.5f);
+    EXPECT_FALSE(Player().AimedInteractable());
+    EXPECT_FALSE(ShowsName(KQType::MenuServeTable_Front));
+}
+
+TEST_F(Aiming, ThePantryOffersToPutBackOnlyWhatIsCarried) {
+    EnterStore();
+    AimAtPantryFrame();
+    EXPECT_TRUE(Player()._GetCurrentAvailableInteractionActions().empty());
+
+    jobs::FetchIngredient(robot, Truck(), kBun);
+    AimAtPantryFrame();
+    robot.Press(IngredientStorage_Place);
+    robot.WaitUntil("the carry tray to go", [&] { return !Player().TrayToMove_IsHolding(); });
+}
+
+}  // namespace
