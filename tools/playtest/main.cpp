@@ -9,6 +9,8 @@
 namespace {
 
 constexpr std::string_view kScript = "-";
+/// Scenarios played by a robot that knows only the screen are named with this in front.
+constexpr std::string_view kBySight = "by-sight ";
 constexpr int kUsageError = 2;
 constexpr int kLongestSide = 8192;
 
@@ -17,16 +19,18 @@ struct Options {
     Scenario::Options scenario;
     bool list = false;
     bool checkLayers = false;
-    std::string_view scenarioName;
+    std::string scenarioName;
 };
 
 void PrintUsage() {
     fmt::print(stderr,
                "usage: playtest --list\n"
                "       playtest [--seed N] [--save DIR] [--shots DIR] [--size WxH] [--days N]\n"
-               "                [--minutes M] [--check-layers] SCENARIO\n"
+               "                [--minutes M] [--check-layers] [--by-sight] SCENARIO\n"
                "--check-layers fails on controls, texts, markers and hints that lie over each\n"
                "other on the screen, or on two hints at once.\n"
+               "With --by-sight, a robot that knows only what the screen shows plays the scenario\n"
+               "and times each task; first-day and second-day have such a form.\n"
                "The scenario \"-\" is a script on standard input, with one command a line:\n{}"
                "Points are pixels from the bottom left of the screen (1280 x 720 by default); the\n"
                "stick's axes run from -1 to 1. A NODE is a name or the end of a path.\n",
@@ -68,8 +72,11 @@ std::optional<Options> Parse(std::span<char*> arguments) {
             options.list = true;
         else if (argument == "--check-layers")
             options.checkLayers = true;
-        else if (!argument.starts_with("--") && options.scenarioName.empty())
-            options.scenarioName = argument;
+        else if (argument == "--by-sight")
+            options.scenarioName.insert(0, kBySight);
+        else if (!argument.starts_with("--") &&
+                 (options.scenarioName.empty() || options.scenarioName == kBySight))
+            options.scenarioName += argument;
         else if (++i == arguments.size() || !ParseValue(argument, arguments[i], options))
             return std::nullopt;
     }

@@ -1,5 +1,6 @@
 #include "tools/robot/by_sight/eyes.h"
 
+#include "content/screens/kit/icons.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
@@ -38,6 +39,23 @@ std::string Plain(std::string_view text) {
     return plain;
 }
 
+/// The words that a text sets in another colour, such as the thing that a task names.
+std::string Highlighted(std::string_view text) {
+    std::string words;
+    bool inColour = false;
+    while (!text.empty()) {
+        if (const size_t tag = MarkupTagLength(text)) {
+            inColour = text.starts_with("<#") || (inColour && !text.starts_with("</"));
+            text.remove_prefix(tag);
+            continue;
+        }
+        if (inColour)
+            words += text.front();
+        text.remove_prefix(1);
+    }
+    return words;
+}
+
 bool IsOnScreen(Vec2 point, Vec2 screen) { return Rect{{0, 0}, screen}.Contains(point); }
 
 const Canvas* CanvasOf(const Node& node) {
@@ -71,33 +89,103 @@ bool IsInPlainView(Vec3 world) {
     return !hit || hit->distance >= distance - kSeeThrough;
 }
 
-void ReadTexts(ScreenView& view) {
-    for (const sight::VisibleText& text : sight::Texts()) {
-        if (!text.node || IsCovered(*text.node, text.point))
-            continue;
-        if (const auto* banner = sight::Find<KQPfUIWhatToDo>();
-            banner && text.node->IsInside(banner->GetNode()))
-            view.aimLabel = text.text;
-        const auto* rect = text.node->Get<RectTransform>();
-        view.texts.push_back({.text = text.text,
-                              .point = text.point,
-                              .size = rect ? rect->Size() * Canvas::ScaleFactor() : Vec2{0},
-                              .tappable = sight::TouchPointOf(*text.node).has_value()});
-    }
+/// Faded to less than that, a text is not read.
+constexpr float kFaintestAlpha = 0.05f;
+
+float AlphaOf(const Label& label) {
+    float alpha = label.Alpha();
+    for (const Node* above = &label.GetNode(); above; above = above->Parent())
+        if (const auto* group = above->Get<CanvasGroup>())
+            alpha *= group->Alpha();
+    return alpha;
 }
 
-std::string ShownText(const Ref<Label>& label) {
+/// Where a label is drawn on the screen: on a screen canvas where it is, on a world canvas where
+/// the camera sees it, unless something stands before it.
+std::optional<Vec2> DrawnPoint(const Label& label, const Canvas& canvas, Vec2 screen) {
+    const Vec3 center = label.GetRect().WorldCenter();
+    if (canvas.IsOnScreen())
+        return IsOnScreen(center, screen) ? std::optional(Vec2(center)) : std::nullopt;
+    if (!Camera::Main())
+        return std::nullopt;
+    const auto point = Projected(center, screen);
+    return point && IsInPlainView(center) && !GetUi().Raycast(*point) ? point : std::nullopt;
+}
+
+void ReadTexts(ScreenView& view) {
+    const auto* banner = sight::Find<KQPfUIWhatToDo>();
+    for (const Label* label : GetScenes().FindAll<Label>()) {
+        const Node& node = label->GetNode();
+        const Canvas* canvas = node.GetInParent<Canvas>();
+        if (label->Text().empty() || !label->IsActiveAndEnabled() || !canvas ||
+            node.WorldScale().x == 0 || AlphaOf(*label) <= kFaintestAlpha)
+            continue;
+        const auto point = DrawnPoint(*label, *canvas, view.screen);
+        if (!point || (canvas->IsOnScreen() && IsCovered(node, *point)))
+            continue;
+        const std::string text = Plain(label->Text());
+        if (banner && node.IsInside(banner->GetNode()))
+            view.aimLabel = text;
+        const bool onScreen = canvas->IsOnScreen();
+        view.texts.push_back(
+            {.text = text,
+             .point = *point,
+             .size = onScreen ? label->GetRect().Size() * Canvas::ScaleFactor() : Vec2{0},
+             .tappable = onScreen && sight::TouchPointOf(node).has_value()});
+    }
+    std::ranges::stable_sort(view.texts, std::greater{},
+                             [](const ScreenText& text) { return text.point.y; });
+}
+
+std::string ShownText(const Label* label) {
     return label && label->IsActiveAndEnabled() ? Plain(label->Text()) : std::string();
+}
+
+struct NamedSymbol {
+    kit::Symbol symbol;
+    std::string_view name;
+};
+
+constexpr NamedSymbol kSymbols[] = {
+    {kit::Symbol::Close, "close"}, {kit::Symbol::Check, "check"},
+    {kit::Symbol::Plus, "plus"},   {kit::Symbol::Minus, "minus"},
+    {kit::Symbol::Left, "left"},   {kit::Symbol::Right, "right"},
+    {kit::Symbol::Exit, "exit"},   {kit::Symbol::Phone, "phone"},
+    {kit::Symbol::Alert, "alert"}, {kit::Symbol::Undo, "undo"},
+    {kit::Symbol::Menu, "menu"},   {kit::Symbol::Backspace, "backspace"},
+};
+
+void ReadIcons(ScreenView& view) {
+    std::vector<std::pair<const Sprite*, std::string_view>> symbols;
+    for (const NamedSymbol& symbol : kSymbols)
+        symbols.emplace_back(kit::Icon(symbol.symbol).sprite.get(), symbol.name);
+    for (const Image* image : GetScenes().FindAll<Image>()) {
+        const auto named = std::ranges::find(symbols, image->GetSprite().get(),
+                                             &std::pair<const Sprite*, std::string_view>::first);
+        if (named == symbols.end() || !image->IsActiveAndEnabled())
+            continue;
+        const Node& node = image->GetNode();
+        const Canvas* canvas = node.GetInParent<Canvas>();
+        const Vec2 point = Vec2(image->GetRect().WorldCenter());
+        if (!canvas || !canvas->IsOnScreen() || !IsOnScreen(point, view.screen) ||
+            IsCovered(node, point))
+            continue;
+        view.icons.push_back({.name = std::string(named->second),
+                              .point = point,
+                              .tappable = sight::TouchPointOf(node).has_value()});
+    }
 }
 
 void ReadTask(ScreenView& view) {
     const auto* panel = sight::Find<KQPfUINextTask>();
     if (!panel)
         return;
-    view.task = ShownText(panel->_textTaskWithProgress);
-    if (view.task.empty())
-        view.task = ShownText(panel->_textTaskNoProgress);
-    else if (panel->_rootWithProgress)
+    const bool counted = !ShownText(panel->_textTaskWithProgress).empty();
+    const Label* shown = counted ? panel->_textTaskWithProgress : panel->_textTaskNoProgress;
+    view.task = ShownText(shown);
+    if (!view.task.empty())
+        view.taskObject = Highlighted(shown->Text());
+    if (counted && panel->_rootWithProgress)
         for (const Label* label : panel->_rootWithProgress->GetAllInChildren<Label>())
             if (label != panel->_textTaskWithProgress.Get() && label->IsActiveAndEnabled())
                 view.taskCount = Plain(label->Text());
@@ -182,6 +270,7 @@ ScreenView Eyes::Look() {
         view.stick = Joystick{stick->center, stick->radius};
     ReadTask(view);
     ReadTexts(view);
+    ReadIcons(view);
     if (!Camera::Main())
         return view;
     ReadGuidance(view);
@@ -212,6 +301,8 @@ void Eyes::Thumb(std::optional<Vec2> push) {
     }
     _robot.Hands().Move(kThumb, at);
     _thumb = at;
+    if (std::getenv("BY_SIGHT_TRACE"))
+        fmt::print("thumb at {:.0f},{:.0f}\n", at.x, at.y);
 }
 
 void Eyes::Picture(std::string_view name) { _robot.Shot(name); }

@@ -10,10 +10,22 @@ std::string Lower(std::string_view text) {
     return lower;
 }
 
+bool Contains(std::string_view text, std::string_view part) {
+    return Lower(text).find(Lower(part)) != std::string::npos;
+}
+
 const ScreenText* ScreenView::Find(std::string_view text) const {
     const ScreenText* found = nullptr;
     for (const ScreenText& candidate : texts)
         if (candidate.text == text && (!found || (candidate.tappable && !found->tappable)))
+            found = &candidate;
+    return found;
+}
+
+const ScreenIcon* ScreenView::FindIcon(std::string_view name) const {
+    const ScreenIcon* found = nullptr;
+    for (const ScreenIcon& candidate : icons)
+        if (candidate.name == name && (!found || (candidate.tappable && !found->tappable)))
             found = &candidate;
     return found;
 }

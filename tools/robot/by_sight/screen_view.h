@@ -20,6 +20,14 @@ struct ScreenText {
     bool tappable = false;  ///< A finger there lands on it, or on the button that it is part of.
 };
 
+/// A small picture of the interface's own family, named for what it shows: "close", "check" and
+/// the like.
+struct ScreenIcon {
+    std::string name;
+    Vec2 point;
+    bool tappable = false;
+};
+
 /// The arrow that runs along the edge of the screen while a task's target is out of sight.
 struct EdgeMarker {
     Vec2 point;
@@ -41,9 +49,11 @@ struct ScreenView {
     Vec2 screen{0};
     double seconds = 0;  ///< Of play so far.
 
-    std::string task;               ///< The task panel's words; empty while it shows none.
-    std::string taskCount;          ///< Such as "0 / 2"; empty for a task that is done in one.
+    std::string task;        ///< The task panel's words; empty while it shows none.
+    std::string taskObject;  ///< The words of the task that stand out in colour: what it names.
+    std::string taskCount;   ///< Such as "0 / 2"; empty for a task that is done in one.
     std::vector<ScreenText> texts;  ///< From the top down.
+    std::vector<ScreenIcon> icons;
 
     // Guidance, where it is drawn.
     std::optional<Vec2> taskArrow;     ///< The arrow that hangs over the task's target.
@@ -61,6 +71,8 @@ struct ScreenView {
     bool Shows(std::string_view text) const { return Find(text) != nullptr; }
     /// The first whose text is exactly that, preferring one that can be tapped.
     const ScreenText* Find(std::string_view text) const;
+    /// The first of that name, preferring one that can be tapped.
+    const ScreenIcon* FindIcon(std::string_view name) const;
     /// The first that contains that, in any case.
     const ScreenText* FindContaining(std::string_view part) const;
     bool HasGuidance() const { return taskArrow || marker || !chevrons.empty() || !hints.empty(); }
@@ -83,5 +95,7 @@ public:
 
 /// Lower case, for comparing words.
 std::string Lower(std::string_view text);
+/// Whether `part` is in `text`, in any case.
+bool Contains(std::string_view text, std::string_view part);
 
 }  // namespace by_sight

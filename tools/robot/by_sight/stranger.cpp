@@ -1,0 +1,242 @@
+#include "tools/robot/by_sight/stranger.h"
+
+#include <fmt/format.h>
+#include <algorithm>
+
+namespace by_sight {
+namespace {
+
+/// Seconds between two looks while nothing else is going on.
+constexpr float kGlance = 0.2f;
+/// Taps with no change on the screen after which a hint is taken to point at nothing that works.
+constexpr int kMostIdleTaps = 4;
+/// Pixels within which a hint points at a button or a label.
+constexpr float kOnButton = 110;
+
+}  // namespace
+
+void Stranger::PlayUntil(std::string_view goal, const std::function<bool(const ScreenView&)>& done,
+                         double seconds) {
+    const double deadline = _body.Look().seconds + seconds;
+    for (;;) {
+        const ScreenView view = _body.Look();
+        if (done(view))
+            return;
+        if (view.seconds > deadline) {
+            _body.Thumb(std::nullopt);
+            _body.Picture("stuck");
+            fail(fmt::format("played {:.0f} s without reaching {}; the task shows \"{}\"\n{}",
+                             seconds, goal, view.task, _clock.Report()));
+        }
+        if (std::getenv("BY_SIGHT_TRACE") && int(view.seconds / 10) != int(_lastPicture / 10)) {
+            _lastPicture = view.seconds;
+            _body.Picture(fmt::format("t{:04.0f}", view.seconds));
+        }
+        _Step(view);
+    }
+}
+
+void Stranger::Finish() {
+    _clock.Finish(_body.Look().seconds);
+    _timing = false;
+}
+
+void Stranger::_Step(const ScreenView& view) {
+    if (!_timing) {
+        _Decide(view);
+        return;
+    }
+    _clock.See(view.task, view.seconds);
+    _kind = Kind::Acting;
+    _walked = false;
+    _Decide(view);
+    if (!_walked)
+        _body.Thumb(std::nullopt);
+    const double seconds = _body.Look().seconds - view.seconds;
+    if (_kind == Kind::Acting)
+        _clock.Act(seconds);
+    if (_kind == Kind::Stalled)
+        _clock.Stall(seconds);
+    else
+        _clock.Progress();
+}
+
+void Stranger::_Decide(const ScreenView& view) {
+    if (std::getenv("BY_SIGHT_TRACE")) {
+        fmt::print(
+            "{:7.1f} task '{}' {} aim '{}' hand {} arrow {} marker {} chev {} hints {} outline "
+            "{}\n   ",
+            view.seconds, view.task, view.taskCount, view.aimLabel,
+            view.hand ? (view.hand->green ? "green" : "grey") : "-",
+            view.taskArrow ? fmt::format("{:.0f},{:.0f}", view.taskArrow->x, view.taskArrow->y)
+                           : "-",
+            view.marker ? fmt::format("{:.0f},{:.0f}", view.marker->point.x, view.marker->point.y)
+                        : "-",
+            view.chevrons.size(), view.hints.size(), view.outline.has_value());
+        for (const ScreenText& text : view.texts)
+            fmt::print(" [{}]", text.text);
+        for (const ScreenIcon& icon : view.icons)
+            fmt::print(" <{}>", icon.name);
+        fmt::print("\n");
+    }
+    if (_Lesson(view))
+        return;
+    if (view.task + view.taskCount != _lastTask) {
+        _lastTask = view.task + view.taskCount;
+        _idleTaps = 0;
+    }
+    if (_TapThrough(view) || _FollowHint(view) || _WorkPanels(view) || _LeaveIfDone(view))
+        return;
+    if (!view.stick) {
+        // The view is on its way to somewhere, or a panel takes the screen.
+        _Wait(kGlance);
+        return;
+    }
+    if (_UseHand(view) || _FollowChevrons(view) || _FollowArrow(view) || _TurnToMarker(view))
+        return;
+    _LookAround(view);
+}
+
+bool Stranger::_Lesson(const ScreenView& view) {
+    if (!view.stick)
+        return false;
+    if (view.task == "Drag to look around") {
+        const Vec2 from = view.Center();
+        _body.Drag(from, from + Vec2{view.screen.x * 0.15f, 0}, 0.4f);
+        return true;
+    }
+    if (view.task == "Use the stick to walk") {
+        _body.Thumb(Vec2{0, 1});
+        _walked = true;
+        _Wait(0.3f);
+        return true;
+    }
+    return false;
+}
+
+bool Stranger::_TapThrough(const ScreenView& view) {
+    if (const ScreenText* card = view.Find("Tap to continue")) {
+        if (view.FindContaining("Sold out"))
+            _selling = Place::None;
+        _Wait(1);  // A person reads it first.
+        _Tap(card->point);
+        return true;
+    }
+    for (const std::string_view answer : {"GREAT!", "CLOSE UP", "NEXT DAY"})
+        if (const ScreenText* button = view.Find(answer); button && button->tappable) {
+            _Wait(1);
+            _Tap(button->point);
+            return true;
+        }
+    return false;
+}
+
+bool Stranger::_FollowHint(const ScreenView& view) {
+    std::vector<Vec2> hints;
+    for (const Vec2& hint : view.hints) {
+        // A hint on the hand button says to use it, which is only right once the reticle is on
+        // what the task names: the walking decides that.
+        const bool onHand = view.hand && Distance(hint, view.hand->point) < kOnButton;
+        const bool spent = _idleTaps >= kMostIdleTaps && Distance(hint, _lastTapped) < kOnButton;
+        if (!onHand && !spent)
+            hints.push_back(hint);
+    }
+    if (hints.empty())
+        return false;
+    // Of two hands, the one that leads on rather than away.
+    Vec2 tip = hints.front();
+    if (const ScreenText* leave = view.Find("LEAVE"))
+        for (const Vec2& hint : hints)
+            if (Distance(hint, leave->point) > leave->size.x)
+                tip = hint;
+    _RememberTray(view, tip);
+    _Tap(tip);
+    _Wait(0.3f);
+    return true;
+}
+
+void Stranger::_RememberTray(const ScreenView& view, Vec2 tip) {
+    const ScreenText* nearest = nullptr;
+    for (const ScreenText& text : view.texts)
+        if (!nearest || Distance(text.point, tip) < Distance(nearest->point, tip))
+            nearest = &text;
+    if (!nearest || Distance(nearest->point, tip) > kOnButton)
+        return;
+    int same = 0;
+    int lower = 0;
+    for (const ScreenText& text : view.texts)
+        if (text.text == nearest->text && ++same && text.point.y < nearest->point.y - 1)
+            ++lower;
+    if (same == 2)
+        _trayRank[nearest->text] = lower;
+}
+
+Stranger::Place Stranger::_Wanted(const ScreenView& view) const {
+    const std::string& task = view.task;
+    if (Contains(task, "payment") || Contains(task, "counter"))
+        return Place::Counter;
+    if (Contains(task, "Start cooking") || Contains(task, "Make a") ||
+        Contains(task, "Refill the station") || Contains(task, "grill"))
+        return Place::Station;
+    if (Contains(task, "Serve orders") || Contains(task, "pick-up"))
+        return Place::Window;
+    if (Contains(task, "from the storage"))
+        return Place::Storage;
+    if (Contains(task, "Sell "))
+        return _selling;
+    return Place::None;
+}
+
+bool Stranger::_IsAt(const ScreenView& view, Place place) const {
+    // Only a facility's panels have a way out; the order board's is its close button.
+    const bool window = view.FindContaining("Orders waiting") != nullptr;
+    const bool station =
+        view.Shows("LEAVE") && (view.FindContaining("will you make") || view.Shows("REDO") ||
+                                (!_menu.empty() && view.Shows(_menu)));
+    switch (place) {
+    case Place::Counter: return view.Shows("LEAVE") && !station && !window;
+    case Place::Station: return station;
+    case Place::Window: return window;
+    default: return false;
+    }
+}
+
+bool Stranger::_Names(const ScreenView& view, Place place) const {
+    if (view.aimLabel.empty())
+        return false;
+    // What to take from the storage is the word that the task sets in colour.
+    if (place == Place::Storage)
+        return Lower(view.aimLabel) == Lower(view.taskObject);
+    if (const auto learnt = _placeNames.find(place); learnt != _placeNames.end())
+        return learnt->second == view.aimLabel;
+    // Before a place has been used, its name is matched against the task's words.
+    for (size_t start = 0; start < view.aimLabel.size();) {
+        size_t end = view.aimLabel.find(' ', start);
+        if (end == std::string::npos)
+            end = view.aimLabel.size();
+        const std::string word = view.aimLabel.substr(start, end - start);
+        if (word.size() > 3 && Contains(view.task, word))
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+void Stranger::_Tap(Vec2 point) {
+    if (std::getenv("BY_SIGHT_TRACE"))
+        fmt::print("tap {:.0f},{:.0f}\n", point.x, point.y);
+    const std::string before = _body.Look().task + _body.Look().taskCount;
+    _body.Tap(point);
+    _body.Wait(0.1f);
+    const ScreenView after = _body.Look();
+    // Taps in one place that move the task on are work; taps that do not are hesitation.
+    const bool again = Distance(point, _lastTapped) < kOnButton;
+    _lastTapped = point;
+    if (after.task + after.taskCount != before || !again) {
+        _idleTaps = again ? _idleTaps : 0;
+        return;
+    }
+    ++_idleTaps;
+}
+
+}  // namespace by_sight

@@ -1,0 +1,175 @@
+#include "tools/robot/by_sight/stranger.h"
+
+#include <fmt/format.h>
+#include <algorithm>
+#include <cmath>
+
+namespace by_sight {
+namespace {
+
+/// Seconds of a drag that turns the view: longer than a tap, so that it never acts.
+constexpr float kDragSeconds = 0.25f;
+constexpr float kSettleSeconds = 0.3f;
+/// Pixels of drag for each pixel that the view is to move, as far as a person would guess it.
+constexpr float kLeastGain = 0.08f;
+constexpr float kMostGain = 0.6f;
+constexpr float kStepSeconds = 0.25f;
+/// Shares of the screen: how far from the middle a thing may be and still count as ahead.
+constexpr float kAheadWidth = 0.1f;
+constexpr float kAheadHeight = 0.3f;
+/// Of the screen's width, the turn of one step of looking around.
+constexpr float kLookAroundStep = 0.12f;
+/// Metres of the ground line that a person looks ahead along it, counted in its points.
+constexpr size_t kChevronsAhead = 4;
+/// The arrow hangs over its target, so the target lies that share of the screen below it.
+constexpr float kArrowHeight = 0.08f;
+/// Pixels from the middle within which the arrow's target counts as aimed at closely, and the
+/// turns that a person takes to get it there.
+constexpr float kCloseAim = 30;
+constexpr int kMostCloseAims = 3;
+
+/// Steps of walking towards an arrow that does not move on the screen, after which the way is
+/// taken to be blocked, and the seconds for which a person then looks for another.
+constexpr int kMostBlockedSteps = 4;
+/// Taps of the hand that move nothing on, after which a person tries something else.
+constexpr int kMostIdleTaps = 4;
+constexpr float kStillPixels = 3;
+constexpr double kDetourSeconds = 4;
+
+}  // namespace
+
+bool Stranger::_UseHand(const ScreenView& view) {
+    if (!view.hand)
+        return false;
+    const Place wanted = _Wanted(view);
+    const bool named = wanted != Place::None && _Names(view, wanted);
+    // Before a place's name is known, the hand that shows under its arrow will do.
+    const bool underArrow =
+        view.taskArrow && !_placeNames.contains(wanted) && wanted != Place::Storage &&
+        view.aimLabel.empty() &&
+        std::abs(view.taskArrow->x - view.Center().x) < view.screen.x * kAheadWidth;
+    if (!named && !underArrow)
+        return false;
+    // A marker, or an arrow off to one side, shows that the task means another part of it.
+    const bool offArrow =
+        view.taskArrow && !underArrow &&
+        std::abs(view.taskArrow->x - view.Center().x) > view.screen.x * kAheadWidth;
+    const bool spent = _idleTaps >= kMostIdleTaps && Distance(view.hand->point, _lastTapped) < 50;
+    if (view.marker || offArrow || spent)
+        return false;
+    if (!view.hand->green) {
+        // It is named but out of reach: come closer.
+        _WalkAhead(kStepSeconds);
+        return true;
+    }
+    if (wanted != Place::None && wanted != Place::Storage)
+        _placeNames[wanted] = view.aimLabel;
+    _Tap(view.hand->point);
+    _Wait(0.3f);
+    return true;
+}
+
+bool Stranger::_FollowArrow(const ScreenView& view) {
+    if (!view.taskArrow || view.seconds < _blockedUntil)
+        return false;
+    const Vec2 target = *view.taskArrow - Vec2{0, view.screen.y * kArrowHeight};
+    const Vec2 off = target - view.Center();
+    // Within reach of something else: aim at what the arrow stands on, more closely.
+    const bool near =
+        view.hand && view.hand->green && Length(off) > kCloseAim && _closeAims < kMostCloseAims;
+    _closeAims = near ? _closeAims + 1 : 0;
+    if (near || std::abs(off.x) > view.screen.x * kAheadWidth ||
+        std::abs(off.y) > view.screen.y * kAheadHeight) {
+        _lastArrow.reset();
+        _TurnTowards(view, target);
+        // A person learns how far a drag turns by watching the arrow move.
+        const ScreenView after = _body.Look();
+        if (after.taskArrow) {
+            const Vec2 moved = *after.taskArrow - *view.taskArrow;
+            for (int axis = 0; axis < 2; ++axis)
+                if (std::abs(off[axis]) > 40 && -moved[axis] / off[axis] > 0.2f) {
+                    const float ratio = -moved[axis] / off[axis];
+                    _turnGain[axis] = std::clamp(_turnGain[axis] / std::clamp(ratio, 0.5f, 2.0f),
+                                                 kLeastGain, kMostGain);
+                }
+        }
+        return true;
+    }
+    // Walking towards it, but it does not come nearer: something is in the way.
+    const bool still = _lastArrow && Distance(*_lastArrow, *view.taskArrow) < kStillPixels;
+    _blockedSteps = still ? _blockedSteps + 1 : 0;
+    _lastArrow = view.taskArrow;
+    if (_blockedSteps >= kMostBlockedSteps) {
+        _blockedSteps = 0;
+        _lastArrow.reset();
+        _blockedUntil = view.seconds + kDetourSeconds;
+    }
+    _WalkAhead(kStepSeconds);
+    return true;
+}
+
+bool Stranger::_FollowChevrons(const ScreenView& view) {
+    if (view.chevrons.empty())
+        return false;
+    const Vec2 ahead = view.chevrons[std::min(kChevronsAhead, view.chevrons.size() - 1)];
+    const float off = ahead.x - view.Center().x;
+    if (std::abs(off) > view.screen.x * 0.25f) {
+        _TurnTowards(view, {ahead.x, view.Center().y});
+        return true;
+    }
+    if (std::getenv("BY_SIGHT_TRACE"))
+        fmt::print("chevrons ahead {:.0f},{:.0f}\n", ahead.x, ahead.y);
+    // Walk on while turning a little towards the way ahead.
+    _body.Thumb(Vec2{0, 1});
+    _walked = true;
+    const Vec2 from = view.Center();
+    _body.Drag(from, from + Vec2{off * 0.5f * _turnGain.x, 0}, kStepSeconds);
+    return true;
+}
+
+bool Stranger::_TurnToMarker(const ScreenView& view) {
+    if (!view.marker)
+        return false;
+    _kind = Kind::Searching;
+    // On a side, the target is round that way; along the top, above the view. Along the bottom it
+    // may be below or behind: a person turns round rather than look at their feet.
+    const Vec2 at = view.marker->point / view.screen;
+    const bool middle = at.x > 0.25f && at.x < 0.75f;
+    if (middle && at.y > 0.5f) {
+        _TurnTowards(view, {view.Center().x, view.screen.y * 0.85f});
+        return true;
+    }
+    const float side = at.x < 0.5f ? -1.0f : 1.0f;
+    _TurnTowards(
+        view, {view.Center().x + side * view.screen.x * (middle ? 0.5f : 0.35f), view.Center().y});
+    return true;
+}
+
+void Stranger::_LookAround(const ScreenView& view) {
+    _kind = Kind::Stalled;
+    ++_lookAroundSteps;
+    const Vec2 from = view.Center();
+    _body.Drag(from, from + Vec2{view.screen.x * kLookAroundStep, 0}, kDragSeconds);
+    _body.Wait(kSettleSeconds);
+}
+
+void Stranger::_TurnTowards(const ScreenView& view, Vec2 point, float share) {
+    const Vec2 from = view.Center();
+    const Vec2 drag = (point - from) * share * _turnGain;
+    if (std::getenv("BY_SIGHT_TRACE"))
+        fmt::print("turn towards {:.0f},{:.0f} by {:.0f},{:.0f}\n", point.x, point.y, drag.x,
+                   drag.y);
+    const Vec2 most = view.screen * 0.4f;
+    _body.Drag(from, from + glm::clamp(drag, -most, most), kDragSeconds);
+    _body.Wait(kSettleSeconds);
+}
+
+void Stranger::_WalkAhead(float seconds, float sideways) {
+    if (std::getenv("BY_SIGHT_TRACE"))
+        fmt::print("walk\n");
+    _body.Thumb(Vec2{sideways, 1});
+    _walked = true;
+    _body.Wait(seconds);
+}
+
+}  // namespace by_sight
