@@ -146,21 +146,15 @@ void KQPfUIMenuServeTableApp::_Rebuild() {
 }
 
 void KQPfUIMenuServeTableApp::_AddMissingRows(Vec3 offset) {
-    std::vector<Row*> made;
     for (size_t i = 0; i < std::min(_menuServeItemInfos.size(), _points.size()); ++i) {
         _KQMenuServeItemInfo& info = _menuServeItemInfos[i];
         if (info.MenuServeItem)
             continue;
         info.MenuServeItem = _MakeRow(info.OrderID);
-        if (info.MenuServeItem) {
+        if (info.MenuServeItem)
             info.MenuServeItem->SetLocalPosition(_points[i]->LocalPosition() + offset);
-            made.push_back(info.MenuServeItem);
-        }
     }
     _RefreshTicks();
-    // A new row takes taps also before its order is ready, and its owner says what is missing.
-    for (Row* row : made)
-        row->EnableButton(true);
 }
 
 void KQPfUIMenuServeTableApp::_RefreshTicks() {
@@ -216,10 +210,8 @@ bool KQPfUIMenuServeTableApp::TryToRemoveOrderIDFromList(uint64_t orderID, bool 
 
 void KQPfUIMenuServeTableApp::RefreshMenuServeItemStatus(bool withEffect) {
     _RefreshTicks();
-    for (Row* row : Rows()) {
+    for (Row* row : Rows())
         row->SetVisibleClickable(true, withEffect);
-        row->EnableButton(true);
-    }
 }
 
 void KQPfUIMenuServeTableApp::_UpdateHeader() {

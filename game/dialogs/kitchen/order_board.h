@@ -32,7 +32,8 @@ public:
     /// With the number of rows, whenever it may have changed; for a frame that fits them.
     Callback<void(int)> OnRowCountChanged;
 
-    /// Also for an order that is not ready.
+    /// A row's serve button is enabled only while its order can be served; a tap on a disabled one
+    /// says so through the second.
     RowCallback OnButtonServeMenu;
     RowCallback OnButtonServeMenuDisabled;
     Action OnXPBoostApplied;
@@ -44,7 +45,7 @@ public:
 
     /// False for an order that is not listed.
     bool TryToRemoveOrderIDFromList(uint64_t orderID, bool withEffect);
-    /// Redraws every row's marks, and enables its button.
+    /// Redraws every row's marks and its button, and makes it look clickable.
     void RefreshMenuServeItemStatus(bool withEffect);
     /// Moves the tutorial on.
     void NotifyMenuServeSucceeded();

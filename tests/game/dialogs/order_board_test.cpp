@@ -80,12 +80,14 @@ TEST_F(OrderBoard, FollowsNewOrdersAndFinishedMenus) {
     EXPECT_FALSE(row.HasAllMenu() || row._btnServe->GetEnabled());
 }
 
-TEST_F(OrderBoard, OneFinishedMenuTicksOnlyTheFirstOrderThatItServes) {
+TEST_F(OrderBoard, OneFinishedMenuTicksAndEnablesOnlyTheFirstOrderThatItServes) {
     using Ticks = std::vector<bool>;
     const auto ticks = [&] {
         Ticks ready;
-        for (const auto* row : board->Rows())
+        for (const auto* row : board->Rows()) {
+            EXPECT_EQ(row->_btnServe->GetEnabled(), row->HasAllMenu()) << row->OrderID();
             ready.push_back(row->HasAllMenu());
+        }
         return ready;
     };
     for (uint64_t id = 1; id <= 3; ++id)
@@ -116,6 +118,8 @@ TEST_F(OrderBoard, OneFinishedMenuTicksOnlyTheFirstOrderThatItServes) {
 TEST_F(OrderBoard, NothingThatSlidesAwayServes) {
     Order(1, {HotDog_Classic});
     Order(2, {HotDog_Classic});
+    Finish(HotDog_Classic, 0);
+    Finish(HotDog_Classic, 1);
     Open();
     const auto rows = board->Rows();
     TapOn(rows[0]->_btnServe);
