@@ -6,7 +6,9 @@
 #include "game/kitchen/food/menu_object.h"
 #include "game/kitchen/front/counter_base.h"
 #include "game/kitchen/front/menu_serve_table.h"
+#include "game/kitchen/machines/grill.h"
 #include "game/kitchen/machines/machine.h"
+#include "game/kitchen/machines/prep_tray.h"
 #include "game/kitchen/placing.h"
 #include "game/kitchen/storage/ingredient_storage.h"
 #include "game/kitchen/storage/storage_rack.h"
@@ -204,6 +206,21 @@ TEST_F(KitchenWork, EveryUnitIsAccountedForFromTheBoxToTheCustomer) {
     for (const auto& [type, count] : Tables().MenuInfo.Util_GetIngredientCountFor(kHotDog))
         expected[type] -= count;
     expectBooksToBalance("taken by the customer");
+}
+
+TEST_F(KitchenWork, QuickTapsOnAStationsTrayAllCount) {
+    EnterStore();
+    jobs::FetchIngredient(robot, Truck(), kSausage);
+    jobs::FillMachine(robot, Station());
+    jobs::WorkAt(robot, Station());
+    const KQPfPrepTrayBase& tray = *Station().PrepTray_Find(KQCookingStatus::Raw, kSausage);
+    robot.WaitUntil("the station to take taps", [] { return Station().CanTapObjectInMachine(); });
+    const Vec2 point = *sight::TouchPointOf(*tray.GetInteractableCollider());
+    for (int tap = 0; tap < 3; ++tap) {
+        robot.Tap(point);
+        robot.Wait(0.15f);
+    }
+    EXPECT_EQ(Station().Grill_GetGrill(0)->GetCookingCookingIngredientCount(), 3);
 }
 
 }  // namespace
