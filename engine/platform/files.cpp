@@ -4,13 +4,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <cerrno>
+#include <chrono>
+#include <ctime>
 
 namespace files {
 namespace {
 
 constexpr off_t kMaxFileSize = 64 << 20;
 constexpr mode_t kOwnerOnly = 0600;
+/// Names tried for one thing moved aside within the same second.
+constexpr int kMaxAsideCopies = 100;
 
 std::optional<WriteStep> failingStep;
 
@@ -55,10 +61,33 @@ private:
     int _descriptor;
 };
 
+bool IsPlainFileOrMissing(const std::filesystem::path& path) {
+    struct stat status;
+    return lstat(path.c_str(), &status) != 0 ? errno == ENOENT : S_ISREG(status.st_mode);
+}
+
+/// What stands at `path` and is no plain file (a folder, a link, a pipe) goes aside, so that the
+/// write neither follows it nor fails on it for the rest of the session.
+bool ClearForFile(const std::filesystem::path& path) {
+    return IsPlainFileOrMissing(path) || MoveAside(path, "not-a-file");
+}
+
+/// "20261229-104512": sorts by time, and is legal in every file name.
+std::string StampOfNow() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+    return stamp;
+}
+
 bool WriteTemporary(const std::filesystem::path& path, std::string_view contents) {
-    if (failingStep == WriteStep::Create)
+    if (failingStep == WriteStep::Create || !ClearForFile(path))
         return false;
-    OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    // Always a new file: a leftover is unlinked, and a link planted in its place since is refused.
+    unlink(path.c_str());
+    OpenFile file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     if (failingStep == WriteStep::Fill) {
         file.WriteAll(contents.substr(0, contents.size() / 2));
         return false;
@@ -82,10 +111,29 @@ std::optional<std::string> Read(const std::filesystem::path& path) {
 bool Write(const std::filesystem::path& path, std::string_view contents) {
     const std::filesystem::path temporary = path.native() + ".tmp";
     if (WriteTemporary(temporary, contents) && failingStep != WriteStep::Rename &&
-        rename(temporary.c_str(), path.c_str()) == 0)
+        ClearForFile(path) && rename(temporary.c_str(), path.c_str()) == 0)
         return true;
     unlink(temporary.c_str());
     return false;
+}
+
+bool Exists(const std::filesystem::path& path) {
+    struct stat status;
+    return lstat(path.c_str(), &status) == 0;
+}
+
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path,
+                                               std::string_view why) {
+    const std::string base = fmt::format("{}.{}-{}", path.native(), why, StampOfNow());
+    for (int copy = 1; copy <= kMaxAsideCopies; ++copy) {
+        const std::filesystem::path aside = copy == 1 ? base : fmt::format("{}-{}", base, copy);
+        if (Exists(aside))
+            continue;
+        if (rename(path.c_str(), aside.c_str()) != 0)
+            return std::nullopt;
+        return aside;
+    }
+    return std::nullopt;
 }
 
 bool SyncFolder(const std::filesystem::path& folder) {

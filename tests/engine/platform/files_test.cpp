@@ -8,6 +8,11 @@ namespace {
 using Files = EngineTest;
 using Prefs = EngineTest;
 
+/// A file beside the save folder, which the game must never write.
+std::filesystem::path OutsideThe(const std::filesystem::path& folder) {
+    return folder.parent_path() / (folder.filename().string() + "_outside");
+}
+
 TEST_F(Files, AWriteThatFailsAtAnyStepLeavesTheOldFileAndNothingElse) {
     using enum files::WriteStep;
     const auto path = platform.SaveFolder() / "record";
@@ -30,6 +35,44 @@ TEST_F(Files, ALeftoverTemporaryFileDoesNotLeakIntoTheNextWrite) {
     ASSERT_TRUE(files::Write(path, "new"));
     EXPECT_EQ(files::Read(path), "new");
     EXPECT_TRUE(files::SyncFolder(platform.SaveFolder()));
+}
+
+TEST_F(Files, ALinkPlantedAtTheTemporaryNameLeavesItsTargetUntouched) {
+    const auto path = platform.SaveFolder() / "record";
+    const auto outside = OutsideThe(platform.SaveFolder());
+    ASSERT_TRUE(files::Write(outside, "not the game's"));
+    std::filesystem::create_symlink(outside, path.native() + ".tmp");
+
+    ASSERT_TRUE(files::Write(path, "new"));
+    EXPECT_EQ(files::Read(outside), "not the game's");
+    EXPECT_EQ(files::Read(path), "new");
+    EXPECT_FALSE(std::filesystem::is_symlink(path));
+    std::filesystem::remove(outside);
+}
+
+TEST_F(Files, AFolderOrALinkAtEitherNameIsMovedAsideAndTheRecordSaves) {
+    const auto path = platform.SaveFolder() / "record";
+    const auto outside = OutsideThe(platform.SaveFolder());
+    ASSERT_TRUE(files::Write(outside, "not the game's"));
+    const std::function<void()> plant[] = {
+        [&] { std::filesystem::create_directories(path / "inside"); },
+        [&] { std::filesystem::create_directories(path.native() + ".tmp"); },
+        [&] { std::filesystem::create_symlink(outside, path); },
+        [&] { std::filesystem::create_symlink(platform.SaveFolder(), path.native() + ".tmp"); },
+    };
+    for (size_t i = 0; i < std::size(plant); ++i) {
+        std::filesystem::remove(path);
+        plant[i]();
+        ASSERT_TRUE(files::Write(path, "saved")) << i;
+        EXPECT_EQ(files::Read(path), "saved") << i;
+        EXPECT_TRUE(files::Write(path, "again")) << i;
+    }
+    EXPECT_EQ(files::Read(outside), "not the game's");
+    int asides = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(platform.SaveFolder()))
+        asides += entry.path().filename().string().find(".not-a-file-") != std::string::npos;
+    EXPECT_EQ(asides, 4);
+    std::filesystem::remove(outside);
 }
 
 TEST_F(Files, FoldersAndMissingPlacesFailQuietly) {
