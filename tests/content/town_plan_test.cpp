@@ -146,6 +146,24 @@ TEST_F(TownPlan, ThePlayerStartsWhereNobodyQueuesWaitsOrWorks) {
 
 /// Trucks, queues, tables and deliveries need their ground to themselves, and no two trucks may
 /// overlap; what is in people's way keeps out of it.
+/// A new player's first truck is a short one. Its doorway must be in the first view, and seen
+/// from the front rather than along the wall, or they look for the way in.
+TEST_F(TownPlan, TheFirstTrucksDoorwayFacesThePlayerAtTheStart) {
+    using namespace branch_plan;
+    constexpr float kMostOffCentre = 35;
+    constexpr float kMostAskew = 65;
+    for (const KQCityType city : {KQCityType::City1, KQCityType::City2, KQCityType::City3}) {
+        SCOPED_TRACE(EnumName(city));
+        const Plan& plan = PlanOf(city);
+        const Pose truck = plan.sites[0].GetPose();
+        const Vec3 start = plan.playerStart.position;
+        const Vec3 door = truck.TransformPoint({kAisleMiddle, 0, RearWall(1)});
+        const Vec3 outwards = truck.rotation * -axis::kForward;
+        EXPECT_LT(std::abs(DeltaAngle(plan.playerStart.yaw, YawOf(door - start))), kMostOffCentre);
+        EXPECT_LT(std::abs(DeltaAngle(YawOf(outwards), YawOf(start - door))), kMostAskew);
+    }
+}
+
 TEST_F(TownPlan, NothingStandsWhereABranchKeepsClear) {
     using namespace branch_plan;
     const auto overlap = [](const Rect& a, const Rect& b) {

@@ -67,11 +67,11 @@ Plan Harbour() {
     constexpr float kGap = 12;
     Plan plan{
         .sites = {{{{-kGap, 0, kRow}, 90}, {{0, 0, kRow}, 90}, {{kGap, 0, kRow}, 90}}},
-        .playerStart = {{-7.4f, 0, 0.6f}, Facing({-7.4f, 0.6f}, {-11.6f, kRow})},
-        .delivery = {{-16.6f, 0.1f, 3.9f}, 0},
+        .playerStart = {{-18.4f, 0, 2.4f}, Facing({-18.4f, 2.4f}, {-12.5f, 6.8f})},
+        .delivery = {{-16.2f, 0.1f, 4.6f}, 0},
         .advertisedBox = {{-6.2f, 0, 3.4f}, 200},
         .staffSpawn = {{-17.7f, 0, 8.6f}, 180},
-        .trashCans = {At(-17.8f, 1.6f, 90), At(-5.2f, -10.8f, 90), At(5.2f, -10.8f, 270),
+        .trashCans = {At(-17.2f, 0.4f, 90), At(-5.2f, -10.8f, 90), At(5.2f, -10.8f, 270),
                       At(17.6f, 3.2f, 270)},
         .promoter = {At(-16.8f, -3.6f, 90), {At(-6.2f, 2.4f, 120), At(-4.8f, 1.2f, 150)}},
         .investor = {At(16.8f, -3.6f, 270), {At(5.4f, 2.6f, 230), At(6.8f, 1.6f, 230)}},
@@ -101,7 +101,7 @@ Plan Downtown() {
     constexpr float kKerbRow = -8.5f;
     Plan plan{
         .sites = {{{{-9, 0, kKerbRow}, 270}, {{6.5f, 0, kKerbRow}, 270}, {{-13.5f, 0, 5}, 0}}},
-        .playerStart = {{-3.4f, 0, -0.6f}, Facing({-3.4f, -0.6f}, {-9.2f, kKerbRow})},
+        .playerStart = {{0.0f, 0, -1.6f}, Facing({0.0f, -1.6f}, {-7.0f, -7.6f})},
         .delivery = {{-1.4f, 0.1f, -9.4f}, 0},
         .advertisedBox = {{-1.6f, 0, -5.2f}, 200},
         .staffSpawn = {{-2.8f, 0, -11.2f}, 0},
