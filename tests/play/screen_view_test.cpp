@@ -1,6 +1,7 @@
 #include "game/kitchen/front/counter_base.h"
 #include "tests/play/play_test.h"
 #include "tools/robot/by_sight/eyes.h"
+#include "tools/robot/by_sight/task_clock.h"
 
 namespace {
 
@@ -32,6 +33,30 @@ TEST_F(ScreenViewTest, LeavesOutWhatACardCovers) {
     robot.WaitUntil("the first card", [&] { return Look().Shows("Tap to continue"); }, 30);
     ASSERT_TRUE(robot.TryWaitUntil([] { return sight::FindText("DAY 01").has_value(); }, 1));
     EXPECT_FALSE(Look().Shows("DAY 01"));
+}
+
+TEST(TaskClock, HoldsOnlyWhenEveryTaskEndsWithinItsLimits) {
+    using by_sight::TaskClock;
+    struct Case {
+        double acting;
+        double stall;
+        bool finished;
+        bool holds;
+    };
+    for (const Case& test : {Case{.acting = 35, .stall = 9, .finished = true, .holds = true},
+                             Case{.acting = 5, .stall = 0, .finished = true, .holds = false},
+                             Case{.acting = 40, .stall = 11, .finished = true, .holds = false},
+                             Case{.acting = 40, .stall = 0, .finished = false, .holds = false}}) {
+        TaskClock clock;
+        clock.See("Take payments at the counter", 0);
+        clock.Act(test.acting);
+        clock.Stall(test.stall / 2);
+        clock.Progress();
+        clock.Stall(test.stall);
+        if (test.finished)
+            clock.Finish(60);
+        EXPECT_EQ(clock.Holds(), test.holds) << clock.Report();
+    }
 }
 
 }  // namespace

@@ -301,8 +301,6 @@ void Eyes::Thumb(std::optional<Vec2> push) {
     }
     _robot.Hands().Move(kThumb, at);
     _thumb = at;
-    if (std::getenv("BY_SIGHT_TRACE"))
-        fmt::print("thumb at {:.0f},{:.0f}\n", at.x, at.y);
 }
 
 void Eyes::Picture(std::string_view name) { _robot.Shot(name); }

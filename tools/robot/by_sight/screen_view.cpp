@@ -1,5 +1,6 @@
 #include "tools/robot/by_sight/screen_view.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 
 namespace by_sight {
@@ -36,6 +37,24 @@ const ScreenText* ScreenView::FindContaining(std::string_view part) const {
         if (Lower(candidate.text).find(wanted) != std::string::npos)
             return &candidate;
     return nullptr;
+}
+
+std::string Describe(const ScreenView& view) {
+    const auto point = [](const std::optional<Vec2>& at) {
+        return at ? fmt::format("{:.0f},{:.0f}", at->x, at->y) : std::string("-");
+    };
+    std::string line = fmt::format(
+        "{:7.1f} task \"{}\" {} reticle \"{}\" hand {} arrow {} marker {} chevrons {} hints {}",
+        view.seconds, view.task, view.taskCount, view.aimLabel,
+        view.hand ? (view.hand->green ? "green" : "grey") : "-", point(view.taskArrow),
+        point(view.marker ? std::optional(view.marker->point) : std::nullopt), view.chevrons.size(),
+        view.hints.size());
+    line += view.outline ? " outlined\n   " : "\n   ";
+    for (const ScreenText& text : view.texts)
+        line += fmt::format(" [{}]", text.text);
+    for (const ScreenIcon& icon : view.icons)
+        line += fmt::format(" <{}>", icon.name);
+    return line;
 }
 
 }  // namespace by_sight

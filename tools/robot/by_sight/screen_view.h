@@ -93,6 +93,9 @@ public:
     virtual void Picture(std::string_view name) = 0;
 };
 
+/// What the view holds, on two lines, for following a player's moves.
+std::string Describe(const ScreenView& view);
+
 /// Lower case, for comparing words.
 std::string Lower(std::string_view text);
 /// Whether `part` is in `text`, in any case.

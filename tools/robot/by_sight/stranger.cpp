@@ -10,6 +10,10 @@ namespace {
 constexpr float kGlance = 0.2f;
 /// Taps with no change on the screen after which a hint is taken to point at nothing that works.
 constexpr int kMostIdleTaps = 4;
+/// Of play, between two pictures, when pictures are asked for.
+constexpr double kSecondsBetweenPictures = 10;
+/// Pixels within which two texts stand in one column.
+constexpr float kSameColumnPixels = 150;
 /// Pixels within which a hint points at a button or a label.
 constexpr float kOnButton = 110;
 
@@ -28,7 +32,8 @@ void Stranger::PlayUntil(std::string_view goal, const std::function<bool(const S
             fail(fmt::format("played {:.0f} s without reaching {}; the task shows \"{}\"\n{}",
                              seconds, goal, view.task, _clock.Report()));
         }
-        if (std::getenv("BY_SIGHT_TRACE") && int(view.seconds / 10) != int(_lastPicture / 10)) {
+        if (int(view.seconds / kSecondsBetweenPictures) !=
+            int(_lastPicture / kSecondsBetweenPictures)) {
             _lastPicture = view.seconds;
             _body.Picture(fmt::format("t{:04.0f}", view.seconds));
         }
@@ -62,23 +67,8 @@ void Stranger::_Step(const ScreenView& view) {
 }
 
 void Stranger::_Decide(const ScreenView& view) {
-    if (std::getenv("BY_SIGHT_TRACE")) {
-        fmt::print(
-            "{:7.1f} task '{}' {} aim '{}' hand {} arrow {} marker {} chev {} hints {} outline "
-            "{}\n   ",
-            view.seconds, view.task, view.taskCount, view.aimLabel,
-            view.hand ? (view.hand->green ? "green" : "grey") : "-",
-            view.taskArrow ? fmt::format("{:.0f},{:.0f}", view.taskArrow->x, view.taskArrow->y)
-                           : "-",
-            view.marker ? fmt::format("{:.0f},{:.0f}", view.marker->point.x, view.marker->point.y)
-                        : "-",
-            view.chevrons.size(), view.hints.size(), view.outline.has_value());
-        for (const ScreenText& text : view.texts)
-            fmt::print(" [{}]", text.text);
-        for (const ScreenIcon& icon : view.icons)
-            fmt::print(" <{}>", icon.name);
-        fmt::print("\n");
-    }
+    if (std::getenv("BY_SIGHT_TRACE"))
+        fmt::print("{}\n", Describe(view));
     if (_Lesson(view))
         return;
     if (view.task + view.taskCount != _lastTask) {
@@ -92,7 +82,8 @@ void Stranger::_Decide(const ScreenView& view) {
         _Wait(kGlance);
         return;
     }
-    if (_UseHand(view) || _FollowChevrons(view) || _FollowArrow(view) || _TurnToMarker(view))
+    if (_UseHand(view) || _FollowChevrons(view) || _FollowArrow(view) || _TurnToMarker(view) ||
+        _TurnTheWayRemembered(view))
         return;
     _LookAround(view);
 }
@@ -102,7 +93,7 @@ bool Stranger::_Lesson(const ScreenView& view) {
         return false;
     if (view.task == "Drag to look around") {
         const Vec2 from = view.Center();
-        _body.Drag(from, from + Vec2{view.screen.x * 0.15f, 0}, 0.4f);
+        _Drag(from, {view.screen.x * 0.15f, 0}, 0.4f);
         return true;
     }
     if (view.task == "Use the stick to walk") {
@@ -180,11 +171,31 @@ Stranger::Place Stranger::_Wanted(const ScreenView& view) const {
         return Place::Station;
     if (Contains(task, "Serve orders") || Contains(task, "pick-up"))
         return Place::Window;
-    if (Contains(task, "from the storage"))
+    if (Contains(task, "from the pantry") || Contains(task, "from the storage"))
         return Place::Storage;
     if (Contains(task, "Sell "))
-        return _selling;
+        return _NextSale(view);
     return Place::None;
+}
+
+Stranger::Place Stranger::_NextSale(const ScreenView& view) const {
+    if (_selling == Place::None)
+        return Place::None;
+    // The orders widget counts what is finished of what is ordered, as "1/2".
+    const ScreenText* orders = view.Find("Orders");
+    for (const ScreenText& text : view.texts) {
+        int ready = 0;
+        int ordered = 0;
+        char extra = 0;
+        if (!orders || std::abs(text.point.x - orders->point.x) > kSameColumnPixels ||
+            text.point.y > orders->point.y ||
+            std::sscanf(text.text.c_str(), "%d/%d%c", &ready, &ordered, &extra) != 2)
+            continue;
+        if (ready > 0)
+            return Place::Window;
+        return ordered > 0 ? Place::Station : Place::Counter;
+    }
+    return Place::Counter;
 }
 
 bool Stranger::_IsAt(const ScreenView& view, Place place) const {
@@ -223,8 +234,6 @@ bool Stranger::_Names(const ScreenView& view, Place place) const {
 }
 
 void Stranger::_Tap(Vec2 point) {
-    if (std::getenv("BY_SIGHT_TRACE"))
-        fmt::print("tap {:.0f},{:.0f}\n", point.x, point.y);
     const std::string before = _body.Look().task + _body.Look().taskCount;
     _body.Tap(point);
     _body.Wait(0.1f);

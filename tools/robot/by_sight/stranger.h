@@ -58,6 +58,7 @@ private:
 
     // In the world (stranger_walking.cpp).
     bool _UseHand(const ScreenView& view);
+    void _TapHand(const ScreenView& view);
     bool _FollowArrow(const ScreenView& view);
     bool _FollowChevrons(const ScreenView& view);
     bool _TurnToMarker(const ScreenView& view);
@@ -65,9 +66,16 @@ private:
     /// Drags the view so that that point of the screen comes by that share nearer to the middle.
     void _TurnTowards(const ScreenView& view, Vec2 point, float share = 1);
     void _WalkAhead(float seconds, float sideways = 0);
+    void _Drag(Vec2 from, Vec2 by, float seconds);
+    /// After leaving one place for another that was found before: turns as far as it took then.
+    bool _TurnTheWayRemembered(const ScreenView& view);
+    void _Leave(Place place);
+    void _Arrived(Place place);
 
     /// Where the task or the round of selling wants the player now.
     Place _Wanted(const ScreenView& view) const;
+    /// In the round of selling: the counter, the station or the window, by the orders widget.
+    Place _NextSale(const ScreenView& view) const;
     bool _Names(const ScreenView& view, Place place) const;
     bool _IsAt(const ScreenView& view, Place place) const;
 
@@ -100,7 +108,13 @@ private:
     int _blockedSteps = 0;
     int _closeAims = 0;
     double _blockedUntil = 0;  ///< Until then, the arrow is not followed: its way is blocked.
-    Place _selling = Place::Counter;  ///< Where the round of selling goes next, once no task leads.
+    /// How far a person turned, in pixels dragged, from leaving one place to finding another.
+    std::map<std::pair<Place, Place>, float> _routes;
+    Place _left = Place::None;  ///< The place left last, until another is reached.
+    float _dragSinceLeaving = 0;
+    bool _routeTaken = false;
+    bool _handWorked = false;         ///< The last tap of the hand counted towards the task.
+    Place _selling = Place::Counter;  ///< None once all is sold.
 };
 
 }  // namespace by_sight

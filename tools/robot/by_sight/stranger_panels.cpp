@@ -130,7 +130,6 @@ bool Stranger::_GiveChange(const ScreenView& view) {
     if (std::abs(left) < 0.005) {
         if (const ScreenText* ok = view.Find("OK")) {
             _Tap(ok->point);
-            _selling = Place::Station;
             _Wait(0.5f);
             return true;
         }
@@ -184,7 +183,6 @@ bool Stranger::_TypeTotal(const ScreenView& view) {
         return false;
     _Tap(key->point);
     if (typed == wanted) {
-        _selling = Place::Station;
         _Wait(0.5f);
     }
     return true;
@@ -230,7 +228,6 @@ bool Stranger::_Assemble(const ScreenView& view) {
         if (_ingredientsTapped == 0)
             return false;
         _menu.clear();
-        _selling = Place::Window;
         return false;
     }
     const ScreenText* title = nullptr;
@@ -293,7 +290,6 @@ bool Stranger::_Serve(const ScreenView& view) {
         return false;
     if (const ScreenText* serve = view.Find("SERVE"); serve && serve->tappable) {
         _Tap(serve->point);
-        _selling = Place::Counter;
         _Wait(0.5f);
         return true;
     }
@@ -308,11 +304,13 @@ bool Stranger::_LeaveIfDone(const ScreenView& view) {
         if (!_IsAt(view, place) || (place == wanted && !fromOutside))
             continue;
         if (const ScreenText* leave = view.Find("LEAVE"); leave && leave->tappable) {
+            _Leave(place);
             _Tap(leave->point);
             _Wait(0.5f);
             return true;
         }
         if (const ScreenIcon* close = view.FindIcon("close"); close && close->tappable) {
+            _Leave(place);
             _Tap(close->point);
             _Wait(0.5f);
             return true;

@@ -1,6 +1,5 @@
 #include "tools/robot/by_sight/stranger.h"
 
-#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
 
@@ -41,6 +40,11 @@ constexpr double kDetourSeconds = 4;
 bool Stranger::_UseHand(const ScreenView& view) {
     if (!view.hand)
         return false;
+    // The hand did a deed of the task a moment ago, and the view has not moved since: again.
+    if (_handWorked && view.hand->green) {
+        _TapHand(view);
+        return true;
+    }
     const Place wanted = _Wanted(view);
     const bool named = wanted != Place::None && _Names(view, wanted);
     // Before a place's name is known, the hand that shows under its arrow will do.
@@ -62,11 +66,19 @@ bool Stranger::_UseHand(const ScreenView& view) {
         _WalkAhead(kStepSeconds);
         return true;
     }
-    if (wanted != Place::None && wanted != Place::Storage)
+    if (wanted != Place::None && wanted != Place::Storage && !view.aimLabel.empty())
         _placeNames[wanted] = view.aimLabel;
+    _Arrived(wanted);
+    _TapHand(view);
+    return true;
+}
+
+void Stranger::_TapHand(const ScreenView& view) {
     _Tap(view.hand->point);
     _Wait(0.3f);
-    return true;
+    const ScreenView after = _body.Look();
+    _handWorked =
+        after.task == view.task && !after.taskCount.empty() && after.taskCount != view.taskCount;
 }
 
 bool Stranger::_FollowArrow(const ScreenView& view) {
@@ -117,13 +129,11 @@ bool Stranger::_FollowChevrons(const ScreenView& view) {
         _TurnTowards(view, {ahead.x, view.Center().y});
         return true;
     }
-    if (std::getenv("BY_SIGHT_TRACE"))
-        fmt::print("chevrons ahead {:.0f},{:.0f}\n", ahead.x, ahead.y);
     // Walk on while turning a little towards the way ahead.
     _body.Thumb(Vec2{0, 1});
     _walked = true;
     const Vec2 from = view.Center();
-    _body.Drag(from, from + Vec2{off * 0.5f * _turnGain.x, 0}, kStepSeconds);
+    _Drag(from, {off * 0.5f * _turnGain.x, 0}, kStepSeconds);
     return true;
 }
 
@@ -149,24 +159,53 @@ void Stranger::_LookAround(const ScreenView& view) {
     _kind = Kind::Stalled;
     ++_lookAroundSteps;
     const Vec2 from = view.Center();
-    _body.Drag(from, from + Vec2{view.screen.x * kLookAroundStep, 0}, kDragSeconds);
+    _Drag(from, {view.screen.x * kLookAroundStep, 0}, kDragSeconds);
     _body.Wait(kSettleSeconds);
 }
 
 void Stranger::_TurnTowards(const ScreenView& view, Vec2 point, float share) {
     const Vec2 from = view.Center();
     const Vec2 drag = (point - from) * share * _turnGain;
-    if (std::getenv("BY_SIGHT_TRACE"))
-        fmt::print("turn towards {:.0f},{:.0f} by {:.0f},{:.0f}\n", point.x, point.y, drag.x,
-                   drag.y);
     const Vec2 most = view.screen * 0.4f;
-    _body.Drag(from, from + glm::clamp(drag, -most, most), kDragSeconds);
+    _Drag(from, glm::clamp(drag, -most, most), kDragSeconds);
     _body.Wait(kSettleSeconds);
 }
 
+void Stranger::_Drag(Vec2 from, Vec2 by, float seconds) {
+    _handWorked = false;
+    _body.Drag(from, from + by, seconds);
+    _dragSinceLeaving += by.x;
+}
+
+bool Stranger::_TurnTheWayRemembered(const ScreenView& view) {
+    const auto route = _routes.find({_left, _Wanted(view)});
+    if (_left == Place::None || _routeTaken || route == _routes.end())
+        return false;
+    _routeTaken = true;
+    // In steps that each stay within the screen, as a person's drags do.
+    const float most = view.screen.x * 0.4f;
+    for (float left = route->second; std::abs(left) > 1;) {
+        const float step = std::clamp(left, -most, most);
+        _Drag(view.Center(), {step, 0}, kDragSeconds);
+        left -= step;
+    }
+    _body.Wait(kSettleSeconds);
+    return true;
+}
+
+void Stranger::_Arrived(Place place) {
+    if (_left != Place::None && place != Place::None)
+        _routes[{_left, place}] = _dragSinceLeaving;
+    _left = Place::None;
+}
+
+void Stranger::_Leave(Place place) {
+    _left = place;
+    _dragSinceLeaving = 0;
+    _routeTaken = false;
+}
+
 void Stranger::_WalkAhead(float seconds, float sideways) {
-    if (std::getenv("BY_SIGHT_TRACE"))
-        fmt::print("walk\n");
     _body.Thumb(Vec2{sideways, 1});
     _walked = true;
     _body.Wait(seconds);
