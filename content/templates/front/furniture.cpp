@@ -42,7 +42,8 @@ void BuildTable(Node& root, KQType type) {
     auto& table = AddInteractable<KQPfTableBase>(
         root, {.type = type, .box = box, .interactable = false, .solid = true, .outlined = true});
     table._isRotatable = true;
-    table._pointIndicator = root.AddChild("Indicator", {{0, kTableHeight + 0.4f, 0}});
+    // Just clear of the trays and leftovers on the top.
+    table._pointIndicator = root.AddChild("Indicator", {{0, kTableHeight + 0.22f, 0}});
     for (const Seat& seat : set.seats)
         table._allChairs.push_back(AddChair(root, seat));
     table._installArea = AddFootprint(root, set.footprint);

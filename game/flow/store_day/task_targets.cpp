@@ -19,7 +19,6 @@ namespace {
 
 using Task = KQStaticTaskInfoData;
 constexpr auto kRaw = KQCookingStatus::Raw;
-constexpr Vec3 kAboveBox{0, 0.3f, 0};
 constexpr Vec3 kAboveFloor{0, 0.05f, 0};
 
 KQGameManagerStock& Stock() { return GameManager().Stock(); }
@@ -94,7 +93,7 @@ GuidanceTarget ArrowTargetOf(const Task& task, const KQPfCharacterPlayer& player
         return target;
     }
     case Task_Ingredient_PlaceOnMachine: return Over(MachineToFill(task, false));
-    case Task_PickUpContainerBox: return Over(Stock().FindContainerBoxWith(type), kAboveBox);
+    case Task_PickUpContainerBox: return Over(Stock().FindContainerBoxWith(type));
     case Task_PlaceStockOnShelf:
         return Over(
             Stock().FindMachineToFillWith(kRaw, type, task.FindTotalyEmptyStorageOnPlaceStock));
@@ -102,7 +101,7 @@ GuidanceTarget ArrowTargetOf(const Task& task, const KQPfCharacterPlayer& player
     case Task_CleanTable: return Over(Stock().FindTableToClean().table);
     case Task_PlaceBranchFurniture:
         if (!HoldsBoxOf(player, type))
-            return Over(Stock().FindContainerBoxWith(type), kAboveBox);
+            return Over(Stock().FindContainerBoxWith(type));
         if (KQPfFurnitureInstallableArea* floor = FloorFor(type, player))
             return {&floor->GetNode(), KQDirection::Down, kAboveFloor};
         return {};

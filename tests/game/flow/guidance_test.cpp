@@ -1,12 +1,15 @@
 #include "engine/physics/collider.h"
+#include "game/kitchen/boxes/container_box.h"
 #include "game/kitchen/front/counter_base.h"
 #include "game/kitchen/front/menu_serve_table.h"
+#include "game/kitchen/front/table_base.h"
 #include "game/kitchen/front/trash_can_base.h"
 #include "game/kitchen/machines/machine.h"
 #include "game/kitchen/storage/ingredient_storage.h"
 #include "game/tables/static_data.h"
 #include "game/ui/tutorial/target_indicators.h"
 #include "tests/support/store_test.h"
+#include "tools/robot/prepared_saves.h"
 
 namespace {
 
@@ -16,7 +19,12 @@ using enum KQTask;
 constexpr float kHighestTip = 0.35f;
 constexpr float kSideMargin = 0.05f;
 
-enum class Expected { Counter, ServeTable, Station, BunCrate, NearestCan };
+enum class Expected { Counter, ServeTable, Station, BunCrate, NearestCan, Box, Table };
+
+constexpr KQType kTable = KQType::Table_TableAnd2Chair_1;
+// Out in the square, on the first truck's floor for tables.
+constexpr Vec3 kBoxPlace{-4, 0, 2};
+constexpr Vec3 kTablePlace{-3.5f, 0, -8};
 
 struct GuidedTask {
     KQTask task;
@@ -31,6 +39,8 @@ const GuidedTask kGuidedTasks[] = {
     {Task_Ingredient_PickUp, KQType::Ingredient_HotDog_Bun, Expected::BunCrate},
     {Task_GrillIngredient, KQType::Ingredient_HotDog_Sausage, Expected::Station},
     {Task_TrashEmptyContainerBox, KQType::None, Expected::NearestCan},
+    {Task_PickUpContainerBox, kTable, Expected::Box},
+    {Task_CleanTable, KQType::None, Expected::Table},
 };
 
 class GuidanceTest : public StoreTest, public testing::WithParamInterface<GuidedTask> {
@@ -51,8 +61,24 @@ protected:
                 ->GetStorageOf(KQType::Ingredient_HotDog_Bun);
         case Expected::NearestCan:
             return stock.FindNearestTrashCan(Player().GetPosition(), true, false);
+        case Expected::Box: return stock.FindContainerBoxWith(kTable);
+        case Expected::Table: return stock.FindTableToClean().table;
         }
         return nullptr;
+    }
+
+    /// What the task needs in the square before the day begins.
+    static void SaveWhatIsNeeded(Expected expected) {
+        if (expected == Expected::Box)
+            prepared::SaveBox(kTable, kBoxPlace);
+        if (expected != Expected::Table)
+            return;
+        const uint64_t id = Archives().ID().GetNextInteractableID();
+        ArchiveBranchWrapper& branch = *Archives().CurrentBranchData();
+        branch.StockEtcInBranch().AddNewStock(
+            {.ItemID = id, .SelfType = kTable, .TransformValue = {kTablePlace}}, true);
+        branch.TrashInTable().SetTrashInfo(
+            id, 0, {.TableID = id, .Trashes = {KQMenuType::HotDog_Classic}}, true);
     }
 
     /// Makes that task the next one of the chain.
@@ -71,6 +97,7 @@ protected:
 // behind it.
 TEST_P(GuidanceTest, TheArrowSitsOnWhatItPointsAt) {
     FollowWith(GetParam());
+    SaveWhatIsNeeded(GetParam().expected);
     StartDay();
     RunFor(0.5f);
     const auto arrows = Day().GetNode().GetAllInChildren<KQPfTargetIndicator>();
