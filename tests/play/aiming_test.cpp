@@ -44,6 +44,19 @@ TEST_F(Aiming, TheLabelNamesWhatTheReticleIsOnAndGoesWithIt) {
     EXPECT_FALSE(ShowsName(KQType::MenuServeTable_Front));
 }
 
+// From across the aisle, the far side of the counter is the truck's ledge, which carries the
+// worktop out through the window; the hand must not go grey there.
+TEST_F(Aiming, TheCounterIsAimedAtAllAlongItsWorktop) {
+    EnterStore();
+    const Node& truck = Truck().GetNode();
+    robot.WalkTo(truck.TransformPoint({0.3f, 0, 1.2f}));
+    for (const float depth : {1.0f, 1.2f, 1.45f}) {
+        robot.LookAt(truck.TransformPoint({depth, 1.2f, 1.5f}));
+        robot.Wait(0.2f);
+        EXPECT_TRUE(robot.IsOffered(Counter_StartCheckout)) << depth;
+    }
+}
+
 TEST_F(Aiming, ThePantryOffersToPutBackOnlyWhatIsCarried) {
     EnterStore();
     AimAtPantryFrame();

@@ -26,6 +26,8 @@ using truck_plan::Footprint;
 using truck_plan::kWorktop;
 
 constexpr Lens kWindowLens{.fieldOfView = 54, .keepsWidthOf = 16.f / 9};
+/// Metres of height of the aim's slab on the ledge, half of it above the ledge's top.
+constexpr float kLedgeSlab = 0.06f;
 
 /// Makes a cupboard under a window into a facility. The aim also finds it in a pane just outside
 /// the window, so that looking out is enough, while what a customer holds in can still be tapped.
@@ -42,6 +44,14 @@ T& AddWindowFacility(Node& node, KQType type, const Footprint& footprint) {
     Node& pane = node.AddChild("Window", {{0, 1.5f, 0.88f}});
     pane.Add<BoxCollider>(Vec3{footprint.size.x, 1.3f, 0.02f}).SetTrigger(true);
     pane.Add<UtilComponentFinder>().Delegator = node;
+
+    // The truck's ledge carries the worktop on out through the window. Aimed at from across the
+    // aisle, the back of the worktop is the ledge, and must be the facility too.
+    const float back = footprint.size.z / 2;
+    const float ledgeEdge = truck_plan::kLedgeEdge - truck_plan::kInnerHalfWidth + back;
+    Node& ledge = node.AddChild("Ledge", {{0, kWorktop, (back + ledgeEdge) / 2}});
+    ledge.Add<BoxCollider>(Vec3{footprint.size.x, kLedgeSlab, ledgeEdge - back}).SetTrigger(true);
+    ledge.Add<UtilComponentFinder>().Delegator = node;
     return facility;
 }
 
