@@ -11,6 +11,7 @@
 #include "game/store/city/install_areas.h"
 #include "game/store/food_truck.h"
 #include "game/store/game_manager.h"
+#include "game/store/points/nearest.h"
 #include "game/tables/task_info.h"
 
 using enum KQTask;
@@ -47,6 +48,15 @@ KQPfFurnitureInstallableArea* FloorFor(KQType type, const KQPfCharacterPlayer& p
     return Stock().InstallAreaGetNearestFor(type, player.GetPosition());
 }
 
+/// For a task that may be done at any truck.
+KQPfMenuServeTable* NearestServeTable(const KQPfCharacterPlayer& player) {
+    std::vector<KQPfMenuServeTable*> tables;
+    for (const KQPfFoodTruckBase* truck : Stock().FoodTruck_GetOpenedAll())
+        if (KQPfMenuServeTable* table = truck->MenuServeTable_Get(KQType::MenuServeTable_Front))
+            tables.push_back(table);
+    return NearestOf(tables, player.GetPosition());
+}
+
 /// For the tasks that are done while working at one; null for the others.
 KQPfStaffOccupyFacilityBase* FacilityToWorkAt(const Task& task, const KQPfCharacterPlayer& player) {
     const KQFoodTruckType truck = task.TargetFoodTruckType;
@@ -58,7 +68,10 @@ KQPfStaffOccupyFacilityBase* FacilityToWorkAt(const Task& task, const KQPfCharac
     case Task_EnterMachineToCook:
         return Stock().FindNearestMachine(player.GetPosition(), truck, type);
     case Task_GrillIngredient: return MachineToFill(task, true);
-    case Task_ServeCustomer: return Stock().FoodTruck_GetMenuServeTable(truck, type);
+    case Task_ServeCustomer:
+        if (truck == KQFoodTruckType::None)
+            return NearestServeTable(player);
+        return Stock().FoodTruck_GetMenuServeTable(truck, type);
     default: return nullptr;
     }
 }

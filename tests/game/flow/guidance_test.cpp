@@ -30,12 +30,14 @@ struct GuidedTask {
     KQTask task;
     KQType target;
     Expected expected;
+    KQFoodTruckType truck = KQFoodTruckType::FoodTruck_HotDog1;  ///< None for any truck.
 };
 
 const GuidedTask kGuidedTasks[] = {
     {Task_CheckoutCustomer, KQType::Counter_FrontDesk1, Expected::Counter},
     {Task_EnterMachineToCook, KQType::HotDogMachine_HotDogMachine_1, Expected::Station},
     {Task_ServeCustomer, KQType::MenuServeTable_Front, Expected::ServeTable},
+    {Task_ServeCustomer, KQType::None, Expected::ServeTable, KQFoodTruckType::None},
     {Task_Ingredient_PickUp, KQType::Ingredient_HotDog_Bun, Expected::BunCrate},
     {Task_GrillIngredient, KQType::Ingredient_HotDog_Sausage, Expected::Station},
     {Task_TrashEmptyContainerBox, KQType::None, Expected::NearestCan},
@@ -87,7 +89,7 @@ protected:
         tasks.resize(Archives().PlayerTask().Play_GetCurrentWorkingTaskIndex());
         tasks.push_back({.TaskType = guided.task,
                          .TotalCount = 1,
-                         .TargetFoodTruckType = kFirstTruck,
+                         .TargetFoodTruckType = guided.truck,
                          .TargetInteractableType = guided.target,
                          .ShowPathToDestination = true});
     }
@@ -120,7 +122,9 @@ TEST_P(GuidanceTest, TheArrowSitsOnWhatItPointsAt) {
 
 INSTANTIATE_TEST_SUITE_P(DaysOneAndTwo, GuidanceTest, testing::ValuesIn(kGuidedTasks),
                          [](const testing::TestParamInfo<GuidedTask>& info) {
-                             return std::string(EnumName(info.param.task));
+                             const bool anyTruck = info.param.truck == KQFoodTruckType::None;
+                             return std::string(EnumName(info.param.task)) +
+                                    (anyTruck ? "AtAnyTruck" : "");
                          });
 
 }  // namespace
