@@ -256,7 +256,8 @@ void ReadReticle(ScreenView& view) {
     if (!actions || !actions->_btnPick || !actions->_btnPick->IsVisible())
         return;
     const KQPfUISimpleContinuousButton& pick = *actions->_btnPick;
-    if (const auto* rect = pick._pivot->Get<RectTransform>())
+    const auto* rect = pick._pivot->Get<RectTransform>();
+    if (rect && !IsCovered(*pick._pivot, Vec2(rect->WorldCenter())))
         view.hand = HandButton{Vec2(rect->WorldCenter()), pick.GetEnabled()};
 }
 
@@ -281,7 +282,13 @@ ScreenView Eyes::Look() {
 
 void Eyes::Wait(float seconds) { _robot.Wait(seconds); }
 
-void Eyes::Tap(Vec2 point) { _robot.Tap(point); }
+void Eyes::Tap(Vec2 point) {
+    if (std::getenv("BY_SIGHT_TRACE")) {
+        const Node* hit = GetUi().Raycast(point);
+        fmt::print("tap {:.0f},{:.0f} on {}\n", point.x, point.y, hit ? hit->Path() : "nothing");
+    }
+    _robot.Tap(point);
+}
 
 void Eyes::Drag(Vec2 from, Vec2 to, float seconds) { _robot.Drag(from, to, seconds); }
 

@@ -75,15 +75,16 @@ void Stranger::_Decide(const ScreenView& view) {
         _lastTask = view.task + view.taskCount;
         _idleTaps = 0;
     }
-    if (_TapThrough(view) || _FollowHint(view) || _WorkPanels(view) || _LeaveIfDone(view))
+    if (_TapThrough(view) || _FollowHint(view) || _TapWhatTheTaskNames(view) || _WorkPanels(view) ||
+        _LeaveIfDone(view))
         return;
     if (!view.stick) {
         // The view is on its way to somewhere, or a panel takes the screen.
         _Wait(kGlance);
         return;
     }
-    if (_UseHand(view) || _FollowChevrons(view) || _FollowArrow(view) || _TurnToMarker(view) ||
-        _TurnTheWayRemembered(view))
+    if (_UseHand(view) || _PlaceFurniture(view) || _FollowChevrons(view) || _FollowArrow(view) ||
+        _TurnToWhatTheTaskNames(view) || _TurnToMarker(view) || _TurnTheWayRemembered(view))
         return;
     _LookAround(view);
 }
@@ -113,6 +114,13 @@ bool Stranger::_TapThrough(const ScreenView& view) {
         _Tap(card->point);
         return true;
     }
+    // The list of achievements opens from its banner; the day's tasks are elsewhere.
+    if (view.Shows("ACHIEVEMENTS"))
+        if (const ScreenIcon* close = view.FindIcon("close"); close && close->tappable) {
+            _Tap(close->point);
+            _Wait(0.5f);
+            return true;
+        }
     for (const std::string_view answer : {"GREAT!", "CLOSE UP", "NEXT DAY"})
         if (const ScreenText* button = view.Find(answer); button && button->tappable) {
             _Wait(1);
@@ -120,6 +128,31 @@ bool Stranger::_TapThrough(const ScreenView& view) {
             return true;
         }
     return false;
+}
+
+bool Stranger::_TapWhatTheTaskNames(const ScreenView& view) {
+    // A button that says what the task says, lower than the task's own words, which open its page
+    // in the garage; the stock-up page restocks.
+    const ScreenText* button = nullptr;
+    int matches = 0;
+    for (const ScreenText& text : view.texts)
+        if (text.text == view.task && text.tappable && ++matches &&
+            !(_idleTaps >= kMostIdleTaps && Distance(text.point, _lastTapped) < kOnButton))
+            button = &text;
+    // The task's own words are tapped once, as the garage teaches; after that only a button.
+    if (matches == 1 && _tappedTask)
+        button = nullptr;
+    if (Contains(view.task, "Stock up") && _tappedTask) {
+        // What to buy is planned first; a restock that buys nothing changes nothing.
+        button = view.Find(_restockPlanned ? "Restock" : "Fill all");
+        _restockPlanned = button && !_restockPlanned;
+    }
+    if (!button || !button->tappable)
+        return false;
+    _tappedTask = true;
+    _Tap(button->point);
+    _Wait(0.5f);
+    return true;
 }
 
 bool Stranger::_FollowHint(const ScreenView& view) {
@@ -169,8 +202,9 @@ Stranger::Place Stranger::_Wanted(const ScreenView& view) const {
     if (Contains(task, "Start cooking") || Contains(task, "Make a") ||
         Contains(task, "Refill the station") || Contains(task, "grill"))
         return Place::Station;
+    // Orders are served once they are paid for and made: with no way shown, the round of selling.
     if (Contains(task, "Serve orders") || Contains(task, "pick-up"))
-        return Place::Window;
+        return view.HasGuidance() ? Place::Window : _NextSale(view);
     if (Contains(task, "from the pantry") || Contains(task, "from the storage"))
         return Place::Storage;
     if (Contains(task, "Sell "))

@@ -23,6 +23,10 @@ public:
                    double seconds);
     /// Ends the task that is on the panel, and times no more.
     void Finish();
+    /// Ends the task that is on the panel and times nothing until Resume, for a part of the game
+    /// that is no task of its own, such as the way from the daily report to the garage.
+    void Pause() { Finish(); }
+    void Resume() { _timing = true; }
     const TaskClock& Clock() const { return _clock; }
 
     /// Called with what went wrong; it must not return.
@@ -43,6 +47,7 @@ private:
     bool _Lesson(const ScreenView& view);
     bool _TapThrough(const ScreenView& view);
     bool _FollowHint(const ScreenView& view);
+    bool _TapWhatTheTaskNames(const ScreenView& view);
     void _RememberTray(const ScreenView& view, Vec2 tip);
 
     // At the facilities (stranger_panels.cpp).
@@ -60,8 +65,10 @@ private:
     bool _UseHand(const ScreenView& view);
     void _TapHand(const ScreenView& view);
     bool _FollowArrow(const ScreenView& view);
+    bool _PlaceFurniture(const ScreenView& view);
     bool _FollowChevrons(const ScreenView& view);
     bool _TurnToMarker(const ScreenView& view);
+    bool _TurnToWhatTheTaskNames(const ScreenView& view);
     void _LookAround(const ScreenView& view);
     /// Drags the view so that that point of the screen comes by that share nearer to the middle.
     void _TurnTowards(const ScreenView& view, Vec2 point, float share = 1);
@@ -107,13 +114,22 @@ private:
     std::optional<Vec2> _lastArrow;  ///< Where it was when the last step walked towards it.
     int _blockedSteps = 0;
     int _closeAims = 0;
+    int _lookedDown = 0;
+    int _placeTries = 0;
+    int _signAims = 0;
+    float _markerSide = 0;
+    float _markerTurn = 0;
     double _blockedUntil = 0;  ///< Until then, the arrow is not followed: its way is blocked.
     /// How far a person turned, in pixels dragged, from leaving one place to finding another.
     std::map<std::pair<Place, Place>, float> _routes;
     Place _left = Place::None;  ///< The place left last, until another is reached.
     float _dragSinceLeaving = 0;
+    float _pitchDrag = 0;  ///< Pixels dragged up since the view was last level.
     bool _routeTaken = false;
-    bool _handWorked = false;         ///< The last tap of the hand counted towards the task.
+    bool _handWorked = false;
+    bool _restockPlanned = false;
+    bool _tappedTask = false;  ///< The task's words have been tapped, to open its page. ///< The
+                               ///< last tap of the hand counted towards the task.
     Place _selling = Place::Counter;  ///< None once all is sold.
 };
 

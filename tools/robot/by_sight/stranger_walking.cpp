@@ -27,11 +27,20 @@ constexpr float kArrowHeight = 0.08f;
 constexpr float kCloseAim = 30;
 constexpr int kMostCloseAims = 3;
 
+/// Of the screen's width, the first turn towards a marker on a side, and the least.
+constexpr float kMarkerTurn = 0.35f;
+constexpr float kLeastMarkerTurn = 0.08f;
+
+/// Points of the ground line still in sight once the player stands where a piece is to go.
+constexpr size_t kChevronsAtTheSpot = 3;
+
 /// Steps of walking towards an arrow that does not move on the screen, after which the way is
 /// taken to be blocked, and the seconds for which a person then looks for another.
 constexpr int kMostBlockedSteps = 4;
 /// Taps of the hand that move nothing on, after which a person tries something else.
 constexpr int kMostIdleTaps = 4;
+/// Steps of looking down at a marker along the bottom before turning round to it.
+constexpr int kMostLooksDown = 2;
 constexpr float kStillPixels = 3;
 constexpr double kDetourSeconds = 4;
 
@@ -79,6 +88,26 @@ void Stranger::_TapHand(const ScreenView& view) {
     const ScreenView after = _body.Look();
     _handWorked =
         after.task == view.task && !after.taskCount.empty() && after.taskCount != view.taskCount;
+}
+
+bool Stranger::_PlaceFurniture(const ScreenView& view) {
+    const ScreenText* place = view.Find("PLACE");
+    if (!place || !place->tappable)
+        return false;
+    // Along the way that the chevrons show, and then where the arrow stands.
+    const bool onTheWay = view.chevrons.size() > kChevronsAtTheSpot || view.marker;
+    if (onTheWay)
+        return false;
+    if (_placeTries % 2 == 1) {
+        // Refused: a step on, and then again.
+        ++_placeTries;
+        _WalkAhead(kStepSeconds);
+        return true;
+    }
+    ++_placeTries;
+    _Tap(place->point);
+    _Wait(0.5f);
+    return true;
 }
 
 bool Stranger::_FollowArrow(const ScreenView& view) {
@@ -141,17 +170,52 @@ bool Stranger::_TurnToMarker(const ScreenView& view) {
     if (!view.marker)
         return false;
     _kind = Kind::Searching;
-    // On a side, the target is round that way; along the top, above the view. Along the bottom it
-    // may be below or behind: a person turns round rather than look at their feet.
+    // On a side, the target is round that way; along the top, above the view.
     const Vec2 at = view.marker->point / view.screen;
     const bool middle = at.x > 0.25f && at.x < 0.75f;
     if (middle && at.y > 0.5f) {
         _TurnTowards(view, {view.Center().x, view.screen.y * 0.85f});
         return true;
     }
+    // Along the bottom it is below, such as at the player's feet, or behind: a person looks down
+    // first, and then turns round.
+    if (middle && _lookedDown < kMostLooksDown) {
+        ++_lookedDown;
+        _TurnTowards(view, {view.Center().x, view.screen.y * 0.1f});
+        return true;
+    }
+    _lookedDown = 0;
     const float side = at.x < 0.5f ? -1.0f : 1.0f;
-    _TurnTowards(
-        view, {view.Center().x + side * view.screen.x * (middle ? 0.5f : 0.35f), view.Center().y});
+    // Past it, when it swaps sides: then in smaller turns, or, in a corner at the top or the
+    // bottom, it is above or below the view.
+    const bool swapped = side == -_markerSide;
+    _markerTurn = swapped ? std::max(_markerTurn * 0.5f, kLeastMarkerTurn) : kMarkerTurn;
+    _markerSide = side;
+    if (swapped && std::abs(at.y - 0.5f) > 0.25f) {
+        _TurnTowards(view, {view.Center().x, view.screen.y * (at.y > 0.5f ? 0.8f : 0.2f)});
+        return true;
+    }
+    _TurnTowards(view, {view.Center().x + side * view.screen.x * (middle ? 0.5f : _markerTurn),
+                        view.Center().y});
+    return true;
+}
+
+bool Stranger::_TurnToWhatTheTaskNames(const ScreenView& view) {
+    if (view.taskObject.empty())
+        return false;
+    // A sign with the name that the task sets in colour, such as a bin's.
+    const ScreenText* sign = nullptr;
+    for (const ScreenText& text : view.texts)
+        if (!text.tappable && Lower(text.text) == Lower(view.taskObject) &&
+            text.point.y < view.screen.y * 0.8f &&
+            (!sign || Distance(text.point, view.Center()) < Distance(sign->point, view.Center())))
+            sign = &text;
+    if (!sign || Distance(sign->point, view.Center()) < kCloseAim || _signAims >= kMostCloseAims) {
+        _signAims = sign ? _signAims : 0;
+        return false;
+    }
+    ++_signAims;
+    _TurnTowards(view, sign->point);
     return true;
 }
 
@@ -159,7 +223,9 @@ void Stranger::_LookAround(const ScreenView& view) {
     _kind = Kind::Stalled;
     ++_lookAroundSteps;
     const Vec2 from = view.Center();
-    _Drag(from, {view.screen.x * kLookAroundStep, 0}, kDragSeconds);
+    // Level the view while turning: looking around is done at eye height.
+    const float level = std::clamp(-_pitchDrag, -view.screen.y * 0.3f, view.screen.y * 0.3f);
+    _Drag(from, {view.screen.x * kLookAroundStep, level}, kDragSeconds);
     _body.Wait(kSettleSeconds);
 }
 
@@ -174,6 +240,7 @@ void Stranger::_TurnTowards(const ScreenView& view, Vec2 point, float share) {
 void Stranger::_Drag(Vec2 from, Vec2 by, float seconds) {
     _handWorked = false;
     _body.Drag(from, from + by, seconds);
+    _pitchDrag += by.y;
     _dragSinceLeaving += by.x;
 }
 
