@@ -299,6 +299,8 @@ private:
     /// carried.
     ArchiveFoodTruckWrapper* _RecordsForCarriedIngredientsAt(
         const KQPfInteractableObjectBase* facility) const;
+    /// Whether a tap on the pantry's crate would fill the carry tray: the crate has stock left.
+    static bool _CanTakeFrom(const KQPfInteractableObjectBase& bin);
     bool _HandleInteractableActionIngredientStoragePickUp();
     bool _HandleInteractableActionIngredientStoragePlace();
     bool _HandleInteractableActionPrepTrayPlace();

@@ -87,8 +87,10 @@ InteractionActions KQPfCharacterPlayer::_ActionsToOccupyTarget() const {
 InteractionActions KQPfCharacterPlayer::_ActionsForIngredients() const {
     KQPfInteractableObjectBase* target = _currentTargetInteractable;
     const KQType type = target ? target->InteractableType() : KQType::None;
+    // An empty crate offers nothing: its button would do nothing.
     if (IsInteractableTypeIngredientStorageStorage(type))
-        return {{IngredientStorage_PickUp, target}};
+        return _CanTakeFrom(*target) ? InteractionActions{{IngredientStorage_PickUp, target}}
+                                     : InteractionActions{};
     // Only what is carried can be put back: offered empty-handed, the button would do nothing.
     if (IsInteractableTypeIngredientStorage(type) && _IsCarryingIngredients())
         return {{IngredientStorage_Place, target}};

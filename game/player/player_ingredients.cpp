@@ -72,6 +72,15 @@ ArchiveFoodTruckWrapper* KQPfCharacterPlayer::_RecordsForCarriedIngredientsAt(
     return facility->FoodTruck_GetFoodTruckArchiveData();
 }
 
+bool KQPfCharacterPlayer::_CanTakeFrom(const KQPfInteractableObjectBase& object) {
+    const auto* bin = As<const KQPfStorageIngredientsStorage>(&object);
+    const KQPfStorageIngredients* storage = bin ? bin->ParentIngredientsStorageRef.Get() : nullptr;
+    ArchiveFoodTruckWrapper* truck =
+        storage ? storage->FoodTruck_GetFoodTruckArchiveData() : nullptr;
+    return truck && truck->IngredientsStorage().GetIngredientCountInStorage(
+                        storage->InteractableType(), bin->IngredientType()) > 0;
+}
+
 bool KQPfCharacterPlayer::_HandleInteractableActionIngredientStoragePickUp() {
     _uiInteractableAction->ResetAllContinuousButtonWorking();
     auto* bin = As<KQPfStorageIngredientsStorage>(_currentTargetInteractable);

@@ -57,8 +57,18 @@ TEST_F(Aiming, TheCounterIsAimedAtAllAlongItsWorktop) {
     }
 }
 
-TEST_F(Aiming, ThePantryOffersToPutBackOnlyWhatIsCarried) {
+TEST_F(Aiming, ThePantryOffersToTakeOnlyWhatItHoldsAndToPutBackOnlyWhatIsCarried) {
     EnterStore();
+    const auto isEmpty = [](const KQPfStorageIngredientsStorage* bin) {
+        return Records().IngredientsStorage().GetIngredientCountInStorage(
+                   KQType::IngredientsStorage, bin->IngredientType()) == 0;
+    };
+    const auto empty = std::ranges::find_if(Pantry()._storages, isEmpty);
+    ASSERT_NE(empty, Pantry()._storages.end());
+    robot.GoTo(**empty);
+    EXPECT_EQ(Player().AimedInteractable(), empty->Get());
+    EXPECT_TRUE(Player()._GetCurrentAvailableInteractionActions().empty());
+
     AimAtPantryFrame();
     EXPECT_TRUE(Player()._GetCurrentAvailableInteractionActions().empty());
 

@@ -5,7 +5,10 @@
 #include "game/kitchen/front/menu_serve_table.h"
 #include "game/kitchen/front/table_base.h"
 #include "game/kitchen/front/trash_can_base.h"
+#include "game/kitchen/machines/grill.h"
 #include "game/kitchen/machines/machine.h"
+#include "game/kitchen/machines/prep_tray.h"
+#include "game/kitchen/point_space.h"
 #include "game/kitchen/storage/ingredient_storage.h"
 #include "game/player/character_player.h"
 #include "game/store/city/install_areas.h"
@@ -21,6 +24,8 @@ namespace {
 using Task = KQStaticTaskInfoData;
 constexpr auto kRaw = KQCookingStatus::Raw;
 constexpr Vec3 kAboveFloor{0, 0.05f, 0};
+/// Clear of the units on a station's tray or grill.
+constexpr Vec3 kAboveTray{0, 0.1f, 0};
 
 KQGameManagerStock& Stock() { return GameManager().Stock(); }
 
@@ -82,6 +87,25 @@ GuidanceTarget Over(const KQPfInteractableObjectBase* object, Vec3 offset = Vec3
     return {&object->GetIndicatorPoint(), object->GetIndicatorDirection(), offset};
 }
 
+/// On the station's tray for that ingredient, where the refill goes; on the station when it has
+/// no such tray.
+GuidanceTarget OnTrayFor(const KQPfMachineBase* machine, KQType ingredient) {
+    const KQPfPrepTrayBase* tray =
+        machine ? machine->PrepTray_GetAvailableTrayToPush(kRaw, ingredient) : nullptr;
+    return tray ? Over(tray, kAboveTray) : Over(machine);
+}
+
+GuidanceTarget OnGrillOf(const KQPfMachineBase* machine) {
+    const KQPfMachineGrillBase* grill =
+        machine && machine->Grill_GetGrillCount() > 0 ? machine->Grill_GetGrill(0) : nullptr;
+    const KQPfPointSpace* spaces = grill ? grill->_spaces.Get() : nullptr;
+    if (!spaces || spaces->_points.empty())
+        return Over(machine);
+    // The grill's origin is at its edge; its middle place is on the bars.
+    Node* middle = spaces->_points[spaces->_points.size() / 2];
+    return {middle, KQDirection::Down, kAboveTray};
+}
+
 Node* NodeOf(const Component* component) { return component ? &component->GetNode() : nullptr; }
 
 Node* WorkingPointOf(const KQPfStaffOccupyFacilityBase* facility) {
@@ -105,7 +129,8 @@ GuidanceTarget ArrowTargetOf(const Task& task, const KQPfCharacterPlayer& player
             target.point = &bin->GetIndicatorPoint();
         return target;
     }
-    case Task_Ingredient_PlaceOnMachine: return Over(MachineToFill(task, false));
+    case Task_Ingredient_PlaceOnMachine: return OnTrayFor(MachineToFill(task, false), type);
+    case Task_GrillIngredient: return OnGrillOf(MachineToFill(task, true));
     case Task_PickUpContainerBox: return Over(Stock().FindContainerBoxWith(type));
     case Task_PlaceStockOnShelf:
         return Over(

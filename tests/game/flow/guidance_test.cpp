@@ -4,7 +4,9 @@
 #include "game/kitchen/front/menu_serve_table.h"
 #include "game/kitchen/front/table_base.h"
 #include "game/kitchen/front/trash_can_base.h"
+#include "game/kitchen/machines/grill.h"
 #include "game/kitchen/machines/machine.h"
+#include "game/kitchen/machines/prep_tray.h"
 #include "game/kitchen/storage/ingredient_storage.h"
 #include "game/tables/static_data.h"
 #include "game/ui/tutorial/target_indicators.h"
@@ -19,7 +21,17 @@ using enum KQTask;
 constexpr float kHighestTip = 0.35f;
 constexpr float kSideMargin = 0.05f;
 
-enum class Expected { Counter, ServeTable, Station, BunCrate, NearestCan, Box, Table };
+enum class Expected {
+    Counter,
+    ServeTable,
+    Station,
+    BunCrate,
+    BunTray,
+    Grill,
+    NearestCan,
+    Box,
+    Table
+};
 
 constexpr KQType kTable = KQType::Table_TableAnd2Chair_1;
 // Out in the square, on the first truck's floor for tables.
@@ -39,7 +51,8 @@ const GuidedTask kGuidedTasks[] = {
     {Task_ServeCustomer, KQType::MenuServeTable_Front, Expected::ServeTable},
     {Task_ServeCustomer, KQType::None, Expected::ServeTable, KQFoodTruckType::None},
     {Task_Ingredient_PickUp, KQType::Ingredient_HotDog_Bun, Expected::BunCrate},
-    {Task_GrillIngredient, KQType::Ingredient_HotDog_Sausage, Expected::Station},
+    {Task_Ingredient_PlaceOnMachine, KQType::Ingredient_HotDog_Bun, Expected::BunTray},
+    {Task_GrillIngredient, KQType::Ingredient_HotDog_Sausage, Expected::Grill},
     {Task_TrashEmptyContainerBox, KQType::None, Expected::NearestCan},
     {Task_PickUpContainerBox, kTable, Expected::Box},
     {Task_CleanTable, KQType::None, Expected::Table},
@@ -49,6 +62,7 @@ class GuidanceTest : public StoreTest, public testing::WithParamInterface<Guided
 protected:
     GuidanceTest() { SkipGuidance(); }
 
+    static KQPfMachineBase* Station() { return Truck().Machine_GetAll(true).front(); }
     static const KQPfInteractableObjectBase* ObjectOf(Expected expected) {
         KQGameManagerStock& stock = GameManager().Stock();
         switch (expected) {
@@ -56,7 +70,11 @@ protected:
             return stock.FoodTruck_GetCounter(kFirstTruck, KQType::Counter_FrontDesk1);
         case Expected::ServeTable:
             return stock.FoodTruck_GetMenuServeTable(kFirstTruck, KQType::MenuServeTable_Front);
-        case Expected::Station: return Truck().Machine_GetAll(true).front();
+        case Expected::Station: return Station();
+        case Expected::BunTray:
+            return Station()->PrepTray_GetAvailableTrayToPush(KQCookingStatus::Raw,
+                                                              KQType::Ingredient_HotDog_Bun);
+        case Expected::Grill: return Station()->Grill_GetGrill(0);
         case Expected::BunCrate:
             return Truck()
                 .IngredientStorage_Get(KQType::IngredientsStorage)
