@@ -88,7 +88,12 @@ bool Play(const Options& options) {
     Robot robot(options.session);
     screen_layers::Watch layers;
     if (options.checkLayers)
-        robot.onFrame = [&] { layers.Look(robot.SecondsPlayed()); };
+        robot.onFrame = [&] {
+            const size_t seen = layers.Seen().size();
+            layers.Look(robot.SecondsPlayed());
+            if (layers.Seen().size() > seen)
+                robot.Shot("layers");
+        };
     bool held = true;
     std::string outcome;
     try {

@@ -5,11 +5,15 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/control.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/draw/box.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text/font.h"
 #include "engine/ui/text/markup.h"
 #include "engine/ui/ui_system.h"
+#include "game/effects/floating_numbers.h"
+#include "game/ui/kit/money_counter.h"
+#include "game/ui/tutorial/hand_fit.h"
 #include "game/ui/tutorial/target_indicators.h"
 
 #include "engine/core/containers.h"
@@ -62,15 +66,27 @@ bool Inside(const std::array<Vec2, 4>& corners, Vec2 point) {
     return true;
 }
 
+bool Inside(const Piece& piece, Vec2 point) {
+    if (!piece.round)
+        return std::ranges::any_of(piece.parts,
+                                   [&](const auto& part) { return Inside(part, point); });
+    const Vec2 offset = (point - piece.bounds.Center()) / (piece.bounds.size * 0.5f);
+    return glm::dot(offset, offset) <= 1;
+}
+
+bool IsPlainRect(const Piece& piece) {
+    return !piece.round && piece.parts.size() == 1 && IsAxisAligned(piece.parts[0]);
+}
+
 float OverlapArea(const Piece& a, const Piece& b) {
     const Rect both = Intersection(a.bounds, b.bounds);
-    if (Area(both) <= 0 || (IsAxisAligned(a.corners) && IsAxisAligned(b.corners)))
+    if (Area(both) <= 0 || (IsPlainRect(a) && IsPlainRect(b)))
         return Area(both);
     int inside = 0;
     for (int i = 0; i < kSamples; ++i)
         for (int j = 0; j < kSamples; ++j) {
             const Vec2 point = both.min + both.size * (Vec2{i, j} + 0.5f) / float(kSamples);
-            inside += Inside(a.corners, point) && Inside(b.corners, point);
+            inside += Inside(a, point) && Inside(b, point);
         }
     return Area(both) * float(inside) / float(kSamples * kSamples);
 }
@@ -88,21 +104,6 @@ std::array<Vec2, 4> CornersOf(const Node& node, const Rect& local) {
     return {Vec2(world[0]), Vec2(world[1]), Vec2(world[2]), Vec2(world[3])};
 }
 
-/// Where the glyphs are, in the label's own space: a box is often wider than its words.
-std::optional<Rect> InkOf(const Label& label) {
-    const TextLayout& layout = label.Layout();
-    Vec2 min{kInfinity}, max{-kInfinity};
-    for (const PlacedGlyph& placed : layout.glyphs) {
-        const Rect bounds = placed.glyph->GetPicture().bounds;
-        if (bounds.size.x <= 0)
-            continue;
-        const Vec2 at = label.GetRect().LocalRect().min + placed.pen + bounds.min * layout.fontSize;
-        min = glm::min(min, at);
-        max = glm::max(max, at + bounds.size * layout.fontSize);
-    }
-    return min.x < max.x ? std::optional(Rect::FromCorners(min, max)) : std::nullopt;
-}
-
 std::string Plain(std::string_view text) {
     std::string plain;
     while (!text.empty()) {
@@ -112,6 +113,23 @@ std::string Plain(std::string_view text) {
         text.remove_prefix(std::max<size_t>(tag, 1));
     }
     return plain;
+}
+
+/// A round button's face is a disc, whose square's corners may lie under its neighbours'.
+bool IsRound(const Node& control, const Rect& bounds) {
+    constexpr float kSquare = 0.1f;
+    if (std::abs(bounds.size.x - bounds.size.y) > kSquare * bounds.size.x)
+        return false;
+    return std::ranges::any_of(control.GetAllInChildren<Image>(), [](const Image* image) {
+        return image->box && image->box->radius >= Box::kRound;
+    });
+}
+
+/// A control with nothing drawn, such as one that makes a whole card tappable, hides nothing.
+bool Draws(const Node& control) {
+    return std::ranges::any_of(control.GetAllInChildren<Graphic>(), [](const Graphic* graphic) {
+        return graphic->IsActiveAndEnabled() && graphic->Alpha() > kFaintestAlpha;
+    });
 }
 
 /// Walks the screen's canvases as they are drawn, and keeps what shows.
@@ -143,7 +161,7 @@ public:
         if (std::ranges::find(_markers, &node) != _markers.end())
             return _AddSubtree(node, Kind::Marker, clip);
         if (node.Name() == "Glove")
-            return _AddSubtree(node, Kind::Hand, clip);
+            return _AddHand(node, clip);
         for (const Ref<UiElement>& element : node.Get<RectTransform>()->Elements())
             if (element && element->IsActiveAndEnabled())
                 _Look(*element, alpha, clip);
@@ -163,9 +181,9 @@ private:
             return;
         }
         if (const auto* label = dynamic_cast<const Label*>(&element)) {
-            const auto ink = InkOf(*label);
+            const auto ink = TextInk(*label);
             if (!label->Text().empty() && ink && label->Alpha() * alpha > kFaintestAlpha)
-                _Add(Kind::Text, node, CornersOf(node, *ink), clip, Plain(label->Text()));
+                _Add(Kind::Text, node, {CornersOf(node, *ink)}, clip, Plain(label->Text()));
             return;
         }
         const Rect bounds = BoundsOf(CornersOf(node, local));
@@ -173,8 +191,10 @@ private:
         if (const auto* graphic = dynamic_cast<const Graphic*>(&element);
             graphic && share >= kBackdropShare && graphic->Alpha() * alpha > kBackdropAlpha)
             return _CoverAllBut(std::nullopt);
-        if (dynamic_cast<const Control*>(&element) && share < kWidestControl)
-            _Add(Kind::Control, node, CornersOf(node, local), clip, node.Name());
+        if (dynamic_cast<const Control*>(&element) && share < kWidestControl && Draws(node)) {
+            _Add(Kind::Control, node, {CornersOf(node, local)}, clip, node.Name());
+            pieces.back().round = IsRound(node, bounds);
+        }
     }
 
     static Rect _BoundsOf(const Node& node) {
@@ -188,11 +208,11 @@ private:
         });
     }
 
-    /// A marker or a hand is one piece, with all of its parts.
+    /// A marker is one piece, with all of its parts.
     void _AddSubtree(const Node& node, Kind kind, const Rect& clip) {
         Rect local{};
         bool first = true;
-        for (const RectTransform* rect : node.GetAllInChildren<RectTransform>()) {
+        for (const RectTransform* rect : node.GetAllInChildren<RectTransform>())
             for (const Vec2& corner : CornersOf(rect->GetNode(), rect->LocalRect())) {
                 const Vec2 at = Vec2(node.InverseTransformPoint({corner, 0}));
                 local = first
@@ -200,14 +220,17 @@ private:
                             : Rect::FromCorners(glm::min(local.min, at), glm::max(local.Max(), at));
                 first = false;
             }
-            if (kind == Kind::Hand)
-                break;  // The glove itself; its creases and cuff lie within it.
-        }
-        _Add(kind, node, CornersOf(node, local), clip, node.Name());
+        _Add(kind, node, {CornersOf(node, local)}, clip, node.Name());
+    }
+
+    /// The glove's node has its pivot on the fingertip.
+    void _AddHand(const Node& node, const Rect& clip) {
+        _Add(Kind::Hand, node, {CornersOf(node, glove::kFinger), CornersOf(node, glove::kPalm)},
+             clip, node.Name());
     }
 
     void _AddWorldText(const Camera& camera, const Label& label) {
-        const auto ink = InkOf(label);
+        const auto ink = TextInk(label);
         if (!label.IsActiveAndEnabled() || label.Text().empty() || !ink)
             return;
         const Node& node = label.GetNode();
@@ -221,16 +244,22 @@ private:
             min = glm::min(min, Vec2(at));
             max = glm::max(max, Vec2(at));
         }
-        _Add(Kind::WorldText, node, {min, {min.x, max.y}, max, {max.x, min.y}}, ScreenRect(),
-             Plain(label.Text()));
+        _Add(Kind::WorldText, node, {{min, Vec2{min.x, max.y}, max, Vec2{max.x, min.y}}},
+             ScreenRect(), Plain(label.Text()));
     }
 
-    void _Add(Kind kind, const Node& node, const std::array<Vec2, 4>& corners, const Rect& clip,
+    void _Add(Kind kind, const Node& node, std::vector<std::array<Vec2, 4>> parts, const Rect& clip,
               std::string name) {
-        const Rect bounds = Intersection(BoundsOf(corners), clip);
+        Rect bounds = BoundsOf(parts[0]);
+        for (const auto& part : parts) {
+            const Rect more = BoundsOf(part);
+            bounds = Rect::FromCorners(glm::min(bounds.min, more.min),
+                                       glm::max(bounds.Max(), more.Max()));
+        }
+        bounds = Intersection(bounds, clip);
         if (Area(bounds) > 0)
-            pieces.push_back(
-                {kind, corners, bounds, Ref<Node>(const_cast<Node*>(&node)), std::move(name)});
+            pieces.push_back({kind, std::move(parts), bounds, Ref<Node>(const_cast<Node*>(&node)),
+                              std::move(name)});
     }
 
     std::vector<const Node*> _markers;
@@ -251,6 +280,15 @@ const Node* OwningControl(const Piece& piece) {
     return nullptr;
 }
 
+/// Whether the hand's fingertip is on no control: then it points at a thing in the world, and must
+/// keep off that thing's label too.
+bool PointsIntoTheWorld(const Piece& hand, const std::vector<Piece>& pieces) {
+    const Vec2 tip = Vec2(hand.node->Position());
+    return std::ranges::none_of(pieces, [&](const Piece& piece) {
+        return piece.kind == Kind::Control && piece.bounds.Contains(tip);
+    });
+}
+
 bool IsWithin(const Piece& a, const Piece& b) {
     return a.node->IsInside(*b.node) || b.node->IsInside(*a.node);
 }
@@ -261,9 +299,19 @@ bool PointsAt(const Piece& hand, const Piece& other) {
     return hand.kind == Kind::Hand && other.kind == Kind::Control;
 }
 
-bool IsMeant(const Piece& a, const Piece& b) {
-    if (a.kind == Kind::WorldText || b.kind == Kind::WorldText)
-        return a.kind != Kind::Hand && b.kind != Kind::Hand;
+/// A change that pops on its own counter.
+bool IsCountersChange(const Piece& a, const Piece& b) {
+    return a.node->GetInParent<KQPfUIEffectMoneyEarningText>() &&
+           b.node->GetInParent<KQPfUIMoney>();
+}
+
+bool IsMeant(const Piece& a, const Piece& b, const std::vector<Piece>& pieces) {
+    if (a.kind == Kind::WorldText || b.kind == Kind::WorldText) {
+        const Piece& hand = a.kind == Kind::Hand ? a : b;
+        return hand.kind != Kind::Hand || !PointsIntoTheWorld(hand, pieces);
+    }
+    if (IsCountersChange(a, b) || IsCountersChange(b, a))
+        return true;
     if (IsWithin(a, b) || PointsAt(a, b) || PointsAt(b, a))
         return true;
     const Node* owner = OwningControl(a);
@@ -289,22 +337,36 @@ std::vector<Overlap> UnmeantOverlaps() {
             const Piece& a = pieces[i];
             const Piece& b = pieces[j];
             const float area = OverlapArea(a, b);
-            if (area > slack * slack && !IsMeant(a, b))
+            if (area > slack * slack && !IsMeant(a, b, pieces))
                 overlaps.push_back({a, b, area});
         }
     return overlaps;
 }
 
-std::string Describe(const Piece& piece) {
-    constexpr std::string_view kKinds[] = {"control", "text", "world text", "marker", "hand"};
+namespace {
+
+constexpr std::string_view kKinds[] = {"control", "text", "world text", "marker", "hand"};
+
+std::string Name(const Piece& piece) {
     return fmt::format("the {} \"{}\" ({})", kKinds[int(piece.kind)], piece.name,
                        piece.node ? piece.node->Path() : "gone");
 }
 
-std::vector<std::string> Faults() {
-    std::vector<std::string> faults;
+std::string Describe(const Piece& piece) {
+    return fmt::format("the {} \"{}\" ({}, at {:.0f},{:.0f} to {:.0f},{:.0f})",
+                       kKinds[int(piece.kind)], piece.name,
+                       piece.node ? piece.node->Path() : "gone", piece.bounds.min.x,
+                       piece.bounds.min.y, piece.bounds.Max().x, piece.bounds.Max().y);
+}
+
+}  // namespace
+
+std::vector<Fault> Faults() {
+    std::vector<Fault> faults;
     for (const Overlap& overlap : UnmeantOverlaps())
-        faults.push_back(fmt::format("{} lies over {}", Describe(overlap.b), Describe(overlap.a)));
+        faults.push_back(
+            {fmt::format("{} lies over {}", Name(overlap.b), Name(overlap.a)),
+             fmt::format("{} lies over {}", Describe(overlap.b), Describe(overlap.a))});
     const Piece* firstHand = nullptr;
     for (const Piece& piece : Pieces())
         if (piece.kind != Kind::Hand)
@@ -313,21 +375,23 @@ std::vector<std::string> Faults() {
             firstHand = &piece;
         else
             faults.push_back(
-                fmt::format("two hints at once: {} and {}", Describe(*firstHand), Describe(piece)));
+                {fmt::format("two hints at once: {} and {}", Name(*firstHand), Name(piece)),
+                 fmt::format("two hints at once: {} and {}", Describe(*firstHand),
+                             Describe(piece))});
     return faults;
 }
 
 void Watch::Look(double secondsPlayed) {
     std::vector<std::pair<std::string, double>> showing;
-    for (std::string& fault : Faults()) {
+    for (Fault& fault : Faults()) {
         const auto earlier =
-            std::ranges::find(_showing, fault, &std::pair<std::string, double>::first);
+            std::ranges::find(_showing, fault.what, &std::pair<std::string, double>::first);
         const double since = earlier == _showing.end() ? secondsPlayed : earlier->second;
-        if (secondsPlayed - since >= kLasting && !Contains(_reported, fault)) {
-            _reported.push_back(fault);
-            _seen.push_back(fmt::format("at {:.1f} s: {}", since, fault));
+        if (secondsPlayed - since >= kLasting && !Contains(_reported, fault.what)) {
+            _reported.push_back(fault.what);
+            _seen.push_back(fmt::format("at {:.1f} s: {}", since, fault.where));
         }
-        showing.emplace_back(std::move(fault), since);
+        showing.emplace_back(std::move(fault.what), since);
     }
     _showing = std::move(showing);
 }

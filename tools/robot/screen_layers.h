@@ -21,10 +21,11 @@ enum class Kind : int32_t {
 /// One thing that shows, in screen pixels from the bottom left.
 struct Piece {
     Kind kind = Kind::Control;
-    std::array<Vec2, 4> corners{};  ///< It may be turned.
-    Rect bounds;                    ///< Of the corners, within the screen.
+    std::vector<std::array<Vec2, 4>> parts;  ///< Each may be turned; a hand has two.
+    Rect bounds;                             ///< Of the parts, within the screen.
     Ref<Node> node;
-    std::string name;  ///< A text's words, or the end of the node's path.
+    std::string name;    ///< A text's words, or the end of the node's path.
+    bool round = false;  ///< A disc within its bounds, such as a round button.
 };
 
 struct Overlap {
@@ -40,14 +41,19 @@ std::vector<Piece> Pieces();
 /// hand and what its fingertip is on.
 std::vector<Overlap> UnmeantOverlaps();
 
+struct Fault {
+    std::string what;   ///< Which things; the same from frame to frame.
+    std::string where;  ///< With their places on the screen.
+};
+
 /// Also each hint hand beyond the first: one guidance at a time.
-std::vector<std::string> Faults();
+std::vector<Fault> Faults();
 
 /// Looks at the screen frame after frame, and keeps each fault that lasts long enough for a player
 /// to see it, once: what only passes while a panel slides in is left out.
 class Watch {
 public:
-    static constexpr double kLasting = 0.3;  ///< Seconds.
+    static constexpr double kLasting = 0.5;  ///< Seconds: a hand or a marker glides into place.
 
     void Look(double secondsPlayed);
     /// With the play time at which each was first seen.

@@ -10,8 +10,8 @@ using TextType = CountedCollectionFlight::_KQTextType;
 constexpr Vec2 kIconSize{88, 88};
 
 template <class Flight>
-Flight& AddFlight(Node& root) {
-    AddCanvas(root, order::kEffects);
+Flight& AddFlight(Node& root, int order = order::kEffects) {
+    AddCanvas(root, order);
     auto& flight = root.Add<Flight>();
     flight._imageRoot = AddGroup(root, "Icons", at::Center({0, 0}));
     flight._textCoin = AddLabel(flight._imageRoot, at::Center({600, 100}, {0, 150}),
@@ -22,8 +22,9 @@ Flight& AddFlight(Node& root) {
 }
 
 template <class Flight>
-Flight& AddCountedFlight(Node& root, const char* emoji, TextType textType) {
-    auto& flight = AddFlight<Flight>(root);
+Flight& AddCountedFlight(Node& root, const char* emoji, TextType textType,
+                         int order = order::kEffects) {
+    auto& flight = AddFlight<Flight>(root, order);
     flight._textType = textType;
     flight._prefabImage = {"Icon", [emoji](Node& icon) {
                                RectOf(icon).Place(at::Center(kIconSize));
@@ -66,8 +67,11 @@ const ContentModule kFlights([](Resources& resources) {
               [](Node& root) { BuildBentFlight(root, emoji::kMoney, TextType::Dollar); });
     AddPooled(resources, PoolId::KQPfUIEffectEnergyCollectedBend,
               [](Node& root) { BuildBentFlight(root, emoji::kEnergy, TextType::Default); });
+    // Money picked up in the world flies to the HUD's counter: it passes over the HUD and the
+    // station's panels, but under the phone and the dialogs, which have counters of their own.
     AddPooled(resources, PoolId::KQPfUIEffectCoinCollectedCircle, [](Node& root) {
-        AddCountedFlight<KQPfUIEffectCoinCollectedCircle>(root, emoji::kMoney, TextType::Dollar);
+        AddCountedFlight<KQPfUIEffectCoinCollectedCircle>(root, emoji::kMoney, TextType::Dollar,
+                                                          order::kPanels + 10);
     });
     AddPooled(resources, PoolId::KQPfUIEffectEnergyCollected, BuildEnergyFlight);
     AddPooled(resources, PoolId::KQPfUIEffectCoinCollected,

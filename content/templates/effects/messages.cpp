@@ -43,8 +43,8 @@ void BuildEarningText(Node& root) {
     auto& effect = root.Add<KQPfUIEffectMoneyEarningText>();
     effect._text = AddFloatingNumber(root, style::kHud.Sized(60));
     effect._pivotMove = effect._text->GetNode().Parent();
-    // The counters are at the top of the screen: a gain needs room to rise, and must not cover one.
-    effect._text->GetRect().SetAnchoredPosition({0, -96});
+    // It pops on its counter's digits, and a gain rises off them, clear of the buttons under the
+    // counters.
 }
 
 void BuildTextCount(Node& root) {

@@ -6,6 +6,7 @@
 #include "game/effects/keyframe_animators.h"
 #include "game/effects/ornaments.h"
 #include "game/ui/tutorial/hand_click.h"
+#include "game/ui/tutorial/hand_fit.h"
 #include "game/ui/tutorial/reverse_mask.h"
 #include "game/ui/tutorial/tutorial_drag.h"
 #include "game/ui/tutorial/tutorial_tap.h"
@@ -15,9 +16,6 @@ namespace {
 using namespace kit;
 using namespace figure;
 
-constexpr float kHandSize = 160;
-constexpr float kHandTilt = 28;
-constexpr Vec2 kFingertip{-0.2f, 0.9f};  // In the figure's square.
 constexpr float kHandPulseGrowth = 0.1f;
 constexpr float kHandPulseSeconds = 0.45f;  // Each way: one swell and shrink to a bob.
 
@@ -45,11 +43,11 @@ Image& AddGlove(Parent parent) {
 
     const Placement onTip{.anchorMin = anchor::kCenter,
                           .anchorMax = anchor::kCenter,
-                          .pivot = kFingertip * 0.5f + 0.5f,
-                          .sizeDelta = Vec2{kHandSize}};
+                          .pivot = glove::kFingertip * 0.5f + 0.5f,
+                          .sizeDelta = Vec2{glove::kSize}};
     Image& hand = AddOutlinedIcon(parent, onTip, glove);
     hand.GetNode().SetName("Glove");
-    hand.GetNode().SetLocalEulerAngles({0, 0, kHandTilt});
+    hand.GetNode().SetLocalEulerAngles({0, 0, glove::kTilt});
     hand.bottomTint = Color::Hex(0xd9def0);
     AddIcon(hand, at::Fill(), creases, color::kInk);
     Image& band = AddIcon(hand, at::Fill(), cuff, tone::kOrange.face);

@@ -13,6 +13,8 @@ constexpr float kPulseDuration = 0.5f;
 }  // namespace
 
 void KQPfUIHandClick::OnCreate() {
+    if (const auto* canvas = GetNode().Get<Canvas>())
+        _templateSortOrder = canvas->SortOrder();
     if (Wired(_pivot) && Wired(_imageHand))
         SetActive(_imageHand, false);
 }
@@ -47,7 +49,8 @@ void KQPfUIHandClick::OnLateUpdate() {
     if (std::exchange(_flagStartHandClick, false))
         _StartPulse();
     _ShowInTurn(hint_queue::IsFirst(GetNode()));
-    const HandPose pose = _fitter.Follow(ScreenRectOf(*_pointHand), Time::UnscaledDelta(), _flip);
+    const HandPose pose =
+        _fitter.Follow(TouchRectOf(*_pointHand), Time::UnscaledDelta(), false, _flip);
     _pivot->SetPosition({pose.fingertip, 0});
     _pivot->SetLocalEulerAngles(pose.Angles());
 }
@@ -59,8 +62,9 @@ void KQPfUIHandClick::_ShowInTurn(bool show) {
 
 void KQPfUIHandClick::_StartPulse() {
     _StopPulse();
+    // Never under the panels that stand over the HUD, whose buttons it may point at.
     if (auto* canvas = GetNode().Get<Canvas>())
-        canvas->SetSortOrder(SortOrderAbove(_pointHand));
+        canvas->SetSortOrder(std::max(_templateSortOrder, SortOrderAbove(_pointHand)));
     SetActive(_imageHand, true);
     tween::Scale(*_pivot, Vec3{kPulseScale}, kPulseDuration).SetLoops(kLoopForever, Loop::Yoyo);
 }

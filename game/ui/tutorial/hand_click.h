@@ -5,8 +5,9 @@
 
 class Image;
 
-/// The pulsing hand that stays on a button until its owner returns it to the pool. It is drawn just
-/// above the canvas that it points into, and hides with its parent. Its fingertip is on the button
+/// The pulsing hand that stays on a button until its owner returns it to the pool. It is drawn
+/// above the canvas that it points into, and at least at its template's order, and hides with its
+/// parent. Its fingertip is on the button
 /// and its body off the texts around, and it waits while another hint shows.
 class KQPfUIHandClick : public KQObjectPoolItemBase {
 public:
@@ -37,6 +38,7 @@ private:
     Ref<Node> _pointHand;
     bool _flagStartHandClick = false;
     bool _flip = false;
+    int _templateSortOrder = 0;
     HandFitter _fitter;
 };
 

@@ -9,12 +9,11 @@
 
 namespace {
 
-// The glove's square in canvas units, from its fingertip, unturned; and its tilt. They match the
-// hands' template.
-constexpr Rect kGlove{{-64, -152}, {160, 160}};
-constexpr float kGloveTilt = 28;
-constexpr float kOffScreenCost = 4;     ///< An area off the screen counts this many times.
-constexpr float kTipInset = 0.22f;      ///< Of the target's size, from its edges.
+/// A hand that reaches off the edge still shows where to tap; one that hides a text does not.
+constexpr float kOffScreenCost = 0.25f;
+constexpr float kOwnTextCost = 4;   ///< The target's own caption matters most.
+constexpr float kTipInset = 0.22f;  ///< Of the target's size, from its edges.
+constexpr float kEdgeTipInset = 0.06f;
 constexpr float kLargestTipInset = 40;  ///< Canvas units.
 constexpr float kFarthestText = 2.5f;   ///< Metres: the labels of the things within reach.
 constexpr float kFaintestAlpha = 0.05f;
@@ -38,7 +37,7 @@ Rect BoundsOf(std::span<const Vec2> points) {
     return Rect::FromCorners(min, max);
 }
 
-bool Inside(const std::array<Vec2, 4>& corners, Vec2 point) {
+bool Inside(const Quad& corners, Vec2 point) {
     float sign = 0;
     for (size_t i = 0; i < corners.size(); ++i) {
         const Vec2 edge = corners[(i + 1) % 4] - corners[i];
@@ -53,7 +52,7 @@ bool Inside(const std::array<Vec2, 4>& corners, Vec2 point) {
 }
 
 /// Of `rect`, what the turned outline covers; roughly, by samples.
-float CoveredArea(const std::array<Vec2, 4>& outline, const Rect& outlineBounds, const Rect& rect) {
+float CoveredArea(const Quad& outline, const Rect& outlineBounds, const Rect& rect) {
     const Rect both = Intersection(outlineBounds, rect);
     if (Area(both) <= 0)
         return 0;
@@ -64,12 +63,16 @@ float CoveredArea(const std::array<Vec2, 4>& outline, const Rect& outlineBounds,
     return Area(both) * float(inside) / float(kSamples * kSamples);
 }
 
-float Cost(const HandPose& pose, std::span<const Rect> keepClear, const Rect& screen, float scale) {
-    const auto outline = HandOutline(pose, scale);
-    const Rect bounds = BoundsOf(outline);
-    float cost = (Area(bounds) - Area(Intersection(bounds, screen))) * kOffScreenCost;
-    for (const Rect& rect : keepClear)
-        cost += CoveredArea(outline, bounds, rect);
+float Cost(const HandPose& pose, std::span<const Rect> keepClear, const Rect& target,
+           const Rect& screen, float scale) {
+    float cost = 0;
+    for (const Quad& part : HandOutline(pose, scale)) {
+        const Rect bounds = BoundsOf(part);
+        cost += (Area(bounds) - Area(Intersection(bounds, screen))) * kOffScreenCost;
+        for (const Rect& rect : keepClear)
+            cost += CoveredArea(part, bounds, rect) *
+                    (target.Contains(rect.Center()) ? kOwnTextCost : 1);
+    }
     return cost;
 }
 
@@ -80,13 +83,19 @@ std::array<Vec3, 4> WorldCorners(const Node& node, const Rect& local) {
             node.TransformPoint({local.Max().x, local.min.y, 0})};
 }
 
+/// What the canvas groups above a node leave of its alpha.
+float FadeOf(const Node& node) {
+    float alpha = 1;
+    for (const Node* above = &node; above; above = above->Parent())
+        if (const auto* group = above->Get<CanvasGroup>(); group && group->IsActiveAndEnabled())
+            alpha *= group->Alpha();
+    return alpha;
+}
+
 bool IsShowing(const Label& label) {
-    if (!label.IsActiveAndEnabled() || label.Text().empty() || label.Alpha() <= kFaintestAlpha)
-        return false;
-    for (const Node* node = &label.GetNode(); node; node = node->Parent())
-        if (const auto* group = node->Get<CanvasGroup>(); group && group->Alpha() <= kFaintestAlpha)
-            return false;
-    return label.GetNode().WorldScale().x != 0;
+    return label.IsActiveAndEnabled() && !label.Text().empty() &&
+           label.Alpha() * FadeOf(label.GetNode()) > kFaintestAlpha &&
+           label.GetNode().WorldScale().x != 0;
 }
 
 void AddScreenText(const Label& label, std::vector<Rect>& texts) {
@@ -116,39 +125,71 @@ void AddWorldText(const Camera& camera, const Label& label, std::vector<Rect>& t
     texts.push_back(BoundsOf(corners));
 }
 
+/// Whether a dim over the whole screen, behind a dialog, hides the canvases beneath.
+bool HasBackdrop(const Canvas& canvas) {
+    constexpr float kWhole = 0.95f;
+    constexpr float kOpaque = 0.3f;
+    const Vec2 screen = Vec2(GetPlatform().ScreenSize());
+    const auto covers = [&](const Node& node) {
+        const auto* graphic = node.Get<Graphic>();
+        const Rect rect = ScreenRectOf(node);
+        return graphic && node.IsActiveInHierarchy() && graphic->IsActiveAndEnabled() &&
+               graphic->Alpha() * FadeOf(node) > kOpaque &&
+               Area(rect) >= kWhole * screen.x * screen.y;
+    };
+    for (const Node* child : canvas.GetNode().Children())
+        if (covers(*child) || std::ranges::any_of(child->Children(), [&](const Node* grandchild) {
+                return covers(*grandchild);
+            }))
+            return true;
+    return false;
+}
+
 }  // namespace
 
-std::array<Vec2, 4> HandOutline(const HandPose& pose, float scale) {
+std::array<Quad, 2> HandOutline(const HandPose& pose, float scale) {
     const Vec2 mirror{pose.flipX ? -1 : 1, pose.flipY ? -1 : 1};
-    const float tilt = kGloveTilt * kDegToRad;
+    const float tilt = glove::kTilt * kDegToRad;
     const Vec2 axisX{std::cos(tilt), std::sin(tilt)};
     const Vec2 axisY{-axisX.y, axisX.x};
-    const Vec2 local[] = {
-        kGlove.min, {kGlove.min.x, kGlove.Max().y}, kGlove.Max(), {kGlove.Max().x, kGlove.min.y}};
-    std::array<Vec2, 4> outline;
-    for (size_t i = 0; i < outline.size(); ++i) {
-        const Vec2 turned = axisX * local[i].x + axisY * local[i].y;
-        outline[i] = pose.fingertip + turned * mirror * scale;
-    }
-    return outline;
+    const auto place = [&](const Rect& local) {
+        const Vec2 corners[] = {
+            local.min, {local.min.x, local.Max().y}, local.Max(), {local.Max().x, local.min.y}};
+        Quad quad;
+        for (size_t i = 0; i < quad.size(); ++i)
+            quad[i] =
+                pose.fingertip + (axisX * corners[i].x + axisY * corners[i].y) * mirror * scale;
+        return quad;
+    };
+    return {place(glove::kFinger), place(glove::kPalm)};
 }
 
 HandPose FitHand(const Rect& target, std::span<const Rect> keepClear, const Rect& screen,
                  float scale, bool preferFlipX) {
-    const Vec2 inset = glm::min(target.size * kTipInset, Vec2{kLargestTipInset * scale});
-    const Vec2 min = target.min + inset, max = target.Max() - inset;
     const Vec2 middle = target.Center();
-    // From the lower right, where an unflipped hand lies off its target.
-    const Vec2 tips[] = {{max.x, min.y}, {middle.x, min.y}, {max.x, middle.y},
-                         middle,         {min.x, min.y},    {max.x, max.y},
-                         {min.x, max.y}, {min.x, middle.y}, {middle.x, max.y}};
+    std::vector<Vec2> tips;
+    // Well inside first, then at the very edges, where the body may clear a caption that fills
+    // the control. From the lower right, where an unflipped hand lies off its target.
+    for (const float share : {kTipInset, kEdgeTipInset}) {
+        const Vec2 inset = glm::min(target.size * share, Vec2{kLargestTipInset * scale});
+        const Vec2 min = target.min + inset, max = target.Max() - inset;
+        tips.insert(tips.end(), {{max.x, min.y},
+                                 {middle.x, min.y},
+                                 {max.x, middle.y},
+                                 middle,
+                                 {min.x, min.y},
+                                 {max.x, max.y},
+                                 {min.x, max.y},
+                                 {min.x, middle.y},
+                                 {middle.x, max.y}});
+    }
     HandPose best{.fingertip = middle, .flipX = preferFlipX};
     float bestCost = kInfinity;
     for (const Vec2& tip : tips)
         for (const bool flipY : {false, true})
             for (const bool flipX : {preferFlipX, !preferFlipX}) {
                 const HandPose pose{.fingertip = tip, .flipX = flipX, .flipY = flipY};
-                const float cost = Cost(pose, keepClear, screen, scale);
+                const float cost = Cost(pose, keepClear, target, screen, scale);
                 if (cost < bestCost) {
                     best = pose;
                     bestCost = cost;
@@ -171,12 +212,17 @@ std::optional<Rect> TextInk(const Label& label) {
     return min.x < max.x ? std::optional(Rect::FromCorners(min, max)) : std::nullopt;
 }
 
-std::vector<Rect> TextsOnScreen() {
+std::vector<Rect> TextsOnScreen(bool withWorld) {
     std::vector<Rect> texts;
-    for (const Canvas* canvas : GetUi().Canvases(Canvas::Space::Screen))
+    for (const Canvas* canvas : GetUi().Canvases(Canvas::Space::Screen)) {
+        if (HasBackdrop(*canvas)) {
+            texts.clear();
+            withWorld = false;
+        }
         for (const Label* label : canvas->GetNode().GetAllInChildren<Label>())
             AddScreenText(*label, texts);
-    if (const Camera* camera = Camera::Main())
+    }
+    if (const Camera* camera = Camera::Main(); camera && withWorld)
         for (const Canvas* canvas : GetUi().Canvases(Canvas::Space::World))
             for (const Label* label : canvas->GetNode().GetAllInChildren<Label>())
                 AddWorldText(*camera, *label, texts);
@@ -192,7 +238,14 @@ Rect ScreenRectOf(const Node& node) {
     return BoundsOf(corners);
 }
 
-HandPose HandFitter::Follow(const Rect& target, float seconds, bool preferFlipX) {
+Rect TouchRectOf(const Node& point) {
+    for (const Node* node = &point; node; node = node->Parent())
+        if (const auto* rect = node->Get<RectTransform>(); rect && Area({{}, rect->Size()}) > 1)
+            return ScreenRectOf(*node);
+    return ScreenRectOf(point);
+}
+
+HandPose HandFitter::Follow(const Rect& target, float seconds, bool inWorld, bool preferFlipX) {
     _sinceFit += seconds;
     const bool moved = Distance(target.Center(), _target.Center()) > kRefitDistance ||
                        Distance(target.size, _target.size) > kRefitDistance;
@@ -201,14 +254,14 @@ HandPose HandFitter::Follow(const Rect& target, float seconds, bool preferFlipX)
     _target = target;
     if (!_pose || moved || _sinceFit >= kRefitSeconds) {
         // A hand that hops between two places as good as each other would only distract.
-        const std::vector<Rect> texts = TextsOnScreen();
+        const std::vector<Rect> texts = TextsOnScreen(inWorld);
         const Rect screen{{0, 0}, Vec2(GetPlatform().ScreenSize())};
         const float scale = Canvas::ScaleFactor();
         const HandPose best = FitHand(target, texts, screen, scale, preferFlipX);
-        const float saving =
-            _pose && !moved ? Cost(*_pose, texts, screen, scale) - Cost(best, texts, screen, scale)
-                            : kInfinity;
-        if (saving > kSettledShare * Area(kGlove) * scale * scale)
+        const float now = _pose && !moved ? Cost(*_pose, texts, target, screen, scale) : kInfinity;
+        const float better = Cost(best, texts, target, screen, scale);
+        if (now - better >
+            std::min(kSettledShare * glove::kSize * glove::kSize * scale * scale, now / 2))
             _pose = best;
         _sinceFit = 0;
     }

@@ -10,6 +10,17 @@
 class Label;
 class Node;
 
+/// The hint hands' glove, in canvas units, as it is drawn: a square turned about its fingertip.
+namespace glove {
+inline constexpr float kSize = 136;
+inline constexpr Vec2 kFingertip{-0.2f, 0.9f};  ///< In the square, from -1 to 1.
+inline constexpr float kTilt = 28;              ///< Degrees, anticlockwise.
+/// What the glove covers of its square, from the fingertip, unturned: the pointing finger and the
+/// palm with the other fingers, the thumb and the cuff.
+inline constexpr Rect kFinger{{-11, -37}, {22, 40}};
+inline constexpr Rect kPalm{{-39, -124}, {102, 87}};
+}  // namespace glove
+
 /// How a hint's hand lies on the screen.
 struct HandPose {
     Vec2 fingertip{0};   ///< Screen pixels.
@@ -20,9 +31,12 @@ struct HandPose {
     Vec3 Angles() const { return {flipY ? 180 : 0, flipX ? 180 : 0, 0}; }
 };
 
-/// The rectangle of the glove, tilted as it is drawn, in screen pixels; `scale` is pixels per
-/// canvas unit.
-std::array<Vec2, 4> HandOutline(const HandPose& pose, float scale);
+/// A turned rectangle, in screen pixels.
+using Quad = std::array<Vec2, 4>;
+
+/// The finger and the palm of the glove, tilted as it is drawn, in screen pixels; `scale` is
+/// pixels per canvas unit.
+std::array<Quad, 2> HandOutline(const HandPose& pose, float scale);
 
 /// Of the poses whose fingertip is on `target`, the one whose body covers least of `keepClear`
 /// and stays on `screen`. Among equals the body lies below and to the right, or `preferFlipX` to
@@ -33,12 +47,16 @@ HandPose FitHand(const Rect& target, std::span<const Rect> keepClear, const Rect
 /// Where a label's glyphs are, in its node's space; a label's box is often wider than its words.
 std::optional<Rect> TextInk(const Label& label);
 
-/// The texts that show now, on the screen and on the things within reach in the world: what a
-/// hand must not hide. In screen pixels.
-std::vector<Rect> TextsOnScreen();
+/// The texts that show now on the screen, but for those that a dialog's dim covers, and with
+/// `withWorld` those on the things within reach in the world too: what a hand must not hide. In
+/// screen pixels.
+std::vector<Rect> TextsOnScreen(bool withWorld);
 
 /// Where a node's rectangle lies on the screen, or a point for a node without one.
 Rect ScreenRectOf(const Node& node);
+/// Where a hand may touch to point at that node: its rectangle, or that of the nearest ancestor
+/// with a size where it is only a point, such as a button's centre.
+Rect TouchRectOf(const Node& point);
 
 /// Keeps a hand on a target that moves, and looks for its place again now and then: looking at
 /// every text on the screen is too dear for every frame.
@@ -46,8 +64,9 @@ class HandFitter {
 public:
     static constexpr float kRefitSeconds = 0.25f;
 
-    /// Where the hand lies now; `seconds` have passed since the last call.
-    HandPose Follow(const Rect& target, float seconds, bool preferFlipX = false);
+    /// Where the hand lies now; `seconds` have passed since the last call. A target in the world
+    /// has a label there, which the hand keeps off too.
+    HandPose Follow(const Rect& target, float seconds, bool inWorld, bool preferFlipX = false);
     void Reset() { _pose.reset(); }
 
 private:

@@ -6,7 +6,10 @@
 #include "engine/ui/controls/control.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_system.h"
+#include "game/ui/tutorial/hand_click.h"
 #include "game/ui/tutorial/hand_fit.h"
+#include "game/ui/tutorial/target_indicators.h"
+#include "game/ui/tutorial/tutorial_tap.h"
 
 namespace marker_band {
 namespace {
@@ -15,6 +18,8 @@ constexpr float kStep = 8;               ///< Pixels round the band between two 
 constexpr float kWidestControl = 0.4f;   ///< Of the screen's area; the look pad is larger.
 constexpr double kRefreshSeconds = 0.2;  ///< The HUD changes seldom.
 constexpr float kFaintestAlpha = 0.05f;
+constexpr float kClearance = 16;     ///< Canvas units.
+constexpr float kStickiness = 0.3f;  ///< Of the screen's shorter side.
 
 float Area(const Rect& rect) { return rect.size.x * rect.size.y; }
 
@@ -44,7 +49,14 @@ void AddObstaclesOf(const Canvas& canvas, std::vector<Rect>& obstacles) {
             obstacles.push_back(ScreenRectOf(label->GetNode()));
 }
 
-/// What lies beneath the marker's canvas, looked at again now and then.
+/// Markers and hands share the banners' canvas order, but come and go: nothing dodges them.
+bool IsHint(const Node& canvas) {
+    return canvas.Get<KQPfUITargetIndicator>() || canvas.Get<KQPfUIHandClick>() ||
+           canvas.Get<KQPfUITutorialTap>();
+}
+
+/// What the canvases beneath the marker's, and the banners beside it, show; looked at again now
+/// and then.
 struct Obstacles {
     std::vector<Rect> rects;
     double takenAt = -kInfinity;
@@ -59,13 +71,15 @@ const std::vector<Rect>& ObstaclesBeneath(const Canvas& markerCanvas) {
     cache.takenAt = Time::UnscaledNow();
     cache.above = &markerCanvas;
     for (const Canvas* canvas : GetUi().Canvases(Canvas::Space::Screen))
-        if (canvas != &markerCanvas && canvas->SortOrder() <= markerCanvas.SortOrder())
+        if (canvas->SortOrder() <= markerCanvas.SortOrder() && !IsHint(canvas->GetNode()))
             AddObstaclesOf(*canvas, cache.rects);
     return cache.rects;
 }
 
 bool IsClear(Vec2 point, const Rect& footprint, const std::vector<Rect>& obstacles) {
-    const Rect marker{point + footprint.min, footprint.size};
+    // A margin, as the marker still turns and glides towards its place.
+    const Vec2 margin{kClearance * Canvas::ScaleFactor()};
+    const Rect marker{point + footprint.min - margin, footprint.size + 2.0f * margin};
     return std::ranges::none_of(obstacles,
                                 [&](const Rect& rect) { return Overlaps(marker, rect); });
 }
@@ -110,7 +124,7 @@ Rect FootprintOf(const Node& arrow, float degrees) {
     for (const RectTransform* rect : arrow.GetAllInChildren<RectTransform>()) {
         const Rect local = rect->LocalRect();
         for (const Vec2& corner : {local.min, local.Max(), Vec2{local.min.x, local.Max().y},
-                                  Vec2{local.Max().x, local.min.y}}) {
+                                   Vec2{local.Max().x, local.min.y}}) {
             const Vec2 at =
                 Vec2(arrow.InverseTransformPoint(rect->GetNode().TransformPoint({corner, 0})));
             const Vec2 turned = (axisX * at.x + axisY * at.y) * scale;
@@ -121,20 +135,34 @@ Rect FootprintOf(const Node& arrow, float degrees) {
     return Rect::FromCorners(min, max);
 }
 
-Vec2 ClearPlace(Vec2 point, const Rect& footprint, float gap, const Canvas& markerCanvas) {
+Vec2 ClearPlace(Vec2 point, const Rect& footprint, float gap, const Canvas& markerCanvas,
+                std::optional<Vec2> now) {
     const Vec2 screen = Vec2(GetPlatform().ScreenSize());
     const Vec2 inset = glm::min(Vec2(gap), screen / 2.0f);
     const Rect band{inset, screen - 2.0f * inset};
     const std::vector<Rect>& obstacles = ObstaclesBeneath(markerCanvas);
-    if (IsClear(point, footprint, obstacles))
-        return point;
-    const float start = Around(band, point);
     const float perimeter = 2 * (band.size.x + band.size.y);
-    for (float step = kStep; step < perimeter / 2; step += kStep)
-        for (const float around : {start + step, start - step})
-            if (const Vec2 place = At(band, around); IsClear(place, footprint, obstacles))
-                return place;
-    return point;
+    const float start = Around(band, point);
+    // How far round the band the first clear place lies, one way or the other.
+    const auto firstClear = [&](float way) -> std::optional<float> {
+        for (float step = 0; step < perimeter; step += kStep)
+            if (IsClear(At(band, start + way * step), footprint, obstacles))
+                return step;
+        return std::nullopt;
+    };
+    const std::optional<float> ahead = firstClear(1), behind = firstClear(-1);
+    if (!ahead || !behind)
+        return point;
+    // A marker stays on the side where it is rather than cross the screen's controls to a place on
+    // the other side that is barely nearer.
+    bool goAhead = *ahead <= *behind;
+    if (now) {
+        const float stick = kStickiness * std::min(screen.x, screen.y);
+        float apart = std::fmod(Around(band, *now) - start + perimeter * 1.5f, perimeter);
+        apart -= perimeter / 2;
+        goAhead = apart >= 0 ? *ahead <= *behind + stick : *ahead + stick < *behind;
+    }
+    return At(band, goAhead ? start + *ahead : start - *behind);
 }
 
 }  // namespace marker_band

@@ -2,18 +2,22 @@
 
 #include "engine/core/math.h"
 
+#include <optional>
+
 class Canvas;
 class Node;
 
 /// Off-screen markers run along a band round the edge of the screen. These find their place on it,
 /// clear of the controls and texts of the canvases beneath them: the HUD's buttons and counters,
-/// the stick and the hand button.
+/// the stick, the hand button and the panels that are open.
 namespace marker_band {
 
 /// The point of the band, `gap` pixels in from the edges, nearest to `point` where a marker whose
 /// `footprint` lies round that point covers none of them; `point` itself when the whole band is
-/// taken. Screen pixels.
-Vec2 ClearPlace(Vec2 point, const Rect& footprint, float gap, const Canvas& markerCanvas);
+/// taken. A marker that is `now` at a clear place not much farther round the band stays near it.
+/// Screen pixels.
+Vec2 ClearPlace(Vec2 point, const Rect& footprint, float gap, const Canvas& markerCanvas,
+                std::optional<Vec2> now = std::nullopt);
 
 /// What a marker drawn by `arrow` and its children covers once it is turned by `degrees`, round
 /// the arrow's origin, in screen pixels.

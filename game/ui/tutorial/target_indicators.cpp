@@ -83,8 +83,10 @@ void KQPfUITargetIndicator::_Aim() {
         return;
     const Vec2 heading = point - Vec2(screen / 2);
     const float degrees = std::atan2(heading.y, heading.x) * kRadToDeg;
+    const Node& arrow = _arrowImage->GetNode();
     const Vec2 clear = marker_band::ClearPlace(
-        inset, marker_band::FootprintOf(_arrowImage->GetNode(), degrees), _gap, *_canvas);
+        inset, marker_band::FootprintOf(arrow, degrees), _gap, *_canvas,
+        arrow.IsActiveSelf() ? std::optional(Vec2(arrow.Position())) : std::nullopt);
     _targetAnchoredPos = _canvas->GetNode().InverseTransformPoint({clear, 0});
     _targetRotation = ::Euler(0, 0, degrees);
 }

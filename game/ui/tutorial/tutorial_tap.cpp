@@ -85,8 +85,8 @@ void KQPfUITutorialTap::_MyUpdate() {
 void KQPfUITutorialTap::_Place(bool smooth) {
     if (_tapTarget)
         _tapTargetPoint = _tapTarget->Position();
-    const HandPose pose =
-        _fitter.Follow(_TargetOnScreen(), Time::UnscaledDelta(), _isFlipHorizontal);
+    const HandPose pose = _fitter.Follow(_TargetOnScreen(), Time::UnscaledDelta(), _isTargetInWorld,
+                                         _isFlipHorizontal);
     const Vec3 point{pose.fingertip, 0};
     const float share = MyHelper::DampenFactor(kFollowDampening, Time::Delta());
     _currentMoveObjectPos = smooth ? Lerp(_currentMoveObjectPos, point, share) : point;

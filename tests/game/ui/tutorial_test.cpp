@@ -22,7 +22,7 @@ namespace {
 constexpr Vec3 kMiddle{640, 360, 0};
 
 /// Of the rectangle, the share that lies within the convex outline; by samples.
-float CoveredShare(const std::array<Vec2, 4>& outline, const Rect& rect) {
+float CoveredShare(const Quad& outline, const Rect& rect) {
     constexpr int kSide = 12;
     const auto inside = [&](Vec2 point) {
         int turns = 0;
@@ -55,7 +55,7 @@ protected:
     int calls = 0;
 };
 
-TEST_F(TutorialTest, TheButtonHandFollowsItsPointAboveItsCanvasAndComesBackUnflipped) {
+TEST_F(TutorialTest, TheButtonHandFollowsItsPointAbovePanelsAndComesBackUnflipped) {
     auto& button = Show([](Node& root) -> auto& {
         return kit::AddButton(root, kit::at::Center(kit::kButtonSize), {});
     });
@@ -67,7 +67,7 @@ TEST_F(TutorialTest, TheButtonHandFollowsItsPointAboveItsCanvasAndComesBackUnfli
     button.SetPosition({300, 200, 0});
     RunFrames();
     EXPECT_TRUE(FingertipIsOn(hand->_pivot->Position(), button.GetNode()));
-    EXPECT_EQ(hand->GetNode().Get<Canvas>()->SortOrder(), kit::order::kHud + 1);
+    EXPECT_EQ(hand->GetNode().Get<Canvas>()->SortOrder(), kit::order::kHints);
     Tap(hand->_imageHand->GetRect().WorldCenter() * 0.3f + button.Position() * 0.7f);
     EXPECT_EQ(calls, 1);
 
@@ -201,11 +201,12 @@ TEST_F(TutorialTest, AHandTouchesItsTargetWithItsBodyOffTheTextsAndOnTheScreen) 
         const HandPose pose = FitHand(target, texts, screen, 2.0f / 3);
         EXPECT_TRUE(target.Contains(pose.fingertip))
             << pose.fingertip.x << ", " << pose.fingertip.y;
-        for (const Vec2& corner : HandOutline(pose, 2.0f / 3))
-            EXPECT_TRUE(screen.Contains(corner)) << corner.x << ", " << corner.y;
-        for (const Rect& text : texts)
-            EXPECT_LT(CoveredShare(HandOutline(pose, 2.0f / 3), text), 0.05f)
-                << text.min.x << ", " << text.min.y;
+        for (const Quad& part : HandOutline(pose, 2.0f / 3)) {
+            for (const Vec2& corner : part)
+                EXPECT_TRUE(screen.Contains(corner)) << corner.x << ", " << corner.y;
+            for (const Rect& text : texts)
+                EXPECT_LT(CoveredShare(part, text), 0.05f) << text.min.x << ", " << text.min.y;
+        }
     }
 }
 
