@@ -153,7 +153,20 @@ void Serve(Robot& robot, KQPfMenuServeTable& table) {
     const uint64_t order = findRow()->OrderID();
     const auto isOnTable = [&] { return table.Tray_PeekTrayFor(order) != nullptr; };
     // A pop-up that opens with the tap, such as a level reached by the last serving, takes it.
+    // So may one that opens just before it, after which the board can stay out of reach until it
+    // is opened anew.
+    const auto isInReach = [&] {
+        const KQPfUIMenuServeTableAppItem* row = findRow();
+        return row && sight::TouchPointOf(row->_btnServe->GetNode());
+    };
     for (int taps = 1; taps < kMostTaps; ++taps) {
+        if (!robot.TryWaitUntil(isInReach, kAnswerSeconds)) {
+            robot.TryToDismissPopup();
+            Leave(robot);
+            WorkAt(robot, table);
+            robot.WaitFor<KQPfUIMenuServeTableApp>("the order board");
+            robot.WaitUntil("an order that is ready", [&] { return findRow() != nullptr; });
+        }
         robot.TapOn(*findRow()->_btnServe);
         if (robot.TryWaitUntil(isOnTable, kAnswerSeconds) || !findRow() ||
             findRow()->OrderID() != order)
