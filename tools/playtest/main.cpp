@@ -26,7 +26,10 @@ void PrintUsage() {
     fmt::print(stderr,
                "usage: playtest --list\n"
                "       playtest [--seed N] [--save DIR] [--shots DIR] [--size WxH] [--days N]\n"
-               "                [--minutes M] [--check-layers] [--by-sight] SCENARIO\n"
+               "                [--minutes M] [--until-owned] [--check-layers] [--by-sight]\n"
+               "                SCENARIO\n"
+               "--until-owned plays a career until everything is owned and a week more, within\n"
+               "--days.\n"
                "--check-layers fails on controls, texts, markers and hints that lie over each\n"
                "other on the screen, or on two hints at once.\n"
                "With --by-sight, a robot that knows only what the screen shows plays the scenario\n"
@@ -70,6 +73,8 @@ std::optional<Options> Parse(std::span<char*> arguments) {
         const std::string_view argument = arguments[i];
         if (argument == "--list")
             options.list = true;
+        else if (argument == "--until-owned")
+            options.scenario.untilOwned = true;
         else if (argument == "--check-layers")
             options.checkLayers = true;
         else if (argument == "--by-sight")

@@ -14,6 +14,9 @@ struct Scenario {
         int days = 3;  ///< Store days, for those that play several.
         /// Real minutes, for those that play until they are stopped; 0 gives their short run.
         double minutes = 0;
+        /// For `career`: plays on until everything that can be bought is owned, and a week more,
+        /// or until `days`.
+        bool untilOwned = false;
     };
     /// Throws PlayFailure when it does not hold; otherwise says, in one line, what has happened.
     using Play = std::string (*)(Robot&);

@@ -19,4 +19,9 @@ void LookAtThePrices(Robot& robot);
 /// the tip.
 float ClearTheTable(Robot& robot);
 
+/// The nearest place to `from` that the player can reach and where they stand in nobody's way, for
+/// a player who leaves the work to the crew: the branch's first place may lie in the queue of a
+/// truck that comes later.
+Vec3 QuietSpotNear(Vec3 from);
+
 }  // namespace lessons

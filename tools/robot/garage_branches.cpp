@@ -69,6 +69,7 @@ void AddCrew(Robot& robot, KQFoodTruckType truck) {
 
 void AddBusser(Robot& robot, KQCityType branch) {
     OpenTab(robot, Garage_Main_BranchManagement, Garage_Main_BranchManagement_AssignBusser);
+    SelectBranch(robot, branch);
     const auto bussers = [branch] {
         return Archives().Staff().Busser_GetAllStaffCountWorkingOn(branch, false);
     };
@@ -83,9 +84,14 @@ void RaiseWorkSpeed(Robot& robot, KQWorkSpeedType type) {
     const auto isType = [type](const KQPfUIManagingAppWorkSpeedItem& row) {
         return row.WorkSpeedType() == type && row.GetNode().IsActiveInHierarchy();
     };
-    robot.WaitUntil(fmt::format("the row of {}", EnumName(type)),
-                    [&] { return sight::Find<KQPfUIManagingAppWorkSpeedItem>(isType) != nullptr; });
-    robot.TapOn(*sight::Find<KQPfUIManagingAppWorkSpeedItem>(isType)->_btnUpgrade);
+    auto& row = scrolling::ScrollTo<KQPfUIManagingAppWorkSpeedItem>(
+        robot,
+        *robot.WaitFor<KQPfUIGarageMenuAppPageStaff_WorkingSpeed>("the work speeds")
+             ._listScrollView,
+        fmt::format("the row of {}", EnumName(type)),
+        [&] { return sight::Find<KQPfUIManagingAppWorkSpeedItem>(isType); },
+        [](const auto& one) { return std::vector<const Node*>{&one._btnUpgrade->GetNode()}; });
+    robot.TapOn(*row._btnUpgrade);
     robot.WaitUntil(fmt::format("{} at the next level", EnumName(type)),
                     [&] { return Archives().WorkSpeed().GetWorkSpeedLevel(type) > before; });
 }

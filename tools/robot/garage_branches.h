@@ -12,7 +12,7 @@ namespace garage_jobs {
 void ParkTruck(Robot& robot, KQFoodTruckType truck);
 /// Staff, Crew: plus on that truck's row, which places the first who waits or hires for good.
 void AddCrew(Robot& robot, KQFoodTruckType truck);
-/// Branches, Bussers: the same for the selected branch.
+/// Branches, Bussers: the same for the branch, which it selects.
 void AddBusser(Robot& robot, KQCityType branch);
 /// Staff, Speed: buys the next level of that kind of work.
 void RaiseWorkSpeed(Robot& robot, KQWorkSpeedType type);

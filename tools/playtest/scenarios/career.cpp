@@ -1,5 +1,3 @@
-#include "content/models/store/branch_plan.h"
-#include "engine/navigation/navigation.h"
 #include "game/archive/archive_manager.h"
 #include "game/core/events.h"
 #include "game/dialogs/garage/loan.h"
@@ -20,6 +18,7 @@
 #include "tools/robot/career_lessons.h"
 #include "tools/robot/garage.h"
 #include "tools/robot/garage_branches.h"
+#include "tools/robot/garage_shopping.h"
 #include "tools/robot/garage_stock.h"
 #include "tools/robot/garage_tasks.h"
 #include "tools/robot/jobs.h"
@@ -46,39 +45,14 @@ constexpr float kCent = 0.005f;
 constexpr float kFirstStockShare = 0.5f;
 /// Members of the crew that the player hires for each truck.
 constexpr int kCrewPerTruck = 2;
+/// Of what it saves for, what the player spends on smaller things meanwhile.
+constexpr float kSideShare = 0.25f;
+/// Days of play after everything is owned, to see that nothing grows.
+constexpr int kDaysOnceOwned = 8;
+/// Days without a purchase, while something is on sale, that make a career a dead end.
+constexpr int kLongestWait = 10;
 /// On the first of the park's floors for tables.
 constexpr Vec3 kTablePlace{-3.5f, 0, -8};
-
-/// Metres that the player keeps from the queues, the trucks and the tables while the crew works.
-constexpr float kKeepClearBy = 0.8f;
-constexpr float kFarthestSpot = 12;
-
-bool IsClearOfTheBusiness(const std::vector<Rect>& keptClear, Vec3 point) {
-    const Vec2 flat{point.x, point.z};
-    return std::ranges::none_of(keptClear, [&](const Rect& rect) {
-        return Rect{rect.min - Vec2{kKeepClearBy}, rect.size + Vec2{2 * kKeepClearBy}}.Contains(
-            flat);
-    });
-}
-
-/// The nearest place to `from` that the player can reach and where they stand in nobody's way:
-/// the branch's first place may lie in the queue of a truck that comes later.
-Vec3 QuietSpotNear(Vec3 from) {
-    const std::vector<Rect> keptClear =
-        branch_plan::PlanOf(Archives().GlobalItems().CurrentBranch()).KeptClear();
-    constexpr float kStep = 0.5f;
-    constexpr int kDirections = 24;
-    for (float radius = 0; radius <= kFarthestSpot; radius += kStep)
-        for (int i = 0; i < (radius == 0 ? 1 : kDirections); ++i) {
-            const Vec3 point = from + Yaw(360.0f * float(i) / kDirections) * Vec3{0, 0, radius};
-            if (!IsClearOfTheBusiness(keptClear, point))
-                continue;
-            const std::vector<Vec3> path = Navigation::FindPath(from, point);
-            if (!path.empty() && Distance(Flat(path.back()), Flat(point)) < 0.05f)
-                return point;
-        }
-    FailPlay("nowhere near ({:.1f}, {:.1f}) is out of the way", from.x, from.z);
-}
 
 /// What the game holds, for finding what is left over from one day to the next.
 struct Census {
@@ -226,7 +200,8 @@ struct Holdings {
 /// tasks suggest: restocking first, then trucks, staff, upgrades and branches.
 class Career {
 public:
-    Career(Robot& robot, int days) : _robot(robot), _days(days) {}
+    Career(Robot& robot, const Scenario::Options& options)
+        : _robot(robot), _days(options.days), _untilOwned(options.untilOwned) {}
 
     std::string Play() {
         _ListenToTheDay();
@@ -236,8 +211,9 @@ public:
             "{:>6} {} | {} | {}\n",
             "day", "money", "energy", "level", "trucks", "branches", "staff", "sold", "refund",
             "takings", "nodes", "listen", "MiB", "store", "garage", "bought",
-            "each truck's takings @ branch", "the garage's next purchase");
-        for (int day = 0; day < _days; ++day) {
+            "each truck's takings @ branch, and all", "the garage's next purchase");
+        int played = 0;
+        for (; played < _days && !_HasSettledOwningAll(); ++played) {
             _bought.clear();
             _next.clear();
             if (!_IsInGarage())
@@ -245,17 +221,23 @@ public:
             _ManageGarage();
             _PrintDay();
             _CheckGrowth();
-            garage_jobs::StartSelling(_robot, _BranchToPlay(day));
+            _NoteMilestones();
+            garage_jobs::StartSelling(_robot, _BranchToPlay(played));
         }
+        _PrintMilestones();
+        if (_untilOwned && _ownedAllOn < 0)
+            FailPlay("{} days left {} things to buy", played, garage_jobs::LeftToBuy().size());
         return fmt::format(
             "played {} days to day {}, at level {} with {} trucks, {} branches and ${:.2f}; the "
-            "store's tasks at {} of {}, the garage's at {} of {}",
-            _days, Archives().DayAndNight().GetCurrentDay(),
+            "store's tasks at {} of {}, the garage's at {} of {}{}",
+            played, Archives().DayAndNight().GetCurrentDay(),
             Archives().Status().BusinessLevel_GetCurrentLevel(),
             Archives().GlobalItems().GetAllRetainedFoodTruckCount(),
             Archives().GlobalItems().GetAllRetainedBranchTypes().Count(),
             Archives().Items().Money(), _StoreTasksDone(), Tables().TaskInfo.GetTotalTaskCount(),
-            _GarageTasksDone(), Tables().TaskInfoGarage.GetTotalTaskCount());
+            _GarageTasksDone(), Tables().TaskInfoGarage.GetTotalTaskCount(),
+            _ownedAllOn < 0 ? std::string()
+                            : fmt::format("; everything owned on day {}", _ownedAllOn));
     }
 
 private:
@@ -276,13 +258,18 @@ private:
                           Tables().TaskInfoGarage.GetTotalTaskCount());
     }
 
-    /// Once the garage's tasks are done, the player works every other day at the second branch,
-    /// and the first one sells without them.
+    /// Once the garage's tasks are done, the player works at each branch in turn, and the others
+    /// sell without them.
     static KQCityType _BranchToPlay(int day) {
-        return day % 2 == 1 && Archives().PlayerTask().Garage_IsAllTaskCleared() &&
-                       Archives().GlobalItems().HasBranch(KQCityType::City2)
-                   ? KQCityType::City2
-                   : KQCityType::City1;
+        const auto& owned = Archives().GlobalItems().GetAllRetainedBranchTypes();
+        if (!Archives().PlayerTask().Garage_IsAllTaskCleared())
+            return KQCityType::City1;
+        return owned.ToVector()[size_t(day) % size_t(owned.Count())];
+    }
+
+    bool _HasSettledOwningAll() const {
+        return _untilOwned && _ownedAllOn >= 0 &&
+               Archives().DayAndNight().GetCurrentDay() - 1 - _ownedAllOn >= kDaysOnceOwned;
     }
 
     static bool _IsInGarage() {
@@ -404,7 +391,7 @@ private:
 
     void _PlayStoreDay() {
         jobs::EnterStore(_robot);
-        const Vec3 outOfTheWay = QuietSpotNear(_robot.Player().Position());
+        const Vec3 outOfTheWay = lessons::QuietSpotNear(_robot.Player().Position());
         const Stock opening = TakeStock();
         jobs::TakeLessons(_robot);
         _moneyAtOpening = Archives().Items().Money();
@@ -433,6 +420,7 @@ private:
         _orders.Close();
         ExpectStockUsedBy(opening, closing, _orders);
         garage_jobs::EnterGarage(_robot);
+        _income = Archives().Items().Money() - _moneyAtOpening;
         if (_WaitingOrders() != 0)
             FailPlay("{} orders wait over night", _WaitingOrders());
     }
@@ -577,9 +565,182 @@ private:
         _RestockAll();
         _FollowTasks(false);
         _StaffTheTrucks();
-        if (Archives().Items().Money() < 0)
+        if (Archives().PlayerTask().Garage_IsAllTaskCleared())
+            _Shop();
+        else if (Archives().Items().Money() < 0)
             garage_jobs::TakeBankVideos(_robot);
         garage_jobs::OpenTab(_robot, KQTabMenuItemType::Garage_Main_StockUp);
+    }
+
+    /// The purchase that the player saves for: a truck for a free site first, then a place for
+    /// more trucks, then what makes a truck sell more and faster; the cheapest of the first kind
+    /// that is on sale.
+    static std::optional<garage_jobs::Purchase> _Goal(
+        const std::vector<garage_jobs::Purchase>& onSale) {
+        std::optional<garage_jobs::Purchase> goal;
+        const auto rank = [](const garage_jobs::Purchase& one) {
+            return std::pair(one.need == garage_jobs::Need::Truck ? -1 : int(one.need),
+                             one.cost.money);
+        };
+        for (const garage_jobs::Purchase& one : onSale)
+            if (one.cost.money > 0 && (!goal || rank(one) < rank(*goal)))
+                goal = one;
+        return goal;
+    }
+
+    /// What the money that is not kept for tomorrow's restock can pay for.
+    float _Spare(const garage_jobs::Purchase& purchase) const {
+        const float reserve = purchase.need == garage_jobs::Need::Truck
+                                  ? (1 + kFirstStockShare) * _restockCost
+                                  : _restockCost;
+        return Archives().Items().Money() - reserve;
+    }
+
+    void _Buy(const garage_jobs::Purchase& purchase) {
+        const float before = Archives().Items().Money();
+        purchase.buy(_robot);
+        _Spend(purchase.name, purchase.cost.money, before);
+        _lastPurchaseDay = Archives().DayAndNight().GetCurrentDay() - 1;
+        if (purchase.need == garage_jobs::Need::Truck)
+            _RestockAll();
+    }
+
+    /// After the garage's tasks: saves for the goal and buys it once the money reaches, buying
+    /// smaller things meanwhile with a share of what the goal costs; hires for every empty place
+    /// the energy reaches, and moves staff to a post that has nobody; and asks the bank for a
+    /// video's money and energy on a day that falls short.
+    void _Shop() {
+        _PlaceStaff();
+        bool isShort = false;
+        float sideBudget = 0;
+        for (bool bought = true; bought;) {
+            bought = false;
+            const std::vector<garage_jobs::Purchase> onSale = garage_jobs::OnSaleNow();
+            const std::optional<garage_jobs::Purchase> goal = _Goal(onSale);
+            if (!goal)
+                break;
+            if (goal->cost.money <= _Spare(*goal)) {
+                _Buy(*goal);
+                bought = true;
+                continue;
+            }
+            isShort = true;
+            _next = fmt::format("{} ${:.0f}", goal->name, goal->cost.money);
+            if (sideBudget == 0)
+                sideBudget = kSideShare * goal->cost.money;
+            const garage_jobs::Purchase* side = nullptr;
+            for (const garage_jobs::Purchase& one : onSale)
+                if (one.cost.money > 0 && one.cost.money <= sideBudget &&
+                    one.cost.money <= _Spare(one) && (!side || one.cost.money < side->cost.money))
+                    side = &one;
+            if (side) {
+                sideBudget -= side->cost.money;
+                _Buy(*side);
+                bought = true;
+            }
+        }
+        if (isShort || _NextHireCosts() > Archives().Items().Energy() ||
+            Archives().Items().Money() < 0) {
+            garage_jobs::TakeBankVideos(_robot);
+            _bought.emplace_back("videos");
+            _PlaceStaff();
+        }
+    }
+
+    static int _NextHireCosts() {
+        for (const garage_jobs::Purchase& one : garage_jobs::OnSaleNow())
+            if (one.need == garage_jobs::Need::Staff)
+                return one.cost.energy;
+        return 0;
+    }
+
+    /// The emptiest post first: a truck or a branch with nobody takes someone from the post that
+    /// has the most, when the energy does not reach for a hire.
+    void _PlaceStaff() {
+        for (bool placed = true; placed;) {
+            placed = false;
+            for (const garage_jobs::Purchase& one : garage_jobs::OnSaleNow()) {
+                if (one.need != garage_jobs::Need::Staff)
+                    continue;
+                if (one.cost.energy <= Archives().Items().Energy()) {
+                    _Buy(one);
+                    placed = true;
+                } else if (_MoveStaffFor(one)) {
+                    placed = true;
+                }
+                break;
+            }
+        }
+    }
+
+    /// A post that nobody works at takes one from the post with the most, if that has three.
+    bool _MoveStaffFor(const garage_jobs::Purchase& hire) {
+        constexpr int kFewestToGiveOne = 3;
+        ArchiveGlobalItems& items = Archives().GlobalItems();
+        const ArchiveGlobalStaff& staff = Archives().Staff();
+        const bool isCrew = hire.name.starts_with("crew:");
+        const auto count = [&](auto post) {
+            if constexpr (std::is_same_v<decltype(post), KQFoodTruckType>)
+                return staff.FoodTruckCrew_GetAllStaffCountWorkingOn(post, false);
+            else
+                return staff.Busser_GetAllStaffCountWorkingOn(post, false);
+        };
+        if (isCrew) {
+            const std::vector<KQFoodTruckType> trucks = items.GetAllAssignedFoodTruck().Keys();
+            const auto empty =
+                std::ranges::find_if(trucks, [&](auto one) { return count(one) == 0; });
+            const auto most = std::ranges::max_element(trucks, {}, count);
+            if (empty == trucks.end() || most == trucks.end() || count(*most) < kFewestToGiveOne)
+                return false;
+            garage_jobs::ReleaseCrew(_robot, *most);
+            garage_jobs::AddCrew(_robot, *empty);
+            _bought.push_back(fmt::format("moved crew:{}>{}", EnumName(*most), EnumName(*empty)));
+            return true;
+        }
+        const std::vector<KQCityType> branches = items.GetAllRetainedBranchTypes().ToVector();
+        const auto empty =
+            std::ranges::find_if(branches, [&](auto one) { return count(one) == 0; });
+        const auto most = std::ranges::max_element(branches, {}, count);
+        if (empty == branches.end() || most == branches.end() || count(*most) < kFewestToGiveOne)
+            return false;
+        garage_jobs::ReleaseBusser(_robot, *most);
+        garage_jobs::AddBusser(_robot, *empty);
+        _bought.push_back(fmt::format("moved busser:{}>{}", int(*most), int(*empty)));
+        return true;
+    }
+
+    /// The day of each branch and truck, of the last purchase, and the money after each day.
+    void _NoteMilestones() {
+        const int day = Archives().DayAndNight().GetCurrentDay() - 1;
+        for (const KQCityType branch : Archives().GlobalItems().GetAllRetainedBranchTypes())
+            _firstDayOf.try_emplace(fmt::format("branch{}", int(branch)), day);
+        for (const KQFoodTruckType truck : Archives().GlobalItems().GetAllRetainedFoodTruckTypes())
+            _firstDayOf.try_emplace(
+                std::string(EnumName(truck).substr(std::string_view("FoodTruck_").size())), day);
+        _moneyByDay.push_back(Archives().Items().Money());
+        if (_untilOwned && _ownedAllOn < 0 && garage_jobs::LeftToBuy().empty())
+            _ownedAllOn = day;
+        const bool hasSomethingOnSale = std::ranges::any_of(
+            garage_jobs::OnSaleNow(), [](const auto& one) { return one.cost.money > 0; });
+        if (_ownedAllOn < 0 && hasSomethingOnSale && _lastPurchaseDay >= 0 &&
+            day - _lastPurchaseDay > kLongestWait)
+            FailPlay("a dead end: nothing bought since day {}, with {} on sale", _lastPurchaseDay,
+                     _next);
+        if (_orders.pickedUp == 0 && _takings <= 0 && !_earnings.empty() &&
+            _earnings.find_first_of("123456789", _earnings.find(':')) == std::string::npos &&
+            Archives().Items().Money() <= 0)
+            FailPlay("a dead end: nothing sells and the money is gone");
+    }
+
+    void _PrintMilestones() const {
+        std::string firsts;
+        for (const auto& [what, day] : _firstDayOf)
+            firsts += fmt::format(" {}@{}", what, day);
+        std::string curve;
+        for (const float money : _moneyByDay)
+            curve += fmt::format(" {:.0f}", money);
+        fmt::print("first owned on:{}\nlast purchase on day {}\nmoney after each day:{}\n", firsts,
+                   _lastPurchaseDay, curve);
     }
 
     void _PrintDay() {
@@ -590,12 +751,12 @@ private:
             bought += (bought.empty() ? "" : ", ") + what;
         fmt::print(
             "{:>3} {:>9.2f} {:>6} {:>5} {:>6} {:>8} {:>5} {:>5} {:>6} {:>8.2f} {:>6} {:>7} {:>6} "
-            "{:>5} {:>6} {} | {} | {}\n",
+            "{:>5} {:>6} {} | {} ${:.0f} | {}\n",
             Archives().DayAndNight().GetCurrentDay() - 1, Archives().Items().Money(),
             Archives().Items().Energy(), Archives().Status().BusinessLevel_GetCurrentLevel(),
             owned.trucks, owned.branches, owned.staff, _orders.pickedUp, _orders.refunded, _takings,
             census.nodes, census.listeners, census.residentKiB / 1024, _StoreTasksDone(),
-            _GarageTasksDone(), bought.empty() ? "-" : bought, _earnings, _next);
+            _GarageTasksDone(), bought.empty() ? "-" : bought, _earnings, _income, _next);
         std::fflush(stdout);
     }
 
@@ -633,8 +794,14 @@ private:
 
     Robot& _robot;
     int _days;
+    bool _untilOwned = false;
+    int _ownedAllOn = -1;       ///< The day on which nothing was left to buy.
+    int _lastPurchaseDay = -1;  ///< After the garage's tasks.
+    std::map<std::string, int> _firstDayOf;
+    std::vector<float> _moneyByDay;
     float _moneyAtOpening = 0;
     float _takings = 0;
+    float _income = 0;  ///< Of the day's selling everywhere, by the money when the garage opens.
     float _restockCost = 0;  ///< Today's, which tomorrow's will be near.
     OrderLedger _orders;
     std::string _earnings;
@@ -654,7 +821,7 @@ private:
 const Scenario kCareer("career",
                        "plays --days store days and the garage between them, as a sensible player",
                        [](Robot& robot, const Scenario::Options& options) {
-                           return Career(robot, options.days).Play();
+                           return Career(robot, options).Play();
                        });
 
 }  // namespace
