@@ -352,5 +352,59 @@ TEST_F(ClosedBranch, ATacoTruckSellsWhatItsStockAllows) {
     EXPECT_TRUE(truck.IngredientsStorage().Util_GetAllIngredients().IsEmpty());
 }
 
+/// The late game: a hot-dog, a taco and a burger truck at each of the two branches that are not
+/// played, each fully manned and with more stock than a day sells. Every one of them sells its
+/// whole budget, and the money gains what the report books for them.
+TEST_F(ClosedBranch, EveryTruckOfEveryOtherBranchSellsItsBudget) {
+    using enum KQFoodTruckType;
+    constexpr int kTopLevel = 3;
+    const std::map<KQCityType, std::vector<KQFoodTruckType>> fleets = {
+        {kCity1, {FoodTruck_HotDog1, FoodTruck_Taco1, FoodTruck_Burger1}},
+        {kCity3, {FoodTruck_HotDog2, FoodTruck_Taco2, FoodTruck_Burger2}},
+        {kCity2, {FoodTruck_HotDog3}}};
+    ArchiveGlobalItems& items = Archives().GlobalItems();
+    items.AddRetainedBranch(kCity3, true);
+    for (const auto& [branch, trucks] : fleets) {
+        Archives().BranchDataOf(branch)->GlobalData().SetCurrentBranchSectionLevel(kTopLevel, true);
+        for (int site = 0; site < CountOf(trucks); ++site) {
+            const KQFoodTruckType type = trucks[size_t(site)];
+            items.AddRetainedFoodTruckType(type, true);
+            items.AssignFoodTruck(branch, site, type, true);
+            Truck(type).Util_TryToProvideInitialMachineAndStorage(true);
+            HireCrew(type, 4);
+            const auto menus =
+                Archives().FoodTruckMenuPrice().GetAllAcquiredMenusFor(FoodTruckKindOf(type));
+            for (const KQType ingredient :
+                 Tables().MenuInfo.Util_GetIngredientCountFor(menus).Keys())
+                Truck(type).IngredientsStorage().AddIngredientInStorage(kStorage, ingredient, 500,
+                                                                        true);
+        }
+    }
+    const float moneyBefore = Archives().Items().Money();
+    std::map<KQFoodTruckType, int> budgets;
+    for (const auto& [branch, trucks] : fleets)
+        for (const KQFoodTruckType type : trucks)
+            budgets[type] =
+                branch == kCity2
+                    ? 0
+                    : ArchiveGlobalDailyReportUtility::_CalculateMaxSellableMenuCount(branch, type);
+
+    CloseTheDay();
+    Relaunch();
+    float booked = 0;
+    for (const auto& [branch, trucks] : fleets)
+        for (const KQFoodTruckType type : trucks) {
+            SCOPED_TRACE(EnumName(type));
+            const int budget = budgets.at(type);
+            EXPECT_EQ(Archives().DailyReport().GetCustomerCount(type), budget);
+            if (branch != kCity2) {
+                EXPECT_GT(budget, 0);
+                EXPECT_GT(Archives().DailyReport().GetTotalIncome(type), 0);
+            }
+            booked += Archives().DailyReport().GetTotalIncome(type);
+        }
+    EXPECT_FLOAT_EQ(Archives().Items().Money(), moneyBefore + booked);
+}
+
 }  // namespace
 }  // namespace archive_test
