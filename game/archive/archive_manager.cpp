@@ -1,5 +1,6 @@
 #include "game/archive/archive_manager.h"
 
+#include "engine/core/log.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/engine.h"
 #include "game/archive/stored_ids.h"
@@ -10,6 +11,10 @@
 namespace {
 
 constexpr float kAppInfoSavingPeriod = 5;
+/// Seconds between tries to save again what a full or read-only disk refused.
+constexpr float kFailedSaveRetryPeriod = 5;
+constexpr float kFailedSaveMessageSeconds = 4;
+constexpr std::string_view kFailedSaveMessage = "MessageSavingFailed";
 
 std::filesystem::path PathOf(std::string_view fileName) {
     return AfxGlobal::GetArchivePathForSavingFile(fileName);
@@ -54,7 +59,7 @@ void ArchiveManager::Initialize() {
     LoadOrRepair(_archiveID, Define::FileNameArchiveID, [this] { SkipStoredIDs(*this); });
     _ProvideFirstTruck();
     _FinishClosedDay();
-    Engine::Current().onQuit.Add(this, &ArchiveManager::_TryToSaveArchiveAppInfo);
+    Engine::Current().onQuit.Add(this, &ArchiveManager::_SaveAtQuit);
     IGameManager::Initialize();
 }
 
@@ -136,7 +141,37 @@ Routine ArchiveManager::_CoroutineAchievement_SaveDefaultValue() {
 
 void ArchiveManager::OnStart() { _archiveFoodTruckMenuPrice.UtilTryUnlockAllDefaultMenu(true); }
 
-void ArchiveManager::OnUpdate() { _UpdateForTotalPlaytimeSinceInstall(Time::Delta()); }
+void ArchiveManager::OnUpdate() {
+    _UpdateForTotalPlaytimeSinceInstall(Time::Delta());
+    _WatchFailedSaves(Time::UnscaledDelta());
+}
+
+void ArchiveManager::_WatchFailedSaves(float deltaTime) {
+    if (!FileArchiveBase::HasUnsavedRecords()) {
+        _toldOfFailedSaves = false;
+        return;
+    }
+    if (!std::exchange(_toldOfFailedSaves, true)) {
+        LogWarning("saving failed: the save folder is full or cannot be written; trying again");
+        Hub().UtilShowInformMessageWithLocalizedKey(kFailedSaveMessage, kFailedSaveMessageSeconds);
+    }
+    _elapsedFromLastRetry += deltaTime;
+    if (_elapsedFromLastRetry < kFailedSaveRetryPeriod)
+        return;
+    _elapsedFromLastRetry = 0;
+    FileArchiveBase::RetryFailedSaves();
+}
+
+void ArchiveManager::_SaveAtQuit() {
+    _TryToSaveArchiveAppInfo();
+    if (FileArchiveBase::RetryFailedSaves())
+        return;
+    // No frame is drawn after this, so the terminal is the one place left to say it.
+    LogWarning(
+        "Curbside could not save your latest progress: the save folder is full or cannot "
+        "be written. What changed since saving failed is lost.");
+    Hub().UtilShowInformMessageWithLocalizedKey(kFailedSaveMessage, kFailedSaveMessageSeconds);
+}
 
 void ArchiveManager::_UpdateForTotalPlaytimeSinceInstall(float deltaTime) {
     if (status() != ManagerStatus::Started)

@@ -115,12 +115,17 @@ private:
     Routine _CoroutineAchievement_SaveDefaultValue();
     void _UpdateForTotalPlaytimeSinceInstall(float deltaTime);
     void _TryToSaveArchiveAppInfo() { _archiveAppInfo.Save(); }
+    /// Tells the player once when saves fail, as on a full disk, and tries them again now and then.
+    void _WatchFailedSaves(float deltaTime);
+    void _SaveAtQuit();
     std::vector<ArchiveFoodTruckWrapper*> _FoodTruck_GetAllAssignedFoodTrucks(
         KQCityType branchType);
     std::vector<ArchiveFoodTruckWrapper*> _GroupsOf(const ArchiveGlobalItems::Assignments& trucks);
 
     Ref<IStoreClock> _storeClock;
     float _elapsedFromLastAppInfoSaving = 0;
+    float _elapsedFromLastRetry = 0;
+    bool _toldOfFailedSaves = false;
 
     ArchiveAppInfo _archiveAppInfo;
     ArchiveID _archiveID;

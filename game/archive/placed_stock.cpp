@@ -2,6 +2,7 @@
 
 #include "game/archive/format/archive_stream.h"
 #include "game/archive/lookup.h"
+#include "game/archive/record_bounds.h"
 #include "game/tables/static_data.h"
 
 namespace {
@@ -64,7 +65,9 @@ template class ArchivePlacedObjects<KQDataTypeInteractableInfo>;
 
 void ArchiveBranchStockContainerBox::_OnClear() { _objects.Clear(); }
 
-void ArchiveBranchStockContainerBox::_Transfer(ArchiveStream& io) { io(_objects); }
+void ArchiveBranchStockContainerBox::_Transfer(ArchiveStream& io) {
+    io(AtMost(record_bounds::kBoxesInBranch, _objects));
+}
 
 KQArchiveTypeContainerBox* ArchiveBranchStockContainerBox::BoxOf(uint64_t id) {
     return _objects.Find(id);

@@ -1,6 +1,9 @@
 #include "engine/core/random.h"
 #include "engine/platform/files.h"
+#include "game/core/afx_global.h"
 #include "game/flow/scene_manager.h"
+#include "game/store/city/city.h"
+#include "game/store/game_manager.h"
 #include "tests/game/archive/archive_test.h"
 #include "tests/play/play_test.h"
 #include "tools/robot/books.h"
@@ -19,11 +22,94 @@ constexpr int32_t kHotDog = 101;
 constexpr int32_t kPark = 101;
 constexpr int32_t kUnknown = 7777;
 constexpr int32_t kHuge = 2'000'000'000;
-constexpr float kPlaySeconds = 40;
+constexpr float kPlaySeconds = 60;
+constexpr float kPlaySecondsAfterRelaunch = 30;
+constexpr float kSecondsToOpen = 10;
+/// What forged records hold of what play makes by the dozen.
+constexpr int kForgedCount = 20'000;
+constexpr int kStackedBoxes = 3'000;
+/// A count that a record is first given by its own mutator, so that its bytes can be found in the
+/// file and forged.
+constexpr int32_t kMarker = 0x5A5A5A5A;
 
 /// Money, gems, energy, video tickets and speed-ups, after the flags.
 std::string Items(double money, int32_t gems, int32_t energy) {
     return Bytes(kItems, kVersion, std::string(21, '\0'), money, gems, energy, 0, 1, ZeroWords(5));
+}
+
+ArchiveFoodTruckWrapper& HotDogTruck() {
+    return *Archives().FoodTruckDataOf(KQFoodTruckType::FoodTruck_HotDog1);
+}
+
+/// Writes `to` over every copy of the marker in the record's file.
+void Forge(std::string_view file, int32_t to) {
+    const auto path = AfxGlobal::GetArchivePathForSavingFile(file);
+    std::string bytes = files::Read(path).value();
+    const std::string marker = Bytes(kMarker);
+    for (size_t at = bytes.find(marker); at != std::string::npos; at = bytes.find(marker, at))
+        bytes.replace(at, marker.size(), Bytes(to));
+    ASSERT_TRUE(files::Write(path, bytes));
+}
+
+void StackBoxesAtTheDeliveryPoint() {
+    const KQPfCity* city = GameManager().City();
+    const Vec3 point = city ? city->GetDeliveryPoint() : Vec3{};
+    ArchiveBranchStockContainerBox& boxes = Archives().CurrentBranchData()->StockContainerBox();
+    for (int i = 0; i < kStackedBoxes; ++i) {
+        KQArchiveTypeContainerBox box;
+        box.ID = Archives().ID().GetNextInteractableID();
+        box.StockType = KQType::Ingredient_HotDog_Bun;
+        box.SetPosition(point);
+        boxes.AddNewBox(box, false);
+    }
+    boxes.Save();
+}
+
+void ForgeWaitingCustomers() {
+    ArchiveFoodTruckCustomerWaitingMenu& waiting = HotDogTruck().CustomerWaitingMenu();
+    for (int i = 1; i <= kForgedCount; ++i)
+        waiting.AddCustomerWaitingMenu(
+            KQType::MenuServeTable_Front, uint64_t(i), uint64_t(i), KQCustomerType::Customer1, 5, 0,
+            0, KQFoodTruckType::FoodTruck_HotDog1, {KQMenuType::HotDog_Classic}, false);
+    waiting.Save();
+}
+
+void ForgeCrew() {
+    for (int i = 0; i < kForgedCount; ++i) {
+        const uint64_t id = Archives().ID().GetNextStaffID();
+        Archives().Staff().HireStaffPermanantly(id, KQStaffType::FoodTruckCrew_1, false, false);
+        Archives().Staff().SetWorkingFoodTruckType(id, KQFoodTruckType::FoodTruck_HotDog1, false);
+    }
+    Archives().Staff().Save();
+}
+
+void ForgeStorageKeys() {
+    ArchiveFoodTruckStorageIngrerdients& storage = HotDogTruck().IngredientsStorage();
+    for (int i = 0; i < kForgedCount; ++i)
+        storage.AddIngredientInStorage(KQType::IngredientsStorage, KQType(900'000 + i), 1, false);
+    storage.Save();
+}
+
+void ForgeTruckAssignments() {
+    for (int i = 0; i < kForgedCount; ++i)
+        Archives().GlobalItems().AssignFoodTruck(KQCityType::City1, i + 1,
+                                                 KQFoodTruckType(900'000 + i), false);
+    Archives().GlobalItems().Save();
+}
+
+/// A count at the end of int in every place of a station and of the storage.
+template <int32_t kCount>
+void ForgeCountsAtTheEnds() {
+    HotDogTruck().StockMachine().PushIngredient(KQType::HotDogMachine_HotDogMachine_1,
+                                                KQCookingStatus::Raw, KQType::Ingredient_HotDog_Bun,
+                                                kMarker, true);
+    HotDogTruck().StockMachine().PushIngredient(KQType::HotDogMachine_HotDogMachine_1,
+                                                KQCookingStatus::Cooked,
+                                                KQType::Ingredient_HotDog_Sausage, kMarker, true);
+    HotDogTruck().IngredientsStorage().AddIngredientInStorage(
+        KQType::IngredientsStorage, KQType::Ingredient_HotDog_Ketchup, kMarker, true);
+    Forge("abadata_foodt1_101_machine", kCount);
+    Forge("abadata_foodt1_101_storage_in", kCount);
 }
 
 /// A save that the records read without fault, but that no play can make.
@@ -85,9 +171,40 @@ const AbsurdSave kAbsurdSaves[] = {
                  .SetCurrentBranchSectionLevel(kHuge, true);
          }},
     {.name = "HugeDay", .edit = [] { Archives().DayAndNight().SetCurrentDay(kHuge, true); }},
+    {.name = "StackedBoxes", .edit = StackBoxesAtTheDeliveryPoint},
+    {.name = "WaitingCustomers", .edit = ForgeWaitingCustomers},
+    {.name = "Crew", .edit = ForgeCrew},
+    {.name = "StorageKeys", .edit = ForgeStorageKeys},
+    {.name = "TruckAssignments", .edit = ForgeTruckAssignments},
+    {.name = "CountsAtIntMax", .edit = ForgeCountsAtTheEnds<INT32_MAX>},
+    {.name = "CountsAtIntMin", .edit = ForgeCountsAtTheEnds<INT32_MIN>},
+    {.name = "NaNClock",
+     .edit = [] { Archives().DayAndNight().SetElapsedSeconds(std::nanf(""), true); }},
 };
 
-class AbsurdSaves : public PlayTest, public testing::WithParamInterface<AbsurdSave> {};
+class AbsurdSaves : public PlayTest, public testing::WithParamInterface<AbsurdSave> {
+protected:
+    /// Taps at random, as a lost player might.
+    void Play(float seconds) {
+        const Vec2 screen = robot.Device().ScreenSize();
+        for (const double end = robot.SecondsPlayed() + seconds; robot.SecondsPlayed() < end;) {
+            robot.Tap({random.Range(0.0f, screen.x), random.Range(0.0f, screen.y)});
+            robot.Wait(random.Range(0.0f, 1.0f));
+        }
+        EXPECT_NE(GetScenes().CurrentName(), "");
+    }
+
+    /// Seconds, on the wall clock, from the launch to the store, or to the garage where a save
+    /// sends the player there.
+    double TimedRelaunch() {
+        const auto start = std::chrono::steady_clock::now();
+        robot.Relaunch();
+        robot.TryWaitUntil([&] { return robot.Device().stick.has_value(); }, kSecondsToOpen);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
+    Random random{1};
+};
 
 TEST_P(AbsurdSaves, NeitherCrashNorHangTheGame) {
     SkipGuidance();
@@ -97,19 +214,38 @@ TEST_P(AbsurdSaves, NeitherCrashNorHangTheGame) {
         save.edit();
     else
         ASSERT_TRUE(files::Write(robot.Device().SaveFolder() / save.file, save.contents));
-    robot.Relaunch();
+    RecordProperty("load_seconds", fmt::format("{:.3f}", TimedRelaunch()));
 
-    Random random(1);
-    const Vec2 screen = robot.Device().ScreenSize();
-    for (const double end = robot.SecondsPlayed() + kPlaySeconds; robot.SecondsPlayed() < end;) {
-        robot.Tap({random.Range(0.0f, screen.x), random.Range(0.0f, screen.y)});
-        robot.Wait(random.Range(0.0f, 1.0f));
-    }
-    EXPECT_NE(GetScenes().CurrentName(), "");
+    Play(kPlaySeconds);
+    ExpectSoundBooks(ReadBooks());
+    robot.GetEngine().Quit();
+    RecordProperty("reload_seconds", fmt::format("{:.3f}", TimedRelaunch()));
+    Play(kPlaySecondsAfterRelaunch);
     ExpectSoundBooks(ReadBooks());
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, AbsurdSaves, testing::ValuesIn(kAbsurdSaves),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+using AbsurdClock = PlayTest;
+
+TEST_F(AbsurdClock, ANaNStoreClockOpensAtTheOpeningHourAndTheDayCloses) {
+    SkipGuidance();
+    robot.GetEngine().Quit();
+    Archives().DayAndNight().SetElapsedSeconds(std::nanf(""), true);
+    Relaunch();
+    const KQStaticDataStoreOption& hours = Tables().StoreOption;
+    EXPECT_NEAR(GameManager().DayAndNight().GetCurrentTime().TotalHours(), hours.OpeningHour, 0.1);
+
+    const int day = Archives().DayAndNight().GetCurrentDay();
+    robot.Wait(float(hours.ClosingHour - hours.OpeningHour) * 3600 / hours.TimeSpeedForStore);
+    jobs::CloseBranch(robot);
+    EXPECT_EQ(Archives().DayAndNight().GetCurrentDay(), day + 1);
+    EXPECT_TRUE(std::isfinite(Archives().DayAndNight().GetElapsedSeconds()));
+}
 
 }  // namespace

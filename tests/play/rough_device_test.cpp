@@ -10,6 +10,8 @@
 namespace {
 
 constexpr double kYear = 365.0 * 24 * 3600;
+/// Longer than the game waits before it tries a failed save again.
+constexpr float kSecondsToRetry = 6;
 
 using Folder = std::map<std::string, std::string>;
 
@@ -53,13 +55,15 @@ std::string NameOfStep(const testing::TestParamInfo<files::WriteStep>& info) {
 
 class WritesThatFail : public RoughDevice, public testing::WithParamInterface<files::WriteStep> {};
 
-TEST_P(WritesThatFail, LeaveTheOldSavesWholeAndTheGamePlaying) {
+TEST_P(WritesThatFail, LeaveTheOldSavesWholeTellThePlayerAndSaveOnceTheyCan) {
     EnterStore();
     robot.Wait(1);
     const Folder before = Snapshot();
-    const Books saved = ReadBooks();
     {
         const files::FailingWrites fail(GetParam());
+        EXPECT_FALSE(Archives().Items().Save());
+        EXPECT_TRUE(Shows("MessageSavingFailed"));
+        robot.Shot("saving_failed");
         SellOne();
         robot.Phone().inBackground = true;
         robot.RunFrame();
@@ -67,9 +71,25 @@ TEST_P(WritesThatFail, LeaveTheOldSavesWholeAndTheGamePlaying) {
         SellOne();
         EXPECT_EQ(Snapshot(), before);
     }
+    robot.Wait(kSecondsToRetry);
+    const Books books = ReadBooks();
+    EXPECT_NE(Snapshot(), before);
     robot.GetEngine().Quit();
-    ExpectRelaunchToKeep(saved);
+    ExpectRelaunchToKeep(books);
     SellOne();
+}
+
+TEST_F(RoughDevice, ADiskStillFullAtQuitTellsThePlayer) {
+    EnterStore();
+    const Books saved = ReadBooks();
+    {
+        const files::FailingWrites fail(files::WriteStep::Fill);
+        SellOne();
+        LogCapture log;
+        robot.GetEngine().Quit();
+        EXPECT_THAT(log.Text(), testing::HasSubstr("could not save your latest progress"));
+    }
+    ExpectRelaunchToKeep(saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachStep, WritesThatFail,

@@ -1,6 +1,7 @@
 #include "game/archive/elements/ingredient_type.h"
 
 #include "game/archive/format/archive_stream.h"
+#include "game/archive/record_bounds.h"
 
 void KQDataTypeIngredientType::Reset() {
     IngredientType = KQType::None;
@@ -11,5 +12,7 @@ void KQDataTypeIngredientType::Reset() {
 }
 
 void KQDataTypeIngredientType::Transfer(ArchiveStream& io) {
-    io(IngredientType, MenuType, CookingStatus, IngredientCount, CookingStartTime, _reserved);
+    io(IngredientType, MenuType, CookingStatus);
+    io.InRange(IngredientCount, 0, record_bounds::kUnits);
+    io(CookingStartTime, _reserved);
 }

@@ -2,6 +2,7 @@
 
 #include "game/archive/format/archive_stream.h"
 #include "game/archive/lookup.h"
+#include "game/archive/record_bounds.h"
 
 void KQArchiveTypeGrillWorkingStatus::Transfer(ArchiveStream& io) {
     io(WorkingStatus, WorkingStartTime, _reserved);
@@ -9,9 +10,12 @@ void KQArchiveTypeGrillWorkingStatus::Transfer(ArchiveStream& io) {
 
 void KQArchiveTypeMachineData::Transfer(ArchiveStream& io) {
     KQArchiveTypeObjectDataBase::Transfer(io);
+    using namespace record_bounds;
     io(_isMachinePurchased, _machineUpgradeLevel, _completedMenus, _readyToCookMenu,
-       _waitingSlicePizzaMenus, _ingredientsRaw, _ingredientsCooked, _ingredientsInGrill,
-       _grillWorkingStatus, _reserved);
+       _waitingSlicePizzaMenus, AtMost(Types(), _ingredientsRaw),
+       AtMost(Types(), _ingredientsCooked), _ingredientsInGrill, _grillWorkingStatus, _reserved);
+    io.BoundCounts(_ingredientsRaw, kUnits);
+    io.BoundCounts(_ingredientsCooked, kUnits);
     if (io.IsReading())
         _CountMenus();
 }
@@ -101,7 +105,7 @@ bool KQArchiveTypeMachineData::PushIngredient(KQCookingStatus status, KQType ing
                                               int count) {
     IngredientCounts* tray = _TrayOf(status);
     if (tray)
-        (*tray)[ingredient] += count;
+        (*tray)[ingredient] = AddSaturated((*tray)[ingredient], count);
     return tray != nullptr;
 }
 

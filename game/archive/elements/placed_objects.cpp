@@ -2,6 +2,7 @@
 
 #include "game/archive/format/archive_stream.h"
 #include "game/archive/lookup.h"
+#include "game/archive/record_bounds.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ uint64_t KQArchiveTypeContainerBox::PopupStock() { return TakeLast(StockIDs); }
 
 void KQArchiveTypeContainerBox::Transfer(ArchiveStream& io) {
     KQArchiveTypeObjectDataBase::Transfer(io);
-    io(StockType, StockIDs, ContainerBoxSpaceType, IsOpened, _reserved);
+    io(StockType, AtMost(record_bounds::kStockInBox, StockIDs), ContainerBoxSpaceType, IsOpened,
+       _reserved);
 }
 
 uint64_t KQDataTypeInteractableInfo::ChildIDOf(int index) const {
@@ -107,10 +109,13 @@ int KQDataIngredientInfo::GetIngredientCount(KQType ingredient) const {
 }
 
 bool KQDataIngredientInfo::AddIngredientCount(KQType ingredient, int count) {
-    _counts[ingredient] += count;
+    _counts[ingredient] = AddSaturated(_counts[ingredient], count);
     return true;
 }
 
-void KQDataIngredientInfo::Transfer(ArchiveStream& io) { io(_counts, _reserved); }
+void KQDataIngredientInfo::Transfer(ArchiveStream& io) {
+    io(AtMost(record_bounds::Types(), _counts), _reserved);
+    io.BoundCounts(_counts, record_bounds::kUnits);
+}
 
 void KQDataTypeBoxInShelf::Transfer(ArchiveStream& io) { io(BoxID, _reserved); }

@@ -2,13 +2,17 @@
 
 #include "game/archive/format/archive_stream.h"
 #include "game/archive/lookup.h"
+#include "game/archive/record_bounds.h"
 
 void KQDataTypeStorageIngredientsItem::Transfer(ArchiveStream& io) {
-    io(IngredientCount, IngredientCountOnMovingTray, _reserved);
+    using record_bounds::kUnits;
+    io.InRange(IngredientCount, 0, kUnits);
+    io.InRange(IngredientCountOnMovingTray, 0, kUnits);
+    io(_reserved);
 }
 
 void KQDataTypeStorageIngredients::Transfer(ArchiveStream& io) {
-    io(_ingredientStorageLevel, _isPurchased, _items, _reserved);
+    io(_ingredientStorageLevel, _isPurchased, AtMost(record_bounds::Types(), _items), _reserved);
 }
 
 void KQDataTypeStorageIngredients::Clear() {
@@ -30,7 +34,7 @@ KQDataTypeStorageIngredientsItem* KQDataTypeStorageIngredients::GetStorageIngred
 bool KQDataTypeStorageIngredients::AddIngredientCount(KQType ingredient, int addCount) {
     if (ingredient == KQType::None || addCount <= 0)
         return false;
-    _items[ingredient].IngredientCount += addCount;
+    _items[ingredient].IngredientCount = AddSaturated(_items[ingredient].IngredientCount, addCount);
     return true;
 }
 
@@ -48,7 +52,7 @@ bool KQDataTypeStorageIngredients::AddMovingIngredientCount(KQType ingredient, i
     auto& item = _items[ingredient];
     if (addCount > GetIngredientCount(ingredient))
         return false;
-    item.IngredientCountOnMovingTray += addCount;
+    item.IngredientCountOnMovingTray = AddSaturated(item.IngredientCountOnMovingTray, addCount);
     return true;
 }
 

@@ -17,6 +17,23 @@ struct KQTransformValue;
 ///
 /// Once a read has failed, the field that it was for and all later ones keep their values.
 /// Containers keep the entries that were read whole.
+///
+/// A container that the game fills only so far is transferred as `AtMost(most, container)`: a
+/// reader keeps its first `most` entries and reads past the rest, which it counts as dropped. The
+/// bytes are the same as the container's own. InRange does the same for a number.
+class ArchiveStream;
+
+template <class Container>
+struct AtMostEntries {
+    int most;
+    Container& container;
+};
+
+template <class Container>
+AtMostEntries<Container> AtMost(int most, Container& container) {
+    return {most, container};
+}
+
 class ArchiveStream {
 public:
     /// A writer.
@@ -28,9 +45,52 @@ public:
     bool HasFailed() const { return _failed; }
     const std::string& Written() const { return _written; }
 
+    /// The entries that a reader left out of full containers, and the numbers that it brought
+    /// into their range: what a file held beyond what the game can make.
+    int64_t Bounded() const { return _bounded; }
+
     template <class... Fields>
-    void operator()(Fields&... fields) {
+    void operator()(Fields&&... fields) {
         (_Transfer(fields), ...);
+    }
+
+    /// For a number that the game keeps in a range: a reader brings it in. NaN becomes `low`.
+    template <class Number>
+        requires std::is_arithmetic_v<Number>
+    void InRange(Number& number, Number low, Number high) {
+        _Transfer(number);
+        Bound(number, low, high);
+    }
+
+    /// Brings a number that was read into its range; nothing for a writer.
+    template <class Number>
+    void Bound(Number& number, Number low, Number high) {
+        if (!_reading || (number >= low && number <= high))
+            return;
+        number = number > high ? high : low;
+        ++_bounded;
+    }
+
+    /// Brings every count of a map that was read into [0, most].
+    template <class Key>
+    void BoundCounts(OrderedMap<Key, int>& counts, int most) {
+        for (auto& [key, count] : counts)
+            Bound(count, 0, most);
+    }
+
+    /// Leaves out, of a container that was read, the entries past `room`, and takes those that it
+    /// keeps from `room`, so that one allowance can span several containers.
+    template <class Item>
+    void KeepWithin(std::vector<Item>& list, int& room) {
+        _KeepWithin(list, room, [&](size_t kept) { list.resize(kept); });
+    }
+    template <class Key, class Mapped>
+    void KeepWithin(OrderedMap<Key, Mapped>& map, int& room) {
+        _KeepWithin(map, room, [&](size_t kept) {
+            const std::vector<Key> keys = map.Keys();
+            for (size_t i = kept; i < keys.size(); ++i)
+                map.Remove(keys[i]);
+        });
     }
 
 private:
@@ -73,25 +133,34 @@ private:
             _Transfer(item);
     }
 
+    template <class Container>
+    void _Transfer(AtMostEntries<Container>& bounded) {
+        _Transfer(bounded.container, bounded.most);
+    }
+
     template <class Item>
-    void _Transfer(std::vector<Item>& list) {
-        _TransferEntries<Item>(list, int(list.size()),
-                               [&](Item& item) { list.push_back(std::move(item)); });
+    void _Transfer(std::vector<Item>& list, int most = INT32_MAX) {
+        _TransferEntries<Item>(
+            list, int(list.size()), [&] { return int(list.size()) < most; },
+            [&](Item& item) { list.push_back(std::move(item)); });
     }
 
     template <class Key>
-    void _Transfer(OrderedSet<Key>& set) {
-        _TransferEntries<Key>(set, set.Count(), [&](Key& key) { set.Add(key); });
+    void _Transfer(OrderedSet<Key>& set, int most = INT32_MAX) {
+        _TransferEntries<Key>(
+            set, set.Count(), [&] { return set.Count() < most; }, [&](Key& key) { set.Add(key); });
     }
 
     template <class Key, class Mapped>
-    void _Transfer(OrderedMap<Key, Mapped>& map) {
+    void _Transfer(OrderedMap<Key, Mapped>& map, int most = INT32_MAX) {
         _TransferEntries<std::pair<Key, Mapped>>(
-            map, map.Count(), [&](auto& entry) { map[entry.first] = std::move(entry.second); });
+            map, map.Count(), [&] { return map.Count() < most; },
+            [&](auto& entry) { map[entry.first] = std::move(entry.second); });
     }
 
-    template <class Entry, class Container, class Add>
-    void _TransferEntries(Container& container, int32_t count, Add add) {
+    /// `hasRoom` says whether the reader may keep one more entry.
+    template <class Entry, class Container, class HasRoom, class Add>
+    void _TransferEntries(Container& container, int32_t count, HasRoom hasRoom, Add add) {
         if (!_reading) {
             _Transfer(count);
             for (Entry& entry : container)
@@ -103,13 +172,28 @@ private:
             _Transfer(entry);
             if (_failed)
                 return;
-            add(entry);
+            if (hasRoom())
+                add(entry);
+            else
+                ++_bounded;
         }
+    }
+
+    template <class Container, class Cut>
+    void _KeepWithin(const Container& container, int& room, Cut cut) {
+        const size_t count = size_t(std::ranges::distance(container));
+        const size_t kept = std::min(count, size_t(std::max(room, 0)));
+        room -= int(kept);
+        if (!_reading || kept == count)
+            return;
+        cut(kept);
+        _bounded += int64_t(count - kept);
     }
 
     bool _reading = false;
     bool _failed = false;
     int _depth = 0;
+    int64_t _bounded = 0;
     std::string_view _unread;
     std::string _written;
 };

@@ -14,7 +14,7 @@ class FileArchiveBase {
 public:
     FileArchiveBase(const FileArchiveBase&) = delete;
     FileArchiveBase& operator=(const FileArchiveBase&) = delete;
-    virtual ~FileArchiveBase() = default;
+    virtual ~FileArchiveBase();
 
     /// Each resets the record to its defaults, without saving.
     void Cleanup() { _OnClear(); }
@@ -22,12 +22,18 @@ public:
     void Uninitialize() { _OnClear(); }
 
     /// Remembers the path, clears the record and reads it. False for a missing, foreign or damaged
-    /// file; what was read before the damage stays.
+    /// file; what was read before the damage stays. A file that is there but cannot be read, or
+    /// that is refused, is first moved aside under a name that says so, for the player to keep.
     bool Load(const std::filesystem::path& strPath);
 
     /// False, with the old file left whole, when writing fails or `Load` never gave the record a
-    /// path.
+    /// path. A record whose file could not be written is remembered until a save succeeds.
     bool Save();
+
+    /// Saves again every record whose last save failed, as when the disk was full. True when none
+    /// is left unsaved.
+    static bool RetryFailedSaves();
+    static bool HasUnsavedRecords();
 
     /// The same on a stream. A failed load clears the record.
     bool Load(ArchiveStream& reader);
@@ -56,6 +62,8 @@ protected:
 private:
     bool _OnLoad(ArchiveStream& reader);
     void _OnSave(ArchiveStream& writer);
+    void _MoveAside(std::string_view why) const;
+    void _MarkSaved(bool saved);
 
     int32_t _signature;
     int _tailWords;

@@ -3,6 +3,7 @@
 #include "game/archive/archive_manager.h"
 #include "game/archive/format/archive_stream.h"
 #include "game/archive/lookup.h"
+#include "game/archive/record_bounds.h"
 #include "game/tables/static_data.h"
 
 void ArchiveGlobalItems::KQAssignedFoodTruckInfo::Transfer(ArchiveStream& io) {
@@ -18,8 +19,9 @@ void ArchiveGlobalItems::_OnClear() {
 }
 
 void ArchiveGlobalItems::_Transfer(ArchiveStream& io) {
-    io(_isStartSellingBegun, _retainedBranch, _currentBranch, _retainedFoodTrucks,
-       _assignedFoodTruck);
+    using namespace record_bounds;
+    io(_isStartSellingBegun, AtMost(Branches(), _retainedBranch), _currentBranch,
+       AtMost(Trucks(), _retainedFoodTrucks), AtMost(Trucks(), _assignedFoodTruck));
 }
 
 void ArchiveGlobalItems::SetStartSellingBegun(bool isBegun, bool updateArchive) {

@@ -3,6 +3,7 @@
 #include "game/archive/archive_manager.h"
 #include "game/archive/format/archive_stream.h"
 #include "game/archive/lookup.h"
+#include "game/archive/record_bounds.h"
 #include "game/tables/static_data.h"
 
 namespace {
@@ -66,8 +67,10 @@ void StartTemporaryHireNow(Staff& staff) {
 }  // namespace
 
 void ArchiveGlobalStaff::KQStaffInfoData::Transfer(ArchiveStream& io) {
-    io(StaffID, StaffType, HiringStatus, HiredStartDay, HiredStartSecond, HiredDuration,
-       _StaffLevel_NotUsed, WorkingBranchType, WorkingFoodTruckType, _reserved);
+    io(StaffID, StaffType, HiringStatus, HiredStartDay);
+    io.InRange(HiredStartSecond, 0.0f, record_bounds::kSecondsInDay);
+    io.InRange(HiredDuration, 0.0f, float(record_bounds::kDays) * record_bounds::kSecondsInDay);
+    io(_StaffLevel_NotUsed, WorkingBranchType, WorkingFoodTruckType, _reserved);
 }
 
 void ArchiveGlobalStaff::_OnClear() {
@@ -80,8 +83,8 @@ void ArchiveGlobalStaff::_OnClear() {
 }
 
 void ArchiveGlobalStaff::_Transfer(ArchiveStream& io) {
-    io(_retainedStaffs, _staffUpgradeLevel, _freeHiredCount, _totalTemporaryHiredCount,
-       _PRStaff_HiredDay, _PRStaff_HiredStartSecond);
+    io(AtMost(record_bounds::kStaff, _retainedStaffs), _staffUpgradeLevel, _freeHiredCount,
+       _totalTemporaryHiredCount, _PRStaff_HiredDay, _PRStaff_HiredStartSecond);
 }
 
 bool ArchiveGlobalStaff::_TryToAdd(const KQStaffInfoData& staff) {

@@ -2,6 +2,7 @@
 
 #include "game/archive/archive_manager.h"
 #include "game/archive/format/archive_stream.h"
+#include "game/archive/record_bounds.h"
 #include "game/core/economy.h"
 
 namespace {
@@ -16,7 +17,9 @@ void ArchiveGlobalDayAndNight::_OnClear() {
 }
 
 void ArchiveGlobalDayAndNight::_Transfer(ArchiveStream& io) {
-    io(_currentDay, _elapsedSecond, _playerClickedCloseCafe);
+    io.InRange(_currentDay, 1, record_bounds::kDays);
+    io.InRange(_elapsedSecond, 0.0f, record_bounds::kSecondsInDay);
+    io(_playerClickedCloseCafe);
 }
 
 void ArchiveGlobalDayAndNight::SetCurrentDay(int day, bool updateArchive) {

@@ -2,6 +2,7 @@
 
 #include "game/archive/format/archive_stream.h"
 #include "game/archive/lookup.h"
+#include "game/archive/record_bounds.h"
 #include "game/core/events.h"
 
 namespace {
@@ -20,8 +21,9 @@ MenuCounts OrderedUnitsOf(const ArchiveFoodTruckCustomerWaitingMenu::Customers& 
 void KQMenuWaitingCustomerData::Transfer(ArchiveStream& io) {
     io(OrderID, OrderType, CustomerType, CustomerID, PaidMoneyAmount, TipOnCounter, TipOnTable,
        WaitingPointIndex, UseLocalEulerAngle, LocalEulerAngle, WaitingTableID,
-       WaitingTableChairIndex, CustomerCarMovedDistance, OrderedFoodTruckType, OrderedMenu,
-       _drinkDispenserToFill, _reserved);
+       WaitingTableChairIndex, CustomerCarMovedDistance, OrderedFoodTruckType,
+       AtMost(record_bounds::kMenusInOrder, OrderedMenu),
+       AtMost(record_bounds::Menus(), _drinkDispenserToFill), _reserved);
 }
 
 void ArchiveFoodTruckCustomerWaitingMenu::_OnClear() {
@@ -30,7 +32,15 @@ void ArchiveFoodTruckCustomerWaitingMenu::_OnClear() {
 }
 
 void ArchiveFoodTruckCustomerWaitingMenu::_Transfer(ArchiveStream& io) {
-    io(_menuServeTableOrders, _customerWaitingMenu);
+    using namespace record_bounds;
+    io(AtMost(Types(), _menuServeTableOrders), AtMost(Types(), _customerWaitingMenu));
+    // One allowance over all of the truck's serve tables.
+    int handled = kWaitingCustomersAtTruck;
+    for (auto& [table, orders] : _menuServeTableOrders)
+        io.KeepWithin(orders, handled);
+    int waiting = kWaitingCustomersAtTruck;
+    for (auto& [table, customers] : _customerWaitingMenu)
+        io.KeepWithin(customers, waiting);
 }
 
 int ArchiveFoodTruckCustomerWaitingMenu::GetCountForCustomerWaitingMenuForAll() const {

@@ -2,6 +2,7 @@
 
 #include "game/archive/format/archive_stream.h"
 #include "game/archive/lookup.h"
+#include "game/archive/record_bounds.h"
 
 namespace {
 using Machine = KQArchiveTypeMachineData;
@@ -9,7 +10,9 @@ using Machine = KQArchiveTypeMachineData;
 
 void ArchiveFoodTruckStockMachine::_OnClear() { _retainedMachine.Clear(); }
 
-void ArchiveFoodTruckStockMachine::_Transfer(ArchiveStream& io) { io(_retainedMachine); }
+void ArchiveFoodTruckStockMachine::_Transfer(ArchiveStream& io) {
+    io(AtMost(record_bounds::Types(), _retainedMachine));
+}
 
 const Machine& ArchiveFoodTruckStockMachine::_Read(KQType machineType) const {
     return FindOrBlank(_retainedMachine, machineType);
@@ -310,7 +313,8 @@ IngredientCounts ArchiveFoodTruckStockMachine::Util_GetAllIngredientCount(
         if (includeOnGrill)
             for (const int grill : machine.GetAllGrillIndicesHasIngredient())
                 for (const auto& [point, unit] : machine.GetAllIngredientsInGrill(grill))
-                    counts[unit.IngredientType] += unit.IngredientCount;
+                    counts[unit.IngredientType] =
+                        AddSaturated(counts[unit.IngredientType], unit.IngredientCount);
     }
     return counts;
 }

@@ -2,10 +2,13 @@
 
 #include "game/archive/format/archive_stream.h"
 #include "game/archive/lookup.h"
+#include "game/archive/record_bounds.h"
 
 void ArchiveFoodTruckStorageIngrerdients::_OnClear() { _ingredientStorage.Clear(); }
 
-void ArchiveFoodTruckStorageIngrerdients::_Transfer(ArchiveStream& io) { io(_ingredientStorage); }
+void ArchiveFoodTruckStorageIngrerdients::_Transfer(ArchiveStream& io) {
+    io(AtMost(record_bounds::Types(), _ingredientStorage));
+}
 
 const KQDataTypeStorageIngredients& ArchiveFoodTruckStorageIngrerdients::_Read(
     KQType storageType) const {

@@ -54,9 +54,10 @@ int ArchiveFoodTruckWrapper::CompleteMenu_GetDrinkCount(KQMenuType drink) const 
     int drinks = 0;
     for (const auto& [type, machine] : _stockMachine.GetAllMachines())
         if (IsInteractableKindDrinkMachine(machine.SelfType))
-            drinks += PortionsFrom(recipe, [&](KQType ingredient) {
-                return machine.GetIngredientCount(KQCookingStatus::Raw, ingredient);
-            });
+            drinks = AddSaturated(drinks, PortionsFrom(recipe, [&](KQType ingredient) {
+                                      return machine.GetIngredientCount(KQCookingStatus::Raw,
+                                                                        ingredient);
+                                  }));
     return drinks;
 }
 
@@ -74,7 +75,7 @@ int ArchiveFoodTruckWrapper::CompletedMenu_GetCount(KQMenuType menu) const {
         return 0;
     if (IsMenuTypeDrink(menu))
         return CompleteMenu_GetDrinkCount(menu);
-    return _CompletedCountInMachines(menu) + _storageRack.GetRetainedMenuCount(menu);
+    return AddSaturated(_CompletedCountInMachines(menu), _storageRack.GetRetainedMenuCount(menu));
 }
 
 bool ArchiveFoodTruckWrapper::CompletedMenu_Has(KQMenuType menu, int count) const {
@@ -133,11 +134,13 @@ int ArchiveFoodTruckWrapper::Util_GetMakableMenuCount(KQMenuType menu,
                                                                     true);
         };
         const int portions = PortionsFrom(recipe, [&](KQType ingredient) {
-            return inMachine(ingredient) + stored.ValueOr(ingredient);
+            return AddSaturated(inMachine(ingredient), stored.ValueOr(ingredient));
         });
         for (const auto& [ingredient, needed] : recipe)
-            CountDown(stored, ingredient, std::max(needed * portions - inMachine(ingredient), 0));
-        total += portions;
+            CountDown(stored, ingredient,
+                      int(std::clamp<int64_t>(int64_t(needed) * portions - inMachine(ingredient), 0,
+                                              std::numeric_limits<int>::max())));
+        total = AddSaturated(total, portions);
     }
     return total;
 }
@@ -161,7 +164,7 @@ bool ArchiveFoodTruckWrapper::Util_CanMakeOneMoreBesides(KQMenuType menu,
     const auto claim = [&](KQType machine, const IngredientCounts& recipe) {
         for (const auto& [ingredient, needed] : recipe) {
             const int own = std::min(needed, leftIn(machine, ingredient));
-            usedIn[machine][ingredient] += own;
+            usedIn[machine][ingredient] = AddSaturated(usedIn[machine][ingredient], own);
             CountDown(stored, ingredient, needed - own);
         }
     };
@@ -175,7 +178,7 @@ bool ArchiveFoodTruckWrapper::Util_CanMakeOneMoreBesides(KQMenuType menu,
             if (!first)
                 first = type;
             if (PortionsFrom(recipe, [&](KQType ingredient) {
-                    return leftIn(type, ingredient) + stored.ValueOr(ingredient);
+                    return AddSaturated(leftIn(type, ingredient), stored.ValueOr(ingredient));
                 }) < 1)
                 continue;
             claim(type, recipe);
@@ -203,7 +206,7 @@ int ArchiveFoodTruckWrapper::Util_GetTotalMakableMenuCount(KQFoodTruckType foodT
     int total = 0;
     for (const KQMenuKind kind : GetAllMenuKindsFor(FoodTruckKindOf(foodTruck))) {
         for (const KQMenuType menu : GetAllMenuTypesFor(kind)) {
-            total += Util_GetMakableMenuCount(menu, false);
+            total = AddSaturated(total, Util_GetMakableMenuCount(menu, false));
             if (IsMenuTypeMain(menu))
                 break;
         }

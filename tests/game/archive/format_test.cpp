@@ -274,6 +274,11 @@ TEST_F(FilledSave, ADamagedFileIsRepairedAtStartUpAndNoOtherChanges) {
 
             EXPECT_TRUE(sample.record.Load(PathOf(sample.name))) << sample.name;
             for (const std::string& name : ChangedSince(sound)) {
+                if (name.starts_with(sample.name + ".damaged-")) {
+                    EXPECT_EQ(Contents(name), damaged) << "the damaged file is kept whole";
+                    std::filesystem::remove(PathOf(name));
+                    continue;
+                }
                 const bool gotStartingStock =
                     sample.name == "abadata_m_appinfo" &&
                     (name.ends_with("101_machine") || name.ends_with("101_storage_in"));

@@ -47,6 +47,33 @@ TEST_F(StartUp, ASecondStartChangesOnlyThePlayTime) {
     EXPECT_NEAR(Archives().AppInfo().TotalSecondsSinceAppInstall, 6, 0.1);
 }
 
+TEST_F(StartUp, ARecordThatCannotBeReadIsKeptAsideBeforeItsDefaultsAreWritten) {
+    const std::string name = "abadata_m_itm";
+    const std::string fresh = Contents(name);
+    const std::function<void()> spoil[] = {
+        // Past the most that a record may weigh; sparse, so it costs no disk.
+        [&] { std::filesystem::resize_file(PathOf(name), (64 << 20) + 1); },
+        [&] {
+            std::filesystem::remove(PathOf(name));
+            std::filesystem::create_directories(PathOf(name) / "inside");
+        },
+    };
+    for (const auto& spoilIt : spoil) {
+        Archives().Items().SetMoney(1234);
+        ASSERT_TRUE(Archives().Items().Save());
+        spoilIt();
+        Relaunch();
+        EXPECT_EQ(Contents(name), fresh);
+        int kept = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(platform.SaveFolder()))
+            if (entry.path().filename().string().starts_with(name + ".unreadable-")) {
+                ++kept;
+                std::filesystem::remove_all(entry.path());
+            }
+        EXPECT_EQ(kept, 1);
+    }
+}
+
 TEST_F(StartUp, StartingIngredientsComeAgainOnlyWithoutTheAppInfo) {
     Truck().IngredientsStorage().AddIngredientInStorage(kStorage, kBun, 2, true);
     std::filesystem::remove(PathOf("abadata_foodt1_101_machine"));

@@ -1,0 +1,156 @@
+#include "engine/core/log.h"
+#include "game/archive/format/archive_stream.h"
+#include "game/archive/record_bounds.h"
+#include "game/catalog/enum_ranges.h"
+#include "tests/game/archive/archive_test.h"
+
+namespace archive_test {
+namespace {
+
+using Bounds = ArchiveTest;
+using namespace record_bounds;
+
+ArchiveFoodTruckWrapper& HotDogTruck() { return *Archives().FoodTruckDataOf(kHotDogTruck); }
+
+/// A truck's type that the game does not know; forged files hold such.
+KQFoodTruckType ForgedTruck(int i) { return KQFoodTruckType(900'000 + i); }
+
+TEST_F(Bounds, HoldAllThatTheTablesLetPlayMake) {
+    const KQStaticData& tables = Tables();
+    const int branchLevel = tables.Branch.GetMaxBranchUpgradeLevel();
+    const int truckLevel = tables.FoodTruck.GetMaxFoodTruckUpgradeLevel();
+    int crew = 0;
+    for (const KQFoodTruckType truck : KQInteractableType::GetAllFoodTruckTypes())
+        crew += tables.FoodTruck.GetMaxCrewCountFor(truck, truckLevel);
+    const int bussers = Branches() * tables.Branch.GetMaxBusserCountInBranchLevel(branchLevel);
+    EXPECT_GE(kStaff, crew + bussers);
+
+    // Every site of the branch holds a truck of the highest level.
+    ArchiveGlobalItems& owned = Archives().GlobalItems();
+    for (int site = 0; site < tables.Branch.GetMaxSiteCountInBranch(branchLevel); ++site) {
+        const KQFoodTruckType truck = KQInteractableType::GetAllFoodTruckTypes().at(size_t(site));
+        owned.UnassignFoodTruck(truck, false);
+        owned.AssignFoodTruck(kCity1, site, truck, false);
+        Truck(truck).GlobalData().SetFoodTruckUpgradeLevel(truckLevel, false);
+    }
+    Branch().GlobalData().SetCurrentBranchSectionLevel(branchLevel, false);
+    EXPECT_GE(kWaitingCustomersAtTruck, Branch().GlobalData().GetMaximumCustomerToVisitStore());
+    EXPECT_GE(kWaitingCustomersAtTruck,
+              Branch().GlobalData().GetMaximumCustomerCountToWaitMenu(true, true));
+
+    for (const KQContainerSpaceType space : AllMembersButNone<KQContainerSpaceType>())
+        EXPECT_GE(kStockInBox, ContainableCountOf(space));
+}
+
+struct Overfull {
+    std::string_view name;
+    int most;
+    /// Puts `count` entries in the records, in memory only.
+    void (*fill)(int count);
+    /// The record that holds them.
+    FileArchiveBase& (*record)();
+    int (*count)();
+};
+
+const Overfull kOverfull[] = {
+    {"BoxesInABranch", kBoxesInBranch,
+     [](int count) {
+         for (int i = 0; i < count; ++i) {
+             KQArchiveTypeContainerBox box;
+             box.ID = uint64_t(1000 + i);
+             box.StockType = kBun;
+             Archives().BranchDataOf(kCity1)->StockContainerBox().AddNewBox(box, false);
+         }
+     },
+     []() -> FileArchiveBase& { return Archives().BranchDataOf(kCity1)->StockContainerBox(); },
+     [] { return Archives().BranchDataOf(kCity1)->StockContainerBox().GetAllBoxes().Count(); }},
+    {"WaitingCustomers", kWaitingCustomersAtTruck,
+     [](int count) {
+         for (int i = 1; i <= count; ++i)
+             HotDogTruck().CustomerWaitingMenu().AddCustomerWaitingMenu(
+                 kServeTable, uint64_t(i), uint64_t(i), KQCustomerType::Customer2, 5, 0, 0,
+                 kHotDogTruck, {kClassic}, false);
+     },
+     []() -> FileArchiveBase& { return HotDogTruck().CustomerWaitingMenu(); },
+     [] { return HotDogTruck().CustomerWaitingMenu().GetCountForCustomerWaitingMenuForAll(); }},
+    {"Staff", kStaff,
+     [](int count) {
+         for (int i = 1; i <= count; ++i)
+             Archives().Staff().HireStaffPermanantly(uint64_t(i), KQStaffType::FoodTruckCrew_1,
+                                                     false, false);
+     },
+     []() -> FileArchiveBase& { return Archives().Staff(); },
+     [] { return Archives().Staff().GetAllStaff().Count(); }},
+    {"IngredientsInAStorage", Types(),
+     [](int count) {
+         for (int i = 0; i < count; ++i)
+             HotDogTruck().IngredientsStorage().AddIngredientInStorage(
+                 kStorage, KQType(900'000 + i), 1, false);
+     },
+     []() -> FileArchiveBase& { return HotDogTruck().IngredientsStorage(); },
+     [] { return HotDogTruck().IngredientsStorage().Util_GetAllIngredients().Count(); }},
+    {"TruckAssignments", Trucks(),
+     [](int count) {
+         for (int i = 0; i < count; ++i)
+             Archives().GlobalItems().AssignFoodTruck(kCity1, i + 1, ForgedTruck(i), false);
+     },
+     []() -> FileArchiveBase& { return Archives().GlobalItems(); },
+     [] { return Archives().GlobalItems().GetAllAssignedFoodTruck().Count(); }},
+};
+
+class OverfullRecords : public Bounds, public testing::WithParamInterface<Overfull> {};
+
+TEST_P(OverfullRecords, KeepWhatPlayCouldHoldAndSaySoOnce) {
+    const Overfull& overfull = GetParam();
+    overfull.fill(overfull.most * 3);
+    ASSERT_GT(overfull.count(), overfull.most);
+    ASSERT_TRUE(overfull.record().Save());
+    engine->Quit();
+
+    LogCapture log;
+    Relaunch();
+    EXPECT_EQ(overfull.count(), overfull.most);
+    const std::string& text = log.Text();
+    size_t lines = 0;
+    for (size_t at = text.find("within bounds"); at != std::string::npos;
+         at = text.find("within bounds", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 1u) << text;
+    RunFrames(3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, OverfullRecords, testing::ValuesIn(kOverfull),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ArchiveStreamBounds, ReadPastWhatTheyLeaveOutAndBringNumbersIntoRange) {
+    std::vector<int32_t> list{1, 2, 3, 4, 5};
+    float clock = std::nanf("");
+    int32_t count = -7;
+    int32_t after = 42;
+    ArchiveStream writer;
+    writer(list, clock, count, after);
+
+    std::vector<int32_t> readList;
+    float readClock = 0;
+    int32_t readCount = 0;
+    int32_t readAfter = 0;
+    ArchiveStream reader(writer.Written());
+    reader(AtMost(2, readList));
+    reader.InRange(readClock, 0.0f, 86400.0f);
+    reader.InRange(readCount, 0, 10);
+    reader(readAfter);
+    EXPECT_FALSE(reader.HasFailed());
+    EXPECT_EQ(readList, (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(readClock, 0);
+    EXPECT_EQ(readCount, 0);
+    EXPECT_EQ(readAfter, 42);
+    EXPECT_EQ(reader.Bounded(), 3 + 1 + 1);
+
+    // A writer writes what it holds, whatever the bound.
+    ArchiveStream rewriter;
+    rewriter(AtMost(2, list), clock, count, after);
+    EXPECT_EQ(rewriter.Written(), writer.Written());
+}
+
+}  // namespace
+}  // namespace archive_test
