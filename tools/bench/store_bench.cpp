@@ -2,16 +2,21 @@
 // the game takes to show its first picture, and to load that store.
 #include "content/launch.h"
 #include "content/models/store/branches.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/headless_platform.h"
+#include "engine/render/camera.h"
 #include "engine/render/screenshot.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/text/font.h"
 #include "game/archive/archive_manager.h"
 #include "game/flow/scene_manager.h"
+#include "game/people/customer.h"
+#include "game/people/staff_base.h"
 #include "game/player/character_player.h"
 #include "game/store/game_manager.h"
 #include "game/tables/static_data.h"
 #include "game/ui/tutorial/tutorial_base.h"
+#include "tools/robot/prepared_saves.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -208,6 +213,86 @@ BENCHMARK_CAPTURE(StoreFrame, harbour, KQCityType::City2, Lookout{{0, 0, -10.5f}
 // From the north-east, over the tables, towards the kerb and the west side.
 BENCHMARK_CAPTURE(StoreFrame, downtown, KQCityType::City3, Lookout{{12, 0, 10}, {-6, 1.6f, -3}})
     ->Name("store_frame_downtown")
+    ->Iterations(120)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+/// Everybody whose head is in the picture and not behind a wall.
+int PeopleInView() {
+    constexpr Vec3 kHead{0, 1.5f, 0};
+    constexpr float kBodyDepth = 1;
+    const Camera& camera = *Camera::Main();
+    const Vec2 screen = Vec2(GetPlatform().ScreenSize());
+    int seen = 0;
+    const auto count = [&](const auto& people) {
+        for (const auto* person : people) {
+            const Vec3 head = person->Position() + kHead;
+            const Vec3 point = camera.WorldToScreenPoint(head);
+            if (point.z <= 0 || point.x < 0 || point.y < 0 || point.x > screen.x ||
+                point.y > screen.y)
+                continue;
+            const Ray ray = camera.ScreenPointToRay(Vec2(point));
+            const float distance = Distance(ray.origin, head);
+            const auto hit = Physics::Raycast(ray, distance);
+            seen += !hit || hit->distance > distance - kBodyDepth;
+        }
+    };
+    count(GameManager().Staff().GetAllStaffs());
+    count(GameManager().Customer().GetAllCustomers());
+    count(GameManager().Customer().GetAllCitizens());
+    return seen;
+}
+
+/// The late game's busiest branch: the busiest store, and also its bussers and its tables, with
+/// guests at them. It is drawn from whichever of a few views over the park shows most people.
+void StoreFrameLate(benchmark::State& state) {
+    constexpr Lookout kViews[] = {{{0, 0, -10.5f}, {0, 1.6f, 4}},
+                                  {{0, 0, -14}, {0, 1.6f, 4}},
+                                  {{-12, 0, -13}, {4, 1.6f, 4}},
+                                  {{13, 0, -13}, {-4, 1.6f, 4}},
+                                  {{14, 0, 0}, {-6, 1.6f, -4}}};
+    HeadlessPlatform platform;
+    Engine engine(platform);
+    PrepareBusiestStore();
+    prepared::SaveBussers(KQCityType::City1);
+    prepared::SaveTables(KQCityType::City1);
+    KQSceneManager::LoadPlay();
+    for (int frame = 0; frame < kWarmUpFrames; ++frame)
+        engine.RunFrame();
+    KQPfCharacterPlayer& player = *GetScenes().FindAll<KQPfCharacterPlayer>().at(0);
+    int mostSeen = -1;
+    for (const Lookout& view : kViews) {
+        player.SetPosition(view.position);
+        player.SetLookAt(view.target);
+        for (int frame = 0; frame < 60; ++frame)
+            engine.RunFrame();
+        if (const int seen = PeopleInView(); seen > mostSeen) {
+            mostSeen = seen;
+            state.counters["view"] = double(&view - kViews);
+        }
+    }
+    const Lookout& best = kViews[int(state.counters["view"])];
+    player.SetPosition(best.position);
+    player.SetLookAt(best.target);
+    for (int frame = 0; frame < 60; ++frame)
+        engine.RunFrame();
+    DrawOffscreen();
+
+    const double cpuBefore = ProcessCpuMilliseconds();
+    for (auto _ : state) {
+        engine.RunFrame();
+        DrawOffscreen();
+    }
+    state.counters["all_cores_ms"] =
+        (ProcessCpuMilliseconds() - cpuBefore) / double(state.iterations());
+    state.counters["draws"] = LastRenderStats().draws;
+    state.counters["triangles"] = LastRenderStats().triangles;
+    state.counters["peak_MB"] = PeakResidentMegabytes();
+    state.counters["in_view"] = PeopleInView();
+    CountPeople(state);
+}
+BENCHMARK(StoreFrameLate)
+    ->Name("store_frame_late")
     ->Iterations(120)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
