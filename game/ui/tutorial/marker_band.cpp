@@ -76,6 +76,19 @@ const std::vector<Rect>& ObstaclesBeneath(const Canvas& markerCanvas) {
     return cache.rects;
 }
 
+/// The stretches of the edge that a player reads apart: round to the left or to the right, and up
+/// or down.
+enum class Zone : int32_t { Left, Right, Top, Bottom };
+
+Zone ZoneOf(Vec2 point, Vec2 screen) {
+    constexpr float kSide = 0.25f;  ///< Of the screen's width.
+    if (point.x < kSide * screen.x)
+        return Zone::Left;
+    if (point.x > (1 - kSide) * screen.x)
+        return Zone::Right;
+    return point.y > screen.y / 2 ? Zone::Top : Zone::Bottom;
+}
+
 bool IsClear(Vec2 point, const Rect& footprint, const std::vector<Rect>& obstacles) {
     // A margin, as the marker still turns and glides towards its place.
     const Vec2 margin{kClearance * Canvas::ScaleFactor()};
@@ -115,6 +128,26 @@ Vec2 At(const Rect& band, float around) {
     return band.min + Vec2{0, size.y - (t - size.x)};
 }
 
+namespace {
+
+/// Where the whole stretch of the edge is taken, as the top is by the HUD, a marker stands in
+/// from the edge instead, below or beside what covers it.
+Vec2 Inward(Vec2 point, const Rect& footprint, const std::vector<Rect>& obstacles, const Rect& band,
+            Zone zone) {
+    constexpr float kFarthest = 0.4f;  ///< Of the screen's size.
+    const Vec2 toward = zone == Zone::Left    ? Vec2{1, 0}
+                        : zone == Zone::Right ? Vec2{-1, 0}
+                        : zone == Zone::Top   ? Vec2{0, -1}
+                                              : Vec2{0, 1};
+    const float farthest = kFarthest * glm::dot(glm::abs(toward), band.size);
+    for (float step = kStep; step < farthest; step += kStep)
+        if (const Vec2 place = point + toward * step; IsClear(place, footprint, obstacles))
+            return place;
+    return point;
+}
+
+}  // namespace
+
 Rect FootprintOf(const Node& arrow, float degrees) {
     const float turn = degrees * kDegToRad;
     const Vec2 axisX{std::cos(turn), std::sin(turn)};
@@ -144,15 +177,23 @@ Vec2 ClearPlace(Vec2 point, const Rect& footprint, float gap, const Canvas& mark
     const float perimeter = 2 * (band.size.x + band.size.y);
     const float start = Around(band, point);
     // How far round the band the first clear place lies, one way or the other.
+    // Where along the edge a marker is says where to look: it never leaves its stretch for that.
+    const Zone zone = ZoneOf(point, screen);
     const auto firstClear = [&](float way) -> std::optional<float> {
-        for (float step = 0; step < perimeter; step += kStep)
-            if (IsClear(At(band, start + way * step), footprint, obstacles))
+        for (float step = 0; step < perimeter; step += kStep) {
+            const Vec2 place = At(band, start + way * step);
+            if (ZoneOf(place, screen) != zone)
+                return std::nullopt;
+            if (IsClear(place, footprint, obstacles))
                 return step;
+        }
         return std::nullopt;
     };
     const std::optional<float> ahead = firstClear(1), behind = firstClear(-1);
+    if (!ahead && !behind)
+        return Inward(point, footprint, obstacles, band, zone);
     if (!ahead || !behind)
-        return point;
+        return ahead ? At(band, start + *ahead) : At(band, start - *behind);
     // A marker stays on the side where it is rather than cross the screen's controls to a place on
     // the other side that is barely nearer.
     bool goAhead = *ahead <= *behind;

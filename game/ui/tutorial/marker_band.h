@@ -13,9 +13,10 @@ class Node;
 namespace marker_band {
 
 /// The point of the band, `gap` pixels in from the edges, nearest to `point` where a marker whose
-/// `footprint` lies round that point covers none of them; `point` itself when the whole band is
-/// taken. A marker that is `now` at a clear place not much farther round the band stays near it.
-/// Screen pixels.
+/// `footprint` lies round that point covers none of them, within the same stretch of the edge (the
+/// left or the right quarter, or the middle of the top or the bottom); in from the edge where that
+/// is all taken, and `point` itself where that is too. A marker that is `now` at a clear place not
+/// much farther round the band stays near it. Screen pixels.
 Vec2 ClearPlace(Vec2 point, const Rect& footprint, float gap, const Canvas& markerCanvas,
                 std::optional<Vec2> now = std::nullopt);
 
