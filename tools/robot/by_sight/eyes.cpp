@@ -4,6 +4,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/screenshot.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -277,6 +278,31 @@ ScreenView Eyes::Look() {
     ReadGuidance(view);
     ReadOutline(view);
     ReadReticle(view);
+    return view;
+}
+
+ScreenView Eyes::LookClosely() {
+    // A few pixels a side are as much as a glance takes in.
+    constexpr IVec2 kPictureSize{64, 36};
+    ScreenView view = Look();
+    const Bitmap shot = TakeScreenshot();
+    SmallPicture& picture = view.picture;
+    picture.size = kPictureSize;
+    picture.pixels.assign(size_t(kPictureSize.x) * kPictureSize.y, Color::Clear());
+    const IVec2 cell = glm::max(shot.size / kPictureSize, IVec2{1});
+    for (int y = 0; y < kPictureSize.y; ++y)
+        for (int x = 0; x < kPictureSize.x; ++x) {
+            Vec4 sum{0};
+            for (int dy = 0; dy < cell.y; dy += 2)
+                for (int dx = 0; dx < cell.x; dx += 2) {
+                    const Color32 pixel = shot.At(std::min(x * cell.x + dx, shot.size.x - 1),
+                                                  std::min(y * cell.y + dy, shot.size.y - 1));
+                    sum += Vec4{pixel.r, pixel.g, pixel.b, 1};
+                }
+            // The screenshot's rows run from the top down.
+            picture.pixels[size_t(kPictureSize.y - 1 - y) * kPictureSize.x + x] =
+                Color{sum.r / sum.a / 255, sum.g / sum.a / 255, sum.b / sum.a / 255, 1};
+        }
     return view;
 }
 

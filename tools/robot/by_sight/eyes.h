@@ -14,6 +14,7 @@ public:
     ~Eyes() override { Thumb(std::nullopt); }
 
     ScreenView Look() override;
+    ScreenView LookClosely() override;
     void Wait(float seconds) override;
     void Tap(Vec2 point) override;
     void Drag(Vec2 from, Vec2 to, float seconds) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/color.h"
 #include "engine/core/math.h"
 
 #include <optional>
@@ -45,6 +46,14 @@ struct Joystick {
     float radius = 0;
 };
 
+/// The picture on the screen, shrunk to a few pixels a side; rows from the bottom up.
+struct SmallPicture {
+    IVec2 size{0};
+    std::vector<Color> pixels;
+
+    Color At(int x, int y) const { return pixels[size_t(y) * size.x + x]; }
+};
+
 struct ScreenView {
     Vec2 screen{0};
     double seconds = 0;  ///< Of play so far.
@@ -66,6 +75,7 @@ struct ScreenView {
     std::string aimLabel;  ///< The name in the pill under it; empty when it shows none.
     std::optional<HandButton> hand;
     std::optional<Joystick> stick;  ///< While the player may walk.
+    SmallPicture picture;           ///< Only from a close look.
 
     Vec2 Center() const { return screen * 0.5f; }
     bool Shows(std::string_view text) const { return Find(text) != nullptr; }
@@ -84,6 +94,8 @@ public:
     virtual ~Body() = default;
 
     virtual ScreenView Look() = 0;
+    /// Also takes in the picture, which is slower.
+    virtual ScreenView LookClosely() = 0;
     virtual void Wait(float seconds) = 0;
     virtual void Tap(Vec2 point) = 0;
     virtual void Drag(Vec2 from, Vec2 to, float seconds) = 0;

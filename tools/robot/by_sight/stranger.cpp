@@ -72,8 +72,13 @@ void Stranger::_Decide(const ScreenView& view) {
     if (_Lesson(view))
         return;
     if (view.task + view.taskCount != _lastTask) {
+        // Selling starts over with each task: a sold-out day is over once the next task shows.
+        if (!view.task.empty() && !_lastTask.starts_with(view.task))
+            _selling = Place::Counter;
         _lastTask = view.task + view.taskCount;
         _idleTaps = 0;
+        // Deliveries and furniture take the player out of the truck, and onto the square.
+        _outside = _outside || Contains(view.task, "box") || Contains(view.task, "spot for");
     }
     if (_TapThrough(view) || _FollowHint(view) || _TapWhatTheTaskNames(view) || _WorkPanels(view) ||
         _LeaveIfDone(view))
@@ -84,7 +89,8 @@ void Stranger::_Decide(const ScreenView& view) {
         return;
     }
     if (_UseHand(view) || _PlaceFurniture(view) || _FollowChevrons(view) || _FollowArrow(view) ||
-        _TurnToWhatTheTaskNames(view) || _TurnToMarker(view) || _TurnTheWayRemembered(view))
+        _TurnToWhatTheTaskNames(view) || _TurnToMarker(view) || _TurnTheWayRemembered(view) ||
+        _WalkToTheTruck(view))
         return;
     _LookAround(view);
 }
@@ -114,6 +120,13 @@ bool Stranger::_TapThrough(const ScreenView& view) {
         _Tap(card->point);
         return true;
     }
+    // An empty box in the hands is in the way of every other job.
+    if (view.Shows("Empty box") && !Contains(view.task, "box"))
+        if (const ScreenText* drop = view.Find("DROP"); drop && drop->tappable) {
+            _Tap(drop->point);
+            _Wait(0.5f);
+            return true;
+        }
     // The list of achievements opens from its banner; the day's tasks are elsewhere.
     if (view.Shows("ACHIEVEMENTS"))
         if (const ScreenIcon* close = view.FindIcon("close"); close && close->tappable) {
@@ -121,7 +134,7 @@ bool Stranger::_TapThrough(const ScreenView& view) {
             _Wait(0.5f);
             return true;
         }
-    for (const std::string_view answer : {"GREAT!", "CLOSE UP", "NEXT DAY"})
+    for (const std::string_view answer : {"GREAT!", "CLOSE UP", "REFUND", "NEXT DAY"})
         if (const ScreenText* button = view.Find(answer); button && button->tappable) {
             _Wait(1);
             _Tap(button->point);

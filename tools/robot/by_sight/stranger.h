@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 namespace by_sight {
 
@@ -69,6 +70,10 @@ private:
     bool _FollowChevrons(const ScreenView& view);
     bool _TurnToMarker(const ScreenView& view);
     bool _TurnToWhatTheTaskNames(const ScreenView& view);
+    /// From afar, towards the truck's menu board.
+    bool _WalkToTheTruck(const ScreenView& view);
+    /// Where, across the screen, a truck's paint shows most.
+    std::optional<float> _TruckInThePicture(const ScreenView& view) const;
     void _LookAround(const ScreenView& view);
     /// Drags the view so that that point of the screen comes by that share nearer to the middle.
     void _TurnTowards(const ScreenView& view, Vec2 point, float share = 1);
@@ -105,8 +110,9 @@ private:
     Vec2 _lastTapped{-1000};
     /// Pixels dragged per pixel that the view moves, learnt by watching; the sign says which way.
     Vec2 _turnGain{0.2f, 0.2f};
-    bool _walked = false;  ///< Whether the step kept the thumb on the stick.
-    std::string _menu;     ///< The one being made.
+    bool _walked = false;              ///< Whether the step kept the thumb on the stick.
+    std::string _menu;                 ///< The one being made.
+    std::set<std::string> _menuNames;  ///< As the station lists them.
     int _ingredientsTapped = 0;
     std::string _lastIngredient;
     int _ingredientTries = 0;
@@ -117,6 +123,8 @@ private:
     int _lookedDown = 0;
     int _placeTries = 0;
     int _signAims = 0;
+    int _stepsToTheTruck = 0;
+    bool _outside = false;  ///< A task has taken the player out of the truck since they were in it.
     float _markerSide = 0;
     float _markerTurn = 0;
     double _blockedUntil = 0;  ///< Until then, the arrow is not followed: its way is blocked.
@@ -124,7 +132,6 @@ private:
     std::map<std::pair<Place, Place>, float> _routes;
     Place _left = Place::None;  ///< The place left last, until another is reached.
     float _dragSinceLeaving = 0;
-    float _pitchDrag = 0;  ///< Pixels dragged up since the view was last level.
     bool _routeTaken = false;
     bool _handWorked = false;
     bool _restockPlanned = false;

@@ -210,9 +210,11 @@ bool Stranger::_ChooseMenu(const ScreenView& view) {
     if (menus.empty())
         return false;
     const ScreenText* chosen = menus.front();
-    for (const ScreenText* menu : menus)
+    for (const ScreenText* menu : menus) {
+        _menuNames.insert(menu->text);
         if (Contains(view.task, menu->text))
             chosen = menu;
+    }
     _menu = chosen->text;
     _ingredientsTapped = 0;
     _Tap(chosen->point);

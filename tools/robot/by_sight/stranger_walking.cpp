@@ -31,6 +31,24 @@ constexpr int kMostCloseAims = 3;
 constexpr float kMarkerTurn = 0.35f;
 constexpr float kLeastMarkerTurn = 0.08f;
 
+/// In the shrunk picture: the share of its height, from the bottom, in which the truck is looked
+/// for, the columns that it takes at least, and its red pixels among them.
+constexpr float kTruckHeight = 0.7f;
+constexpr int kTruckColumns = 8;
+constexpr int kLeastTruckPixels = 24;
+constexpr float kMostTruckShare = 0.2f;
+/// Steps towards a truck seen from afar before looking round again.
+constexpr int kStepsToTheTruck = 12;
+
+/// Of the screen's height, the drag up from looking at one's feet to looking ahead.
+constexpr float kLevelFromFeet = 0.3f;
+
+/// Steps of looking around that take a whole turn and a little more.
+constexpr int kStepsInATurn = 10;
+
+/// Names of menus that show a truck's menu board.
+constexpr int kLeastBoardNames = 2;
+
 /// Points of the ground line still in sight once the player stands where a piece is to go.
 constexpr size_t kChevronsAtTheSpot = 3;
 
@@ -219,13 +237,85 @@ bool Stranger::_TurnToWhatTheTaskNames(const ScreenView& view) {
     return true;
 }
 
+bool Stranger::_WalkToTheTruck(const ScreenView& view) {
+    const Place wanted = _Wanted(view);
+    // Only once a whole turn has not found the place: then it is not within reach.
+    if (!_outside || _lookAroundSteps < kStepsInATurn || !view.aimLabel.empty() ||
+        (wanted != Place::Counter && wanted != Place::Station && wanted != Place::Window))
+        return false;
+    // The truck's menu board shows from afar, with the names that the station lists.
+    Vec2 sum{0};
+    int count = 0;
+    for (const ScreenText& text : view.texts)
+        if (!text.tappable && _menuNames.contains(text.text)) {
+            sum += text.point;
+            ++count;
+        }
+    std::optional<float> towards;
+    if (count >= kLeastBoardNames)
+        towards = sum.x / float(count);
+    else
+        towards = _TruckInThePicture(_body.LookClosely());
+    if (!towards)
+        return false;
+    if (++_stepsToTheTruck >= kStepsToTheTruck) {
+        _stepsToTheTruck = 0;
+        _lookAroundSteps = 0;
+    }
+    const Vec2 board{*towards, view.Center().y};
+    if (std::abs(board.x - view.Center().x) > view.screen.x * kAheadWidth) {
+        _TurnTowards(view, {board.x, view.Center().y});
+        return true;
+    }
+    _WalkAhead(kStepSeconds);
+    return true;
+}
+
+std::optional<float> Stranger::_TruckInThePicture(const ScreenView& view) const {
+    const SmallPicture& picture = view.picture;
+    if (picture.size.x == 0)
+        return std::nullopt;
+    // The truck is the great patch of its red paint, low down in the view.
+    std::vector<int> columns(size_t(picture.size.x), 0);
+    for (int y = 0; y < int(float(picture.size.y) * kTruckHeight); ++y)
+        for (int x = 0; x < picture.size.x; ++x) {
+            const Color pixel = picture.At(x, y);
+            if (pixel.r > 0.5f && pixel.r - pixel.g > 0.3f && pixel.r - pixel.b > 0.3f)
+                ++columns[size_t(x)];
+        }
+    int best = 0;
+    int bestAt = -1;
+    for (int x = 0; x + kTruckColumns <= picture.size.x; ++x) {
+        int sum = 0;
+        for (int i = 0; i < kTruckColumns; ++i)
+            sum += columns[size_t(x + i)];
+        if (sum > best) {
+            best = sum;
+            bestAt = x;
+        }
+    }
+    // Red all round is the inside of a truck, not one seen from afar.
+    int all = 0;
+    for (const int column : columns)
+        all += column;
+    const int cells = int(float(picture.size.y) * kTruckHeight) * picture.size.x;
+    if (best < kLeastTruckPixels || all > cells * kMostTruckShare)
+        return std::nullopt;
+    return (float(bestAt) + kTruckColumns / 2.0f) / float(picture.size.x) * view.screen.x;
+}
+
 void Stranger::_LookAround(const ScreenView& view) {
     _kind = Kind::Stalled;
     ++_lookAroundSteps;
     const Vec2 from = view.Center();
-    // Level the view while turning: looking around is done at eye height.
-    const float level = std::clamp(-_pitchDrag, -view.screen.y * 0.3f, view.screen.y * 0.3f);
-    _Drag(from, {view.screen.x * kLookAroundStep, level}, kDragSeconds);
+    // Looking around is done at eye height: at the start of each turn, a person looks down as far
+    // as the neck goes, and then up again by as much as the lesson's drags showed it takes.
+    if (_lookAroundSteps % kStepsInATurn == 1) {
+        for (int i = 0; i < 3; ++i)
+            _Drag(view.Center(), {0, -view.screen.y * 0.4f}, kDragSeconds);
+        _Drag(view.Center(), {0, view.screen.y * kLevelFromFeet}, kDragSeconds);
+    }
+    _Drag(from, {view.screen.x * kLookAroundStep, 0}, kDragSeconds);
     _body.Wait(kSettleSeconds);
 }
 
@@ -240,7 +330,6 @@ void Stranger::_TurnTowards(const ScreenView& view, Vec2 point, float share) {
 void Stranger::_Drag(Vec2 from, Vec2 by, float seconds) {
     _handWorked = false;
     _body.Drag(from, from + by, seconds);
-    _pitchDrag += by.y;
     _dragSinceLeaving += by.x;
 }
 
@@ -261,6 +350,8 @@ bool Stranger::_TurnTheWayRemembered(const ScreenView& view) {
 }
 
 void Stranger::_Arrived(Place place) {
+    _lookAroundSteps = 0;
+    _outside = false;
     if (_left != Place::None && place != Place::None)
         _routes[{_left, place}] = _dragSinceLeaving;
     _left = Place::None;
