@@ -1,4 +1,5 @@
 #include "game/archive/archive_manager.h"
+#include "game/core/define.h"
 #include "game/core/events.h"
 #include "game/dialogs/garage/loan.h"
 #include "game/flow/scene_manager.h"
@@ -639,6 +640,7 @@ private:
                 bought = true;
             }
         }
+        _PlaceStaff();
         if (isShort || _NextHireCosts() > Archives().Items().Energy() ||
             Archives().Items().Money() < 0) {
             garage_jobs::TakeBankVideos(_robot);
@@ -654,18 +656,19 @@ private:
         return 0;
     }
 
-    /// The emptiest post first: a truck or a branch with nobody takes someone from the post that
-    /// has the most, when the energy does not reach for a hire.
+    /// The emptiest post first. A new truck or branch, where nobody works yet, takes one who
+    /// knows the work from the post that has the most, so that it opens with them; the places
+    /// left are hired for, as far as the energy reaches.
     void _PlaceStaff() {
         for (bool placed = true; placed;) {
             placed = false;
             for (const garage_jobs::Purchase& one : garage_jobs::OnSaleNow()) {
                 if (one.need != garage_jobs::Need::Staff)
                     continue;
-                if (one.cost.energy <= Archives().Items().Energy()) {
-                    _Buy(one);
+                if (_MoveStaffFor(one)) {
                     placed = true;
-                } else if (_MoveStaffFor(one)) {
+                } else if (one.cost.energy <= Archives().Items().Energy()) {
+                    _Buy(one);
                     placed = true;
                 }
                 break;
@@ -726,10 +729,15 @@ private:
             day - _lastPurchaseDay > kLongestWait)
             FailPlay("a dead end: nothing bought since day {}, with {} on sale", _lastPurchaseDay,
                      _next);
-        if (_orders.pickedUp == 0 && _takings <= 0 && !_earnings.empty() &&
-            _earnings.find_first_of("123456789", _earnings.find(':')) == std::string::npos &&
-            Archives().Items().Money() <= 0)
-            FailPlay("a dead end: nothing sells and the money is gone");
+        // With nothing sold, only what the money and the energy of one more round of videos
+        // reach could get the business going again.
+        const bool isStuck =
+            _income <= 0 && std::ranges::none_of(garage_jobs::OnSaleNow(), [](const auto& one) {
+                return one.cost.money <= Archives().Items().Money() + Define::RV_FreeCashInBank &&
+                       one.cost.energy <= Archives().Items().Energy() + Define::RV_FreeEnergyInBank;
+            });
+        if (_ownedAllOn < 0 && isStuck && !garage_jobs::LeftToBuy().empty())
+            FailPlay("a dead end: nothing sells, and neither the money nor a video buys anything");
     }
 
     void _PrintMilestones() const {
@@ -751,12 +759,13 @@ private:
             bought += (bought.empty() ? "" : ", ") + what;
         fmt::print(
             "{:>3} {:>9.2f} {:>6} {:>5} {:>6} {:>8} {:>5} {:>5} {:>6} {:>8.2f} {:>6} {:>7} {:>6} "
-            "{:>5} {:>6} {} | {} ${:.0f} | {}\n",
+            "{:>5} {:>6} {} | {} ${:.0f} at {} | {}\n",
             Archives().DayAndNight().GetCurrentDay() - 1, Archives().Items().Money(),
             Archives().Items().Energy(), Archives().Status().BusinessLevel_GetCurrentLevel(),
             owned.trucks, owned.branches, owned.staff, _orders.pickedUp, _orders.refunded, _takings,
             census.nodes, census.listeners, census.residentKiB / 1024, _StoreTasksDone(),
-            _GarageTasksDone(), bought.empty() ? "-" : bought, _earnings, _income, _next);
+            _GarageTasksDone(), bought.empty() ? "-" : bought, _earnings, _income,
+            int(Archives().GlobalItems().CurrentBranch()), _next);
         std::fflush(stdout);
     }
 
