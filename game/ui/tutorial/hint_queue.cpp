@@ -1,6 +1,8 @@
 #include "game/ui/tutorial/hint_queue.h"
 
 #include "engine/scene/engine.h"
+#include "game/ui/tutorial/hand_click.h"
+#include "game/ui/tutorial/tutorial_tap.h"
 
 namespace hint_queue {
 namespace {
@@ -27,9 +29,19 @@ void Leave(const Node& hand) {
     std::erase_if(Hands(), [&](const Ref<Node>& queued) { return queued.Get() == &hand; });
 }
 
+/// A hand that its owner has hidden keeps its place, but lets the next one show meanwhile.
+bool WantsToShow(const Node& hand) {
+    if (!hand.IsActiveInHierarchy())
+        return false;
+    if (const auto* click = hand.Get<KQPfUIHandClick>())
+        return click->_pivot && click->_pivot->IsActiveSelf();
+    const auto* tap = hand.Get<KQPfUITutorialTap>();
+    return !tap || tap->IsVisible();
+}
+
 bool IsFirst(const Node& hand) {
     for (const Ref<Node>& queued : Hands())
-        if (queued->IsActiveInHierarchy())
+        if (WantsToShow(*queued))
             return queued.Get() == &hand;
     return true;
 }

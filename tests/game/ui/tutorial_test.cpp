@@ -210,7 +210,7 @@ TEST_F(TutorialTest, AHandTouchesItsTargetWithItsBodyOffTheTextsAndOnTheScreen) 
     }
 }
 
-TEST_F(TutorialTest, OneHintHandShowsAtATimeAndTheNextWaitsForItToGo) {
+TEST_F(TutorialTest, OneHintHandShowsAtATimeAndTheNextWaitsWhileItShows) {
     auto& first = Show([](Node& root) -> auto& {
         return kit::AddButton(root, kit::at::Left(kit::kButtonSize, {100, 0}), {});
     });
@@ -227,6 +227,12 @@ TEST_F(TutorialTest, OneHintHandShowsAtATimeAndTheNextWaitsForItToGo) {
                hand->_imageHand->GetNode().IsActiveInHierarchy();
     };
     EXPECT_TRUE(shows(earlier));
+    EXPECT_FALSE(shows(later));
+    earlier->ShowObject(false, false);
+    RunFrames(2);
+    EXPECT_TRUE(shows(later));
+    earlier->ShowObject(true, false);
+    RunFrames(2);
     EXPECT_FALSE(shows(later));
     ReturnToPool(earlier);
     RunFrames(2);
