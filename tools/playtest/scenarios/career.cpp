@@ -262,10 +262,15 @@ private:
     /// Once the garage's tasks are done, the player works at each branch in turn, and the others
     /// sell without them.
     static KQCityType _BranchToPlay(int day) {
-        const auto& owned = Archives().GlobalItems().GetAllRetainedBranchTypes();
+        const ArchiveGlobalItems& items = Archives().GlobalItems();
         if (!Archives().PlayerTask().Garage_IsAllTaskCleared())
             return KQCityType::City1;
-        return owned.ToVector()[size_t(day) % size_t(owned.Count())];
+        // A branch opens once a truck stands in it.
+        std::vector<KQCityType> open = items.GetAllRetainedBranchTypes().ToVector();
+        std::erase_if(open, [&](KQCityType branch) {
+            return items.GetAllAssignedFoodTruckIn(branch).IsEmpty();
+        });
+        return open[size_t(day) % open.size()];
     }
 
     bool _HasSettledOwningAll() const {
