@@ -221,6 +221,9 @@ private:
     void _UpdateForAimingInteractable();
     KQPfInteractableObjectBase* _FindAimedInteractable() const;
     void _OnEnterInteractable(KQPfInteractableObjectBase& object);
+    /// A box in the hands keeps the aim off the counter, the stations and the pick-up window, which
+    /// want them free: looking at one, the player is told to put the box down.
+    void _UpdateForFacilityPastTheBox(const KQPfInteractableObjectBase* aimed);
     void _OnExitInteractable(KQPfInteractableObjectBase* object);
     void _OnEnterStaff(KQPfNPCStaffBase& staff);
     void _ShowContentsOf(KQPfInteractableObjectBase& object);
@@ -367,6 +370,8 @@ private:
 
     Lease<KQPfInteractableObjectBase> _currentTargetInteractable;
     bool _hadTarget = false;  ///< Tells a target that has vanished from none.
+    std::string _aimHint;     ///< What the banner was given for the target; it goes with it.
+    Ref<KQPfInteractableObjectBase> _facilityPastTheBox;
     Lease<KQPfNPCStaffBase> _currentTargetStaff;
     Lease<KQPfInteractableObjectBase> _currentHoldingInteractable;
     KQFoodTruckType _trayTruck = KQFoodTruckType::None;  ///< Whose stock the carry tray holds.

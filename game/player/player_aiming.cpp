@@ -29,6 +29,18 @@ void HideHint(const std::string& hint) {
         banner->HideWhatToDo(kHintFadeOut);
 }
 
+/// Those that the player works at, with free hands.
+const std::vector<KQType>& FacilitiesToWorkAt() {
+    static const std::vector<KQType> types = [] {
+        std::vector<KQType> all = {KQType::Counter_FrontDesk1, KQType::MenuServeTable_Front};
+        for (KQType machine : KQInteractableType::GetAllInteractableMachineTypes())
+            if (IsMachineStaffCanWork(machine))
+                all.push_back(machine);
+        return all;
+    }();
+    return types;
+}
+
 std::string HintFor(const KQPfInteractableObjectBase& object) {
     if (const auto* tipBox = As<const KQPfTipBox>(&object))
         return Localized(tipBox->GetCurrentTip() > 0 ? terms::WhatToDoTapToCollectTip
@@ -58,7 +70,7 @@ void KQPfCharacterPlayer::_UpdateForAimingStaff() {
         return;
     if (previous) {
         previous->ShowStaffOutline(false);
-        HideHint(HintFor(*previous));
+        HideHint(std::exchange(_aimHint, {}));
     }
     if (aimed)
         _OnEnterStaff(*aimed);
@@ -72,11 +84,13 @@ void KQPfCharacterPlayer::_OnEnterStaff(KQPfNPCStaffBase& staff) {
         return;
     }
     staff.ShowStaffOutline(true);
-    ShowHint(HintFor(staff));
+    _aimHint = HintFor(staff);
+    ShowHint(_aimHint);
 }
 
 void KQPfCharacterPlayer::_UpdateForAimingInteractable() {
     KQPfInteractableObjectBase* aimed = _FindAimedInteractable();
+    _UpdateForFacilityPastTheBox(aimed);
     KQPfInteractableObjectBase* previous = std::exchange(_currentTargetInteractable, aimed);
     const bool hadTarget = std::exchange(_hadTarget, aimed != nullptr);
     if (aimed == previous && hadTarget == _hadTarget)
@@ -85,6 +99,19 @@ void KQPfCharacterPlayer::_UpdateForAimingInteractable() {
         _OnExitInteractable(previous);
     if (aimed)
         _OnEnterInteractable(*aimed);
+}
+
+void KQPfCharacterPlayer::_UpdateForFacilityPastTheBox(const KQPfInteractableObjectBase* aimed) {
+    KQPfInteractableObjectBase* facility = GetHoldingContainerBox() && !aimed
+                                               ? _aim->GetInteractableObject(FacilitiesToWorkAt())
+                                               : nullptr;
+    if (std::exchange(_facilityPastTheBox, facility) == facility)
+        return;
+    HideHint(std::exchange(_aimHint, {}));
+    if (facility) {
+        _aimHint = Localized(terms::WhatToDoPutTheBoxDownFirst);
+        ShowHint(_aimHint);
+    }
 }
 
 KQPfInteractableObjectBase* KQPfCharacterPlayer::_FindAimedInteractable() const {
@@ -108,7 +135,8 @@ void KQPfCharacterPlayer::_OnEnterInteractable(KQPfInteractableObjectBase& objec
 
     object.OnEnterRaycastTarget();
     object.ShowOutline(true, false);
-    ShowHint(HintFor(object));
+    _aimHint = HintFor(object);
+    ShowHint(_aimHint);
     if (CanInstallInteractableTypeAtPlace(object.InteractableType()))
         _inputSimulator->StartMonitoringHold();
     _ShowContentsOf(object);
@@ -134,8 +162,8 @@ void KQPfCharacterPlayer::_OnExitInteractable(KQPfInteractableObjectBase* object
     if (object) {
         object->OnExitRaycastTarget();
         object->ShowOutline(false, false);
-        HideHint(HintFor(*object));
     }
+    HideHint(std::exchange(_aimHint, {}));
     _inputSimulator->StopMonitoringHold();
     _RefreshInteractableActions();
 }

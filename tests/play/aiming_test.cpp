@@ -1,7 +1,10 @@
+#include "content/models/store/branch_plan.h"
+#include "game/kitchen/boxes/container_box.h"
 #include "game/kitchen/front/counter_base.h"
 #include "game/kitchen/front/menu_serve_table.h"
 #include "game/kitchen/storage/ingredient_storage.h"
 #include "game/tables/locale_handler.h"
+#include "game/tables/terms.h"
 #include "tests/play/play_test.h"
 
 namespace {
@@ -55,6 +58,23 @@ TEST_F(Aiming, TheCounterIsAimedAtAllAlongItsWorktop) {
         robot.Wait(0.2f);
         EXPECT_TRUE(robot.IsOffered(Counter_StartCheckout)) << depth;
     }
+}
+
+// A held box keeps the aim off what is worked at with free hands, which the button cannot offer.
+TEST_F(Aiming, WithABoxInHandThePickUpWindowSaysToPutItDown) {
+    const uint64_t box = SaveBox(KQType::Table_TableAnd2Chair_1,
+                                 branch_plan::PlanOf(KQCityType::City1).delivery.position);
+    EnterStore();
+    jobs::PickUp(robot, *Stock().FindContainerBoxFor(box));
+    KQPfMenuServeTable& window = *Truck()._menuServeTableFront;
+    robot.WalkTo(window.GetStaffWorkingPoint().Position());
+    robot.LookAt(window.GetIndicatorPoint().Position());
+    EXPECT_TRUE(Shows(terms::WhatToDoPutTheBoxDownFirst));
+
+    robot.Press(CommonDrop);
+    robot.GoTo(window);
+    EXPECT_TRUE(robot.IsOffered(MenuServeTable_Occupy));
+    EXPECT_FALSE(Shows(terms::WhatToDoPutTheBoxDownFirst));
 }
 
 TEST_F(Aiming, ThePantryOffersToTakeOnlyWhatItHoldsAndToPutBackOnlyWhatIsCarried) {
