@@ -34,11 +34,14 @@ struct Overlap {
     float area = 0;  ///< Square pixels.
 };
 
-/// From the back to the front. What a dialog's backdrop or the tutorial's dim covers does not show.
+/// From the back to the front. What a dialog's backdrop or the tutorial's dim covers does not show,
+/// nor does a control that draws nothing, such as one that makes a whole card tappable.
 std::vector<Piece> Pieces();
 
-/// The overlaps that are neither within one control, nor of a thing and what it holds, nor of a
-/// hand and what its fingertip is on.
+/// The overlaps that the layout does not mean. It means those of a thing and what it holds, of the
+/// face and the captions of one button, of a hand and the controls round its fingertip (but not
+/// their texts), of a counter's change that pops on it, and of world texts with anything but a hand
+/// that points into the world.
 std::vector<Overlap> UnmeantOverlaps();
 
 struct Fault {
