@@ -1,14 +1,13 @@
 #include "tools/robot/garage_shopping.h"
 
 #include "engine/ui/controls/list_view.h"
-#include "engine/ui/label.h"
 #include "game/archive/archive_manager.h"
 #include "game/garage/garage_menu_app.h"
-#include "game/garage/pages/staff_pages.h"
 #include "game/garage/pages/truck_upgrade.h"
 #include "game/tables/static_data.h"
 #include "game/ui/kit/buttons/simple_button.h"
 #include "game/ui/phone/assigned_staff.h"
+#include "game/ui/phone/staff_assignment.h"
 #include "game/ui/phone/staff_post.h"
 #include "tools/robot/garage.h"
 #include "tools/robot/garage_branches.h"
@@ -19,7 +18,6 @@ namespace garage_jobs {
 namespace {
 
 using enum KQTabMenuItemType;
-
 
 std::string ShortName(KQFoodTruckType truck) {
     return std::string(EnumName(truck).substr(std::string_view("FoodTruck_").size()));
@@ -167,35 +165,19 @@ void AddStaff(std::vector<Purchase>& left) {
                  // One at a time, so that each hire's price is the one that it will cost.
                  .onSale = place == workers,
                  .buy = [post](Robot& robot) {
-                     if (post.Truck() != KQFoodTruckType::None)
-                         AddCrew(robot, post.Truck());
-                     else
+                     if (post.Truck() != KQFoodTruckType::None) {
+                         OpenTruckPage(robot, post.Truck(), Garage_Main_TruckManagement_AssignCrew);
+                         AssignCrew(robot);
+                     } else
                          AddBusser(robot, post.Branch());
                  }});
     }
 }
 
-/// The row of `post` on the staff tab's page, with its buttons in view.
-const KQPfUIAssignFoodTruckCrew& RosterRow(Robot& robot, KQTabMenuItemType subTab, StaffPost post) {
-    OpenTab(robot, Garage_Main_CrewManagement, subTab);
-    const std::string name = post.Name();
-    const auto isRow = [&](const KQPfUIAssignFoodTruckCrew& row) {
-        return row._textTitle && row._textTitle->Text() == name &&
-               row.GetNode().IsActiveInHierarchy();
-    };
-    return scrolling::ScrollTo<KQPfUIAssignFoodTruckCrew>(
-        robot, *robot.WaitFor<GarageStaffRosterPage>("the staff page")._listScrollViewCrew,
-        fmt::format("the row of {}", name),
-        [&] { return sight::Find<KQPfUIAssignFoodTruckCrew>(isRow); },
-        [](const auto& strip) {
-            return std::vector<const Node*>{&strip._btnPlus->GetNode(),
-                                            &strip._btnMinus->GetNode()};
-        });
-}
-
-void Release(Robot& robot, KQTabMenuItemType subTab, StaffPost post) {
+/// Minus on the post's own page, which sends its last member back to wait.
+void Release(Robot& robot, StaffPost post, const StaffAssignmentPanel& panel) {
     const int before = post.Workers().Count();
-    robot.TapOn(*RosterRow(robot, subTab, post)._btnMinus);
+    robot.TapOn(*panel._assignStaffItem->_btnMinus);
     robot.WaitUntil(fmt::format("one fewer at {}", post.Name()),
                     [&] { return post.Workers().Count() < before; });
 }
@@ -220,11 +202,14 @@ std::vector<Purchase> OnSaleNow() {
 }
 
 void ReleaseCrew(Robot& robot, KQFoodTruckType truck) {
-    Release(robot, Garage_Main_CrewManagement_Crew, StaffPost(truck));
+    OpenTruckPage(robot, truck, Garage_Main_TruckManagement_AssignCrew);
+    Release(robot, StaffPost(truck), robot.WaitFor<StaffAssignmentPanel>("the truck's crew"));
 }
 
 void ReleaseBusser(Robot& robot, KQCityType branch) {
-    Release(robot, Garage_Main_CrewManagement_Busser, StaffPost(branch));
+    OpenTab(robot, Garage_Main_BranchManagement, Garage_Main_BranchManagement_AssignBusser);
+    SelectBranch(robot, branch);
+    Release(robot, StaffPost(branch), robot.WaitFor<BranchBusserPanel>("the branch's bussers"));
 }
 
 void RaiseStorage(Robot& robot) {

@@ -28,9 +28,9 @@ std::vector<Purchase> LeftToBuy();
 /// Of those, what the store's level has unlocked and the owned sites have room for.
 std::vector<Purchase> OnSaleNow();
 
-/// Staff, Crew: a tap on the last portrait of that truck's row sends them back to wait.
+/// Trucks, Crew: minus sends the truck's last member back to wait for work.
 void ReleaseCrew(Robot& robot, KQFoodTruckType truck);
-/// Staff, Bussers: the same for a branch's row.
+/// Branches, Bussers: the same for the branch.
 void ReleaseBusser(Robot& robot, KQCityType branch);
 /// Trucks, Upgrade: the next level of the selected truck's ingredient storage.
 void RaiseStorage(Robot& robot);

@@ -6,7 +6,7 @@
 namespace scrolling {
 namespace {
 
-constexpr int kMostDrags = 12;
+constexpr int kMostDrags = 30;
 /// A drag's length, as a share of the window, while the row is still to be found.
 constexpr float kSearchShare = 1.0f / 3;
 /// How far inside the window's edge a part is brought, as a share of the window.

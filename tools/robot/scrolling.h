@@ -10,7 +10,7 @@ namespace scrolling {
 
 /// Drags `list` until every node that `parts` gives lies wholly within its window. `parts` gives
 /// nothing while what they belong to is not in the list, which is then searched towards its far
-/// end and back again. Fails with `what` after a dozen drags.
+/// end and back again. Fails with `what` after thirty drags, which cross a long list and back.
 void ScrollUntilWhole(Robot& robot, const ScrollView& list, std::string_view what,
                       const std::function<std::vector<const Node*>()>& parts);
 

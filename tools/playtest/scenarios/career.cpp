@@ -22,6 +22,7 @@
 #include "tools/robot/garage_shopping.h"
 #include "tools/robot/garage_stock.h"
 #include "tools/robot/garage_tasks.h"
+#include "tools/robot/garage_trucks.h"
 #include "tools/robot/jobs.h"
 
 #include <fstream>
@@ -95,6 +96,12 @@ struct OrderLedger {
     int refunded = 0;
     Stock taken;       ///< What went out with the customers.
     Stock refundable;  ///< What the refunded orders held, which may have lain served.
+
+    /// The orders that wait already, in a day that the game was relaunched into.
+    void TakeOver() {
+        for (const auto& waiting : _Waiting())
+            open[waiting.OrderID] = waiting;
+    }
 
     void Paid(uint64_t order) {
         for (const auto& waiting : _Waiting())
@@ -402,6 +409,7 @@ private:
         jobs::TakeLessons(_robot);
         _moneyAtOpening = Archives().Items().Money();
         _orders = {};
+        _orders.TakeOver();
         std::vector<Bill> bills;
         while (jobs::CurrentTask() != Task_CompleteBusinessDay && _DoStoreTask(bills)) {
         }
@@ -537,7 +545,10 @@ private:
             for (const KQFoodTruckType truck :
                  Archives().GlobalItems().GetAllRetainedFoodTruckTypes())
                 if (_CanTakeCrew(truck, members)) {
-                    garage_jobs::AddCrew(_robot, truck);
+                    garage_jobs::OpenTab(_robot, KQTabMenuItemType::Garage_Main_TruckManagement,
+                                         KQTabMenuItemType::Garage_Main_TruckManagement_AssignCrew);
+                    garage_jobs::SelectTruck(_robot, truck);
+                    garage_jobs::AssignCrew(_robot);
                     _bought.push_back(fmt::format("crew:{}", EnumName(truck)));
                 }
     }
@@ -701,7 +712,8 @@ private:
             if (empty == trucks.end() || most == trucks.end() || count(*most) < kFewestToGiveOne)
                 return false;
             garage_jobs::ReleaseCrew(_robot, *most);
-            garage_jobs::AddCrew(_robot, *empty);
+            garage_jobs::SelectTruck(_robot, *empty);
+            garage_jobs::AssignCrew(_robot);
             _bought.push_back(fmt::format("moved crew:{}>{}", EnumName(*most), EnumName(*empty)));
             return true;
         }
