@@ -88,9 +88,13 @@ void Stranger::_Decide(const ScreenView& view) {
         _Wait(kGlance);
         return;
     }
-    if (_UseHand(view) || _PlaceFurniture(view) || _FollowChevrons(view) || _FollowArrow(view) ||
-        _TurnToWhatTheTaskNames(view) || _TurnToMarker(view) || _TurnTheWayRemembered(view) ||
-        _WalkToTheTruck(view))
+    // The way shown leads to the task's own place; the round of selling may first go elsewhere.
+    const bool serving = Contains(view.task, "Serve orders");
+    const bool guided = !serving || _Wanted(view) == Place::Window;
+    if (_UseHand(view) || _PlaceFurniture(view) ||
+        (guided && (_FollowChevrons(view) || _FollowArrow(view))) ||
+        _TurnToWhatTheTaskNames(view) || (guided && _TurnToMarker(view)) ||
+        _TurnTheWayRemembered(view) || _WalkToTheTruck(view))
         return;
     _LookAround(view);
 }
@@ -215,9 +219,9 @@ Stranger::Place Stranger::_Wanted(const ScreenView& view) const {
     if (Contains(task, "Start cooking") || Contains(task, "Make a") ||
         Contains(task, "Refill the station") || Contains(task, "grill"))
         return Place::Station;
-    // Orders are served once they are paid for and made: with no way shown, the round of selling.
+    // Orders are served once they are paid for and made: the round of selling.
     if (Contains(task, "Serve orders") || Contains(task, "pick-up"))
-        return view.HasGuidance() ? Place::Window : _NextSale(view);
+        return _NextSale(view);
     if (Contains(task, "from the pantry") || Contains(task, "from the storage"))
         return Place::Storage;
     if (Contains(task, "Sell "))

@@ -33,18 +33,22 @@ constexpr float kLeastMarkerTurn = 0.08f;
 
 /// In the shrunk picture: the share of its height, from the bottom, in which the truck is looked
 /// for, the columns that it takes at least, and its red pixels among them.
-constexpr float kTruckHeight = 0.7f;
+constexpr float kTruckHeight = 1.0f;
 constexpr int kTruckColumns = 8;
 constexpr int kLeastTruckPixels = 24;
+constexpr int kLeastStripePixels = 3;
 constexpr float kMostTruckShare = 0.2f;
 /// Steps towards a truck seen from afar before looking round again.
 constexpr int kStepsToTheTruck = 12;
 
 /// Of the screen's height, the drag up from looking at one's feet to looking ahead.
-constexpr float kLevelFromFeet = 0.3f;
+constexpr float kLevelFromFeet = 0.42f;
 
 /// Steps of looking around that take a whole turn and a little more.
 constexpr int kStepsInATurn = 10;
+
+/// Of the screen's height, how far apart the board's names stand once the truck is at hand.
+constexpr float kNearBoard = 0.3f;
 
 /// Names of menus that show a truck's menu board.
 constexpr int kLeastBoardNames = 2;
@@ -73,6 +77,14 @@ bool Stranger::_UseHand(const ScreenView& view) {
         return true;
     }
     const Place wanted = _Wanted(view);
+    // From the square, any place of the truck is a way in, and the others are found from there.
+    if (_outside && view.hand->green && wanted != Place::None && wanted != Place::Storage)
+        for (const auto& [place, name] : _placeNames)
+            if (name == view.aimLabel && place != wanted) {
+                _Arrived(place);
+                _TapHand(view);
+                return true;
+            }
     const bool named = wanted != Place::None && _Names(view, wanted);
     // Before a place's name is known, the hand that shows under its arrow will do.
     const bool underArrow =
@@ -246,11 +258,18 @@ bool Stranger::_WalkToTheTruck(const ScreenView& view) {
     // The truck's menu board shows from afar, with the names that the station lists.
     Vec2 sum{0};
     int count = 0;
+    float low = view.screen.y;
+    float high = 0;
     for (const ScreenText& text : view.texts)
         if (!text.tappable && _menuNames.contains(text.text)) {
             sum += text.point;
             ++count;
+            low = std::min(low, text.point.y);
+            high = std::max(high, text.point.y);
         }
+    // The board fills the view: the truck is here, and its places are to be looked for.
+    if (count >= kLeastBoardNames && high - low > view.screen.y * kNearBoard)
+        return false;
     std::optional<float> towards;
     if (count >= kLeastBoardNames)
         towards = sum.x / float(count);
@@ -276,20 +295,27 @@ std::optional<float> Stranger::_TruckInThePicture(const ScreenView& view) const 
     if (picture.size.x == 0)
         return std::nullopt;
     // The truck is the great patch of its red paint, low down in the view.
+    // Its red paint with the mustard stripe: red alone may be a table or an awning.
     std::vector<int> columns(size_t(picture.size.x), 0);
+    std::vector<int> stripes(size_t(picture.size.x), 0);
     for (int y = 0; y < int(float(picture.size.y) * kTruckHeight); ++y)
         for (int x = 0; x < picture.size.x; ++x) {
             const Color pixel = picture.At(x, y);
             if (pixel.r > 0.5f && pixel.r - pixel.g > 0.3f && pixel.r - pixel.b > 0.3f)
                 ++columns[size_t(x)];
+            if (pixel.r > 0.75f && pixel.g > 0.55f && pixel.b < 0.35f)
+                ++stripes[size_t(x)];
         }
     int best = 0;
     int bestAt = -1;
     for (int x = 0; x + kTruckColumns <= picture.size.x; ++x) {
         int sum = 0;
-        for (int i = 0; i < kTruckColumns; ++i)
+        int stripe = 0;
+        for (int i = 0; i < kTruckColumns; ++i) {
             sum += columns[size_t(x + i)];
-        if (sum > best) {
+            stripe += stripes[size_t(x + i)];
+        }
+        if (sum > best && stripe >= kLeastStripePixels) {
             best = sum;
             bestAt = x;
         }
@@ -351,7 +377,8 @@ bool Stranger::_TurnTheWayRemembered(const ScreenView& view) {
 
 void Stranger::_Arrived(Place place) {
     _lookAroundSteps = 0;
-    _outside = false;
+    if (place != Place::None && place != Place::Storage)
+        _outside = false;
     if (_left != Place::None && place != Place::None)
         _routes[{_left, place}] = _dragSinceLeaving;
     _left = Place::None;
