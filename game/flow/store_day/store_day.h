@@ -212,6 +212,8 @@ private:
     void _TryToShowCurrentTaskIndicator(int taskIndex);
     void _TryToShowCurrentTaskPathToDestination(int taskIndex);
     void _ShowArrows(const GuidanceTarget& target);
+    /// Moves the guide on as an order goes from the counter to the station to the window.
+    Routine _CoroutineFollowTheServing(int taskIndex);
     /// Both the arrow in the world and the one at the screen's edge.
     void _AimArrows(const GuidanceTarget& target);
     /// Shows the button, with the pulsing hand on it; nothing without one.
@@ -237,6 +239,7 @@ private:
 
     Lease<KQPfUITargetIndicator> _uiTargetIndicator;
     Lease<KQPfTargetIndicator> _targetIndicator;
+    RoutineHandle _followingTheServing;
     Lease<KQPfUIHandClick> _handClick;
     Lease<KQPfGuideLineToTarget> _guidePathToDestination;
 };

@@ -16,6 +16,8 @@
 namespace {
 
 constexpr float kPathEndRadius = 0.3f;
+/// Seconds between two looks at where an order has got to.
+constexpr float kFollowPeriod = 1;
 
 /// Null outside the chain, and for a task of several deeds once the player has done the first.
 const KQStaticTaskInfoData* TaskToGuide(int taskIndex) {
@@ -30,6 +32,24 @@ const KQStaticTaskInfoData* TaskToGuide(int taskIndex) {
 void KQTaskMyGameMain::_ShowCurrentTaskGuide(int taskIndex) {
     _TryToShowCurrentTaskIndicator(taskIndex);
     _TryToShowCurrentTaskPathToDestination(taskIndex);
+    const KQStaticTaskInfoData* task = TaskToGuide(taskIndex);
+    if (task && IsServingAtAnyTruck(*task) && !_followingTheServing)
+        _followingTheServing = StartRoutine(_CoroutineFollowTheServing(taskIndex));
+}
+
+Routine KQTaskMyGameMain::_CoroutineFollowTheServing(int taskIndex) {
+    const Node* shown = nullptr;
+    while (const KQStaticTaskInfoData* task = TaskToGuide(taskIndex)) {
+        if (_CurrentTaskIndex() != taskIndex || !_mainCharacter)
+            co_return;
+        const Node* now = ArrowTargetOf(*task, *_mainCharacter).point;
+        if (shown && now != shown) {
+            _TryToShowCurrentTaskIndicator(taskIndex);
+            _TryToShowCurrentTaskPathToDestination(taskIndex);
+        }
+        shown = now;
+        co_await Seconds(kFollowPeriod);
+    }
 }
 
 void KQTaskMyGameMain::_TryToShowCurrentTaskIndicator(int taskIndex) {

@@ -1,5 +1,6 @@
 #include "game/flow/store_day/task_targets.h"
 
+#include "game/archive/archive_manager.h"
 #include "game/kitchen/boxes/container_box.h"
 #include "game/kitchen/front/counter_base.h"
 #include "game/kitchen/front/menu_serve_table.h"
@@ -53,13 +54,36 @@ KQPfFurnitureInstallableArea* FloorFor(KQType type, const KQPfCharacterPlayer& p
     return Stock().InstallAreaGetNearestFor(type, player.GetPosition());
 }
 
-/// For a task that may be done at any truck.
-KQPfMenuServeTable* NearestServeTable(const KQPfCharacterPlayer& player) {
+int FinishedMenusIn(ArchiveFoodTruckWrapper& records) {
+    int count = 0;
+    for (const auto& [menu, finished] : records.CompletedMenu_GetCountAll())
+        count += finished;
+    return count;
+}
+
+/// For serving at any truck: at the nearest, the step that an order waits for now. Food waits at
+/// the pick-up window, a paid order at the station, and otherwise the next customer at the counter.
+KQPfStaffOccupyFacilityBase* NextServingStep(const KQPfCharacterPlayer& player) {
     std::vector<KQPfMenuServeTable*> tables;
     for (const KQPfFoodTruckBase* truck : Stock().FoodTruck_GetOpenedAll())
         if (KQPfMenuServeTable* table = truck->MenuServeTable_Get(KQType::MenuServeTable_Front))
             tables.push_back(table);
-    return NearestOf(tables, player.GetPosition());
+    KQPfMenuServeTable* table = NearestOf(tables, player.GetPosition());
+    const KQFoodTruckType type =
+        table ? table->FoodTruck_GetParentFoodTruckType() : KQFoodTruckType::None;
+    const KQPfFoodTruckBase* truck = Stock().FoodTruck_Get(type);
+    ArchiveFoodTruckWrapper* records = Archives().FoodTruckDataOf(type);
+    if (!truck || !records)
+        return table;
+    const bool anyPaid = records->CustomerWaitingMenu().GetCountForCustomerWaitingMenuForAll() > 0;
+    if (anyPaid && FinishedMenusIn(*records) > 0)
+        return table;
+    const std::vector<KQPfMachineBase*> stations = truck->Machine_GetAll(true);
+    if (anyPaid && !stations.empty())
+        return stations.front();
+    if (KQPfCounterBase* counter = truck->_counterFront)
+        return counter;
+    return table;
 }
 
 /// For the tasks that are done while working at one; null for the others.
@@ -75,7 +99,7 @@ KQPfStaffOccupyFacilityBase* FacilityToWorkAt(const Task& task, const KQPfCharac
     case Task_GrillIngredient: return MachineToFill(task, true);
     case Task_ServeCustomer:
         if (truck == KQFoodTruckType::None)
-            return NearestServeTable(player);
+            return NextServingStep(player);
         return Stock().FoodTruck_GetMenuServeTable(truck, type);
     default: return nullptr;
     }
@@ -180,6 +204,10 @@ Node* PathTargetOf(const Task& task, const KQPfCharacterPlayer& player) {
     case Task_CleanTable: return NodeOf(Stock().FindTableToClean().table);
     default: return WorkingPointOf(FacilityToWorkAt(task, player));
     }
+}
+
+bool IsServingAtAnyTruck(const Task& task) {
+    return task.TaskType == Task_ServeCustomer && task.TargetFoodTruckType == KQFoodTruckType::None;
 }
 
 bool HasArrowThatFollowsTheBox(const Task& task) {

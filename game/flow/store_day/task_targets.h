@@ -19,6 +19,8 @@ struct GuidanceTarget {
 GuidanceTarget ArrowTargetOf(const KQStaticTaskInfoData& task, const KQPfCharacterPlayer& player);
 /// Where the line on the ground leads, which may depend on what the player holds; null for nowhere.
 Node* PathTargetOf(const KQStaticTaskInfoData& task, const KQPfCharacterPlayer& player);
+/// Whether the task leads from step to step of an order, at whichever truck is nearest.
+bool IsServingAtAnyTruck(const KQStaticTaskInfoData& task);
 /// Whether what the arrows point at changes as the player picks up a box or puts one down.
 bool HasArrowThatFollowsTheBox(const KQStaticTaskInfoData& task);
 /// Whether the task is done with the phone.

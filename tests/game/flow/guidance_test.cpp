@@ -49,7 +49,8 @@ const GuidedTask kGuidedTasks[] = {
     {Task_CheckoutCustomer, KQType::Counter_FrontDesk1, Expected::Counter},
     {Task_EnterMachineToCook, KQType::HotDogMachine_HotDogMachine_1, Expected::Station},
     {Task_ServeCustomer, KQType::MenuServeTable_Front, Expected::ServeTable},
-    {Task_ServeCustomer, KQType::None, Expected::ServeTable, KQFoodTruckType::None},
+    // With nobody served yet, serving begins at the counter.
+    {Task_ServeCustomer, KQType::None, Expected::Counter, KQFoodTruckType::None},
     {Task_Ingredient_PickUp, KQType::Ingredient_HotDog_Bun, Expected::BunCrate},
     {Task_Ingredient_PlaceOnMachine, KQType::Ingredient_HotDog_Bun, Expected::BunTray},
     {Task_GrillIngredient, KQType::Ingredient_HotDog_Sausage, Expected::Grill},
@@ -144,5 +145,25 @@ INSTANTIATE_TEST_SUITE_P(DaysOneAndTwo, GuidanceTest, testing::ValuesIn(kGuidedT
                              return std::string(EnumName(info.param.task)) +
                                     (anyTruck ? "AtAnyTruck" : "");
                          });
+
+TEST_F(GuidanceTest, ServingAtAnyTruckLeadsOnToTheStationOnceAnOrderIsPaid) {
+    FollowWith({Task_ServeCustomer, KQType::None, Expected::Counter, KQFoodTruckType::None});
+    StartDay();
+    RunFor(0.5f);
+    const auto arrowIsOn = [](const KQPfInteractableObjectBase* object) {
+        const auto arrows = Day().GetNode().GetAllInChildren<KQPfTargetIndicator>();
+        return arrows.size() == 1 &&
+               Distance(arrows[0]->Position(), object->GetIndicatorPoint().Position()) < 0.01f;
+    };
+    EXPECT_TRUE(arrowIsOn(ObjectOf(Expected::Counter)));
+
+    const KQMenuType menu = Archives().Util_GetAllAcquiredMenus(kFirstTruck).front();
+    TruckRecords().CustomerWaitingMenu().AddCustomerWaitingMenu(
+        KQType::MenuServeTable_Front, Archives().ID().GetNextCustomerOrderID(),
+        Archives().ID().GetNextCustomerID(), KQCustomerType::Customer1, 5, 0, 0, kFirstTruck,
+        {menu}, true);
+    RunFor(1.5f);
+    EXPECT_TRUE(arrowIsOn(Station()));
+}
 
 }  // namespace
