@@ -28,8 +28,8 @@ void PrintUsage() {
                "       playtest [--seed N] [--save DIR] [--shots DIR] [--size WxH] [--days N]\n"
                "                [--minutes M] [--until-owned] [--check-layers] [--by-sight]\n"
                "                SCENARIO\n"
-               "--until-owned plays a career until everything is owned and a week more, within\n"
-               "--days.\n"
+               "--until-owned plays a career until everything is owned and a week more, or until\n"
+               "--days N.\n"
                "--check-layers fails on controls, texts, markers and hints that lie over each\n"
                "other on the screen, or on two hints at once.\n"
                "With --by-sight, a robot that knows only what the screen shows plays the scenario\n"
@@ -57,8 +57,10 @@ bool ParseValue(std::string_view option, std::string_view value, Options& option
     Session::Settings& settings = options.session;
     if (option == "--seed")
         return ParseNumber(value, settings.seed);
-    if (option == "--days")
+    if (option == "--days") {
+        options.scenario.daysGiven = true;
         return ParseNumber(value, options.scenario.days) && options.scenario.days > 0;
+    }
     if (option == "--minutes")
         return ParseNumber(value, options.scenario.minutes) && options.scenario.minutes >= 0;
     if (option == "--size")

@@ -11,7 +11,8 @@ class Robot;
 struct Scenario {
     /// What the command line may tell a scenario.
     struct Options {
-        int days = 3;  ///< Store days, for those that play several.
+        int days = 3;            ///< Store days, for those that play several.
+        bool daysGiven = false;  ///< Whether `days` came from the command line.
         /// Real minutes, for those that play until they are stopped; 0 gives their short run.
         double minutes = 0;
         /// For `career`: plays on until everything that can be bought is owned, and a week more,

@@ -51,6 +51,8 @@ constexpr int kCrewPerTruck = 2;
 constexpr float kSideShare = 0.25f;
 /// Days of play after everything is owned, to see that nothing grows.
 constexpr int kDaysOnceOwned = 8;
+/// Days that --until-owned plays at most, unless told otherwise.
+constexpr int kMostDaysUntilOwned = 120;
 /// Days without a purchase, while something is on sale, that make a career a dead end.
 constexpr int kLongestWait = 10;
 /// On the first of the park's floors for tables.
@@ -209,7 +211,9 @@ struct Holdings {
 class Career {
 public:
     Career(Robot& robot, const Scenario::Options& options)
-        : _robot(robot), _days(options.days), _untilOwned(options.untilOwned) {}
+        : _robot(robot),
+          _days(options.untilOwned && !options.daysGiven ? kMostDaysUntilOwned : options.days),
+          _untilOwned(options.untilOwned) {}
 
     std::string Play() {
         _ListenToTheDay();
