@@ -43,6 +43,7 @@ constexpr int kStepsToTheTruck = 12;
 
 /// Of the screen's height, the drag up from looking at one's feet to looking ahead.
 constexpr float kLevelFromFeet = 0.42f;
+constexpr float kWorktopFromFeet = 0.3f;
 
 /// Steps of looking around that take a whole turn and a little more.
 constexpr int kStepsInATurn = 10;
@@ -98,7 +99,9 @@ bool Stranger::_UseHand(const ScreenView& view) {
         view.taskArrow && !underArrow &&
         std::abs(view.taskArrow->x - view.Center().x) > view.screen.x * kAheadWidth;
     const bool spent = _idleTaps >= kMostIdleTaps && Distance(view.hand->point, _lastTapped) < 50;
-    if (view.marker || offArrow || spent)
+    // While serving, the way shown leads to the window; the round of selling may want elsewhere.
+    const bool ownWay = Contains(view.task, "Serve orders") && wanted != Place::Window;
+    if (((view.marker || offArrow) && !ownWay) || spent)
         return false;
     if (!view.hand->green) {
         // It is named but out of reach: come closer.
@@ -339,7 +342,10 @@ void Stranger::_LookAround(const ScreenView& view) {
     if (_lookAroundSteps % kStepsInATurn == 1) {
         for (int i = 0; i < 3; ++i)
             _Drag(view.Center(), {0, -view.screen.y * 0.4f}, kDragSeconds);
-        _Drag(view.Center(), {0, view.screen.y * kLevelFromFeet}, kDragSeconds);
+        // Every other turn a little lower, for the worktops near by.
+        const bool lower = (_lookAroundSteps / kStepsInATurn) % 2 == 1;
+        _Drag(view.Center(), {0, view.screen.y * (lower ? kWorktopFromFeet : kLevelFromFeet)},
+              kDragSeconds);
     }
     _Drag(from, {view.screen.x * kLookAroundStep, 0}, kDragSeconds);
     _body.Wait(kSettleSeconds);
