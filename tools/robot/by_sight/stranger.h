@@ -56,6 +56,7 @@ private:
     bool _GiveChange(const ScreenView& view);
     bool _TypeTotal(const ScreenView& view);
     bool _TakePayment(const ScreenView& view);
+    bool _FillLowTrays(const ScreenView& view);
     bool _Grill(const ScreenView& view);
     bool _ChooseMenu(const ScreenView& view);
     bool _Assemble(const ScreenView& view);

@@ -19,6 +19,8 @@ constexpr float kGrillingSeconds = 3;
 constexpr float kSameLine = 16;
 constexpr float kSameColumn = 150;
 constexpr float kUnder = 120;
+/// Of the screen's width, the strip at the left where the orders widget names what was ordered.
+constexpr float kOrdersWidget = 0.25f;
 
 /// The amount in a text such as "$94.5", "Change: $5.50" or "¢ 25"; none without digits.
 std::optional<double> MoneyIn(std::string_view text) {
@@ -95,8 +97,19 @@ std::vector<const ScreenText*> ColumnUnder(const ScreenView& view, const ScreenT
 }  // namespace
 
 bool Stranger::_WorkPanels(const ScreenView& view) {
-    return _GiveChange(view) || _TypeTotal(view) || _TakePayment(view) || _Grill(view) ||
-           _Assemble(view) || _ChooseMenu(view) || _Serve(view);
+    return _GiveChange(view) || _TypeTotal(view) || _TakePayment(view) || _FillLowTrays(view) ||
+           _Grill(view) || _Assemble(view) || _ChooseMenu(view) || _Serve(view);
+}
+
+bool Stranger::_FillLowTrays(const ScreenView& view) {
+    // The station offers to fill what runs low.
+    const ScreenText* fill = view.Find("FILL");
+    if (!_IsAt(view, Place::Station) || !view.Shows("Running low!") || !fill || !fill->tappable ||
+        (_idleTaps >= 2 && Distance(fill->point, _lastTapped) < 50))
+        return false;
+    _Tap(fill->point);
+    _Wait(1);
+    return true;
 }
 
 bool Stranger::_Grill(const ScreenView& view) {
@@ -209,12 +222,19 @@ bool Stranger::_ChooseMenu(const ScreenView& view) {
     const std::vector<const ScreenText*> menus = ColumnUnder(view, *title, view.screen.y);
     if (menus.empty())
         return false;
+    // What the task names, or else what the orders widget, at the left, says was ordered.
     const ScreenText* chosen = menus.front();
+    const ScreenText* ordered = nullptr;
     for (const ScreenText* menu : menus) {
         _menuNames.insert(menu->text);
+        for (const ScreenText& text : view.texts)
+            if (text.text == menu->text && text.point.x < view.screen.x * kOrdersWidget)
+                ordered = menu;
         if (Contains(view.task, menu->text))
             chosen = menu;
     }
+    if (ordered && !Contains(view.task, chosen->text))
+        chosen = ordered;
     _menu = chosen->text;
     _ingredientsTapped = 0;
     _Tap(chosen->point);
