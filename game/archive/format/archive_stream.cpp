@@ -52,6 +52,7 @@ void ArchiveStream::_Transfer(bool& value) {
 }
 
 void ArchiveStream::_Transfer(std::string& text) {
+    const Unforged unforged(*this);
     uint64_t length = 0;
     uint8_t byte = kMoreLengthBytes;
     for (int i = 0; i < kMaxLengthBytes && (byte & kMoreLengthBytes); ++i) {
@@ -68,6 +69,7 @@ void ArchiveStream::_Transfer(std::string& text) {
 }
 
 void ArchiveStream::_Transfer(DateTime& date) {
+    const Unforged unforged(*this);
     int64_t binary = date.ToBinary();
     _Transfer(binary);
     _failed |= (binary & kTickBits) > DateTime::kMaxTicks;

@@ -4,6 +4,8 @@
 #include "engine/core/math.h"
 #include "engine/core/ordered.h"
 
+#include <span>
+
 struct KQTransformValue;
 
 /// Reads or writes the little-endian bytes of a save file. A type lists its fields once, for both
@@ -23,6 +25,17 @@ struct KQTransformValue;
 /// bytes are the same as the container's own. InRange does the same for a number.
 class ArchiveStream;
 
+/// Chooses what a forging writer writes in place of a record's own values, so that tools can try
+/// the readers on files that are well formed but hold what no play makes.
+class ArchiveForger {
+public:
+    virtual ~ArchiveForger() = default;
+    /// Overwrites, or keeps, the bytes of one number; `isFloat` for a float or a double.
+    virtual void Number(std::span<std::byte> bytes, bool isFloat) = 0;
+    /// The number of entries of a list, map or set, each of them forged in turn from its defaults.
+    virtual int32_t Count() = 0;
+};
+
 template <class Container>
 struct AtMostEntries {
     int most;
@@ -40,6 +53,8 @@ public:
     ArchiveStream() = default;
     /// A reader of `bytes`, which must outlive it.
     explicit ArchiveStream(std::string_view bytes) : _reading(true), _unread(bytes) {}
+    /// A writer of what `forger` chooses. Texts and dates keep the record's own values.
+    explicit ArchiveStream(ArchiveForger& forger) : _forger(&forger) {}
 
     bool IsReading() const { return _reading; }
     bool HasFailed() const { return _failed; }
@@ -110,7 +125,14 @@ private:
     template <class Number>
         requires std::is_arithmetic_v<Number> || std::is_enum_v<Number>
     void _Transfer(Number& number) {
-        _TransferBytes(&number, sizeof number);
+        if (!_forger) {
+            _TransferBytes(&number, sizeof number);
+            return;
+        }
+        Number forged = number;
+        _forger->Number(std::as_writable_bytes(std::span(&forged, 1)),
+                        std::is_floating_point_v<Number>);
+        _TransferBytes(&forged, sizeof forged);
     }
 
     template <class Element>
@@ -161,6 +183,10 @@ private:
     /// `hasRoom` says whether the reader may keep one more entry.
     template <class Entry, class Container, class HasRoom, class Add>
     void _TransferEntries(Container& container, int32_t count, HasRoom hasRoom, Add add) {
+        if (_forger) {
+            _ForgeEntries<Entry>();
+            return;
+        }
         if (!_reading) {
             _Transfer(count);
             for (Entry& entry : container)
@@ -179,6 +205,30 @@ private:
         }
     }
 
+    template <class Entry>
+    void _ForgeEntries() {
+        int32_t count = _forger->Count();
+        _TransferBytes(&count, sizeof count);
+        for (int32_t i = 0; i < count && !_failed; ++i) {
+            Entry entry{};
+            _Transfer(entry);
+        }
+    }
+
+    /// Lets texts and dates be written as they are, so that a forged file still reads.
+    class Unforged {
+    public:
+        explicit Unforged(ArchiveStream& stream)
+            : _stream(stream), _forger(std::exchange(stream._forger, nullptr)) {}
+        ~Unforged() { _stream._forger = _forger; }
+        Unforged(const Unforged&) = delete;
+        Unforged& operator=(const Unforged&) = delete;
+
+    private:
+        ArchiveStream& _stream;
+        ArchiveForger* _forger;
+    };
+
     template <class Container, class Cut>
     void _KeepWithin(const Container& container, int& room, Cut cut) {
         const size_t count = size_t(std::ranges::distance(container));
@@ -194,6 +244,7 @@ private:
     bool _failed = false;
     int _depth = 0;
     int64_t _bounded = 0;
+    ArchiveForger* _forger = nullptr;
     std::string_view _unread;
     std::string _written;
 };
