@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <ctime>
@@ -19,6 +20,15 @@ constexpr mode_t kOwnerOnly = 0600;
 constexpr int kMaxAsideCopies = 100;
 
 std::optional<WriteStep> failingStep;
+int writesBeforeFailing = 0;
+
+/// The step that fails for the write that begins now.
+std::optional<WriteStep> FailingStepOfNextWrite() {
+    if (writesBeforeFailing == 0)
+        return failingStep;
+    --writesBeforeFailing;
+    return std::nullopt;
+}
 
 class OpenFile {
 public:
@@ -82,7 +92,8 @@ std::string StampOfNow() {
     return stamp;
 }
 
-bool WriteTemporary(const std::filesystem::path& path, std::string_view contents) {
+bool WriteTemporary(const std::filesystem::path& path, std::string_view contents,
+                    std::optional<WriteStep> failingStep) {
     if (failingStep == WriteStep::Create || !ClearForFile(path))
         return false;
     // Always a new file: a leftover is unlinked, and a link planted in its place since is refused.
@@ -110,7 +121,8 @@ std::optional<std::string> Read(const std::filesystem::path& path) {
 
 bool Write(const std::filesystem::path& path, std::string_view contents) {
     const std::filesystem::path temporary = path.native() + ".tmp";
-    if (WriteTemporary(temporary, contents) && failingStep != WriteStep::Rename &&
+    const std::optional<WriteStep> failingStep = FailingStepOfNextWrite();
+    if (WriteTemporary(temporary, contents, failingStep) && failingStep != WriteStep::Rename &&
         ClearForFile(path) && rename(temporary.c_str(), path.c_str()) == 0)
         return true;
     unlink(temporary.c_str());
@@ -145,8 +157,14 @@ bool SyncFolder(const std::filesystem::path& folder) {
     return OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync() && synced && !error;
 }
 
-FailingWrites::FailingWrites(WriteStep step) { failingStep = step; }
+FailingWrites::FailingWrites(WriteStep step, int writesBefore) {
+    failingStep = step;
+    writesBeforeFailing = std::max(writesBefore, 0);
+}
 
-FailingWrites::~FailingWrites() { failingStep.reset(); }
+FailingWrites::~FailingWrites() {
+    failingStep.reset();
+    writesBeforeFailing = 0;
+}
 
 }  // namespace files

@@ -30,10 +30,11 @@ bool SyncFolder(const std::filesystem::path& folder);
 
 enum class WriteStep : int32_t { Create, Fill, Close, Rename };
 
-/// For tests: while it lives, that step of every Write fails. `Fill` fails halfway through.
+/// For tests: while it lives, that step of every Write fails. `Fill` fails halfway through. The
+/// first `writesBefore` writes still succeed, so that a kill after them can be played out.
 class FailingWrites {
 public:
-    explicit FailingWrites(WriteStep step);
+    explicit FailingWrites(WriteStep step, int writesBefore = 0);
     ~FailingWrites();
     FailingWrites(const FailingWrites&) = delete;
     FailingWrites& operator=(const FailingWrites&) = delete;

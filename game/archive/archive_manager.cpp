@@ -57,6 +57,7 @@ void ArchiveManager::Initialize() {
     _LoadGroups();
     // Last, because lost counters are rebuilt from the ids in all the other records.
     LoadOrRepair(_archiveID, Define::FileNameArchiveID, [this] { SkipStoredIDs(*this); });
+    _SettleUnpaidHires();
     _ProvideFirstTruck();
     _FinishClosedDay();
     Engine::Current().onQuit.Add(this, &ArchiveManager::_SaveAtQuit);
@@ -108,6 +109,24 @@ void ArchiveManager::_LoadGroups() {
         ArchiveFoodTruckWrapper& truck = _archiveFoodTruckData[type];
         truck.MyFoodTruckType = type;
         LoadGroup(truck, Define::FileNameArchiveFoodTruck, int(type));
+    }
+}
+
+void ArchiveManager::_SettleUnpaidHires() {
+    std::vector<uint64_t> unpaid;
+    for (const auto& [staffID, staff] : _archiveStaff.GetAllStaff())
+        if (staff.UnpaidEnergy > 0)
+            unpaid.push_back(staffID);
+    for (const uint64_t staffID : unpaid) {
+        // The game stopped between saving the hire and saving the energy record. When the energy
+        // is still what it was before, it was never taken: take it now, and only then settle.
+        const ArchiveGlobalStaff::KQStaffInfoData& staff =
+            *_archiveStaff.GetAllStaff().Find(staffID);
+        if (_archiveItems.Energy() == staff.EnergyBeforePayment) {
+            _archiveItems.SetEnergy(staff.EnergyBeforePayment - staff.UnpaidEnergy);
+            _archiveItems.Save();
+        }
+        _archiveStaff.SetUnpaidEnergy(staffID, 0, 0, true);
     }
 }
 

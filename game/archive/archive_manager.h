@@ -110,6 +110,7 @@ protected:
 private:
     void _LoadGlobalRecords();
     void _LoadGroups();
+    void _SettleUnpaidHires();
     void _ProvideFirstTruck();
     void _FinishClosedDay();
     Routine _CoroutineAchievement_SaveDefaultValue();

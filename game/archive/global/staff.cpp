@@ -70,7 +70,8 @@ void ArchiveGlobalStaff::KQStaffInfoData::Transfer(ArchiveStream& io) {
     io(StaffID, StaffType, HiringStatus, HiredStartDay);
     io.InRange(HiredStartSecond, 0.0f, record_bounds::kSecondsInDay);
     io.InRange(HiredDuration, 0.0f, float(record_bounds::kDays) * record_bounds::kSecondsInDay);
-    io(_StaffLevel_NotUsed, WorkingBranchType, WorkingFoodTruckType, _reserved);
+    io(_StaffLevel_NotUsed, WorkingBranchType, WorkingFoodTruckType, UnpaidEnergy,
+       EnergyBeforePayment, _reserved);
 }
 
 void ArchiveGlobalStaff::_OnClear() {
@@ -125,6 +126,16 @@ void ArchiveGlobalStaff::_SetDefaultWorkingPlaceForStaff(uint64_t staffID, KQSta
         SetWorkingFoodTruckType(staffID, truck, updateArchive);
     else if (KQCityType branch; Busser_GetAvailableBranchToWork(staffID, staffType, branch))
         SetWorkingBranchType(staffID, branch, updateArchive);
+}
+
+bool ArchiveGlobalStaff::SetUnpaidEnergy(uint64_t staffID, int energy, int energyBeforePayment,
+                                         bool updateArchive) {
+    KQStaffInfoData* staff = _retainedStaffs.Find(staffID);
+    if (!staff)
+        return false;
+    staff->UnpaidEnergy = energy;
+    staff->EnergyBeforePayment = energyBeforePayment;
+    return _Commit(true, updateArchive);
 }
 
 bool ArchiveGlobalStaff::RemoveStaff(uint64_t staffID, bool updateArchive) {

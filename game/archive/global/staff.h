@@ -19,7 +19,10 @@ public:
         int _StaffLevel_NotUsed = 1;
         KQCityType WorkingBranchType = KQCityType::None;
         KQFoodTruckType WorkingFoodTruckType = KQFoodTruckType::None;
-        std::array<int, 5> _reserved{};
+        /// Energy that the hire still has to take, and what the player held before; 0 once paid.
+        int UnpaidEnergy = 0;
+        int EnergyBeforePayment = 0;
+        std::array<int, 3> _reserved{};
 
         void Transfer(ArchiveStream& io);
     };
@@ -36,6 +39,10 @@ public:
     void HireStaffTemporarily(uint64_t staffID, KQStaffType staffType,
                               bool assignDefaultWorkPlaceIfPossible, bool isFreeHiring,
                               bool updateArchive);
+
+    /// A hire is saved owing its energy, and settled with 0 once the energy record is saved, so
+    /// that a kill in between can be mended at start-up. False for an unknown id.
+    bool SetUnpaidEnergy(uint64_t staffID, int energy, int energyBeforePayment, bool updateArchive);
 
     bool RemoveStaff(uint64_t staffID, bool updateArchive);
     void FireAllTemporaryStaff(bool updateArchive);

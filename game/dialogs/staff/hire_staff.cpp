@@ -78,10 +78,9 @@ void KQPfUIQueryHireStaff::CleanupObjectPool() {
 void KQPfUIQueryHireStaff::_OnButtonHireStaffPermanantly(KQStaffType type) {
     if (type == KQStaffType::None || !_CanPay(_energyForPermanent))
         return;
-    // The hire is saved before the energy is taken: a game killed in between keeps its staff.
     const uint64_t id = Archives().ID().GetNextStaffID();
-    Archives().Staff().HireStaffPermanantly(id, type, false, true);
-    _Pay(_energyForPermanent);
+    Archives().Staff().HireStaffPermanantly(id, type, false, false);
+    _SaveHire(id, type, _energyForPermanent);
     _CompleteHire({.purchased = true,
                    .isPermanent = true,
                    .staffID = id,
@@ -104,9 +103,8 @@ void KQPfUIQueryHireStaff::_ProcessHireStaffTemporarily(KQStaffType type,
                                                         KQItemPurchaseMethod method) {
     const bool countsAsFree = method != KQItemPurchaseMethod::ByEnergy;
     const uint64_t id = Archives().ID().GetNextStaffID();
-    Archives().Staff().HireStaffTemporarily(id, type, false, countsAsFree, true);
-    if (method != KQItemPurchaseMethod::Free && method != KQItemPurchaseMethod::ByAD)
-        _Pay(_energyForTemporary);
+    Archives().Staff().HireStaffTemporarily(id, type, false, countsAsFree, false);
+    _SaveHire(id, type, method == KQItemPurchaseMethod::ByEnergy ? _energyForTemporary : 0);
     _CompleteHire({.purchased = true,
                    .staffID = id,
                    .staffType = type,
@@ -124,18 +122,26 @@ bool KQPfUIQueryHireStaff::_CanPay(int energy) const {
     return false;
 }
 
-void KQPfUIQueryHireStaff::_Pay(int energy) {
+void KQPfUIQueryHireStaff::_SaveHire(uint64_t id, KQStaffType type, int energy) {
+    ArchiveGlobalStaff& staff = Archives().Staff();
+    if (Staff_IsTypeFoodTruckCrew(type) && _workingFoodTruck != KQFoodTruckType::None)
+        staff.SetWorkingFoodTruckType(id, _workingFoodTruck, false);
+    else if (Staff_IsTypeBusser(type) && _workingBranch != KQCityType::None)
+        staff.SetWorkingBranchType(id, _workingBranch, false);
+    if (energy <= 0) {
+        staff.Save();
+        return;
+    }
+    // The hire is saved owing its energy, and settled once the energy is saved: a game killed
+    // between the two takes the energy when it starts again, never twice and never not at all.
+    staff.SetUnpaidEnergy(id, energy, Archives().Items().Energy(), true);
     dialogs::AddEnergy(-energy);
+    staff.SetUnpaidEnergy(id, 0, 0, true);
     dialogs::BroadcastEnergy();
     Events().Broadcast(events::kEnergyEarningEffect, -energy);
 }
 
 void KQPfUIQueryHireStaff::_CompleteHire(const StaffHire& hire) {
-    ArchiveGlobalStaff& staff = Archives().Staff();
-    if (Staff_IsTypeFoodTruckCrew(hire.staffType) && _workingFoodTruck != KQFoodTruckType::None)
-        staff.SetWorkingFoodTruckType(hire.staffID, _workingFoodTruck, true);
-    else if (Staff_IsTypeBusser(hire.staffType) && _workingBranch != KQCityType::None)
-        staff.SetWorkingBranchType(hire.staffID, _workingBranch, true);
     _staffItem->RefreshUI();
     Hub().Audio->PlaySfxUpgraded();
     _Exit(_OnExit, hire);

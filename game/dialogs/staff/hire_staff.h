@@ -50,7 +50,8 @@ private:
     void _ProcessHireStaffTemporarily(KQStaffType type, KQItemPurchaseMethod method);
     /// Says so where the player has too little energy.
     bool _CanPay(int energy) const;
-    void _Pay(int energy);
+    /// Saves the hire with its workplace, and takes `energy` from the player.
+    void _SaveHire(uint64_t id, KQStaffType type, int energy);
     void _CompleteHire(const StaffHire& hire);
 
     ExitCallback _OnExit;

@@ -50,7 +50,7 @@ std::vector<Sample> GlobalSamples() {
          Bytes(1, 2001, 0, 1, 10001, 2.5f, 3.5f, 4, 5, 6, 7, 8, 9)},
         {"m_work_s", a.WorkSpeed(), 0x021416B4, 5, Bytes(1, 2001, 2001, 3, 7, 8, 9)},
         {"m_stf", a.Staff(), 0x000200A1, 5,
-         Bytes(1, Id(10020), Id(10020), 10003, 202, 4, 500.f, 600.f, 1, 201, 101, 5, 6, 7, 8, 9, 1,
+         Bytes(1, Id(10020), Id(10020), 10003, 202, 4, 500.f, 600.f, 1, 201, 101, 0, 0, 7, 8, 9, 1,
                401, 2, 1, 401, 3, 1, 401, 4, 5, 6.f)},
         {"m_lvlc", a.LevelClearStatus(), 0x00BFCD01, 5,
          Bytes(3, 2, 1, 1, 4, 1, 2, false, true, false, true, false, false)},

@@ -1,3 +1,4 @@
+#include "engine/platform/files.h"
 #include "game/dialogs/kitchen/working_station_for_staff.h"
 #include "game/dialogs/staff/hire_staff.h"
 #include "game/dialogs/staff/workplace.h"
@@ -39,6 +40,35 @@ TEST_F(HireTest, AHireForGoodTakesExactlyItsPriceOnceAndHasItsWorkplace) {
     EXPECT_TRUE(Staff().IsStaffHiredPermanantly(hires[0].staffID));
     EXPECT_EQ(Staff().GetWorkingFoodTruckType(hires[0].staffID), kTruck);
     EXPECT_EQ(Staff().GetWorkingBranchType(hires[1].staffID), KQCityType::City1);
+}
+
+TEST_F(HireTest, AGameKilledDuringAHireNeitherGivesTheStaffAwayNorLosesTheEnergy) {
+    Archives().Items().SetEnergy(1000);
+    Archives().Items().Save();
+    const auto hires = [] {
+        return Staff().GetAllHiredStaff(true, false).Count() +
+               Staff().GetTemporaryHireTotalCount(kCrew);
+    };
+    for (const int price : {100, 20}) {
+        int completed = 0;
+        for (int writesBeforeTheKill = 0; writesBeforeTheKill < 6; ++writesBeforeTheKill) {
+            const int energy = Energy();
+            const int before = hires();
+            AllowFreeHires(0);
+            KQPfUIManagingAppStaffItem& card = Open();
+            RunFrames();
+            {
+                const files::FailingWrites kill(files::WriteStep::Rename, writesBeforeTheKill);
+                TapOn(price == 100 ? card._btnHirePermanantly : card._btnHireTemporarilyByEnergy);
+            }
+            Relaunch();
+            const int hired = hires() - before;
+            completed += hired;
+            EXPECT_EQ(Energy(), energy - hired * price) << "killed after " << writesBeforeTheKill;
+        }
+        EXPECT_GT(completed, 0);
+        EXPECT_LT(completed, 6);
+    }
 }
 
 TEST_F(HireTest, TooLittleEnergyLeavesTheDialogOpenForACheaperChoice) {
