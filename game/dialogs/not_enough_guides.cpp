@@ -64,12 +64,12 @@ void KQPfUIGuideNotEnoughFoodTruck::CleanupObjectPool() {
     SetReasonText("");
 }
 
-void ShowGuideNotEnough(bool isEnergy, Callback<void(bool)> onExit) {
+void ShowGuideNotEnough(bool isEnergy, Callback<void(bool)> onExit, std::string_view energyReason) {
     auto* guide =
         Pool().PopupObject<KQPfUIGuideNotEnoughEnergy>(PoolId::KQPfUIGuideNotEnoughEnergy);
     if (!guide)
         return;
     if (isEnergy)
-        guide->SetReasonText(Localized(terms::MessageNoEnergyReasonRetry));
+        guide->SetReasonText(Localized(energyReason));
     guide->ShowDialogBox(isEnergy, true, std::move(onExit));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/tables/terms.h"
 #include "game/ui/kit/popups/dialog_base.h"
 
 // Guides say what the player lacks, and offer the way to it. They answer true when the player
@@ -30,9 +31,10 @@ private:
     Callback<void(bool)> _OnExit;
 };
 
-/// Pops the guide for energy, with the reason to get more, or for money. `onExit` hears whether the
-/// player chose to go to the bank.
-void ShowGuideNotEnough(bool isEnergy, Callback<void(bool toBank)> onExit);
+/// Pops the guide for energy, with the term of the reason to get more, or for money. `onExit` hears
+/// whether the player chose to go to the bank.
+void ShowGuideNotEnough(bool isEnergy, Callback<void(bool toBank)> onExit,
+                        std::string_view energyReason = terms::MessageNoEnergyReasonRetry);
 
 /// For a truck. Its caller writes all of its texts.
 class KQPfUIGuideNotEnoughFoodTruck : public DialogBase {

@@ -108,17 +108,20 @@ void KQPfUIOrderApp::_OnEventCityChanged(KQPfUIOrderAppPageBase* page, KQCityCha
         break;
     case OrderApp_EnergyEarning: ShowEnergyEarningText(*_uiEnergy, param1.Or(0)); break;
     case OrderApp_NotEnoughMoney: _ShowGuideForNotEnough(false); break;
-    case OrderApp_NotEnoughEnergy: _ShowGuideForNotEnough(true); break;
+    case OrderApp_NotEnoughEnergy:
+        _ShowGuideForNotEnough(true, param1.Or(false) ? terms::MessageNoEnergyReasonHire
+                                                      : terms::MessageNoEnergyReasonRetry);
+        break;
     default: break;
     }
 }
 
-void KQPfUIOrderApp::_ShowGuideForNotEnough(bool isEnergy) {
+void KQPfUIOrderApp::_ShowGuideForNotEnough(bool isEnergy, std::string_view energyReason) {
     const auto onExit = [this](bool toBank) {
         if (toBank)
             SetActiveTabMenu(KQTabMenuItemType::Play_Bank, KQTabMenuItemType::Play_Bank_Bank);
     };
-    ShowGuideNotEnough(isEnergy, {Lease(this), onExit});
+    ShowGuideNotEnough(isEnergy, {Lease(this), onExit}, energyReason);
 }
 
 PhonePage::TabHint KQPfUIOrderApp::_TutorialArrow_GetTabToShow(

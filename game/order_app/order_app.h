@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/order_app/order_app_page.h"
+#include "game/tables/terms.h"
 #include "game/ui/kit/tab_menu.h"
 
 class Image;
@@ -45,7 +46,8 @@ private:
     void _Close();
     void _ShowAmounts();
     void _OnAmountChanged(KQPfUIMoney& counter);
-    void _ShowGuideForNotEnough(bool isEnergy);
+    void _ShowGuideForNotEnough(bool isEnergy,
+                                std::string_view energyReason = terms::MessageNoEnergyReasonRetry);
 
     Callback<void(KQPfUIOrderApp&)> _onExit;
     float _dimAlpha = 0;

@@ -22,7 +22,9 @@ void OrderAppAssignmentPage::_FillRow(StaffAssignmentPanel& row, int index) {
                             Archives().Achievements().Util_TryToUpdateStaff(
                                 hire.staffType, hire.isPermanent, hire.isHiredByRV);
                         }};
-    row.OnNotEnoughEnergyOnPurchasingStaff = {this, [this] { _Raise(OrderApp_NotEnoughEnergy); }};
+    // True: the guide says that the energy is for a hire.
+    row.OnNotEnoughEnergyOnPurchasingStaff = {this,
+                                              [this] { _Raise(OrderApp_NotEnoughEnergy, true); }};
     row.SetPost(_posts[index]);
 }
 

@@ -62,9 +62,11 @@ TEST_F(PhoneStaffTest, AHireWithoutEnergyLeadsToTheBankAndClosesTheOffer) {
     Archives().Items().SetEnergy(0);
     Open(Tab::Play_Staff, Tab::Play_Staff_Busser);
     HireForGood();
+    EXPECT_EQ(The<KQPfUIGuideNotEnoughEnergy>()._textReason.at(0)->Text(),
+              Localized(terms::MessageNoEnergyReasonHire));
     TapOn(The<KQPfUIGuideNotEnoughEnergy>()._btnMoveToBank);
     Settle();
-    EXPECT_EQ(events, RaisedList{{OrderApp_NotEnoughEnergy}});
+    EXPECT_EQ(events, (RaisedList{{OrderApp_NotEnoughEnergy, true}}));
     EXPECT_EQ(app->GetActiveTabMenuType(), Tab::Play_Bank);
     EXPECT_TRUE(Shown<KQPfUIQueryHireStaff>().empty());
 }
