@@ -34,3 +34,11 @@ add_test(NAME store_day_plays_in_a_real_window
 set_tests_properties(store_day_plays_in_a_real_window
     PROPERTIES LABELS slow TIMEOUT 600
     ENVIRONMENT "SDL_VIDEODRIVER=x11;ASAN_OPTIONS=detect_leaks=0")
+
+# The first customer, from the first card to the serve, played from the screen alone.
+add_program(eyes FOLDERS tests/programs/eyes LIBRARIES X11 fmt::fmt)
+add_test(NAME first_customer_is_served_by_sight
+    COMMAND xvfb-run --auto-servernum --server-num=197 "--server-args=-screen 0 1280x720x24"
+        $<TARGET_FILE:eyes> $<TARGET_FILE:curbside>)
+set_tests_properties(first_customer_is_served_by_sight
+    PROPERTIES LABELS slow TIMEOUT 590 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")

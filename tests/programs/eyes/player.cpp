@@ -1,0 +1,554 @@
+#include "tests/programs/eyes/player.h"
+
+#include "tests/programs/eyes/till.h"
+
+#include <cstdio>
+
+namespace {
+
+/// How far to drag to bring what stands some pixels off the middle of the view into it, measured.
+constexpr float kTurnPerPixel = 0.35f;
+/// A turn that shows a new part of the world, when nothing on screen shows the way.
+constexpr float kLookAroundDrag = 300;
+/// Seconds without a change of the task's words or progress after which the player gives up.
+constexpr double kMostWithoutProgress = 200;
+/// Looks with nothing to take, away from the till, after which the player leaves that view.
+constexpr int kMostIdleRounds = 4;
+/// More notes and coins than anyone would count out for one change.
+constexpr size_t kMostPieces = 20;
+/// Below this spread of brightness the middle of the view is a bare wall.
+constexpr double kFlatVariance = 150;
+/// How far to turn towards a marker on a side, and the least when it keeps swapping sides.
+constexpr float kMarkerTurn = 190;
+constexpr float kLeastMarkerTurn = 40;
+/// How often to look down for a marker along the bottom before turning round.
+constexpr int kMostLooksDown = 2;
+/// About a quarter turn.
+constexpr float kQuarterTurn = 380;
+/// How long after a look round for chevrons the player looks round again, in seconds.
+constexpr double kSweepInterval = 25;
+/// The view eases on after the finger stops: wait that out before looking again.
+constexpr float kSettle = 0.45f;
+
+bool TickGreen(Rgb c) { return c.g >= 150 && c.g - c.r >= 40 && c.g - c.b >= 40; }
+
+/// The place that the task names after "at the".
+std::string PlaceIn(const std::string& task) {
+    size_t at = task.find(" at the ");
+    return at == std::string::npos ? "" : task.substr(at + 8);
+}
+
+/// Whether the pill names `place`: the OCR may miss a letter or a word, so one word of the place
+/// that is long enough will do, and "pick up window" matches "pick-up window".
+bool Names(const std::string& label, const std::string& place) {
+    if (label.empty() || place.empty())
+        return false;
+    if (Says(label, place))
+        return true;
+    std::string word;
+    for (char c : place + " ") {
+        if (c != ' ') {
+            word += c;
+            continue;
+        }
+        if (word.size() >= 5 && word != "station" && Says(label, word))
+            return true;
+        word.clear();
+    }
+    return false;
+}
+
+/// Whether the middle of the view is one flat colour, as a wall is from close by.
+bool FacesWall(const Picture& screen) {
+    const Box middle{screen.width / 3, screen.height / 3, screen.width * 2 / 3,
+                     screen.height * 2 / 3};
+    long sum = 0, squares = 0, count = 0;
+    for (int y = middle.top; y < middle.bottom; y += 4)
+        for (int x = middle.left; x < middle.right; x += 4) {
+            Rgb c = screen.At(x, y);
+            const int l = c.r + c.g + c.b;
+            sum += l, squares += long(l) * l, ++count;
+        }
+    const double mean = double(sum) / double(count);
+    return double(squares) / double(count) - mean * mean < kFlatVariance;
+}
+
+}  // namespace
+
+Player::Player(GameWindow& window, std::string shotFolder)
+    : _window(window), _shots(std::move(shotFolder)) {
+    if (!_shots.empty())
+        std::filesystem::create_directories(_shots);
+}
+
+void Player::_Step(const std::string& what) {
+    if (what == _step)
+        return;
+    const double now = Now();
+    if (!_step.empty())
+        std::printf("  %6.1f s  %s\n", now - _stepStart, _step.c_str());
+    std::fflush(stdout);
+    _step = what;
+    _stepStart = now;
+}
+
+Sight Player::_Look() {
+    Sight sight = See(_window.Grab(), _window.WorkFolder());
+    if (!_shots.empty() && !sight.screen.rgb.empty())
+        sight.screen.SavePng(fmt::format("{}/{:04d}.png", _shots, _shotCount++));
+    if (std::getenv("EYES_VERBOSE"))
+        std::printf("    %6.1f %s\n", Now(), sight.Describe().c_str());
+    return sight;
+}
+
+std::vector<Line> Player::_ReadScreen(const Picture& screen) {
+    std::vector<Line> lines;
+    for (Ink ink : {Ink::Light, Ink::Dark}) {
+        std::vector<Line> read =
+            Read(screen, screen.Whole(), {.ink = ink, .layout = 11}, _window.WorkFolder());
+        lines.insert(lines.end(), read.begin(), read.end());
+    }
+    return lines;
+}
+
+bool Player::_TapWord(const std::vector<Line>& lines, std::string_view word) {
+    std::vector<Word> found = WordsSaying(lines, word);
+    if (found.empty())
+        return false;
+    _window.Tap(found.front().box.Centre());
+    return true;
+}
+
+void Player::_Walk(float seconds) { _window.Hold("w", seconds); }
+
+void Player::_Turn(float pixels, float down) {
+    pixels = std::clamp(pixels, -400.f, 400.f);
+    down = std::clamp(down, -250.f, 250.f);
+    _pitch += down;
+    // From the middle of the view, where no control lies while walking.
+    const Point from{_window.Width() / 2 - int(pixels / 2), _window.Height() / 2 - int(down / 2)};
+    _window.Drag(from, {from.x + int(pixels), from.y + int(down)}, 0.25f);
+    Sleep(kSettle);
+}
+
+void Player::_LookAround(float pixels) {
+    // At eye height: a view left looking down or up shows little of the way.
+    _Turn(pixels, -_pitch);
+}
+
+void Player::_Introduce(const Sight& sight) {
+    _window.Tap({sight.screen.width / 2, sight.screen.height * 3 / 4});
+    Sleep(0.8f);
+}
+
+bool Player::_Seek(const std::string& place) {
+    // One look and one move; the caller comes back while the task stands.
+    Sight sight = _Look();
+    if (sight.hand == HandButton::Missing)
+        return true;
+    const Point centre = sight.Centre();
+    const bool named = Names(sight.label, place);
+    if (!named && FacesWall(sight.screen)) {
+        // Nose to a wall: step back and look elsewhere.
+        _window.Hold("s", 0.8f);
+        _Turn(kQuarterTurn / 2);
+        return false;
+    }
+    // A hint hand on the button says to use what is aimed at, unless the label names another thing.
+    const bool hintOnHand =
+        sight.hint && sight.handBox.Grown(40).Contains(*sight.hint) && sight.label.empty();
+    if ((named || hintOnHand) && sight.hand == HandButton::Green) {
+        _window.Tap(sight.handBox.Centre());
+        Sleep(1.2f);
+        return true;
+    }
+    if (named) {
+        _Walk(0.3f);  // In view, out of reach: come closer.
+        return false;
+    }
+    // A lone chevron cut by the bottom edge lies under the player's feet, and says little of
+    // where the path goes.
+    const bool path =
+        sight.chevrons.size() >= 2 ||
+        (sight.chevrons.size() == 1 && sight.chevrons.front().box.bottom < sight.screen.height - 4);
+    if (path) {
+        _sweepLeft = 0;
+        // The farthest chevron shows where the path goes.
+        const Blob* far = &sight.chevrons.front();
+        for (const Blob& c : sight.chevrons)
+            if (c.box.top < far->box.top)
+                far = &c;
+        const int dx = far->centroid.x - centre.x;
+        if (std::abs(dx) > 60)
+            _Turn(float(dx) * kTurnPerPixel);
+        _Walk(0.5f);
+        return false;
+    }
+    // No path on the ground in view: look round once for one before heading for the arrow.
+    if (Now() - _lastSweep > kSweepInterval) {
+        _lastSweep = Now();
+        _sweepLeft = 4;
+    }
+    if (_sweepLeft > 0) {
+        --_sweepLeft;
+        _LookAround(kQuarterTurn);
+        return false;
+    }
+    if (!sight.arrows.empty()) {
+        const int dx = sight.arrows.front().centroid.x - centre.x;
+        if (std::abs(dx) > 80) {
+            _Turn(float(dx) * kTurnPerPixel);
+            return false;
+        }
+        _Walk(0.5f);
+        // Walking into a wall changes nothing in the view: go round.
+        Picture after = _window.Grab();
+        const Box middle{sight.screen.width / 4, sight.screen.height / 4,
+                         sight.screen.width * 3 / 4, sight.screen.height * 3 / 4};
+        if (Difference(sight.screen, after, middle) < 3) {
+            _Turn(kQuarterTurn / 2);
+            _Walk(0.6f);
+        }
+        return false;
+    }
+    if (!sight.markers.empty()) {
+        _FollowMarker(sight, sight.markers.front());
+        return false;
+    }
+    std::printf("    nothing on screen shows the way to the %s: looking around\n", place.c_str());
+    _LookAround(kLookAroundDrag);
+    return false;
+}
+
+void Player::_FollowMarker(const Sight& sight, const Blob& marker) {
+    const Point at = marker.centroid;
+    const int w = sight.screen.width, h = sight.screen.height;
+    const bool middle = at.x > w / 4 && at.x < w * 3 / 4;
+    // Along the top, the target is above the view; along the bottom, below it, at the player's
+    // feet, or behind: a person looks down first, and then turns round.
+    if (middle && at.y < h / 2) {
+        _Turn(0, -h * 0.25f);
+        return;
+    }
+    if (middle && _lookedDown < kMostLooksDown) {
+        ++_lookedDown;
+        _Turn(0, h * 0.2f);
+        return;
+    }
+    if (middle) {
+        _lookedDown = 0;
+        _LookAround(kQuarterTurn);
+        return;
+    }
+    _lookedDown = 0;
+    // On a side, the target is round that way. Past it, the marker swaps sides: then turn back in
+    // smaller steps.
+    const int side = at.x < w / 2 ? -1 : 1;
+    _markerTurn =
+        side == -_markerSide ? std::max(_markerTurn * 0.5f, kLeastMarkerTurn) : kMarkerTurn;
+    _markerSide = side;
+    _Turn(float(side) * _markerTurn);
+}
+
+void Player::_Pay(const Sight& sight) {
+    std::vector<Line> lines = _ReadScreen(sight.screen);
+    auto says = [&](std::string_view phrase) { return !LinesSaying(lines, phrase).empty(); };
+    if (says("type the total") || says("type in the total")) {
+        _Step("type the total");
+        _TypeTotal(lines, sight);
+    } else if (says("give the change") || says("count out the change")) {
+        _Step("count out the change");
+        _CountChange(lines, sight);
+    } else if (sight.close) {
+        _Step("close a panel that is not the till's");
+        _window.Tap(*sight.close);
+        Sleep(1.0f);
+    } else {
+        _Step("take the customer's card or cash");
+        // What the customer holds out is outlined, and the hint hand points at it.
+        std::optional<Point> at = sight.hint;
+        if (at && at->x > sight.screen.width * 3 / 4 && at->y > sight.screen.height * 3 / 4)
+            at.reset();  // That hint is on LEAVE.
+        for (const Blob& outline : sight.outlines)
+            if (!at && outline.box.Width() >= 30 && outline.box.Width() < 400 &&
+                outline.box.Height() >= 20 && outline.box.Height() < 300)
+                at = outline.box.Centre();
+        if (at) {
+            _window.Tap(*at);
+            _idleRounds = 0;
+        } else if (++_idleRounds >= kMostIdleRounds && !Says(sight.label, "cash or card") &&
+                   !says("waiting for payment") && !says("welcome")) {
+            // Not the counter: some other place's view, which the way to the counter passed.
+            std::printf("    not at the counter: leaving\n");
+            _Leave(sight);
+            _idleRounds = 0;
+        }
+        Sleep(1.0f);
+    }
+}
+
+void Player::_TypeTotal(const std::vector<Line>& lines, const Sight& sight) {
+    std::string total;
+    for (const Line* line : LinesSaying(lines, "total:"))
+        for (const Word& word : line->words)
+            if (word.text.find('$') != std::string::npos)
+                total = word.text.substr(word.text.find('$') + 1);
+    std::erase_if(total,
+                  [](char c) { return !std::isdigit(static_cast<unsigned char>(c)) && c != '.'; });
+    if (total.empty()) {
+        std::printf("    no total to be read\n");
+        Sleep(0.5f);
+        return;
+    }
+    std::vector<Blob> buttons = FindButtons(sight.screen);
+    std::map<char, Point> keys = ReadKeypad(sight.screen, buttons, _window.WorkFolder());
+    std::printf("    total %s, %zu keys read\n", total.c_str(), keys.size());
+    _TapWord(lines, "clear");  // Start from nothing typed.
+    Sleep(0.4f);
+    for (char c : total) {
+        if (!keys.count(c)) {
+            std::printf("    no key for '%c'\n", c);
+            return;
+        }
+        _window.Tap(keys[c]);
+        Sleep(0.35f);
+    }
+    if (std::optional<Point> ok = FindConfirm(sight.screen, buttons))
+        _window.Tap(*ok);
+    Sleep(1.5f);
+}
+
+void Player::_CountChange(const std::vector<Line>& lines, const Sight& sight) {
+    int change = -1;
+    for (const Line* line : LinesSaying(lines, "change:"))
+        change = std::max(change, CentsIn(line->Text()));
+    if (change < 0) {
+        std::printf("    no change to be read\n");
+        Sleep(0.5f);
+        return;
+    }
+    std::vector<Blob> buttons = FindButtons(sight.screen);
+    for (auto& [value, at] : ReadTray(sight.screen, buttons, _window.WorkFolder()))
+        _pieces[value] = at;  // One may be under the hint hand now and free later.
+    std::vector<std::pair<int, Point>> pieces(_pieces.rbegin(), _pieces.rend());
+    std::printf("    change %d.%02d, %zu pieces read:", change / 100, change % 100, pieces.size());
+    for (auto& [value, at] : pieces)
+        std::printf(" %d at (%d,%d)", value, at.x, at.y);
+    std::printf("\n");
+    // The fewest notes and coins that make the change, from those read so far.
+    std::vector<Point> taps;
+    int left = change;
+    for (auto& [value, at] : pieces)
+        for (; value > 0 && left >= value; left -= value)
+            taps.push_back(at);
+    if (left != 0 || taps.size() > kMostPieces) {
+        std::printf("    cannot yet make the change from what reads\n");
+        Sleep(0.5f);
+        return;
+    }
+    _TapWord(lines, "clear");  // Start from nothing given.
+    Sleep(0.4f);
+    for (Point at : taps) {
+        _window.Tap(at);
+        Sleep(0.45f);
+    }
+    if (std::optional<Point> ok = FindConfirm(sight.screen, buttons))
+        _window.Tap(*ok);
+    Sleep(1.5f);
+}
+
+bool Player::_Leave(const Sight& sight) {
+    std::optional<Point> leave = ButtonSaying(sight.screen, "leave", _window.WorkFolder());
+    // The hint hand may cover its word: it points at the button that the task wants then.
+    if (!leave && sight.hint)
+        leave = ButtonUnder(sight.screen, *sight.hint);
+    if (leave)
+        _window.Tap(*leave);
+    else if (!_TapWord(_ReadScreen(sight.screen), "leave"))
+        return false;
+    Sleep(1.2f);
+    return true;
+}
+
+void Player::_Cook(const Sight& sight) {
+    const std::string menu = sight.task.substr(sight.task.find("make a ") + 7);
+    std::vector<Line> lines = _ReadScreen(sight.screen);
+    const std::string first = menu.substr(0, menu.find(' '));
+    // Menu names on the right, under the HUD: a column of them is the list to choose from, a lone
+    // one the title of the recipe card.
+    const std::string kind = menu.substr(menu.rfind(' ') + 1);
+    std::vector<const Line*> names;
+    for (const Line& line : lines) {
+        const bool repeated = std::any_of(names.begin(), names.end(), [&](const Line* other) {
+            return std::abs(other->box.top - line.box.top) < 20;
+        });
+        if (line.box.top > 110 && line.box.left > sight.screen.width / 2 && !repeated &&
+            Says(line.Text(), kind) && !Says(line.Text(), "hot " + kind) && line.words.size() <= 3)
+            names.push_back(&line);
+    }
+    std::sort(names.begin(), names.end(),
+              [](const Line* a, const Line* b) { return a->box.top < b->box.top; });
+    _menusInView = names.size() >= 3 ? _menusInView + 1 : 0;
+    if (names.size() >= 3) {
+        _Step("choose the " + menu);
+        // The list slides in: tap once it has stood still for a look.
+        if (_menusInView < 2) {
+            Sleep(0.5f);
+            return;
+        }
+        for (const Line* name : names)
+            if (Says(name->Text(), first)) {
+                _window.Tap(name->box.Centre());
+                Sleep(1.0f);
+                return;
+            }
+        Sleep(0.5f);
+        return;
+    }
+    if (names.empty()) {
+        Sleep(0.5f);  // A panel on its way in.
+        return;
+    }
+    const Line* title = names.front();
+    if (!Says(title->Text(), first)) {
+        // A card of another menu means a wrong choice: back to the list.
+        std::printf("    the card is for \"%s\": back to the menus\n", title->Text().c_str());
+        if (std::optional<Point> back = ButtonSaying(sight.screen, "menu", _window.WorkFolder()))
+            _window.Tap(*back);
+        else
+            _TapWord(lines, "menu");
+        Sleep(1.0f);
+        return;
+    }
+    _Step("put the " + menu + " together");
+    // The hint hand points at what the recipe takes next.
+    if (sight.hint && !(sight.hint->x > sight.screen.width * 3 / 4 &&
+                        sight.hint->y > sight.screen.height * 3 / 4)) {
+        _window.Tap(*sight.hint);
+        Sleep(1.0f);
+        return;
+    }
+    // Else read the card: each ingredient without its green tick is still to add.
+    const Box card{title->box.left - 80, title->box.bottom, title->box.right + 80,
+                   title->box.bottom + 260};
+    for (const Line& line : lines) {
+        if (!card.Contains(line.box.Centre()) || line.words.empty())
+            continue;
+        const Box tick{line.box.right, line.box.top - 8, line.box.right + 160, line.box.bottom + 8};
+        if (CountPixels(sight.screen, tick, TickGreen) > 60)
+            continue;
+        const std::string ingredient = line.words.front().text;
+        std::optional<Word> tray;
+        for (const Word& word : WordsSaying(lines, ingredient))
+            if (!card.Contains(word.box.Centre()) && (!tray || word.box.top > tray->box.top))
+                tray = word;
+        if (tray) {
+            // The label sits on the tray's front edge; what it holds lies above.
+            _window.Tap({tray->box.Centre().x, tray->box.top - 45});
+            Sleep(1.0f);
+            return;
+        }
+    }
+    Sleep(0.5f);
+}
+
+bool Player::_Serve(const Sight& sight) {
+    std::optional<Point> serve = ButtonSaying(sight.screen, "serve", _window.WorkFolder());
+    if (serve && ButtonSaying(sight.screen, "leave", _window.WorkFolder()))
+        return false;  // A station's or the counter's view, not the orders.
+    if (serve && sight.hint && ButtonUnder(sight.screen, *sight.hint))
+        serve = ButtonUnder(sight.screen, *sight.hint);  // The first order's, under the hint hand.
+    if (!serve)
+        return false;
+    _window.Tap(*serve);
+    Sleep(1.5f);
+    return true;
+}
+
+bool Player::PlayFirstCustomer(double seconds) {
+    const double end = Now() + seconds;
+    double lastProgress = Now();
+    std::string lastTask;
+    int lastDone = -1;
+    while (Now() < end) {
+        if (!_window.Running()) {
+            _Step("");
+            std::printf("the game ended by itself\n");
+            return false;
+        }
+        Sight sight = _Look();
+        const std::string& task = sight.task;
+        if (task != lastTask || sight.done != lastDone) {
+            if (!task.empty())
+                std::printf("  task: \"%s\" %d/%d\n", task.c_str(), sight.done, sight.of);
+            lastTask = task;
+            lastDone = sight.done;
+            lastProgress = Now();
+        }
+        if (Now() - lastProgress > kMostWithoutProgress) {
+            _Step("");
+            std::printf("no progress for %.0f s on \"%s\": the screen shows no way on\n",
+                        kMostWithoutProgress, task.c_str());
+            return false;
+        }
+        const bool walking = sight.hand != HandButton::Missing;
+        if (Says(task, "serve orders")) {
+            if (sight.done >= 1) {
+                _Step("");
+                std::printf("the first order is served\n");
+                return true;
+            }
+            if (walking) {
+                _Step("walk to the " + PlaceIn(task));
+                _Seek(PlaceIn(task));
+            } else if (_Serve(sight)) {
+                _Step("serve at the " + PlaceIn(task));
+            } else {
+                _Step("leave the station");
+                _Leave(sight);
+            }
+        } else if (Says(task, "make a ")) {
+            if (walking) {
+                _Step("walk back to the station");
+                _Seek("station");
+            } else {
+                _Cook(sight);
+            }
+        } else if (Says(task, "cooking at the") || Says(task, "cook at the")) {
+            if (walking) {
+                _Step("walk to the " + PlaceIn(task));
+                _Seek(PlaceIn(task));
+            } else {
+                _Step("leave the counter");
+                if (!_Leave(sight))
+                    Sleep(0.5f);
+            }
+        } else if (Says(task, "take payments")) {
+            if (walking) {
+                _Step("walk to the " + PlaceIn(task));
+                _Seek(PlaceIn(task));
+            } else {
+                _Pay(sight);
+            }
+        } else if (Says(task, "drag to look")) {
+            _Step("look lesson");
+            _Turn(120);
+            _Turn(-120);
+        } else if (Says(task, "walk")) {
+            _Step("walk lesson");
+            _Walk(0.6f);
+        } else if (++_unknownLooks >= 2) {
+            // The cards before the first task, which a tap closes; a task panel that only
+            // blinks between two tasks is left alone.
+            _Step("introduction");
+            _Introduce(sight);
+        } else {
+            Sleep(0.5f);
+        }
+        if (!task.empty() && sight.done >= 0)
+            _unknownLooks = 0;
+    }
+    _Step("");
+    std::printf("out of time\n");
+    return false;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "tests/programs/eyes/sight.h"
+#include "tests/programs/eyes/window.h"
+
+#include <map>
+#include <string>
+
+/// Plays from what the window shows, as a newcomer with one finger and a stick would: it follows
+/// the task panel, the arrows, the markers, the chevrons and the hint hands, and taps what it can
+/// read or see.
+class Player {
+public:
+    Player(GameWindow& window, std::string shotFolder);
+
+    /// Plays from the first card until the first order is served. False, with the reason
+    /// printed, when the screen stops showing a way on.
+    bool PlayFirstCustomer(double seconds);
+
+private:
+    Sight _Look();
+    std::vector<Line> _ReadScreen(const Picture& screen);
+
+    // One round of what the task asks; each looks once more before it acts.
+    void _Introduce(const Sight& sight);
+    void _Walk(float seconds);
+    /// Drags the view by `pixels` to the right and `down`.
+    void _Turn(float pixels, float down = 0);
+    /// Turns and levels the view.
+    void _LookAround(float pixels);
+    void _FollowMarker(const Sight& sight, const Blob& marker);
+    bool _Seek(const std::string& place);
+    void _Pay(const Sight& sight);
+    void _TypeTotal(const std::vector<Line>& lines, const Sight& sight);
+    void _CountChange(const std::vector<Line>& lines, const Sight& sight);
+    void _Cook(const Sight& sight);
+    bool _Serve(const Sight& sight);
+    bool _TapWord(const std::vector<Line>& lines, std::string_view word);
+    bool _Leave(const Sight& sight);
+
+    void _Step(const std::string& what);
+
+    GameWindow& _window;
+    std::string _shots;
+    int _shotCount = 0;
+    std::string _step;
+    double _stepStart = 0;
+    double _lastSweep = -1000;
+    int _sweepLeft = 0;
+    int _unknownLooks = 0;
+    float _pitch = 0;  ///< Pixels dragged down since the view was last level.
+    int _lookedDown = 0;
+    int _idleRounds = 0;   ///< Looks in a facility's view with nothing to tap.
+    int _menusInView = 0;  ///< Looks in a row that showed the list of menus.
+    int _markerSide = 0;
+    float _markerTurn = 0;
+    std::map<int, Point> _pieces;  ///< The change tray's notes and coins, as read so far.
+};

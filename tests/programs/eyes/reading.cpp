@@ -1,0 +1,155 @@
+#include "tests/programs/eyes/reading.h"
+
+#include <cstdio>
+#include <map>
+#include <sstream>
+#include <tuple>
+
+namespace {
+
+int Luminance(Rgb c) { return (c.r * 3 + c.g * 6 + c.b) / 10; }
+
+/// Black letters on white, blown up.
+Picture Prepare(const Picture& part, const ReadOptions& options) {
+    const int s = std::max(1, options.scale);
+    Picture out{part.width * s, part.height * s, {}};
+    out.rgb.resize(size_t(out.width) * out.height * 3);
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x) {
+            Rgb c = part.At(x / s, y / s);
+            int l = Luminance(c);
+            Rgb o = c;
+            if (options.ink == Ink::Light)
+                o = l > 170 ? Rgb{0, 0, 0} : Rgb{255, 255, 255};
+            else if (options.ink == Ink::Dark)
+                o = l < 110 ? Rgb{0, 0, 0} : Rgb{255, 255, 255};
+            uint8_t* p = &out.rgb[3 * (size_t(y) * out.width + x)];
+            p[0] = uint8_t(o.r), p[1] = uint8_t(o.g), p[2] = uint8_t(o.b);
+        }
+    return out;
+}
+
+std::string Run(const std::string& command) {
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        size_t got;
+        while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            output.append(buffer, got);
+        pclose(pipe);
+    }
+    return output;
+}
+
+}  // namespace
+
+std::string Line::Text() const {
+    std::string text;
+    for (const Word& word : words)
+        text += (text.empty() ? "" : " ") + word.text;
+    return text;
+}
+
+std::vector<Line> Read(const Picture& screen, Box box, const ReadOptions& options,
+                       const std::string& workFolder) {
+    box = screen.Clip(box);
+    if (box.Width() < 4 || box.Height() < 4)
+        return {};
+    const std::string file = workFolder + "/read.ppm";
+    if (!Prepare(screen.Cut(box), options).SavePpm(file))
+        return {};
+    std::string command = "tesseract " + file + " - --psm " + std::to_string(options.layout);
+    if (!options.only.empty())
+        command += " -c tessedit_char_whitelist='" + options.only + "'";
+    std::istringstream tsv(Run(command + " tsv 2>/dev/null"));
+
+    // Columns: level page block paragraph line word left top width height confidence text.
+    std::map<std::tuple<int, int, int>, Line> lines;
+    std::string row;
+    std::getline(tsv, row);
+    while (std::getline(tsv, row)) {
+        std::istringstream cells(row);
+        int level, page, block, paragraph, line, word, left, top, width, height;
+        float confidence;
+        std::string text;
+        if (!(cells >> level >> page >> block >> paragraph >> line >> word >> left >> top >>
+              width >> height >> confidence))
+            continue;
+        std::getline(cells >> std::ws, text);
+        if (level != 5 || text.empty() || confidence < 20)
+            continue;
+        const int s = std::max(1, options.scale);
+        Word read{text,
+                  {box.left + left / s, box.top + top / s, box.left + (left + width) / s,
+                   box.top + (top + height) / s},
+                  confidence};
+        Line& into = lines[{block, paragraph, line}];
+        into.box = into.words.empty() ? read.box
+                                      : Box{std::min(into.box.left, read.box.left),
+                                            std::min(into.box.top, read.box.top),
+                                            std::max(into.box.right, read.box.right),
+                                            std::max(into.box.bottom, read.box.bottom)};
+        into.words.push_back(read);
+    }
+    std::vector<Line> result;
+    for (auto& [key, line] : lines)
+        result.push_back(std::move(line));
+    return result;
+}
+
+std::string Plain(std::string_view text) {
+    std::string plain;
+    for (char c : text) {
+        if (std::isalnum(static_cast<unsigned char>(c)) || c == '$' || c == '.' || c == '/' ||
+            c == ':')
+            plain += char(std::tolower(static_cast<unsigned char>(c)));
+        else if (!plain.empty() && plain.back() != ' ')
+            plain += ' ';
+    }
+    while (!plain.empty() && plain.back() == ' ')
+        plain.pop_back();
+    return plain;
+}
+
+bool Says(std::string_view text, std::string_view phrase) {
+    return Plain(text).find(Plain(phrase)) != std::string::npos;
+}
+
+std::vector<const Line*> LinesSaying(const std::vector<Line>& lines, std::string_view phrase) {
+    std::vector<const Line*> found;
+    for (const Line& line : lines)
+        if (Says(line.Text(), phrase))
+            found.push_back(&line);
+    return found;
+}
+
+std::vector<Word> WordsSaying(const std::vector<Line>& lines, std::string_view word) {
+    std::vector<Word> found;
+    for (const Line& line : lines)
+        for (const Word& w : line.words)
+            if (Plain(w.text) == Plain(word))
+                found.push_back(w);
+    return found;
+}
+
+int CentsIn(std::string_view text) {
+    size_t dollar = text.find('$');
+    if (dollar == std::string_view::npos)
+        return -1;
+    int whole = 0, digits = 0;
+    size_t i = dollar + 1;
+    while (i < text.size() && (text[i] == ' '))
+        ++i;
+    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i, ++digits)
+        whole = whole * 10 + (text[i] - '0');
+    if (digits == 0)
+        return -1;
+    int cents = 0;
+    if (i < text.size() && (text[i] == '.' || text[i] == ',')) {
+        int place = 10;
+        for (++i; i < text.size() && place > 0 && std::isdigit(static_cast<unsigned char>(text[i]));
+             ++i, place /= 10)
+            cents += (text[i] - '0') * place;
+    }
+    return whole * 100 + cents;
+}
