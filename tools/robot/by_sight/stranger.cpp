@@ -10,6 +10,8 @@ namespace {
 constexpr float kGlance = 0.2f;
 /// Taps with no change on the screen after which a hint is taken to point at nothing that works.
 constexpr int kMostIdleTaps = 4;
+/// Pixels by which an outline may move and still be round the same thing.
+constexpr float kSameOutline = 20;
 /// Of play, between two pictures, when pictures are asked for.
 constexpr double kSecondsBetweenPictures = 10;
 /// Pixels within which two texts stand in one column.
@@ -46,7 +48,8 @@ void Stranger::Finish() {
     _timing = false;
 }
 
-void Stranger::_Step(const ScreenView& view) {
+void Stranger::_Step(const ScreenView& seen) {
+    const ScreenView view = _Remembered(seen);
     if (!_timing) {
         _Decide(view);
         return;
@@ -66,6 +69,22 @@ void Stranger::_Step(const ScreenView& view) {
         _clock.Progress();
 }
 
+ScreenView Stranger::_Remembered(const ScreenView& seen) {
+    // The name under the reticle fades after a while; what is still outlined keeps its name.
+    ScreenView view = seen;
+    const bool same = view.outline && _namedOutline &&
+                      Distance(view.outline->Center(), _namedOutline->Center()) < kSameOutline;
+    if (!view.aimLabel.empty() && view.outline) {
+        _rememberedLabel = view.aimLabel;
+        _namedOutline = view.outline;
+    } else if (view.aimLabel.empty() && same) {
+        view.aimLabel = _rememberedLabel;
+    } else if (!view.outline) {
+        _namedOutline.reset();
+    }
+    return view;
+}
+
 void Stranger::_Decide(const ScreenView& view) {
     if (std::getenv("BY_SIGHT_TRACE"))
         fmt::print("{}\n", Describe(view));
@@ -77,6 +96,7 @@ void Stranger::_Decide(const ScreenView& view) {
             _selling = Place::Counter;
         _lastTask = view.task + view.taskCount;
         _idleTaps = 0;
+        _fruitlessHands = 0;
         // Deliveries and furniture take the player out of the truck, and onto the square.
         _outside = _outside || Contains(view.task, "box") || Contains(view.task, "spot for");
     }

@@ -43,6 +43,8 @@ private:
     /// One decision and its action, timed.
     void _Step(const ScreenView& view);
     void _Decide(const ScreenView& view);
+    /// The view, with the name of what is still outlined where its label has faded.
+    ScreenView _Remembered(const ScreenView& seen);
 
     // Cards, dialogs, lessons and hints.
     bool _Lesson(const ScreenView& view);
@@ -125,7 +127,11 @@ private:
     int _placeTries = 0;
     int _signAims = 0;
     int _stepsToTheTruck = 0;
-    bool _outside = false;  ///< A task has taken the player out of the truck since they were in it.
+    bool _outside = false;
+    int _fruitlessHands = 0;  ///< Taps of the hand since the task last moved on.
+    std::string _rememberedLabel;
+    std::optional<Rect>
+        _namedOutline;  ///< A task has taken the player out of the truck since they were in it.
     float _markerSide = 0;
     float _markerTurn = 0;
     double _blockedUntil = 0;  ///< Until then, the arrow is not followed: its way is blocked.

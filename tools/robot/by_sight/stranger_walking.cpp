@@ -60,6 +60,8 @@ constexpr size_t kChevronsAtTheSpot = 3;
 /// Steps of walking towards an arrow that does not move on the screen, after which the way is
 /// taken to be blocked, and the seconds for which a person then looks for another.
 constexpr int kMostBlockedSteps = 4;
+/// Taps of a hand under the arrow that move the task nowhere, after which a person stops.
+constexpr int kMostFruitlessHands = 3;
 /// Taps of the hand that move nothing on, after which a person tries something else.
 constexpr int kMostIdleTaps = 4;
 /// Steps of looking down at a marker along the bottom before turning round to it.
@@ -92,7 +94,8 @@ bool Stranger::_UseHand(const ScreenView& view) {
         view.taskArrow && !_placeNames.contains(wanted) && wanted != Place::Storage &&
         view.aimLabel.empty() &&
         std::abs(view.taskArrow->x - view.Center().x) < view.screen.x * kAheadWidth;
-    if (!named && !underArrow)
+    // A hand under the arrow that has led nowhere a few times is not the arrow's.
+    if (!named && (!underArrow || _fruitlessHands >= kMostFruitlessHands))
         return false;
     // A marker, or an arrow off to one side, shows that the task means another part of it.
     const bool offArrow =
@@ -121,6 +124,8 @@ void Stranger::_TapHand(const ScreenView& view) {
     const ScreenView after = _body.Look();
     _handWorked =
         after.task == view.task && !after.taskCount.empty() && after.taskCount != view.taskCount;
+    const bool movedOn = after.task + after.taskCount != view.task + view.taskCount;
+    _fruitlessHands = movedOn ? 0 : _fruitlessHands + 1;
 }
 
 bool Stranger::_PlaceFurniture(const ScreenView& view) {
