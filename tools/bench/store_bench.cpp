@@ -168,6 +168,20 @@ struct Lookout {
     Vec3 target;
 };
 
+/// Runs and draws a frame for each iteration, and counts what the last one drew.
+void MeasureDrawnFrames(benchmark::State& state, Engine& engine) {
+    const double cpuBefore = ProcessCpuMilliseconds();
+    for (auto _ : state) {
+        engine.RunFrame();
+        DrawOffscreen();
+    }
+    state.counters["all_cores_ms"] =
+        (ProcessCpuMilliseconds() - cpuBefore) / double(state.iterations());
+    state.counters["draws"] = LastRenderStats().draws;
+    state.counters["triangles"] = LastRenderStats().triangles;
+    state.counters["peak_MB"] = PeakResidentMegabytes();
+}
+
 /// Seen from where the player starts, or from where all three trucks of a branch are in view.
 void StoreFrame(benchmark::State& state, KQCityType city, std::optional<Lookout> lookout) {
     HeadlessPlatform platform;
@@ -182,16 +196,7 @@ void StoreFrame(benchmark::State& state, KQCityType city, std::optional<Lookout>
     }
     DrawOffscreen();  // Compiles the shaders.
 
-    const double cpuBefore = ProcessCpuMilliseconds();
-    for (auto _ : state) {
-        engine.RunFrame();
-        DrawOffscreen();
-    }
-    state.counters["all_cores_ms"] =
-        (ProcessCpuMilliseconds() - cpuBefore) / double(state.iterations());
-    state.counters["draws"] = LastRenderStats().draws;
-    state.counters["triangles"] = LastRenderStats().triangles;
-    state.counters["peak_MB"] = PeakResidentMegabytes();
+    MeasureDrawnFrames(state, engine);
     CountPeople(state);
 }
 BENCHMARK_CAPTURE(StoreFrame, start, KQCityType::City1, std::nullopt)
@@ -278,16 +283,7 @@ void StoreFrameLate(benchmark::State& state) {
         engine.RunFrame();
     DrawOffscreen();
 
-    const double cpuBefore = ProcessCpuMilliseconds();
-    for (auto _ : state) {
-        engine.RunFrame();
-        DrawOffscreen();
-    }
-    state.counters["all_cores_ms"] =
-        (ProcessCpuMilliseconds() - cpuBefore) / double(state.iterations());
-    state.counters["draws"] = LastRenderStats().draws;
-    state.counters["triangles"] = LastRenderStats().triangles;
-    state.counters["peak_MB"] = PeakResidentMegabytes();
+    MeasureDrawnFrames(state, engine);
     state.counters["in_view"] = PeopleInView();
     CountPeople(state);
 }
