@@ -111,7 +111,12 @@ void KQPfUIOrderAppPageManageRecipe::_OnButtonAcquireRecipe(
 }
 
 void KQPfUIOrderAppPageManageMenuPrice::RefreshMenuPriceList() {
-    _allMenuTypes = MenusOfCurrentBranch();
+    std::vector<KQMenuType> menus = MenusOfCurrentBranch();
+    // While the branch has no truck, as between moving one out and another in, the prices shown
+    // last stay.
+    if (menus.empty())
+        return;
+    _allMenuTypes = std::move(menus);
     ShowCardRows<Row>(*_listViewRecipe, CountOf(_allMenuTypes),
                       {this, &KQPfUIOrderAppPageManageMenuPrice::_FillRow});
 }

@@ -90,6 +90,19 @@ TEST_F(PhoneManageTest, AHigherPriceCostsEnergyOnceAndIsRefusedWithoutIt) {
     EXPECT_EQ(KQGameManager::UtilCalculateTotalPriceOfMenu(menu), price);
 }
 
+TEST_F(PhoneManageTest, APriceListWithNoMenusToShowKeepsTheOneItShowed) {
+    Open(Tab::Play_Manage, Tab::Play_Manage_MenuPrice);
+    const KQMenuType menu = The<PriceCard>().RecipeType();
+    const size_t cards = Shown<PriceCard>().size();
+    ArchiveGlobalItems& owned = Archives().GlobalItems();
+    for (const KQFoodTruckType truck : owned.GetAllAssignedFoodTruckInCurrentBranch().Keys())
+        owned.UnassignFoodTruck(truck, false);
+    TapOn(TabOf(Tab::Play_Manage_License));
+    TapOn(TabOf(Tab::Play_Manage_MenuPrice));
+    ASSERT_EQ(Shown<PriceCard>().size(), cards);
+    EXPECT_EQ(The<PriceCard>().RecipeType(), menu);
+}
+
 TEST_F(PhoneManageTest, TheBranchGrowsForItsExactPriceUpToTheHighestLevel) {
     const float price = Tables().Branch.PriceForUpgrade(KQCityType::City1, 2);
     Archives().Items().SetMoney(price - 1);
