@@ -74,6 +74,12 @@ void KQPfUIManagingAppStaffItem::RefreshUI() {
                         Tables().StaffInfo.GetStaffMaxFreeHireCount(_staffType);
     SetActive(_btnHireForFree, isFree);
     SetActive(_rootButtonHireTemporiry, !isFree);
+    if (isFree)
+        return;
+    for (KQPfUISimpleButton* button :
+         {_btnHireTemporarilyByAD.Get(), _btnHireTemporarilyByEnergy.Get()})
+        if (button)
+            button->SetEnabled(true);
 }
 
 bool KQPfUIManagingAppStaffItem::_IsWantedByGarageTask() const {

@@ -84,6 +84,17 @@ TEST_F(HireTest, TooLittleEnergyLeavesTheDialogOpenForACheaperChoice) {
     EXPECT_EQ(Staff().GetTemporaryHireFreeCount(kCrew), 0);
 }
 
+TEST_F(HireTest, ARefreshOffersBothPaidTemporaryHiresOnceTheFreeTrialsAreUsedUp) {
+    AllowFreeHires(0);
+    KQPfUIManagingAppStaffItem& card = Open();
+    card._btnHireTemporarilyByAD->SetEnabled(false);
+    card._btnHireTemporarilyByEnergy->SetEnabled(false);
+    card.RefreshUI();
+    EXPECT_TRUE(card._btnHireTemporarilyByAD->GetEnabled());
+    EXPECT_TRUE(card._btnHireTemporarilyByEnergy->GetEnabled());
+    EXPECT_FALSE(card._btnHireForFree->GetNode().IsActiveSelf());
+}
+
 TEST_F(HireTest, FreeTrialsComeFirstAndThenAVideoWhichCountsOnlyForItsOwnShowing) {
     AllowFreeHires(1);
     WaitForAVideoToLoad();
