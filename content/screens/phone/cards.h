@@ -24,7 +24,9 @@ inline constexpr float kStaffPanelHeight = 600;
 /// Makes the panel's node a card with a strip that high and, under that, the list of free staff.
 void BuildStaffPanel(StaffAssignmentPanel& panel, float stripHeight = kStaffStripHeight);
 
-/// Gives a vertical list its row template: a KQPfUIManagingAppWorkSpeedItem.
+/// Makes the node one row of work speed, 190 units high: a KQPfUIManagingAppWorkSpeedItem.
+void BuildWorkSpeedRow(Node& root);
+/// Gives a vertical list its row template of that.
 void AddWorkSpeedRowTemplate(ListView& list);
 
 /// From 200 by 150 units.

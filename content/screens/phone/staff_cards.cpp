@@ -32,30 +32,6 @@ void AddPortrait(KQPfUIAssignFoodTruckCrewItem& slot, bool withName) {
     slot._imgTemporaryHireIcon = clock;
 }
 
-void BuildWorkSpeedRow(Node& root) {
-    constexpr float kPictureRoom = 196;
-    constexpr float kButtonRoom = 280;
-    auto& row = root.Add<KQPfUIManagingAppWorkSpeedItem>();
-    Node& card = AddCard(root).GetNode();
-    row._pivot = card;
-    row._iconWorkSpeedType = AddIcon(AddWell(card, at::LeftStrip(156, 20, 20), 22), at::Fill(24));
-    row._textCurrentLevel = AddTag(card, at::BottomLeft({116, 44}, {40, 10}), tone::kPurple);
-
-    Node& middle = AddGroup(card, "Middle", at::Fill({kPictureRoom, 24, kButtonRoom, 12}));
-    row._textName = AddLabel(middle, at::TopStrip(58), style::kHeading.Sized(44).Left());
-    row._textDescription = AddLabel(middle, at::TopStrip(42, 56), style::kNote.Left());
-    row._textTotalSpeedPercent = AddLabel(middle, at::TopRight({150, 58}, {92, 0}),
-                                          style::kHeading.Sized(44).Tinted(color::kGain).Right());
-    AddLabel(middle, at::TopRight({84, 42}, {0, 12}), style::kNote.Left(), Term("PhoneFaster"));
-    row._progressBar = AddMaskBar(middle, at::BottomStrip(44), {.second = kNextLevel});
-
-    const Placement side = at::RightStrip(kButtonRoom - 48, 20, 18);
-    row._rootNotMAX = AddGroup(card, "NotMax", side);
-    row._textUpgradeQuantity = AddLabel(row._rootNotMAX, at::TopStrip(48), style::kText);
-    row._btnUpgrade = AddButton(row._rootNotMAX, at::BottomStrip(106), {.title = ""});
-    row._rootMAX = AddMaxTag(AddGroup(card, "Max", side), at::Center({216, 80}));
-}
-
 }  // namespace
 
 KQPfUIAssignFoodTruckCrewItem& AddStaffSlot(Node& root, bool withName) {
@@ -113,6 +89,30 @@ void BuildStaffPanel(StaffAssignmentPanel& panel, float stripHeight) {
     AddRowTemplate(list, "Person", 136, [](Node& root) { AddStaffSlot(root, false); });
     panel._listScrollView = list;
     panel._rootHasUnassignedCrew = list.GetNode();
+}
+
+void BuildWorkSpeedRow(Node& root) {
+    constexpr float kPictureRoom = 196;
+    constexpr float kButtonRoom = 280;
+    auto& row = root.Add<KQPfUIManagingAppWorkSpeedItem>();
+    Node& card = AddCard(root).GetNode();
+    row._pivot = card;
+    row._iconWorkSpeedType = AddIcon(AddWell(card, at::LeftStrip(156, 20, 20), 22), at::Fill(24));
+    row._textCurrentLevel = AddTag(card, at::BottomLeft({116, 44}, {40, 10}), tone::kPurple);
+
+    Node& middle = AddGroup(card, "Middle", at::Fill({kPictureRoom, 24, kButtonRoom, 12}));
+    row._textName = AddLabel(middle, at::TopStrip(58), style::kHeading.Sized(44).Left());
+    row._textDescription = AddLabel(middle, at::TopStrip(42, 56), style::kNote.Left());
+    row._textTotalSpeedPercent = AddLabel(middle, at::TopRight({150, 58}, {92, 0}),
+                                          style::kHeading.Sized(44).Tinted(color::kGain).Right());
+    AddLabel(middle, at::TopRight({84, 42}, {0, 12}), style::kNote.Left(), Term("PhoneFaster"));
+    row._progressBar = AddMaskBar(middle, at::BottomStrip(44), {.second = kNextLevel});
+
+    const Placement side = at::RightStrip(kButtonRoom - 48, 20, 18);
+    row._rootNotMAX = AddGroup(card, "NotMax", side);
+    row._textUpgradeQuantity = AddLabel(row._rootNotMAX, at::TopStrip(48), style::kText);
+    row._btnUpgrade = AddButton(row._rootNotMAX, at::BottomStrip(106), {.title = ""});
+    row._rootMAX = AddMaxTag(AddGroup(card, "Max", side), at::Center({216, 80}));
 }
 
 void AddWorkSpeedRowTemplate(ListView& list) {

@@ -31,6 +31,8 @@ public:
 
 protected:
     void OnCreate() override;
+    /// Shows the level saved by then.
+    void OnStart() override { RefreshUI(); }
 
 private:
     void _ShowBonus(int level, int maxLevel);

@@ -1,3 +1,4 @@
+#include "content/screens/phone/cards.h"
 #include "game/dialogs/not_enough_guides.h"
 #include "game/dialogs/staff/staff_item.h"
 #include "game/people/staff_base.h"
@@ -86,6 +87,14 @@ TEST_F(PhoneStaffTest, ASpeedNeedsMoreMoneyThanItsPrice) {
     EXPECT_EQ(Money(), 1);
     EXPECT_EQ(row._textCurrentLevel->Text(), "LV 2");
     EXPECT_EQ(row._progressBar->GetValue(), preview);
+}
+
+TEST_F(PhoneStaffTest, ASpeedRowShowsOnItsFirstFrameTheLevelSavedSinceItWasFilled) {
+    auto& row = *Instantiate({"Speed", phone::BuildWorkSpeedRow}).Get<SpeedRow>();
+    row.SetItemType(KQWorkSpeedType::MovingSpeed);
+    Archives().WorkSpeed().SetWorkSpeedLevel(KQWorkSpeedType::MovingSpeed, 2, false);
+    RunFrames();
+    EXPECT_EQ(row._textCurrentLevel->Text(), "LV 2");
 }
 
 TEST_F(PhoneStaffTest, HiresAndSpeedsReachTheRunningDay) {
