@@ -23,6 +23,11 @@
 
 namespace {
 
+/// An earning floats only at a counter that the player sees.
+const KQPfUIMoney* Showing(const Ref<KQPfUIMoney>& counter) {
+    return counter && counter->GetNode().IsActiveInHierarchy() ? counter.Get() : nullptr;
+}
+
 void ShowAmount(KQPfUIMoney* counter, float amount) {
     if (!counter)
         return;
@@ -88,11 +93,13 @@ void KQPfUIMenuPlaying::OnEnable() {
     bus.Listen(events::kEnergyChanged, this, [this](int) { _UpdateUIEnergy(); });
     bus.Listen(events::kMoneyEarningEffect, this, [this](float change) {
         const KQPfUIOrderApp* phone = OpenPhone();
-        ShowMoneyEarningText(phone ? *phone->_uiMoney : *_uiMoney, change);
+        if (const KQPfUIMoney* counter = Showing(phone ? phone->_uiMoney : _uiMoney))
+            ShowMoneyEarningText(*counter, change);
     });
     bus.Listen(events::kEnergyEarningEffect, this, [this](int change) {
         const KQPfUIOrderApp* phone = OpenPhone();
-        ShowEnergyEarningText(phone ? *phone->_uiEnergy : *_uiEnergy, change);
+        if (const KQPfUIMoney* counter = Showing(phone ? phone->_uiEnergy : _uiEnergy))
+            ShowEnergyEarningText(*counter, change);
     });
     bus.Listen(events::kAchievementCompletedChanged, this,
                [this](int, int) { _UpdateUIAchievementBadgeCount(); });

@@ -1,6 +1,7 @@
 #include "content/screens/hud/store_hud.h"
 #include "engine/ui/ui_system.h"
 #include "game/dialogs/kitchen/video_offers.h"
+#include "game/effects/floating_numbers.h"
 #include "game/store/game_manager.h"
 #include "game/tables/static_data.h"
 #include "game/ui/hud/current_order.h"
@@ -37,6 +38,21 @@ protected:
 
     KQPfUIMenuPlaying& hud = AddStoreHud(CreateNode("Screens"));
 };
+
+TEST_F(Hud, AnEarningFloatsOnlyAtACounterThatShows) {
+    const auto floats = [] { return GetScenes().Find<KQPfUIEffectMoneyEarningText>() != nullptr; };
+    hud.UIMoney().GetNode().SetActive(false);
+    hud.UIEnergy().GetNode().SetActive(false);
+    Events().Broadcast(events::kMoneyEarningEffect, 5.0f);
+    Events().Broadcast(events::kEnergyEarningEffect, 15);
+    RunFrames(2);
+    EXPECT_FALSE(floats());
+
+    hud.UIEnergy().GetNode().SetActive(true);
+    Events().Broadcast(events::kEnergyEarningEffect, 15);
+    RunFrames(2);
+    EXPECT_TRUE(floats());
+}
 
 TEST_F(Hud, CountersFollowTheRecordsOnlyWhileItIsEnabled) {
     Archives().Items().SetMoney(42);
