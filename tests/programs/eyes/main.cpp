@@ -5,13 +5,14 @@
 //
 //   eyes CURBSIDE [SHOTS]       play; SHOTS, a folder for every picture that it decided on
 //   eyes --look PICTURE...      say what it sees in pictures of the game
+//
+// EYES_VERBOSE=1 prints what each look saw; with --look, EYES_BLOBS=1 lists the yellow patches,
+// EYES_TILL=1 reads the keypad and the change tray, and EYES_BUTTON=WORD finds a button.
 
 #include "tests/programs/eyes/player.h"
 #include "tests/programs/eyes/till.h"
 
 #include <cstdio>
-
-void DumpYellow(const Picture& s);
 
 namespace {
 
@@ -25,7 +26,7 @@ int Look(int count, char** pictures) {
         Sight sight = See(Picture::LoadPng(pictures[i]), work.string());
         std::printf("%s: %s\n", pictures[i], sight.Describe().c_str());
         if (std::getenv("EYES_BLOBS"))
-            DumpYellow(sight.screen);
+            ListYellow(sight.screen);
         if (const char* word = std::getenv("EYES_BUTTON"))
             if (std::optional<Point> at = ButtonSaying(sight.screen, word, work.string()))
                 std::printf("  %s at (%d,%d)\n", word, at->x, at->y);

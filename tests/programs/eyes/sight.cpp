@@ -146,8 +146,6 @@ void ReadPanels(Sight& sight, const std::string& workFolder) {
         const Box& b = blob.box;
         if (b.Width() < 250 || b.Height() < 30 || b.Height() > 140)
             continue;
-        if (std::getenv("EYES_BLOBS"))
-            fmt::print("  brown ({},{})-({},{})\n", b.left, b.top, b.right, b.bottom);
         const bool top = b.top < s.height / 6;
         std::string text;
         for (const Line& line :
@@ -178,7 +176,7 @@ void ReadPanels(Sight& sight, const std::string& workFolder) {
 
 }  // namespace
 
-void DumpYellow(const Picture& s) {
+void ListYellow(const Picture& s) {
     for (const Blob& blob : FindBlobs(s, {0, kHudHeight, s.width, s.height}, GuideYellow, 60))
         fmt::print("  yellow ({},{})-({},{}) area {} fill {:.2f}\n", blob.box.left, blob.box.top,
                    blob.box.right, blob.box.bottom, blob.area, blob.Fill());
@@ -226,8 +224,4 @@ Sight See(Picture screen, const std::string& workFolder) {
     sight.outlines = FindBlobs(sight.screen, sight.screen.Whole(), OutlineGreen, 40);
     ReadPanels(sight, workFolder);
     return sight;
-}
-
-std::vector<Line> ReadAll(const Picture& screen, const std::string& workFolder) {
-    return Read(screen, screen.Whole(), {}, workFolder);
 }

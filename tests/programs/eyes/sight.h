@@ -36,5 +36,5 @@ struct Sight {
 /// Looks at `screen`: colours and shapes, and the OCR for the task panel and the pill.
 Sight See(Picture screen, const std::string& workFolder);
 
-/// Every line of text on the screen.
-std::vector<Line> ReadAll(const Picture& screen, const std::string& workFolder);
+/// Prints the patches of the guidance's yellow, to tune what tells them apart.
+void ListYellow(const Picture& screen);
