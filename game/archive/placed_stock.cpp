@@ -117,7 +117,10 @@ void ArchiveStocksEtc::_OnClear() {
     _retainedIngredients.Clear();
 }
 
-void ArchiveStocksEtc::_Transfer(ArchiveStream& io) { io(_objects, _retainedIngredients); }
+void ArchiveStocksEtc::_Transfer(ArchiveStream& io) {
+    using namespace record_bounds;
+    io(AtMost(kPlacedObjects, _objects), AtMost(kPlacedObjects, _retainedIngredients));
+}
 
 KQDataTypeInteractableInfo* ArchiveStocksEtc::StockOf(uint64_t id) { return _objects.Find(id); }
 

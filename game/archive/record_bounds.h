@@ -13,6 +13,9 @@ namespace record_bounds {
 /// Boxes lying about in one branch, out of the trucks' shelves. Deliveries are not capped, but a
 /// branch's floor holds no more than this, and the physics of each box costs load time.
 inline constexpr int kBoxesInBranch = 120;
+/// Furniture, racks and decorations that stand in one branch or one truck. Most kinds can be
+/// bought without limit, but no floor holds this many, and each costs load time.
+inline constexpr int kPlacedObjects = 400;
 /// Items in one box: the most that any box's space holds.
 inline constexpr int kStockInBox = 12;
 /// Customers who paid and wait at one truck: more than a whole store lets in.

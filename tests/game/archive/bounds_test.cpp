@@ -64,6 +64,16 @@ const Overfull kOverfull[] = {
      },
      []() -> FileArchiveBase& { return Archives().BranchDataOf(kCity1)->StockContainerBox(); },
      [] { return Archives().BranchDataOf(kCity1)->StockContainerBox().GetAllBoxes().Count(); }},
+    {"FurnitureInABranch", kPlacedObjects,
+     [](int count) {
+         for (int i = 0; i < count; ++i)
+             Archives().BranchDataOf(kCity1)->StockEtcInBranch().AddNewStock(
+                 {.ItemID = uint64_t(1000 + i),
+                  .SelfType = KQInteractableType::GetAllInventoryTables().front()},
+                 false);
+     },
+     []() -> FileArchiveBase& { return Archives().BranchDataOf(kCity1)->StockEtcInBranch(); },
+     [] { return Archives().BranchDataOf(kCity1)->StockEtcInBranch().GetAllStocks().Count(); }},
     {"WaitingCustomers", kWaitingCustomersAtTruck,
      [](int count) {
          for (int i = 1; i <= count; ++i)
