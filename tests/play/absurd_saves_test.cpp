@@ -171,6 +171,8 @@ const AbsurdSave kAbsurdSaves[] = {
                  .SetCurrentBranchSectionLevel(kHuge, true);
          }},
     {.name = "HugeDay", .edit = [] { Archives().DayAndNight().SetCurrentDay(kHuge, true); }},
+    {.name = "StoreLevelAtIntMax",
+     .edit = [] { Archives().Status().BusinessLevel_SetCurrentLevel(INT32_MAX, true); }},
     {.name = "StackedBoxes", .edit = StackBoxesAtTheDeliveryPoint},
     {.name = "WaitingCustomers", .edit = ForgeWaitingCustomers},
     {.name = "Crew", .edit = ForgeCrew},

@@ -45,7 +45,10 @@ void ArchiveStatus::_OnClear() {
 }
 
 void ArchiveStatus::_Transfer(ArchiveStream& io) {
-    io(_levelFailCount, _currentBusinessLevel, _currentExpForBusinessLevel, TotalCheckoutCount);
+    io(_levelFailCount);
+    io.InRange(_currentBusinessLevel, 1, kHighestBusinessLevel);
+    io.InRange(_currentExpForBusinessLevel, 0.0f, std::numeric_limits<float>::max());
+    io.InRange(TotalCheckoutCount, 0, std::numeric_limits<int>::max());
 }
 
 int ArchiveStatus::GetLevelFailCount(int virtualLevelIndex) const {
