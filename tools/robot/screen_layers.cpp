@@ -52,24 +52,10 @@ bool IsAxisAligned(const std::array<Vec2, 4>& corners) {
     return corners[0].x == corners[1].x && corners[1].y == corners[2].y;
 }
 
-bool Inside(const std::array<Vec2, 4>& corners, Vec2 point) {
-    float sign = 0;
-    for (size_t i = 0; i < corners.size(); ++i) {
-        const Vec2 edge = corners[(i + 1) % 4] - corners[i];
-        const Vec2 to = point - corners[i];
-        const float cross = edge.x * to.y - edge.y * to.x;
-        if (cross * sign < 0)
-            return false;
-        if (cross != 0)
-            sign = cross;
-    }
-    return true;
-}
-
 bool Inside(const Piece& piece, Vec2 point) {
     if (!piece.round)
         return std::ranges::any_of(piece.parts,
-                                   [&](const auto& part) { return Inside(part, point); });
+                                   [&](const Quad& part) { return IsInside(part, point); });
     const Vec2 offset = (point - piece.bounds.Center()) / (piece.bounds.size * 0.5f);
     return glm::dot(offset, offset) <= 1;
 }

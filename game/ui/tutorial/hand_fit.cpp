@@ -37,20 +37,6 @@ Rect BoundsOf(std::span<const Vec2> points) {
     return Rect::FromCorners(min, max);
 }
 
-bool Inside(const Quad& corners, Vec2 point) {
-    float sign = 0;
-    for (size_t i = 0; i < corners.size(); ++i) {
-        const Vec2 edge = corners[(i + 1) % 4] - corners[i];
-        const Vec2 to = point - corners[i];
-        const float cross = edge.x * to.y - edge.y * to.x;
-        if (cross * sign < 0)
-            return false;
-        if (cross != 0)
-            sign = cross;
-    }
-    return true;
-}
-
 /// Of `rect`, what the turned outline covers; roughly, by samples.
 float CoveredArea(const Quad& outline, const Rect& outlineBounds, const Rect& rect) {
     const Rect both = Intersection(outlineBounds, rect);
@@ -59,7 +45,8 @@ float CoveredArea(const Quad& outline, const Rect& outlineBounds, const Rect& re
     int inside = 0;
     for (int i = 0; i < kSamples; ++i)
         for (int j = 0; j < kSamples; ++j)
-            inside += Inside(outline, both.min + both.size * (Vec2{i, j} + 0.5f) / float(kSamples));
+            inside +=
+                IsInside(outline, both.min + both.size * (Vec2{i, j} + 0.5f) / float(kSamples));
     return Area(both) * float(inside) / float(kSamples * kSamples);
 }
 
@@ -146,6 +133,20 @@ bool HasBackdrop(const Canvas& canvas) {
 }
 
 }  // namespace
+
+bool IsInside(const Quad& corners, Vec2 point) {
+    float sign = 0;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 edge = corners[(i + 1) % 4] - corners[i];
+        const Vec2 to = point - corners[i];
+        const float cross = edge.x * to.y - edge.y * to.x;
+        if (cross * sign < 0)
+            return false;
+        if (cross != 0)
+            sign = cross;
+    }
+    return true;
+}
 
 std::array<Quad, 2> HandOutline(const HandPose& pose, float scale) {
     const Vec2 mirror{pose.flipX ? -1 : 1, pose.flipY ? -1 : 1};

@@ -34,6 +34,9 @@ struct HandPose {
 /// A turned rectangle, in screen pixels.
 using Quad = std::array<Vec2, 4>;
 
+/// Whether `point` lies within the convex quad or on its edge, whichever way round its corners go.
+bool IsInside(const Quad& corners, Vec2 point);
+
 /// The finger and the palm of the glove, tilted as it is drawn, in screen pixels; `scale` is
 /// pixels per canvas unit.
 std::array<Quad, 2> HandOutline(const HandPose& pose, float scale);
