@@ -1,13 +1,14 @@
 #include "tools/robot/garage_shopping.h"
 
 #include "engine/ui/controls/list_view.h"
+#include "engine/ui/label.h"
 #include "game/archive/archive_manager.h"
 #include "game/garage/garage_menu_app.h"
+#include "game/garage/pages/staff_pages.h"
 #include "game/garage/pages/truck_upgrade.h"
 #include "game/tables/static_data.h"
 #include "game/ui/kit/buttons/simple_button.h"
 #include "game/ui/phone/assigned_staff.h"
-#include "game/ui/phone/staff_assignment.h"
 #include "game/ui/phone/staff_post.h"
 #include "tools/robot/garage.h"
 #include "tools/robot/garage_branches.h"
@@ -165,19 +166,38 @@ void AddStaff(std::vector<Purchase>& left) {
                  // One at a time, so that each hire's price is the one that it will cost.
                  .onSale = place == workers,
                  .buy = [post](Robot& robot) {
-                     if (post.Truck() != KQFoodTruckType::None) {
-                         OpenTruckPage(robot, post.Truck(), Garage_Main_TruckManagement_AssignCrew);
-                         AssignCrew(robot);
-                     } else
+                     if (post.Truck() != KQFoodTruckType::None)
+                         AddCrew(robot, post.Truck());
+                     else
                          AddBusser(robot, post.Branch());
                  }});
     }
 }
 
-/// Minus on the post's own page, which sends its last member back to wait.
-void Release(Robot& robot, StaffPost post, const StaffAssignmentPanel& panel) {
+/// The row of `post` on the staff tab's page for crew or for bussers, with its buttons in view.
+template <class Page>
+const KQPfUIAssignFoodTruckCrew& RosterRow(Robot& robot, KQTabMenuItemType subTab, StaffPost post) {
+    OpenTab(robot, Garage_Main_CrewManagement, subTab);
+    const std::string name = post.Name();
+    const auto isRow = [&](const KQPfUIAssignFoodTruckCrew& row) {
+        return row._textTitle && row._textTitle->Text() == name &&
+               row.GetNode().IsActiveInHierarchy();
+    };
+    return scrolling::ScrollTo<KQPfUIAssignFoodTruckCrew>(
+        robot, *robot.WaitFor<Page>("the staff page")._listScrollViewCrew,
+        fmt::format("the row of {}", name),
+        [&] { return sight::Find<KQPfUIAssignFoodTruckCrew>(isRow); },
+        [](const auto& strip) {
+            return std::vector<const Node*>{&strip._btnPlus->GetNode(),
+                                            &strip._btnMinus->GetNode()};
+        });
+}
+
+/// Minus on the post's row of the staff tab, which sends its last member back to wait.
+template <class Page>
+void Release(Robot& robot, KQTabMenuItemType subTab, StaffPost post) {
     const int before = post.Workers().Count();
-    robot.TapOn(*panel._assignStaffItem->_btnMinus);
+    robot.TapOn(*RosterRow<Page>(robot, subTab, post)._btnMinus);
     robot.WaitUntil(fmt::format("one fewer at {}", post.Name()),
                     [&] { return post.Workers().Count() < before; });
 }
@@ -202,14 +222,13 @@ std::vector<Purchase> OnSaleNow() {
 }
 
 void ReleaseCrew(Robot& robot, KQFoodTruckType truck) {
-    OpenTruckPage(robot, truck, Garage_Main_TruckManagement_AssignCrew);
-    Release(robot, StaffPost(truck), robot.WaitFor<StaffAssignmentPanel>("the truck's crew"));
+    Release<KQPfUIGarageMenuAppPageStaff_Crew>(robot, Garage_Main_CrewManagement_Crew,
+                                               StaffPost(truck));
 }
 
 void ReleaseBusser(Robot& robot, KQCityType branch) {
-    OpenTab(robot, Garage_Main_BranchManagement, Garage_Main_BranchManagement_AssignBusser);
-    SelectBranch(robot, branch);
-    Release(robot, StaffPost(branch), robot.WaitFor<BranchBusserPanel>("the branch's bussers"));
+    Release<KQPfUIGarageMenuAppPageStaff_Busser>(robot, Garage_Main_CrewManagement_Busser,
+                                                 StaffPost(branch));
 }
 
 void RaiseStorage(Robot& robot) {

@@ -28,9 +28,9 @@ std::vector<Purchase> LeftToBuy();
 /// Of those, what the store's level has unlocked and the owned sites have room for.
 std::vector<Purchase> OnSaleNow();
 
-/// Trucks, Crew: minus sends the truck's last member back to wait for work.
+/// Staff, Crew: the minus on the truck's row sends its last member back to wait for work.
 void ReleaseCrew(Robot& robot, KQFoodTruckType truck);
-/// Branches, Bussers: the same for the branch.
+/// Staff, Bussers: the same for the branch.
 void ReleaseBusser(Robot& robot, KQCityType branch);
 /// Trucks, Upgrade: the next level of the selected truck's ingredient storage.
 void RaiseStorage(Robot& robot);

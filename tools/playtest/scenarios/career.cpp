@@ -716,8 +716,7 @@ private:
             if (empty == trucks.end() || most == trucks.end() || count(*most) < kFewestToGiveOne)
                 return false;
             garage_jobs::ReleaseCrew(_robot, *most);
-            garage_jobs::SelectTruck(_robot, *empty);
-            garage_jobs::AssignCrew(_robot);
+            garage_jobs::AddCrew(_robot, *empty);
             _bought.push_back(fmt::format("moved crew:{}>{}", EnumName(*most), EnumName(*empty)));
             return true;
         }
