@@ -7,6 +7,7 @@
 #include "game/core/afx_global.h"
 #include "game/core/define.h"
 #include "game/core/managers.h"
+#include "game/tables/static_data.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ constexpr float kAppInfoSavingPeriod = 5;
 constexpr float kFailedSaveRetryPeriod = 5;
 constexpr float kFailedSaveMessageSeconds = 4;
 constexpr std::string_view kFailedSaveMessage = "MessageSavingFailed";
+constexpr float kSecondsPerHour = 3600;
 
 std::filesystem::path PathOf(std::string_view fileName) {
     return AfxGlobal::GetArchivePathForSavingFile(fileName);
@@ -139,15 +141,22 @@ void ArchiveManager::_ProvideFirstTruck() {
 }
 
 void ArchiveManager::_FinishClosedDay() {
-    // The branch was closed, but the app ended on the day's report, before closing it would have
-    // begun the next day. Begin it now: the figures first, so that a kill in between only repeats
-    // this. The store day sets the clock to the opening hour.
+    // The branch was closed, but the app ended on the day's report, before its button paid the
+    // stars and began the next day. Do both now, in the button's order, so that a kill in between
+    // only repeats this: the energy first, unless it is already more than it was before paying,
+    // then the figures, then the clock.
     if (!_archiveDayAndNight.DoesPlayerClickedCloseCafe())
         return;
+    if (const int owed = _archiveDayAndNight.StarEnergyOwed();
+        owed > 0 && _archiveItems.Energy() == _archiveDayAndNight.EnergyBeforeStarEnergy()) {
+        _archiveItems.SetEnergy(_archiveItems.Energy() + owed);
+        _archiveItems.Save();
+    }
     _archiveDailyReport.ResetData(true);
     _archiveDayAndNight.SetCurrentDay(TruncateToInt(_archiveDayAndNight.GetCurrentDay() + 1.0),
                                       false);
-    _archiveDayAndNight.SetElapsedSeconds(0, false);
+    _archiveDayAndNight.SetElapsedSeconds(float(Tables().StoreOption.OpeningHour) * kSecondsPerHour,
+                                          false);
     _archiveDayAndNight.SetPlayerClickedCloseCafe(false, true);
 }
 

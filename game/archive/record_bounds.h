@@ -30,6 +30,9 @@ inline constexpr int kUnits = 1'000'000;
 /// Days of play: more than a lifetime, and far from overflowing the next day's number.
 inline constexpr int kDays = 10'000'000;
 
+/// Stars of a day's report, each paid as one energy.
+inline constexpr int kReportStars = 5;
+
 /// Game seconds in a day, the range of the store's clock.
 inline constexpr float kSecondsInDay = 24 * 3600;
 

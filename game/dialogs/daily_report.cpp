@@ -179,12 +179,15 @@ void KQPfUIDailyReport::_OnButtonStartNextDay() {
 }
 
 Routine KQPfUIDailyReport::_RoutineButtonStartNextDay() {
-    const int stars = TruncateToInt(_rating.finalStarCount);
+    const int stars = StarEnergy();
     if (_rating.branches.Contains(_currentBranchType))
         co_await _RoutineFlyStars(stars);
     co_await Seconds(kRestBeforeExit);
     if (!_onExit)
         co_return;
+    // A start-up that finds the branch closed pays what the report owes unless the energy has
+    // grown since this: so a kill between the two writes neither pays twice nor loses the stars.
+    Archives().DayAndNight().SetEnergyBeforeStarEnergy(Archives().Items().Energy(), true);
     dialogs::AddEnergy(stars);
     dialogs::BroadcastEnergy();
     _Exit(_onExit);

@@ -48,6 +48,9 @@ public:
     /// The energy flies to `uiEnergy`, if there is one. Without a callback it ends unshown.
     void ShowDialogBox(bool pauseTimer, bool withEffect, KQPfUIMoney* uiEnergy, Action onExit);
 
+    /// One energy for each whole star of the day's rating, once it is shown.
+    int StarEnergy() const { return TruncateToInt(_rating.finalStarCount); }
+
     void CleanupObjectPool() override;
     void DestroySelf(float = 0, float = 0) override { GetNode().Destroy(); }
 

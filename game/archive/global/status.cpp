@@ -14,12 +14,17 @@ void ArchiveGlobalDayAndNight::_OnClear() {
     _currentDay = 1;
     _elapsedSecond = 0;
     _playerClickedCloseCafe = false;
+    _starEnergyOwed = 0;
+    _energyBeforeStarEnergy = 0;
 }
 
 void ArchiveGlobalDayAndNight::_Transfer(ArchiveStream& io) {
     io.InRange(_currentDay, 1, record_bounds::kDays);
     io.InRange(_elapsedSecond, 0.0f, record_bounds::kSecondsInDay);
     io(_playerClickedCloseCafe);
+    // Two of the reserved words: a record written before they were used owes nothing.
+    io.InRange(_starEnergyOwed, 0, record_bounds::kReportStars);
+    io(_energyBeforeStarEnergy);
 }
 
 void ArchiveGlobalDayAndNight::SetCurrentDay(int day, bool updateArchive) {
@@ -34,6 +39,21 @@ void ArchiveGlobalDayAndNight::SetElapsedSeconds(float seconds, bool updateArchi
 
 void ArchiveGlobalDayAndNight::SetPlayerClickedCloseCafe(bool closeCafe, bool updateArchive) {
     _playerClickedCloseCafe = closeCafe;
+    if (!closeCafe)
+        _starEnergyOwed = _energyBeforeStarEnergy = 0;
+    _SaveIf(updateArchive);
+}
+
+void ArchiveGlobalDayAndNight::CloseCafeOwingStarEnergy(int energy, int energyNow,
+                                                        bool updateArchive) {
+    _playerClickedCloseCafe = true;
+    _starEnergyOwed = std::max(energy, 0);
+    _energyBeforeStarEnergy = energyNow;
+    _SaveIf(updateArchive);
+}
+
+void ArchiveGlobalDayAndNight::SetEnergyBeforeStarEnergy(int energy, bool updateArchive) {
+    _energyBeforeStarEnergy = energy;
     _SaveIf(updateArchive);
 }
 

@@ -8,7 +8,7 @@
 /// Where the store's clock stands.
 class ArchiveGlobalDayAndNight : public FileArchiveBase {
 public:
-    ArchiveGlobalDayAndNight() : FileArchiveBase(0x00127C32, 3) {}
+    ArchiveGlobalDayAndNight() : FileArchiveBase(0x00127C32, 1) {}
 
     /// From 1.
     int GetCurrentDay() const { return _currentDay; }
@@ -19,7 +19,17 @@ public:
     void SetElapsedSeconds(float seconds, bool updateArchive);
 
     bool DoesPlayerClickedCloseCafe() const { return _playerClickedCloseCafe; }
+    /// Opening the branch again also forgets the stars that its last report owed.
     void SetPlayerClickedCloseCafe(bool closeCafe, bool updateArchive);
+
+    /// Closes the branch owing the energy of its report's stars, as one write.
+    void CloseCafeOwingStarEnergy(int energy, int energyNow, bool updateArchive);
+    /// What the open report still owes; 0 once it is paid or when the branch is open.
+    int StarEnergyOwed() const { return _starEnergyOwed; }
+    /// The energy just before the owed energy was added; a record that still owes and sees more
+    /// than this was paid already.
+    int EnergyBeforeStarEnergy() const { return _energyBeforeStarEnergy; }
+    void SetEnergyBeforeStarEnergy(int energy, bool updateArchive);
 
 private:
     void _OnClear() override;
@@ -28,6 +38,8 @@ private:
     int _currentDay = 1;
     float _elapsedSecond = 0;
     bool _playerClickedCloseCafe = false;
+    int _starEnergyOwed = 0;
+    int _energyBeforeStarEnergy = 0;
 };
 
 /// The business level and its experience. A new level is reported to the achievements.

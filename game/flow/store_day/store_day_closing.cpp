@@ -158,13 +158,17 @@ void KQTaskMyGameMain::_ProcessCloseBranch() {
         return;
     report->ShowDialogBox(false, true, GameController_GetUIEnergy(), {this, LeaveForGarage});
 
-    // Should the app end on the report, the next start begins the next day.
-    Archives().DayAndNight().SetPlayerClickedCloseCafe(true, true);
+    // Should the app end on the report, the next start pays its stars and begins the next day.
+    Archives().DayAndNight().CloseCafeOwingStarEnergy(report->StarEnergy(),
+                                                      Archives().Items().Energy(), true);
     Archives().GlobalItems().SetStartSellingBegun(false, true);
     GameManager().DayAndNight().Pause();
     GameManager().Order().PauseOrderProcessing();
     RecordFinishedDay();
     UserTask_ProcessComplete(KQTask::Task_CompleteBusinessDay);
+    if (const int energy = Archives().Items().Energy();
+        energy != Archives().DayAndNight().EnergyBeforeStarEnergy())
+        Archives().DayAndNight().SetEnergyBeforeStarEnergy(energy, true);
 }
 
 KQTaskMyGameMain::_KQCanClosBranchStatus KQTaskMyGameMain::_CanShowTutorialForCloseBranchButton() {

@@ -45,7 +45,7 @@ std::vector<Sample> GlobalSamples() {
                true, false, true, double(1234.56f), 1, 2, 3, 4)},
         {"m_glitem", a.GlobalItems(), 0x00DE32F3, 5,
          Bytes(false, 2, 201, 101, 201, 2, 201, 101, 1, 101, 101, 2)},
-        {"m_daytime", a.DayAndNight(), 0x00127C32, 3, Bytes(7, 30000.f, false)},
+        {"m_daytime", a.DayAndNight(), 0x00127C32, 1, Bytes(7, 30000.f, false, 3, 40)},
         {"m_fprice", a.FoodTruckMenuPrice(), 0x01AABB12, 0,
          Bytes(1, 2001, 0, 1, 10001, 2.5f, 3.5f, 4, 5, 6, 7, 8, 9)},
         {"m_work_s", a.WorkSpeed(), 0x021416B4, 5, Bytes(1, 2001, 2001, 3, 7, 8, 9)},

@@ -1,3 +1,4 @@
+#include "engine/platform/files.h"
 #include "engine/ui/label.h"
 #include "game/core/events.h"
 #include "game/core/object_pool.h"
@@ -60,6 +61,16 @@ protected:
     void Press(const KQPfUISimpleButton& button) {
         RunFor(1);
         Tap(Vec2(button.GetCenterPosition()));
+    }
+
+    /// Closes a day that earned something and leaves its report open; returns the energy it owes.
+    int CloseOnTheReport() {
+        Archives().DailyReport().AddIncomeForSales(kFirstTruck, 12.5f, true);
+        Archives().DailyReport().AddCustomerCount(kFirstTruck, true);
+        Press(Hud().ButtonCloseBranch());
+        Press(*GetScenes().Find<KQPfUIDialogQueryCloseBranch>()->_btnYes);
+        const auto* report = GetScenes().Find<KQPfUIDailyReport>();
+        return report ? report->StarEnergy() : -1;
     }
 };
 
@@ -175,21 +186,46 @@ TEST_F(StoreDayTest, ClosingRefundsTheUnservedAndLeadsThroughTheGarageToTheNextD
     EXPECT_FALSE(GameManager().DayAndNight().IsTimeStoreClosed());
 }
 
-TEST_F(StoreDayTest, AnAppThatEndsOnTheDailyReportBeginsTheNextDay) {
+TEST_F(StoreDayTest, AnAppThatEndsOnTheDailyReportPaysItsStarsOnceAndBeginsTheNextDay) {
     SetSavedHour(16);
     StartDay();
-    Archives().DailyReport().AddIncomeForSales(kFirstTruck, 12.5f, true);
-    Press(Hud().ButtonCloseBranch());
-    Press(*GetScenes().Find<KQPfUIDialogQueryCloseBranch>()->_btnYes);
-    ASSERT_TRUE(GetScenes().Find<KQPfUIDailyReport>());
+    const int energy = Archives().Items().Energy();
+    const int stars = CloseOnTheReport();
+    ASSERT_GT(stars, 0);
 
-    Relaunch();
-    EXPECT_EQ(Archives().DayAndNight().GetCurrentDay(), 2);
-    EXPECT_EQ(Archives().DailyReport().GetTotalIncome(kFirstTruck), 0);
-    Relaunch();
-    EXPECT_EQ(Archives().DayAndNight().GetCurrentDay(), 2);
+    for (int launch = 0; launch < 2; ++launch) {
+        Relaunch();
+        EXPECT_EQ(Archives().Items().Energy(), energy + stars);
+        EXPECT_EQ(Archives().DayAndNight().GetCurrentDay(), 2);
+        EXPECT_EQ(Archives().DailyReport().GetTotalIncome(kFirstTruck), 0);
+        // The garage reads the clock for the hires' time left.
+        EXPECT_EQ(Archives().DayAndNight().GetElapsedSeconds(),
+                  float(Tables().StoreOption.OpeningHour) * kHour);
+    }
     StartDay();
     EXPECT_NEAR(Hour(), float(Tables().StoreOption.OpeningHour), 0.05f);
+}
+
+TEST_F(StoreDayTest, AGameKilledWhileTheReportPaysItsStarsPaysThemExactlyOnce) {
+    for (int writesBeforeTheKill = 0; writesBeforeTheKill < 5; ++writesBeforeTheKill) {
+        SetSavedHour(16);
+        StartDay();
+        const int energy = Archives().Items().Energy();
+        const int day = Archives().DayAndNight().GetCurrentDay();
+        const int stars = CloseOnTheReport();
+        ASSERT_GT(stars, 0);
+        RunFor(8);
+        {
+            const files::FailingWrites kill(files::WriteStep::Rename, writesBeforeTheKill);
+            Press(*GetScenes().Find<KQPfUIDailyReport>()->_btnStartNextDay);
+            RunFor(6);
+        }
+        Relaunch();
+        EXPECT_EQ(Archives().Items().Energy(), energy + stars)
+            << "killed after " << writesBeforeTheKill;
+        EXPECT_EQ(Archives().DayAndNight().GetCurrentDay(), day + 1);
+        EXPECT_FALSE(Archives().DayAndNight().DoesPlayerClickedCloseCafe());
+    }
 }
 
 TEST_F(StoreDayTest, ClosingAlsoSellsAtTheOtherBranches) {
