@@ -87,6 +87,11 @@ Vec3 KQPfStaffOccupyFacilityBase::GetStaffWorkingDirection() const {
     return _posStaffWorking ? _posStaffWorking->Forward() : Vec3{0};
 }
 
+bool KQPfStaffOccupyFacilityBase::IsOnWorkingSide(Vec3 point) const {
+    const Vec3 facing = Flat(GetStaffWorkingDirection());
+    return glm::dot(Flat(point - GetNode().Position()), facing) < 0 || facing == Vec3{0};
+}
+
 Vec3 KQPfStaffOccupyFacilityBase::GetStaffReadyDirection() const {
     return _posStaffReady ? _posStaffReady->Forward() : Vec3{0};
 }

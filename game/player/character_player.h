@@ -214,9 +214,13 @@ private:
     void _EaseLook(float dt);
     void _UpdateScriptedTurn(float dt);
     void _SetLookHeight(float height);
+    /// Eases the look back to the horizon, as the view comes back from a facility or a talk.
+    void _LevelTheLook();
     void _TryToShowCameraAtTrashCan();
 
     // Aiming.
+    /// The name of what the reticle is on goes while the player works at a facility.
+    void _ShowAimHint(bool show);
     void _UpdateForAimingStaff();
     void _UpdateForAimingInteractable();
     KQPfInteractableObjectBase* _FindAimedInteractable() const;
@@ -276,9 +280,10 @@ private:
     void _TryToShowTutorialForCheckout();
     void _TryToClearTutorialForCheckout();
     void _ClearCheckoutPanel();
-    /// Each gives a test, to be made once a frame, of whether the player has done enough of that.
-    std::function<bool()> _WatchLooking() const;
-    std::function<bool()> _WatchWalking() const;
+    /// Each gives a measure, to be taken once a frame, of how much of that the player has done:
+    /// 0 for nothing yet, 1 or more for enough.
+    std::function<float()> _WatchLooking() const;
+    std::function<float()> _WatchWalking() const;
 
     // Boxes.
     bool _HandleInteractableActionPickUp();

@@ -71,6 +71,11 @@ InteractionActions KQPfCharacterPlayer::_ActionsToOccupyTarget() const {
     if (!target || _currentHoldingInteractable || TrayToMove_IsHolding())
         return {};
 
+    // Through a window the customers' side sees what it cannot work at.
+    const auto* facility = As<KQPfStaffOccupyFacilityBase>(target);
+    if (facility && !facility->IsOnWorkingSide(Position()))
+        return {};
+
     const KQType type = target->InteractableType();
     if (IsTypeCounter(type) && As<KQPfCounterBase>(target)) {
         const bool isOpened =

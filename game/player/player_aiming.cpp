@@ -17,9 +17,10 @@ namespace {
 
 constexpr float kHintFadeOut = 0.2f;
 
+/// It stays while the aim does.
 void ShowHint(const std::string& hint) {
     if (!hint.empty())
-        KQPfUIWhatToDo::Instance()->ShowWhatToDo(hint);
+        KQPfUIWhatToDo::Instance()->ShowWhatToDoUntilHidden(hint);
 }
 
 /// Once the aim has left what it names; a message that has replaced it stays.
@@ -62,6 +63,13 @@ std::string HintFor(const KQPfNPCStaffBase& staff) {
 }
 
 }  // namespace
+
+void KQPfCharacterPlayer::_ShowAimHint(bool show) {
+    if (show)
+        ShowHint(_aimHint);
+    else
+        HideHint(_aimHint);
+}
 
 void KQPfCharacterPlayer::_UpdateForAimingStaff() {
     KQPfNPCStaffBase* aimed = _currentHoldingInteractable ? nullptr : _aim->GetInteractableStaff();

@@ -42,6 +42,7 @@ bool KQPfCharacterPlayer::_Unoccupy(KQPfStaffOccupyFacilityBase& facility) {
     _currentMachine = nullptr;
     _currentMenuServeTable = nullptr;
     _SetFreeToRoam(true);
+    _LevelTheLook();
     _ActivateCamera(_characterCamera, kCameraBlendTime);
     return true;
 }
@@ -51,6 +52,7 @@ void KQPfCharacterPlayer::_SetFreeToRoam(bool isFree) {
     EnableCharacterController(isFree);
     _doorDetectorCollider->EnableCollider(isFree);
     _uiInteractableAction->ShowInteractableButtons(isFree);
+    _ShowAimHint(isFree);
     if (_currentTargetInteractable)
         _currentTargetInteractable->ShowOutline(isFree, false);
     if (!_parentTask)

@@ -111,6 +111,11 @@ void KQPfCharacterPlayer::_EaseLook(float dt) {
         _SetLookHeight(Lerp(_cameraLookAt->LocalPosition().y, _targetCameraLootAtPos, share));
 }
 
+void KQPfCharacterPlayer::_LevelTheLook() {
+    _targetCameraLootAtPos = Clamp(0.0f, _cameraLootAtMinPos, _cameraLootAtMaxPos);
+    _flagRotateV = true;
+}
+
 void KQPfCharacterPlayer::_SetLookHeight(float height) {
     const Vec3 point = _cameraLookAt->LocalPosition();
     _cameraLookAt->SetLocalPosition({point.x, height, point.z});

@@ -31,11 +31,13 @@
 
 namespace {
 
-// A lesson ends when the player has done this much of it, or after these seconds anyway.
+// A lesson ends when the player has done this much of it, or these seconds after they began; one
+// who has not begun is still shown how.
 constexpr float kLessonGiveUpTime = 5;
-constexpr float kLessonYawTravel = 80;
-constexpr float kLessonLookHeightTravel = 15;
-constexpr float kLessonJoystickTravel = 40;  ///< Frames of a full push.
+/// Degrees: a short, deliberate drag, a sixth of the screen's width.
+constexpr float kLessonYawTravel = 25;
+constexpr float kLessonLookHeightTravel = 4.5f;  ///< Of the look-at point: about 25 degrees.
+constexpr float kLessonJoystickTravel = 40;      ///< Frames of a full push.
 
 /// Metres within which the line to a task's object shows.
 constexpr float kDirectionGuideReach = 5;
@@ -255,29 +257,35 @@ Routine KQPfCharacterPlayer::CoroutineTryToStartTutorialForTask(KQTask taskType)
     if (!lesson || !lesson->ShowTutorial(true, {this, [this, taskType] { _ReportTask(taskType); }}))
         co_return;
 
-    const auto isLearnt = isLooking ? _WatchLooking() : _WatchWalking();
-    const double giveUpAt = Time::Now() + kLessonGiveUpTime;
-    while (self && !isLearnt() && Time::Now() < giveUpAt)
+    const auto progress = isLooking ? _WatchLooking() : _WatchWalking();
+    std::optional<double> giveUpAt;
+    while (self) {
+        const float done = progress();
+        if (done >= 1 || (giveUpAt && Time::Now() >= *giveUpAt))
+            break;
+        if (done > 0 && !giveUpAt)
+            giveUpAt = Time::Now() + kLessonGiveUpTime;
         co_await NextFrame();
+    }
     if (lesson)
         lesson->DestroySelf();
 }
 
-std::function<bool()> KQPfCharacterPlayer::_WatchLooking() const {
+std::function<float()> KQPfCharacterPlayer::_WatchLooking() const {
     const auto targets = [this] { return Vec2{_targetRotateH, _targetCameraLootAtPos}; };
     return [targets, last = targets(), travel = Vec2{0}]() mutable {
         const Vec2 now = targets();
         travel += Vec2{std::abs(DeltaAngle(last.x, now.x)), std::abs(now.y - last.y)};
         last = now;
-        return travel.x >= kLessonYawTravel || travel.y >= kLessonLookHeightTravel;
+        return std::max(travel.x / kLessonYawTravel, travel.y / kLessonLookHeightTravel);
     };
 }
 
-std::function<bool()> KQPfCharacterPlayer::_WatchWalking() const {
+std::function<float()> KQPfCharacterPlayer::_WatchWalking() const {
     return [this, travel = 0.0f]() mutable {
         travel += std::abs(_inputSimulator->GetJoystickHorizontal()) +
                   std::abs(_inputSimulator->GetJoystickVertical());
-        return travel >= kLessonJoystickTravel;
+        return travel / kLessonJoystickTravel;
     };
 }
 

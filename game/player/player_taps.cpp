@@ -207,6 +207,7 @@ void KQPfCharacterPlayer::_BeginTalk(const KQPfNPCStaffBase& staff) {
 
 void KQPfCharacterPlayer::_EndTalk() {
     _inputSimulator->SetEnabled(true);
+    _LevelTheLook();
     _ActivateCamera(_characterCamera);
 }
 

@@ -1,4 +1,5 @@
 #include "content/models/store/branch_plan.h"
+#include "content/models/store/truck_plan.h"
 #include "game/kitchen/boxes/container_box.h"
 #include "game/kitchen/front/counter_base.h"
 #include "game/kitchen/front/menu_serve_table.h"
@@ -37,6 +38,15 @@ TEST_F(Aiming, TheLabelNamesWhatTheReticleIsOnAndGoesWithIt) {
     EnterStore();
     robot.GoTo(*Truck()._counterFront);
     EXPECT_TRUE(ShowsName(KQType::Counter_FrontDesk1));
+    // It stays for as long as the aim does, and comes back after work there.
+    robot.Wait(8);
+    EXPECT_TRUE(ShowsName(KQType::Counter_FrontDesk1));
+    robot.Press(Counter_StartCheckout);
+    robot.Wait(0.5f);
+    EXPECT_FALSE(ShowsName(KQType::Counter_FrontDesk1));
+    jobs::Leave(robot);
+    robot.GoTo(*Truck()._counterFront);
+    EXPECT_TRUE(ShowsName(KQType::Counter_FrontDesk1));
     robot.GoTo(*Truck()._menuServeTableFront);
     EXPECT_TRUE(ShowsName(KQType::MenuServeTable_Front));
     EXPECT_FALSE(ShowsName(KQType::Counter_FrontDesk1));
@@ -58,6 +68,33 @@ TEST_F(Aiming, TheCounterIsAimedAtAllAlongItsWorktop) {
         robot.Wait(0.2f);
         EXPECT_TRUE(robot.IsOffered(Counter_StartCheckout)) << depth;
     }
+}
+
+// Through the windows the customers' side sees the counter and the pick-up window, and may read
+// their names, but works at neither: a tap would put the player inside, through the wall.
+TEST_F(Aiming, FromOutsideTheWindowsNothingOffersToWorkThere) {
+    using namespace truck_plan;
+    EnterStore();
+    const Node& truck = Truck().GetNode();
+    const struct {
+        KQPfStaffOccupyFacilityBase* facility;
+        float z;
+        KQInteractionType action;
+    } windows[] = {
+        {Truck()._menuServeTableFront, kServeTablePlace.spot.position.z, MenuServeTable_Occupy},
+        {Truck()._counterFront, kCounterPlace.spot.position.z, Counter_StartCheckout}};
+    for (const auto& [facility, z, action] : windows) {
+        robot.WalkTo(truck.TransformPoint({kOuterHalfWidth + 1.2f, 0, z}));
+        robot.LookAt(truck.TransformPoint({kInnerHalfWidth - 0.3f, kSill, z}));
+        robot.Wait(0.3f);
+        ASSERT_EQ(Player().AimedInteractable(), facility) << EnumName(action);
+        EXPECT_FALSE(robot.IsOffered(action));
+        robot.Tap(Vec2(robot.Device().ScreenSize()) / 2.0f);
+        robot.Wait(1.5f);
+        EXPECT_FALSE(Player().IsOccupyingSomething()) << EnumName(action);
+    }
+    robot.GoTo(*Truck()._menuServeTableFront);
+    EXPECT_TRUE(robot.IsOffered(MenuServeTable_Occupy));
 }
 
 // A held box keeps the aim off what is worked at with free hands, which the button cannot offer.

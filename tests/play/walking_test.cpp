@@ -24,15 +24,37 @@ protected:
     }
 };
 
-TEST_F(Walking, TheLessonsEndAsSoonAsThePlayerHasLookedAndWalked) {
+TEST_F(Walking, TheLessonsWaitForThePlayerAndEndOnAShortDragAndAShortWalk) {
     EnterStore();
     ASSERT_EQ(jobs::CurrentTask(), KQTask::Task_TutorialRotate);
-    robot.Stick({0, 0}, 0.5f, {500, 0});
-    // Neither the drag nor a resting thumb walks.
-    robot.Wait(2);
+    robot.Wait(8);
+    EXPECT_EQ(jobs::CurrentTask(), KQTask::Task_TutorialRotate);
+    // A sixth of the screen, once.
+    robot.Stick({0, 0}, 0.5f, {float(robot.Device().ScreenSize().x) / 6, 0});
+    robot.Wait(0.5f);
     EXPECT_EQ(jobs::CurrentTask(), KQTask::Task_TutorialMove);
-    jobs::TakeLessons(robot);
+    // Neither the drag nor a resting thumb walks.
+    robot.Wait(8);
+    EXPECT_EQ(jobs::CurrentTask(), KQTask::Task_TutorialMove);
+    robot.Stick({0, 1}, 0.8f);
+    robot.Wait(0.5f);
     EXPECT_EQ(jobs::CurrentTask(), KQTask::Task_CheckoutCustomer);
+}
+
+TEST_F(Walking, TheViewComesBackLevelFromACounterOrAStation) {
+    SkipGuidance();
+    EnterStore();
+    for (const KQPfStaffOccupyFacilityBase* facility :
+         std::initializer_list<const KQPfStaffOccupyFacilityBase*>{Truck()._counterFront,
+                                                                   &Station()}) {
+        robot.GoTo(*facility);
+        robot.Press(facility == &Station() ? KQInteractionType::Machine_Occupy
+                                           : KQInteractionType::Counter_StartCheckout);
+        robot.WaitUntil("the facility's view", [&] { return Player().IsOccupyingSomething(); });
+        jobs::Leave(robot);
+        robot.Wait(1.5f);
+        EXPECT_NEAR(View().Forward().y, 0, 0.02f);
+    }
 }
 
 TEST_F(Walking, TheHandPointsAtTheButtonOnlyWhileThatDoesTheTask) {

@@ -24,7 +24,7 @@ void BannerBase::_SetUp() {
         _Hide(0);
 }
 
-void BannerBase::_Show(std::string_view text) {
+void BannerBase::_Show(std::string_view text, bool untilHidden) {
     if (!_IsWhole())
         return;
     _StopTweens();
@@ -33,7 +33,7 @@ void BannerBase::_Show(std::string_view text) {
     FadeTo(*_imgFrameBackground, _alphaForShow, _fadeInDuration);
     FadeTo(*_Label(), _alphaForShow, _fadeInDuration);
     _remainedTimeToHide.reset();
-    if (_durationShowing > 0)
+    if (_durationShowing > 0 && !untilHidden)
         _remainedTimeToHide = _durationShowing;
 }
 

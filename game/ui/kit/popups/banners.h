@@ -22,7 +22,8 @@ protected:
     virtual Label* _Label() const = 0;
 
     void _SetUp();
-    void _Show(std::string_view text);
+    /// With `untilHidden` it stays, whatever `_durationShowing` says.
+    void _Show(std::string_view text, bool untilHidden = false);
     /// At once for a duration of 0 or less.
     void _Hide(float duration);
     bool _IsWhole() const { return _pivot && _imgFrameBackground && _Label(); }
@@ -61,6 +62,9 @@ public:
     KQPfUIWhatToDo() { _fadeInDuration = 0.25f; }
 
     void ShowWhatToDo(std::string_view text) { _Show(text); }
+    /// For what the reticle is on: the name stays for as long as the aim does, and its owner
+    /// hides it.
+    void ShowWhatToDoUntilHidden(std::string_view text) { _Show(text, true); }
     void HideWhatToDo(float duration) { _Hide(duration); }
 
 protected:
