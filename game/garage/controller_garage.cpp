@@ -141,10 +141,15 @@ Routine ControllerGameGarage::_CoroutineAchievementButtonTutorial() {
     tutorial->SetIcon(Hub().Sprites->IconButtonAchievement);
     tutorial->SetDescription(Localized(terms::TextTutorialButtonAchievement));
     const Node* button = UIAchievementButton_GetCenterPoint();
+    // The card has shown where the button is; the hand goes where the task leads, and to the
+    // button only when no task is left.
     tutorial->StartTutorial(button ? button->Position() : Vec3(0),
                             {this, [this] {
                                  UIAchievementButton_Show(true);
-                                 if (Node* point = UIAchievementButton_GetCenterPoint())
+                                 _ClearHandClick();
+                                 if (!Archives().PlayerTask().Garage_IsAllTaskCleared())
+                                     _TryToShowTutorialForCurrentTask();
+                                 else if (Node* point = UIAchievementButton_GetCenterPoint())
                                      _PointHandAt(*point);
                              }});
 }

@@ -1,5 +1,9 @@
 #include "tests/game/garage/garage_scene_test.h"
 
+#include "game/ui/tutorial/hand_click.h"
+#include "game/ui/tutorial/overlays.h"
+#include "game/ui/tutorial/tutorial_tap.h"
+
 namespace {
 
 using Tab = KQTabMenuItemType;
@@ -216,6 +220,23 @@ TEST_F(GarageSceneTest, TheHudsButtonsOpenTheBankTheSettingsOnceAndTheAchievemen
     hud.OnButtonSetting();
     RunFor(kSettle);
     EXPECT_EQ(GetScenes().FindAll<KQPfUISetting>().size(), 1u);
+}
+
+// The card shows where the trophy is; the hand then leads where the task does.
+TEST_F(GarageSceneTest, AfterTheTrophysCardTheHandLeadsToTheTask) {
+    Archives().Tutorial().AddTutorialShowCountForTutorialID(TutorialID::MenuButton_Achievement, -1,
+                                                            true);
+    Archives().Achievements().TryToUpdateValue(
+        KQWorkedBy::ByPlayer, KQAchievementType::ServeCustomers, false, 1000, {}, true, true);
+    ASSERT_GT(Archives().Achievements().GetNotRewardedAchievementCount(), 0);
+    KQSceneManager::LoadGarage();
+    ASSERT_TRUE(RunUntil([] { return GetScenes().Find<KQPfUITutorialMenuButton>() != nullptr; }));
+    RunFor(kSettle);
+    Tap(Vec2(GetPlatform().ScreenSize()) / 2.0f);
+    RunFor(kSettle);
+    EXPECT_TRUE(Garage().UI()->MenuMain()->BtnAchievement()->IsVisible());
+    EXPECT_FALSE(GetScenes().Find<KQPfUIHandClick>());
+    EXPECT_TRUE(GetScenes().Find<KQPfUITutorialTap>());
 }
 
 TEST_F(GarageSceneTest, TheHudSlidesOffTheScreenOutwardsAndBackIntoPlace) {
