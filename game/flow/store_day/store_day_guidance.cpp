@@ -19,10 +19,11 @@ constexpr float kPathEndRadius = 0.3f;
 /// Seconds between two looks at where an order has got to.
 constexpr float kFollowPeriod = 1;
 
-/// Null outside the chain, and for a task of several deeds once the player has done the first.
+/// Null outside the chain, and for a task of several deeds once the player has done the first;
+/// serving at any truck is led through every order, since each goes its own way.
 const KQStaticTaskInfoData* TaskToGuide(int taskIndex) {
     const KQStaticTaskInfoData* task = Tables().TaskInfo.TaskOf(taskIndex);
-    const bool begun = task && task->TotalCount > 1 &&
+    const bool begun = task && task->TotalCount > 1 && !IsServingAtAnyTruck(*task) &&
                        Archives().PlayerTask().Play_GetTaskClearedCount(taskIndex) > 0;
     return begun ? nullptr : task;
 }

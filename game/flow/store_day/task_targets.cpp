@@ -201,7 +201,11 @@ Node* PathTargetOf(const Task& task, const KQPfCharacterPlayer& player) {
     case Task_PlaceBranchFurniture:
         return holdsTarget ? NodeOf(FloorFor(type, player))
                            : NodeOf(Stock().FindContainerBoxWith(type));
-    case Task_CleanTable: return NodeOf(Stock().FindTableToClean().table);
+    case Task_CleanTable: {
+        // The table stands in a hole of the walkable floor: the line ends where a busser stands.
+        const auto [table, chair] = Stock().FindTableToClean();
+        return table ? table->GetChairCleaningPoint(chair) : nullptr;
+    }
     default: return WorkingPointOf(FacilityToWorkAt(task, player));
     }
 }

@@ -1,4 +1,5 @@
 #include "engine/physics/collider.h"
+#include "engine/render/line_renderer.h"
 #include "game/kitchen/boxes/container_box.h"
 #include "game/kitchen/front/counter_base.h"
 #include "game/kitchen/front/menu_serve_table.h"
@@ -8,6 +9,7 @@
 #include "game/kitchen/machines/machine.h"
 #include "game/kitchen/machines/prep_tray.h"
 #include "game/kitchen/storage/ingredient_storage.h"
+#include "game/store/guide_line.h"
 #include "game/tables/static_data.h"
 #include "game/ui/tutorial/target_indicators.h"
 #include "tests/support/store_test.h"
@@ -20,6 +22,8 @@ using enum KQTask;
 /// How far above what it points at the arrow's tip may hang and still be read as on it.
 constexpr float kHighestTip = 0.35f;
 constexpr float kSideMargin = 0.05f;
+/// Metres from what it leads to within which the line on the ground may end: a step away.
+constexpr float kLineEndReach = 1.2f;
 
 enum class Expected {
     Counter,
@@ -43,6 +47,7 @@ struct GuidedTask {
     KQType target;
     Expected expected;
     KQFoodTruckType truck = KQFoodTruckType::FoodTruck_HotDog1;  ///< None for any truck.
+    bool lineAtOnce = true;  ///< False where the line waits for what the player picks up.
 };
 
 const GuidedTask kGuidedTasks[] = {
@@ -52,9 +57,11 @@ const GuidedTask kGuidedTasks[] = {
     // With nobody served yet, serving begins at the counter.
     {Task_ServeCustomer, KQType::None, Expected::Counter, KQFoodTruckType::None},
     {Task_Ingredient_PickUp, KQType::Ingredient_HotDog_Bun, Expected::BunCrate},
-    {Task_Ingredient_PlaceOnMachine, KQType::Ingredient_HotDog_Bun, Expected::BunTray},
+    {Task_Ingredient_PlaceOnMachine, KQType::Ingredient_HotDog_Bun, Expected::BunTray,
+     KQFoodTruckType::FoodTruck_HotDog1, false},
     {Task_GrillIngredient, KQType::Ingredient_HotDog_Sausage, Expected::Grill},
-    {Task_TrashEmptyContainerBox, KQType::None, Expected::NearestCan},
+    {Task_TrashEmptyContainerBox, KQType::None, Expected::NearestCan,
+     KQFoodTruckType::FoodTruck_HotDog1, false},
     {Task_PickUpContainerBox, kTable, Expected::Box},
     {Task_CleanTable, KQType::None, Expected::Table},
 };
@@ -103,11 +110,11 @@ protected:
     }
 
     /// Makes that task the next one of the chain.
-    static void FollowWith(const GuidedTask& guided) {
+    static void FollowWith(const GuidedTask& guided, int deeds = 1) {
         std::vector<KQStaticTaskInfoData>& tasks = KQStaticData::Instance()->TaskInfo._tasks;
         tasks.resize(Archives().PlayerTask().Play_GetCurrentWorkingTaskIndex());
         tasks.push_back({.TaskType = guided.task,
-                         .TotalCount = 1,
+                         .TotalCount = deeds,
                          .TargetFoodTruckType = guided.truck,
                          .TargetInteractableType = guided.target,
                          .ShowPathToDestination = true});
@@ -139,6 +146,29 @@ TEST_P(GuidanceTest, TheArrowSitsOnWhatItPointsAt) {
     EXPECT_LE(tip.y, bounds.max.y + kHighestTip) << where;
 }
 
+// From the square, where the day starts, the line leads into the truck or across the square to
+// the target, and ends where the player can reach it; a table's middle is no floor to end on.
+TEST_P(GuidanceTest, TheLineOnTheGroundEndsWithinReachOfIt) {
+    if (!GetParam().lineAtOnce)
+        GTEST_SKIP() << "the line shows once the player carries something";
+    FollowWith(GetParam());
+    SaveWhatIsNeeded(GetParam().expected);
+    StartDay();
+    RunFor(0.5f);
+    const auto lines = Day().GetNode().GetAllInChildren<KQPfGuideLineToTarget>();
+    ASSERT_EQ(lines.size(), 1U);
+    const std::vector<Vec3>& points = lines[0]->_lineForeground->points;
+    ASSERT_GE(points.size(), 2U);
+    const KQPfInteractableObjectBase* target = ObjectOf(GetParam().expected);
+    ASSERT_TRUE(target && target->GetInteractableCollider());
+    const Bounds bounds = target->GetInteractableCollider()->WorldBounds();
+    const Vec3 end = points.back();
+    const Vec3 nearest = glm::clamp(end, bounds.min, bounds.max);
+    EXPECT_LT(Distance(Vec2{end.x, end.z}, Vec2{nearest.x, nearest.z}), kLineEndReach)
+        << fmt::format("ends at ({:.2f} {:.2f}), {:.2f} m from the player", end.x, end.z,
+                       Distance(points.front(), end));
+}
+
 INSTANTIATE_TEST_SUITE_P(DaysOneAndTwo, GuidanceTest, testing::ValuesIn(kGuidedTasks),
                          [](const testing::TestParamInfo<GuidedTask>& info) {
                              const bool anyTruck = info.param.truck == KQFoodTruckType::None;
@@ -146,8 +176,9 @@ INSTANTIATE_TEST_SUITE_P(DaysOneAndTwo, GuidanceTest, testing::ValuesIn(kGuidedT
                                     (anyTruck ? "AtAnyTruck" : "");
                          });
 
-TEST_F(GuidanceTest, ServingAtAnyTruckLeadsOnToTheStationOnceAnOrderIsPaid) {
-    FollowWith({Task_ServeCustomer, KQType::None, Expected::Counter, KQFoodTruckType::None});
+// Each of the orders to serve goes its own way, so the first served ends none of the leading.
+TEST_F(GuidanceTest, ServingAtAnyTruckLeadsOnToTheStationOnceAnOrderIsPaidAndBackOnceServed) {
+    FollowWith({Task_ServeCustomer, KQType::None, Expected::Counter, KQFoodTruckType::None}, 3);
     StartDay();
     RunFor(0.5f);
     const auto arrowIsOn = [](const KQPfInteractableObjectBase* object) {
@@ -158,12 +189,21 @@ TEST_F(GuidanceTest, ServingAtAnyTruckLeadsOnToTheStationOnceAnOrderIsPaid) {
     EXPECT_TRUE(arrowIsOn(ObjectOf(Expected::Counter)));
 
     const KQMenuType menu = Archives().Util_GetAllAcquiredMenus(kFirstTruck).front();
+    const uint64_t order = Archives().ID().GetNextCustomerOrderID();
     TruckRecords().CustomerWaitingMenu().AddCustomerWaitingMenu(
-        KQType::MenuServeTable_Front, Archives().ID().GetNextCustomerOrderID(),
-        Archives().ID().GetNextCustomerID(), KQCustomerType::Customer1, 5, 0, 0, kFirstTruck,
-        {menu}, true);
+        KQType::MenuServeTable_Front, order, Archives().ID().GetNextCustomerID(),
+        KQCustomerType::Customer1, 5, 0, 0, kFirstTruck, {menu}, true);
     RunFor(1.5f);
     EXPECT_TRUE(arrowIsOn(Station()));
+
+    TruckRecords().CustomerWaitingMenu().RemoveCustomerWaitingMenu(KQType::MenuServeTable_Front,
+                                                                   order, true);
+    Day().UserTask_ProcessComplete(Task_ServeCustomer, {});
+    ASSERT_EQ(Archives().PlayerTask().Play_GetTaskClearedCount(
+                  Archives().PlayerTask().Play_GetCurrentWorkingTaskIndex()),
+              1);
+    RunFor(1.5f);
+    EXPECT_TRUE(arrowIsOn(ObjectOf(Expected::Counter)));
 }
 
 }  // namespace
