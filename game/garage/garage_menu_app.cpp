@@ -237,7 +237,7 @@ void KQPfUIGarageMenuApp::CheckButtonXPBoost_ShowCheckedEffect() {
         Pool().PopupObject<KQPfUIEffectUIParticleAutoDestroy>(PoolId::KQPfUIEffectUpgraded);
     if (!burst)
         return;
-    burst->SetPositionInWorld(_checkXPBoost->GetCenterPoint().Position());
+    burst->SetPositionInUGUI(_checkXPBoost->GetCenterPoint().Position());
     burst->StartEffect();
 }
 

@@ -1,4 +1,6 @@
 #include "tests/game/garage/garage_scene_test.h"
+#include "game/effects/ui_bursts.h"
+#include "game/ui/kit/buttons/check_button.h"
 
 #include "game/ui/tutorial/hand_click.h"
 #include "game/ui/tutorial/overlays.h"
@@ -32,6 +34,18 @@ TEST_F(GarageSceneTest, ALaunchStraightIntoTheGarageStartsTheNextDayFromItsButto
               float(Tables().StoreOption.OpeningHour * 3600));
     ASSERT_TRUE(RunUntil([] { return GameState::Current().IsGamePlaying; }));
     EXPECT_TRUE(Archives().GlobalItems().IsStartSellingBegun());
+}
+
+TEST_F(GarageSceneTest, TheBoostsSparkleBurstsOnItsCheck) {
+    Enter();
+    App().CheckButtonXPBoost_ShowCheckedEffect();
+    RunFrames(2);
+    const auto bursts = GetScenes().FindAll<KQPfUIEffectUIParticleAutoDestroy>();
+    ASSERT_EQ(bursts.size(), 1u);
+    const Vec3 check = App()._checkXPBoost->GetCenterPoint().Position();
+    const Vec3 burst = bursts[0]->_moveObject->Position();
+    EXPECT_NEAR(burst.x, check.x, 1);
+    EXPECT_NEAR(burst.y, check.y, 1);
 }
 
 TEST_F(GarageSceneTest, EachTabTurnsTheViewAndTheCamera) {
