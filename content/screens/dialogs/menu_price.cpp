@@ -54,16 +54,19 @@ void AddPricePicker(Card& card) {
     card._textMaxPrice = AddLabel(ends, at::Columns(0.5f, 1), style::kNote.Sized(26).Right());
 }
 
-void BuildRow(Node& row, int cardsInRow, float scale) {
+void BuildRow(Node& row, int cardsInRow, float scale, bool followsStoreTask) {
     constexpr float kHalfGap = 9;
     auto& cards = row.Add<KQPfUIOrderAppPageManageMenuPriceItemList>();
     Node& span = AddGroup(row, "Cards", at::Fill(-kHalfGap, 0));
     RectOf(span).SetSize(RectOf(span).Size() / scale);
     span.SetLocalScale({scale, scale, 1});
-    for (int i = 0; i < cardsInRow; ++i)
-        cards._itemList.emplace_back(AddMenuPriceCard(
+    for (int i = 0; i < cardsInRow; ++i) {
+        Card& card = AddMenuPriceCard(
             span, at::Columns(float(i) / float(cardsInRow), float(i + 1) / float(cardsInRow),
-                              Insets::Sides(kHalfGap, 0))));
+                              Insets::Sides(kHalfGap, 0)));
+        card._followsStoreTask = followsStoreTask;
+        cards._itemList.emplace_back(card);
+    }
 }
 
 void BuildRecipePrice(Node& root) {
@@ -102,7 +105,8 @@ Card& AddMenuPriceCard(Parent parent, const Placement& placement) {
     return card;
 }
 
-void AddMenuPriceRow(ListView& list, std::string name, int cardsInRow, float scale) {
+void AddMenuPriceRow(ListView& list, std::string name, int cardsInRow, float scale,
+                     bool followsStoreTask) {
     AddRowTemplate(list, std::move(name), kMenuPriceCardHeight * scale,
-                   [=](Node& row) { BuildRow(row, cardsInRow, scale); });
+                   [=](Node& row) { BuildRow(row, cardsInRow, scale, followsStoreTask); });
 }

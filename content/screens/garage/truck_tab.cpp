@@ -149,7 +149,7 @@ void AddMenuPricePage(const PageArea& area) {
     auto& page = AddPage<KQPfUIGarageMenuAppPageTruck_MenuPrice>(
         area, Garage_Main_TruckManagement_MenuPrice);
     page._listScrollView = AddListWell(page._pivotMove);
-    AddMenuPriceRow(*page._listScrollView, "Prices", kCardsInRow, kPriceCardScale);
+    AddMenuPriceRow(*page._listScrollView, "Prices", kCardsInRow, kPriceCardScale, false);
 }
 
 void AddCrewPage(const PageArea& area) {

@@ -63,7 +63,8 @@ void KQPfUIOrderAppPageManageMenuPriceItem::SetItemType(KQMenuType menu) {
     _currentPrice = AfxGlobal::RoundMoney(Archives().FoodTruckMenuPrice().GetPriceOf(menu));
     _previousPrice = _currentPrice;
     RefreshUI();
-    _TryToShowTutorialDragSlider();
+    if (_followsStoreTask)
+        _TryToShowTutorialDragSlider();
 }
 
 void KQPfUIOrderAppPageManageMenuPriceItem::RefreshUI() {
@@ -155,7 +156,8 @@ void KQPfUIOrderAppPageManageMenuPriceItem::_StartTutorialDrag(float invisibleTi
     _tutorialDrag->SetInitialInvisibleTime(invisibleTime);
     _tutorialDrag->SetDragTarget(_tutorialDragFrom, _tutorialDragTo);
     _tutorialDrag->StartTutorial(0);
-    CountShowing(TutorialID::SetPriceDragSlider);
+    if (_followsStoreTask)
+        CountShowing(TutorialID::SetPriceDragSlider);
 }
 
 void KQPfUIOrderAppPageManageMenuPriceItem::_TryToShowTutorialTapConfirm() {
@@ -163,6 +165,11 @@ void KQPfUIOrderAppPageManageMenuPriceItem::_TryToShowTutorialTapConfirm() {
         _isGuidedByOwner || TaskAbout(_recipeType) == KQTask::Task_SetPriceOfMenuInApp;
     if (!_dragTutorialInvoked || _tutorialDrag || _tutorialTap || !isAskedFor)
         return;
+    if (!_followsStoreTask) {
+        _tutorialTap = ShowTapHand(_btnConfirm->GetCenterPoint());
+        return;
+    }
+    // In the store the hand waits for the confirmation, however the player touches the slider.
     _tutorialTap = ShowTapHand(_btnConfirm->GetCenterPoint(), {.endsOnPress = false});
     CountShowing(TutorialID::SetPriceConfirmButton);
 }

@@ -33,10 +33,14 @@ public:
     Ref<KQPfUISimpleContinuousButton> _btnPlus;
     Ref<Node> _tutorialDragFrom;
     Ref<Node> _tutorialDragTo;
+    /// The store's cards guide its price tasks by themselves and count the hints they show. A
+    /// garage card shows only the hint its page asks for, and its confirm hand goes at any touch.
+    bool _followsStoreTask = true;
 
     Callback<void(KQPfUIOrderAppPageManageMenuPriceItem&)> OnButtonConfirmMenuPrice;
 
-    /// Starts from the saved price, and shows a hint when a guided task asks for this menu's.
+    /// Starts from the saved price, and on a store card shows a hint when the store's guided task
+    /// asks for this menu's.
     void SetItemType(KQMenuType menu);
     /// Shows how to drag the slider after `invisibleTime` seconds, and then where to confirm, for
     /// an owner whose own task asks for this menu's price.

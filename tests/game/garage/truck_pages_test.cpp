@@ -268,6 +268,34 @@ TEST_F(TruckPagesTest, APriceTaskShowsHowToDragAndThenWhereToConfirm) {
     card._sliderPrice->SetValue(0.7f);  // as the finger drags on
     RunFrames();
     EXPECT_TRUE(HandPointsAt(card._btnConfirm->GetCenterPoint()));
+    // Unlike the store's, the hand goes at any touch.
+    TapOn(card._iconMenu);
+    EXPECT_TRUE(Shown<KQPfUITutorialTap>().empty());
+}
+
+TEST_F(TruckPagesTest, TheStoresPriceTaskNeitherGuidesNorIsCountedOnTheGaragesCards) {
+    OpenTrucks(Garage_Main_TruckManagement_MenuPrice);
+    const KQMenuType recipe = The<PriceCard>().RecipeType();
+    KQStaticData::Instance()->TaskInfo._tasks = {{.TaskType = KQTask::Task_SetPriceOfMenuInApp,
+                                                  .TotalCount = 1,
+                                                  .TargetRecipeType = recipe}};
+    app->OnCurrentFoodTruckChanged(kFirstTruck);
+    Settle();
+    ASSERT_EQ(The<PriceCard>().RecipeType(), recipe);
+    EXPECT_TRUE(Shown<KQPfUITutorialDrag>().empty());
+
+    auto& page = PageOf<KQPfUIGarageMenuAppPageTruck_MenuPrice>(
+        Garage_Main_TruckManagement, Garage_Main_TruckManagement_MenuPrice);
+    page.TryToShowCurrentTaskTutorial(
+        {.TaskType = KQTask::Task_SetPriceOfMenuInApp, .TargetRecipeType = recipe});
+    Settle();
+    TapOn(The<PriceCard>()._sliderPrice);
+    The<PriceCard>()._sliderPrice->SetValue(0.7f);
+    RunFrames();
+    ASSERT_EQ(Shown<KQPfUITutorialTap>().size(), 1u);
+    for (const TutorialID hint :
+         {TutorialID::SetPriceDragSlider, TutorialID::SetPriceConfirmButton})
+        EXPECT_EQ(Archives().Tutorial().GetTutorialShowCountForTutorialID(hint), 0);
 }
 
 class TruckCrewTest : public TruckPagesTest {
