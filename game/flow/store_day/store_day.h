@@ -51,8 +51,6 @@ public:
     std::vector<Ref<Node>> _posSuccessEffect;
     _KQPeriodicCheckInfo _adContainerBoxChecker;
     _KQPeriodicCheckInfo _adInvesterChecker;
-    /// What an advertised free box may hold; with none, no box is ever offered.
-    std::vector<KQType> _adContainerBoxCandidates;
 
     /// Both are null until the preparation has made them.
     KQPfCity* City() const { return _city; }
@@ -225,9 +223,14 @@ private:
     // store_day_offers.cpp
     void _UpdateForCreateAD(float deltaTime);
     bool _CheckConditionForSpawnADContainerBox() const;
+    std::vector<KQType> _IngredientsRunningLow();
 
     Ref<KQLevelMapMyGame> _parentLevel;
     Ref<KQPfCity> _city;
+    /// What an advertised free box may hold: what the branch's trucks ran low on at the last check.
+    /// With none, no box is offered.
+    std::vector<KQType> _adContainerBoxCandidates;
+    OrderedMap<KQFoodTruckType, OrderedSet<KQType>> _ingredientsStockedToday;
     Ref<KQPfCharacterPlayer> _mainCharacter;
     NavMeshHandle _currentNavMeshDataInstance;
     _KQCanClosBranchStatus _canCloseBranch = _KQCanClosBranchStatus::None;

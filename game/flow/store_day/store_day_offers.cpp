@@ -1,7 +1,9 @@
 // Visitors and gifts that come with a video.
 #include "game/archive/archive_manager.h"
+#include "game/archive/branch/branch_wrapper.h"
 #include "game/core/audio_manager.h"
 #include "game/core/chance.h"
+#include "game/core/define.h"
 #include "game/core/managers.h"
 #include "game/flow/store_day/store_day.h"
 #include "game/people/ad_base.h"
@@ -26,6 +28,54 @@ bool CheckPeriodicCheck(const KQTaskMyGameMain::_KQPeriodicCheckInfo& checker) {
            clock.RemainedSecondsToClosingTime() >= kLastOfferMargin &&
            clock.IsElapsedSecondsPassed(checker.GetInvokeSecondsInGameWorld());
 }
+
+/// A truck runs low on an ingredient of which it holds, with the boxes in the branch, at most this
+/// share of what its trays and storages take.
+constexpr int kLowStockShare = 4;
+
+KQCityType CurrentBranch() { return Archives().GlobalItems().CurrentBranch(); }
+
+/// Units of each product in the boxes of the branch, on the floor and on the shelves.
+IngredientCounts StockInBoxes() {
+    IngredientCounts units;
+    ArchiveBranchWrapper* branch = Archives().BranchDataOf(CurrentBranch());
+    if (!branch)
+        return units;
+    const ArchiveBranchStockContainerBox& boxes = branch->StockContainerBox();
+    for (const uint64_t id : boxes.GetAllBoxes().Keys())
+        units[boxes.GetStockType(id)] += boxes.GetStockCount(id);
+    return units;
+}
+
+}  // namespace
+
+/// The boxed ingredients that a truck of the branch runs low on, each once. Only what a truck held
+/// at some check of the day counts: one never stocked is not running low.
+std::vector<KQType> KQTaskMyGameMain::_IngredientsRunningLow() {
+    const IngredientCounts inBoxes = StockInBoxes();
+    std::vector<KQType> low;
+    for (ArchiveFoodTruckWrapper* truck : Archives().FoodTruckDataIn(CurrentBranch())) {
+        OrderedSet<KQType>& stocked = _ingredientsStockedToday[truck->MyFoodTruckType];
+        const auto menus = Archives().Util_GetAllAcquiredMenus(truck->MyFoodTruckType);
+        for (const KQType ingredient : Tables().MenuInfo.Util_GetIngredientCountFor(menus).Keys()) {
+            const int room = truck->Util_GetMaxIngredientCountToFill(ingredient, true, true);
+            const int held = truck->StockMachine().Util_GetAllIngredientCountInFoodTruck(
+                                 ingredient, true, true, true) +
+                             truck->IngredientsStorage().Util_GetAllIngredientCount(ingredient) +
+                             inBoxes.ValueOr(ingredient);
+            if (held > 0)
+                stocked.Add(ingredient);
+            const bool boxed = Tables().InventoryItemInfo().GetSpaceTypeOf(ingredient) !=
+                               KQContainerSpaceType::None;
+            if (boxed && stocked.Contains(ingredient) && held * kLowStockShare <= room &&
+                std::ranges::find(low, ingredient) == low.end())
+                low.push_back(ingredient);
+        }
+    }
+    return low;
+}
+
+namespace {
 
 /// One of the two whose full box is worth most.
 KQType ChooseGift(std::vector<KQType> candidates) {
@@ -53,6 +103,11 @@ void KQTaskMyGameMain::_UpdateForCreateAD(float deltaTime) {
     if (CheckPeriodicCheck(_adInvesterChecker) && TryToCreateADInvestor()) {
         _adInvesterChecker.LastInvokeTime = Time::Now();
         ++_adInvesterChecker.InvokeCount;
+    }
+    // A truck that runs low is offered a full box of what it lacks for a video.
+    if (!GameManager().Stock().HasADContainerBoxInMap()) {
+        _adContainerBoxCandidates = _IngredientsRunningLow();
+        TryToCreateADContainerBox(Define::RV_AD_ContainerBox_Ready_Duration_InRealWorld);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "game/flow/store_day/restoration.h"
 #include "game/garage/controller_garage.h"
 #include "game/garage/garage_menu_app.h"
+#include "game/kitchen/boxes/ad_container_box.h"
 #include "game/kitchen/boxes/container_box.h"
 #include "game/kitchen/front/counter_base.h"
 #include "game/kitchen/front/tip_box.h"
@@ -225,6 +226,46 @@ TEST_F(StoreDayTest, AGameKilledWhileTheReportPaysItsStarsPaysThemExactlyOnce) {
             << "killed after " << writesBeforeTheKill;
         EXPECT_EQ(Archives().DayAndNight().GetCurrentDay(), day + 1);
         EXPECT_FALSE(Archives().DayAndNight().DoesPlayerClickedCloseCafe());
+    }
+}
+
+/// Takes the truck's raw units of that ingredient out of its trays and its storage, but `left`.
+void TakeStockDownTo(KQType ingredient, int left) {
+    ArchiveFoodTruckWrapper& truck =
+        *Archives().FoodTruckDataOf(KQFoodTruckType::FoodTruck_HotDog1);
+    const auto held = [&] {
+        return truck.StockMachine().Util_GetAllIngredientCountInFoodTruck(ingredient, true, true,
+                                                                          true) +
+               truck.IngredientsStorage().Util_GetAllIngredientCount(ingredient);
+    };
+    const int inStorage = truck.IngredientsStorage().Util_GetAllIngredientCount(ingredient);
+    truck.IngredientsStorage().RemoveIngredientInStorage(KQType::IngredientsStorage, ingredient,
+                                                         std::min(inStorage, held() - left), true);
+    for (const KQType machine : truck.StockMachine().GetAllMachines().Keys())
+        while (held() > left && truck.StockMachine().PopupIngredient(machine, KQCookingStatus::Raw,
+                                                                     ingredient, true))
+            ;
+    ASSERT_EQ(held(), left);
+}
+
+TEST_F(StoreDayTest, ATruckRunningLowIsOfferedAFullBoxOfWhatItLacksForAVideo) {
+    constexpr KQType kBun = KQType::Ingredient_HotDog_Bun;
+    const auto gifts = [] {
+        std::vector<KQType> shown;
+        for (const KQPfADContainerBox* gift : GetScenes().FindAll<KQPfADContainerBox>())
+            if (gift->IsVisible())
+                shown.push_back(gift->ADProductType());
+        return shown;
+    };
+    // Not on the first day, nor for what the truck never stocked, nor while it has plenty.
+    for (const auto [day, buns, offered] : {std::tuple{2, 8, false}, {1, 3, false}, {2, 3, true}}) {
+        Archives().DayAndNight().SetCurrentDay(day, true);
+        SetSavedHour(9);
+        TakeStockDownTo(kBun, buns);
+        StartDay();
+        RunFor(11);
+        EXPECT_EQ(gifts(), offered ? std::vector{kBun} : std::vector<KQType>{})
+            << "day " << day << " with " << buns << " buns";
     }
 }
 
