@@ -15,6 +15,19 @@ std::vector<Pose> Rectangle(int columns, int rows, float spacing) {
     return poses;
 }
 
+/// Buns lie in pairs, one on the other, in the cells of a grid taken row by row.
+std::vector<Pose> BunPairs(int sets, int columns, int rows, float spacing) {
+    constexpr float kUpperBunHeight = 0.05f;
+    std::vector<Pose> poses;
+    for (const Pose& cell : Rectangle(columns, rows, spacing)) {
+        if (CountOf(poses) >= 2 * sets)
+            break;
+        poses.push_back(cell);
+        poses.push_back({cell.position + Vec3{0, kUpperBunHeight, 0}});
+    }
+    return poses;
+}
+
 std::vector<Pose> Circle(float radius) {
     std::vector<Pose> poses;
     for (int hour = 0; hour < 12; ++hour) {
@@ -46,6 +59,7 @@ std::vector<Pose> SlotPosesOf(KQContainerSpaceType pattern) {
     case SpaceCircle12Narrow: return Circle(0.12f);
     case SpaceCircle12Medium: return Circle(0.22f);
     case SpaceCircle12Wide: return Circle(0.32f);
+    case SpaceIngredient8Set: return BunPairs(8, 3, 4, 0.15f);
     default: return {};
     }
 }

@@ -4,7 +4,8 @@
 #include "game/catalog/object_types.h"
 
 /// Where the slots of a pattern lie around its middle: a grid from its far left corner, row by row,
-/// or a circle from its far point, facing inwards. Empty for a pattern that has no shape.
+/// a circle from its far point, facing inwards, or pairs of buns, two to a cell of a grid. Empty
+/// for a pattern that has no shape.
 std::vector<Pose> SlotPosesOf(KQContainerSpaceType pattern);
 
 /// The nodes that stand for the slots of a pattern. They are made on first need, and kept.

@@ -97,6 +97,18 @@ TEST_F(HoldersTest, AGeneratedSpaceHoldsOneTypeAndReusesItsSlots) {
         IsNear(SlotPosesOf(KQContainerSpaceType::Space2x2Medium)[3].position, {0.13f, 0, -0.13f}));
 }
 
+TEST_F(HoldersTest, BunsLieInPairsOneOnTheOtherInTheCellsOfTheirGrid) {
+    const std::vector<Pose> slots = SlotPosesOf(KQContainerSpaceType::SpaceIngredient8Set);
+    ASSERT_EQ(slots.size(), 16u);
+    // Row by row over three columns and four rows, 0.15 apart; the eighth cell is the middle one
+    // of the third row.
+    for (const auto& [lower, cell] :
+         {std::pair{0, Vec3{-0.15f, 0, 0.225f}}, {14, {0, 0, -0.075f}}}) {
+        EXPECT_TRUE(IsNear(slots[lower].position, cell)) << lower;
+        EXPECT_TRUE(IsNear(slots[lower + 1].position, cell + Vec3{0, 0.05f, 0})) << lower;
+    }
+}
+
 TEST_F(HoldersTest, AnIngredientIsThereAtOnceAndItsMeshFliesAfterIt) {
     KQPfCookableObjectBase& patty = *Unit(Ingredient_Burger_Patty);
     const Node& mesh = *patty._meshRaw->_rootNonSliced;
