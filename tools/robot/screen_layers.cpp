@@ -209,10 +209,17 @@ private:
         _Add(kind, node, {CornersOf(node, local)}, clip, node.Name());
     }
 
-    /// The glove's node has its pivot on the fingertip.
+    /// The glove's node has its pivot on the fingertip. A hand that pulses is taken at its fullest,
+    /// where it covers most.
     void _AddHand(const Node& node, const Rect& clip) {
-        _Add(Kind::Hand, node, {CornersOf(node, glove::kFinger), CornersOf(node, glove::kPalm)},
-             clip, node.Name());
+        const Vec2 tip = Vec2(node.Position());
+        const float pulse = node.WorldScale().x / Canvas::ScaleFactor();
+        std::vector<Quad> parts{CornersOf(node, glove::kFinger), CornersOf(node, glove::kPalm)};
+        if (pulse > 0 && pulse < 1)
+            for (Quad& part : parts)
+                for (Vec2& corner : part)
+                    corner = tip + (corner - tip) / pulse;
+        _Add(Kind::Hand, node, std::move(parts), clip, node.Name());
     }
 
     void _AddWorldText(const Camera& camera, const Label& label) {
@@ -349,10 +356,19 @@ std::string Describe(const Piece& piece) {
 
 std::vector<Fault> Faults() {
     std::vector<Fault> faults;
-    for (const Overlap& overlap : UnmeantOverlaps())
-        faults.push_back(
-            {fmt::format("{} lies over {}", Name(overlap.b), Name(overlap.a)),
-             fmt::format("{} lies over {}", Describe(overlap.b), Describe(overlap.a))});
+    for (const Overlap& overlap : UnmeantOverlaps()) {
+        Fault& fault = faults.emplace_back(
+            fmt::format("{} lies over {}", Name(overlap.b), Name(overlap.a)),
+            fmt::format("{} lies over {}", Describe(overlap.b), Describe(overlap.a)));
+        const bool handOverB = overlap.a.kind == Kind::Hand && overlap.b.kind != Kind::Hand;
+        const bool handOverA = overlap.b.kind == Kind::Hand && overlap.a.kind != Kind::Hand;
+        if (!handOverA && !handOverB)
+            continue;
+        const Piece& hand = handOverB ? overlap.a : overlap.b;
+        const Piece& other = handOverB ? overlap.b : overlap.a;
+        fault.hand = hand.node;
+        fault.fingertipOffset = Vec2(hand.node->Position()) - other.bounds.Center();
+    }
     const Piece* firstHand = nullptr;
     for (const Piece& piece : Pieces())
         if (piece.kind != Kind::Hand)
@@ -368,16 +384,23 @@ std::vector<Fault> Faults() {
 }
 
 void Watch::Look(double secondsPlayed) {
-    std::vector<std::pair<std::string, double>> showing;
+    const float reach = kRestingReach * Canvas::ScaleFactor();
+    std::vector<Showing> showing;
     for (Fault& fault : Faults()) {
-        const auto earlier =
-            std::ranges::find(_showing, fault.what, &std::pair<std::string, double>::first);
-        const double since = earlier == _showing.end() ? secondsPlayed : earlier->second;
-        if (secondsPlayed - since >= kLasting && !Contains(_reported, fault.what)) {
-            _reported.push_back(fault.what);
-            _seen.push_back(fmt::format("at {:.1f} s: {}", since, fault.where));
+        const auto earlier = std::ranges::find(_showing, fault.what, &Showing::what);
+        Showing now{fault.what, secondsPlayed, fault.fingertipOffset, secondsPlayed};
+        if (earlier != _showing.end()) {
+            now.since = earlier->since;
+            if (Distance(earlier->restingAt, fault.fingertipOffset) <= reach)
+                now = *earlier;
         }
-        showing.emplace_back(std::move(fault.what), since);
+        const double from = fault.hand ? now.restingSince : now.since;
+        if (secondsPlayed - from >= (fault.hand ? kResting : kLasting) &&
+            !Contains(_reported, fault.what)) {
+            _reported.push_back(fault.what);
+            _seen.push_back(fmt::format("at {:.1f} s: {}", from, fault.where));
+        }
+        showing.push_back(std::move(now));
     }
     _showing = std::move(showing);
 }

@@ -47,25 +47,42 @@ std::vector<Overlap> UnmeantOverlaps();
 struct Fault {
     std::string what;   ///< Which things; the same from frame to frame.
     std::string where;  ///< With their places on the screen.
+    /// For a hand over another thing: the hand, and where its fingertip lies from the middle of
+    /// that thing, in screen pixels, which stays put while the hand rests on it.
+    Ref<Node> hand;
+    Vec2 fingertipOffset{0};
 };
 
 /// Also each hint hand beyond the first: one guidance at a time.
 std::vector<Fault> Faults();
 
 /// Looks at the screen frame after frame, and keeps each fault that lasts long enough for a player
-/// to see it, once: what only passes while a panel slides in is left out.
+/// to see it, once: what only passes while a panel slides in is left out. A hand is judged where it
+/// comes to rest, however briefly it stays there and however it pulses: one that glides over a text
+/// on its way is no fault, one that stops on it is.
 class Watch {
 public:
-    static constexpr double kLasting = 0.5;  ///< Seconds: a hand or a marker glides into place.
+    static constexpr double kLasting = 0.5;  ///< Seconds: a panel or a marker slides into place.
+    static constexpr double kResting = 0.2;  ///< Seconds that a hand lies still on a thing.
+    /// Canvas units that a hand's fingertip may bob and still rest.
+    static constexpr float kRestingReach = 30;
 
     void Look(double secondsPlayed);
     /// With the play time at which each was first seen.
     const std::vector<std::string>& Seen() const { return _seen; }
 
 private:
+    struct Showing {
+        std::string what;
+        double since = 0;
+        Vec2 restingAt{
+            0};  ///< For a hand: its fingertip from the other thing, since `restingSince`.
+        double restingSince = 0;
+    };
+
     std::vector<std::string> _seen;
     std::vector<std::string> _reported;
-    std::vector<std::pair<std::string, double>> _showing;  ///< Since when.
+    std::vector<Showing> _showing;
 };
 
 }  // namespace screen_layers

@@ -261,10 +261,13 @@ HandPose HandFitter::Follow(const Rect& target, float seconds, bool inWorld, boo
         const HandPose best = FitHand(target, texts, screen, scale, preferFlipX);
         const float now = _pose && !moved ? Cost(*_pose, texts, target, screen, scale) : kInfinity;
         const float better = Cost(best, texts, target, screen, scale);
+        const bool first = !_pose;
         if (now - better >
             std::min(kSettledShare * glove::kSize * glove::kSize * scale * scale, now / 2))
             _pose = best;
-        _sinceFit = 0;
+        // The texts that appear in the hand's first frame are laid out only after it: look again
+        // in the next.
+        _sinceFit = first ? kRefitSeconds : 0;
     }
     return *_pose;
 }
