@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/catalog/business_types.h"
+#include "game/catalog/enum_ranges.h"
 #include "game/catalog/menu_types.h"
 #include "game/catalog/object_types.h"
 
@@ -29,6 +30,23 @@ inline constexpr int kStaff = 256;
 inline constexpr int kUnits = 1'000'000;
 /// Days of play: more than a lifetime, and far from overflowing the next day's number.
 inline constexpr int kDays = 10'000'000;
+/// Times a thing is counted over a lifetime of play (levels started, tutorials shown, tasks
+/// cleared): far from overflowing the next count.
+inline constexpr int kTimes = 10'000'000;
+/// Places of one station, rack, shelf or table that hold things by index: its storages, slots,
+/// grill points and chairs. The largest model has a dozen or two.
+inline constexpr int kSlots = 64;
+/// Finished menus in one slot of a rack or one storage of a station: more than any holds.
+inline constexpr int kMenusInSlot = 64;
+/// Levels of the level mode that a record keeps figures for: they are numbered on without end, but
+/// this is more than a player reaches. The garage's guided tasks log by their number too. A map
+/// finds a key by walking it, so a record of this many keys loads in milliseconds.
+inline constexpr int kLevels = 1'000;
+/// Boxes in all of one branch's deliveries still on their way, and so the most orders. Ordering is
+/// bounded by money alone, but a day's earnings buy a few hundred boxes.
+inline constexpr int kBoxesOnTheWay = 5'000;
+/// Checkouts that one truck's daily report keeps. A day's opening hours serve a few hundred.
+inline constexpr int kCheckoutsInDay = 5'000;
 
 /// Stars of a day's report, each paid as one energy.
 inline constexpr int kReportStars = 5;
@@ -41,5 +59,10 @@ inline int Trucks() { return int(KQInteractableType::GetAllFoodTruckTypes().size
 /// A map keyed by the type of a thing holds at most one entry for each type there is.
 inline int Types() { return int(KQInteractableType::GetAllInteractableTypes().size()); }
 inline int Menus() { return int(KQInteractableType::GetAllMenuTypes().size()); }
+/// The same for a map keyed by any other enumeration.
+template <NamedEnum E>
+int Kinds() {
+    return int(AllMembers<E>().size());
+}
 
 }  // namespace record_bounds

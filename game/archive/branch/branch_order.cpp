@@ -2,13 +2,29 @@
 
 #include "game/archive/format/archive_stream.h"
 #include "game/archive/lookup.h"
+#include "game/archive/record_bounds.h"
 
 void ArchiveBranchOrder::_OnClear() {
     _pendingOrder.clear();
     _logOrderedFurniture.Clear();
 }
 
-void ArchiveBranchOrder::_Transfer(ArchiveStream& io) { io(_pendingOrder, _logOrderedFurniture); }
+void ArchiveBranchOrder::_Transfer(ArchiveStream& io) {
+    using namespace record_bounds;
+    io(AtMost(kBoxesOnTheWay, _pendingOrder), AtMost(Types(), _logOrderedFurniture));
+    io.BoundCounts(_logOrderedFurniture, kUnits);
+    if (!io.IsReading())
+        return;
+    int boxes = kBoxesOnTheWay;
+    for (KQDataTypeOrderInfo& order : _pendingOrder) {
+        io.KeepWithin(order.OrderItems, boxes);
+        io.Bound(order.OrderProcessedCount, 0, CountOf(order.OrderItems));
+    }
+    // An order with nothing left to deliver would hold back every order behind it.
+    std::erase_if(_pendingOrder, [](const KQDataTypeOrderInfo& order) {
+        return order.OrderProcessedCount >= CountOf(order.OrderItems);
+    });
+}
 
 bool ArchiveBranchOrder::AddNewOrder(const KQDataTypeOrderInfo& order, bool updateArchive) {
     if (OrderOf(order.OrderID))

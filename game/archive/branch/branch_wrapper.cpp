@@ -6,6 +6,7 @@
 #include "game/archive/archive_manager.h"
 #include "game/archive/format/archive_stream.h"
 #include "game/archive/lookup.h"
+#include "game/archive/record_bounds.h"
 #include "game/core/define.h"
 #include "game/tables/static_data.h"
 
@@ -31,7 +32,9 @@ void ArchiveBranchGlobal::_OnClear() {
 }
 
 void ArchiveBranchGlobal::_Transfer(ArchiveStream& io) {
-    io(_currentBranchSectionLevel, _holdingContainerBox, _defaultStockBoxCount);
+    io(_currentBranchSectionLevel, _holdingContainerBox,
+       AtMost(record_bounds::Types(), _defaultStockBoxCount));
+    io.BoundCounts(_defaultStockBoxCount, record_bounds::kBoxesInBranch);
 }
 
 void ArchiveBranchGlobal::SetCurrentBranchSectionLevel(int level, bool updateArchive) {

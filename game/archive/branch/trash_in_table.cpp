@@ -2,14 +2,18 @@
 
 #include "game/archive/format/archive_stream.h"
 #include "game/archive/lookup.h"
+#include "game/archive/record_bounds.h"
 
 void ArchiveBranchTrashInTable::ArchiveBranshDataTrashData::Transfer(ArchiveStream& io) {
-    io(TableID, ChairIndex, Trashes, CashTip, _reserved);
+    io(TableID, ChairIndex, AtMost(record_bounds::kMenusInOrder, Trashes), CashTip, _reserved);
 }
 
 void ArchiveBranchTrashInTable::_OnClear() { _trashes.Clear(); }
 
-void ArchiveBranchTrashInTable::_Transfer(ArchiveStream& io) { io(_trashes); }
+void ArchiveBranchTrashInTable::_Transfer(ArchiveStream& io) {
+    using namespace record_bounds;
+    io(AtMost(kPlacedObjects, kSlots, _trashes));
+}
 
 const ArchiveBranchTrashInTable::TrashByChair& ArchiveBranchTrashInTable::TrashesDataOfTable(
     uint64_t tableID) const {

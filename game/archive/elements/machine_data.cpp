@@ -11,9 +11,10 @@ void KQArchiveTypeGrillWorkingStatus::Transfer(ArchiveStream& io) {
 void KQArchiveTypeMachineData::Transfer(ArchiveStream& io) {
     KQArchiveTypeObjectDataBase::Transfer(io);
     using namespace record_bounds;
-    io(_isMachinePurchased, _machineUpgradeLevel, _completedMenus, _readyToCookMenu,
-       _waitingSlicePizzaMenus, AtMost(Types(), _ingredientsRaw),
-       AtMost(Types(), _ingredientsCooked), _ingredientsInGrill, _grillWorkingStatus, _reserved);
+    io(_isMachinePurchased, _machineUpgradeLevel, AtMost(kSlots, kMenusInSlot, _completedMenus),
+       AtMost(kSlots, kSlots, _readyToCookMenu), AtMost(kMenusInSlot, _waitingSlicePizzaMenus),
+       AtMost(Types(), _ingredientsRaw), AtMost(Types(), _ingredientsCooked),
+       AtMost(kSlots, kSlots, _ingredientsInGrill), AtMost(kSlots, _grillWorkingStatus), _reserved);
     io.BoundCounts(_ingredientsRaw, kUnits);
     io.BoundCounts(_ingredientsCooked, kUnits);
     if (io.IsReading())

@@ -98,8 +98,10 @@ bool KQDataTypeInteractableInfo::AddNewStorageItemInfo(int index, KQDataTypeInte
 }
 
 void KQDataTypeInteractableInfo::Transfer(ArchiveStream& io) {
-    io(ItemID, SelfType, StockInStorage, ChildType, ChildIDs, IsOpened, ContainerBoxSpaceType,
-       RotationType, TransformValue, IsPlacedOnExtensionWall, Storages, _reserved);
+    using record_bounds::kSlots;
+    io(ItemID, SelfType, StockInStorage, ChildType, AtMost(kSlots, ChildIDs), IsOpened,
+       ContainerBoxSpaceType, RotationType, TransformValue, IsPlacedOnExtensionWall,
+       AtMost(kSlots, Storages), _reserved);
 }
 
 void KQDataTypeInteractableInfo::Storage::Transfer(ArchiveStream& io) { io(index, info); }

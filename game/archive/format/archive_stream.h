@@ -22,7 +22,8 @@ struct KQTransformValue;
 ///
 /// A container that the game fills only so far is transferred as `AtMost(most, container)`: a
 /// reader keeps its first `most` entries and reads past the rest, which it counts as dropped. The
-/// bytes are the same as the container's own. InRange does the same for a number.
+/// bytes are the same as the container's own. `AtMost(most, mostInEach, map)` also bounds each of
+/// a map's values that is a container. InRange does the same for a number.
 class ArchiveStream;
 
 /// Chooses what a forging writer writes in place of a record's own values, so that tools can try
@@ -40,11 +41,17 @@ template <class Container>
 struct AtMostEntries {
     int most;
     Container& container;
+    int mostInEach = INT32_MAX;  ///< Entries of each value, for a map of containers.
 };
 
 template <class Container>
 AtMostEntries<Container> AtMost(int most, Container& container) {
     return {most, container};
+}
+
+template <class Container>
+AtMostEntries<Container> AtMost(int most, int mostInEach, Container& container) {
+    return {most, container, mostInEach};
 }
 
 class ArchiveStream {
@@ -160,6 +167,21 @@ private:
         _Transfer(bounded.container, bounded.most);
     }
 
+    template <class Key, class Mapped>
+    void _Transfer(AtMostEntries<OrderedMap<Key, Mapped>>& bounded) {
+        OrderedMap<Key, Mapped>& map = bounded.container;
+        _TransferEntries<std::pair<Key, Mapped>>(
+            map, map.Count(), [&] { return map.Count() < bounded.most; },
+            [&](auto& entry) { map[entry.first] = std::move(entry.second); },
+            [&](auto& entry) {
+                _Transfer(entry.first);
+                if constexpr (requires { _Transfer(entry.second, bounded.mostInEach); })
+                    _Transfer(entry.second, bounded.mostInEach);
+                else
+                    _Transfer(entry.second);
+            });
+    }
+
     template <class Item>
     void _Transfer(std::vector<Item>& list, int most = INT32_MAX) {
         _TransferEntries<Item>(
@@ -180,9 +202,16 @@ private:
             [&](auto& entry) { map[entry.first] = std::move(entry.second); });
     }
 
-    /// `hasRoom` says whether the reader may keep one more entry.
+    /// `hasRoom` says whether the reader may keep one more entry; `each` transfers one.
     template <class Entry, class Container, class HasRoom, class Add>
     void _TransferEntries(Container& container, int32_t count, HasRoom hasRoom, Add add) {
+        _TransferEntries<Entry>(container, count, hasRoom, add,
+                                [&](auto& entry) { _Transfer(entry); });
+    }
+
+    template <class Entry, class Container, class HasRoom, class Add, class Each>
+    void _TransferEntries(Container& container, int32_t count, HasRoom hasRoom, Add add,
+                          Each each) {
         if (_forger) {
             _ForgeEntries<Entry>();
             return;
@@ -190,12 +219,12 @@ private:
         if (!_reading) {
             _Transfer(count);
             for (Entry& entry : container)
-                _Transfer(entry);
+                each(entry);
             return;
         }
         for (int left = _ReadCount(); left > 0; --left) {
             Entry entry{};
-            _Transfer(entry);
+            each(entry);
             if (_failed)
                 return;
             if (hasRoom())

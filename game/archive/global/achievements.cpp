@@ -2,6 +2,7 @@
 
 #include "game/archive/format/archive_stream.h"
 #include "game/archive/lookup.h"
+#include "game/archive/record_bounds.h"
 #include "game/core/events.h"
 #include "game/tables/static_data.h"
 
@@ -25,7 +26,10 @@ void ArchiveAchievements::_KQAchievementProgressInfo::Transfer(ArchiveStream& io
 
 void ArchiveAchievements::_OnClear() { _currentAchievementProgress.Clear(); }
 
-void ArchiveAchievements::_Transfer(ArchiveStream& io) { io(_currentAchievementProgress); }
+void ArchiveAchievements::_Transfer(ArchiveStream& io) {
+    io(AtMost(int(Tables().Achievements.GetAllAchievements().Count()),
+              _currentAchievementProgress));
+}
 
 ArchiveAchievements::_KQAchievementProgressInfo& ArchiveAchievements::_ProgressOf(
     int achievementID, int stepIndexIfNew) {

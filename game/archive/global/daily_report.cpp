@@ -3,6 +3,7 @@
 #include "game/archive/archive_manager.h"
 #include "game/archive/format/archive_stream.h"
 #include "game/archive/lookup.h"
+#include "game/archive/record_bounds.h"
 
 namespace {
 
@@ -23,16 +24,20 @@ const Report::_KQDailyReportData& FiguresOf(Report& report, KQFoodTruckType truc
 }  // namespace
 
 void ArchiveGlobalDailyReport::_KQOverpaidInfo::Transfer(ArchiveStream& io) {
-    io(PurchaseMenus, CustomerType, ChangeOverpaidAmount, _reserved);
+    io(AtMost(record_bounds::kMenusInOrder, PurchaseMenus), CustomerType, ChangeOverpaidAmount,
+       _reserved);
 }
 
 void ArchiveGlobalDailyReport::_KQDailyReportData::Transfer(ArchiveStream& io) {
-    io(FoodTruckType, CustomerCount, TotalIncome, ExpenseIngredients, OverpaidInfo, _reserved);
+    io(FoodTruckType, CustomerCount, TotalIncome, ExpenseIngredients,
+       AtMost(record_bounds::kCheckoutsInDay, OverpaidInfo), _reserved);
 }
 
 void ArchiveGlobalDailyReport::_OnClear() { _dailyReportData.Clear(); }
 
-void ArchiveGlobalDailyReport::_Transfer(ArchiveStream& io) { io(_dailyReportData); }
+void ArchiveGlobalDailyReport::_Transfer(ArchiveStream& io) {
+    io(AtMost(record_bounds::Trucks(), _dailyReportData));
+}
 
 ArchiveGlobalDailyReport::_KQDailyReportData* ArchiveGlobalDailyReport::_GetDailyReportData(
     KQFoodTruckType foodTruckType) {

@@ -5,7 +5,7 @@
 
 void ArchiveID::_OnClear() { _nextID.Clear(); }
 
-void ArchiveID::_Transfer(ArchiveStream& io) { io(_nextID); }
+void ArchiveID::_Transfer(ArchiveStream& io) { io(AtMost(kIDKinds, _nextID)); }
 
 uint64_t ArchiveID::_GetNextID(_KQIDType type, bool saveArchive) {
     // A damaged counter must not hand out "none" or the id of an object that a scene places.

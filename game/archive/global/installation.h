@@ -17,6 +17,8 @@ public:
         CookingOrder = 501,
         Staff = 601,
     };
+    /// The kinds above: the most counters that the record holds.
+    static constexpr int kIDKinds = 7;
 
     static constexpr uint64_t NoneID = 0;
     static constexpr uint64_t MaxDefaultID =

@@ -1,6 +1,7 @@
 #include "game/archive/global/items.h"
 
 #include "game/archive/format/archive_stream.h"
+#include "game/archive/record_bounds.h"
 
 namespace {
 constexpr double kLargestMoney = std::numeric_limits<float>::max();
@@ -14,7 +15,9 @@ void ArchiveItems::_OnClear() {
 
 void ArchiveItems::_Transfer(ArchiveStream& io) {
     double money = _money;
-    io(_flags.before, _flags.byCity, _flags.byTruckType, _flags.byTruckKind, _flags.after);
+    using namespace record_bounds;
+    io(_flags.before, AtMost(Branches(), _flags.byCity), AtMost(Trucks(), _flags.byTruckType),
+       AtMost(Kinds<KQFoodTruckKind>(), _flags.byTruckKind), _flags.after);
     io(money, _gem, _energy, _videoTicket, _itemCountSpeedUp);
     if (!io.IsReading())
         return;

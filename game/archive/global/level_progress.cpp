@@ -2,6 +2,7 @@
 
 #include "game/archive/format/archive_stream.h"
 #include "game/archive/lookup.h"
+#include "game/archive/record_bounds.h"
 
 namespace {
 
@@ -19,7 +20,9 @@ void ArchiveLevelClearStatus::_OnClear() {
 }
 
 void ArchiveLevelClearStatus::_Transfer(ArchiveStream& io) {
-    io(_unlockedLevelIndex, LastActiveRealLevelIndex, _clearedWave, _waveRewardStatus);
+    using record_bounds::kLevels;
+    io(_unlockedLevelIndex, LastActiveRealLevelIndex, AtMost(kLevels, _clearedWave),
+       AtMost(kLevels, _waveRewardStatus));
 }
 
 void ArchiveLevelClearStatus::SetWaveCleared(int levelIndex, int waveIndex) {
@@ -48,7 +51,9 @@ void ArchiveCharacters::_OnClear() {
 }
 
 void ArchiveCharacters::_Transfer(ArchiveStream& io) {
-    io(CurrentPlayerCharacterType, _unlockedCharacter, _retainedCharacter);
+    const int kinds = record_bounds::Kinds<KQCharacterType>();
+    io(CurrentPlayerCharacterType, AtMost(kinds, _unlockedCharacter),
+       AtMost(kinds, _retainedCharacter));
 }
 
 void ArchiveCharacters::UnlockCharacter(KQCharacterType character) {
@@ -84,7 +89,11 @@ void ArchiveBoosterStatus::_OnClear() {
 }
 
 void ArchiveBoosterStatus::_Transfer(ArchiveStream& io) {
-    io(_specialItemUnlocked, _specialItemCount, PendingShowUnlockSpecialItem);
+    using namespace record_bounds;
+    const int kinds = Kinds<KQSpecialItemType>();
+    io(AtMost(kinds, _specialItemUnlocked), AtMost(kinds, _specialItemCount),
+       PendingShowUnlockSpecialItem);
+    io.BoundCounts(_specialItemCount, kUnits);
 }
 
 void ArchiveBoosterStatus::UnlockSpecialItem(KQSpecialItemType type) {
@@ -122,7 +131,12 @@ void ArchiveLevelLog::_OnClear() {
 }
 
 void ArchiveLevelLog::_Transfer(ArchiveStream& io) {
-    io(_levelLogStart, _levelLogCompleteSuccess, _levelLogCompleteFail);
+    using namespace record_bounds;
+    io(AtMost(kLevels, _levelLogStart), AtMost(kLevels, _levelLogCompleteSuccess),
+       AtMost(kLevels, _levelLogCompleteFail));
+    io.BoundCounts(_levelLogStart, kTimes);
+    io.BoundCounts(_levelLogCompleteSuccess, kTimes);
+    io.BoundCounts(_levelLogCompleteFail, kTimes);
 }
 
 int ArchiveLevelLog::GetLevelStartLogCount(int virtualLevel) const {

@@ -2,6 +2,7 @@
 
 #include "game/archive/format/archive_stream.h"
 #include "game/archive/lookup.h"
+#include "game/archive/record_bounds.h"
 #include "game/tables/static_data.h"
 
 void ArchiveFoodTruckMenuPrice::KQMenuPriceInfo::Transfer(ArchiveStream& io) {
@@ -14,7 +15,8 @@ void ArchiveFoodTruckMenuPrice::_OnClear() {
 }
 
 void ArchiveFoodTruckMenuPrice::_Transfer(ArchiveStream& io) {
-    io(_menuAcquired, _menuPrices, _reserved);
+    using record_bounds::Menus;
+    io(AtMost(Menus(), _menuAcquired), AtMost(Menus(), _menuPrices), _reserved);
 }
 
 bool ArchiveFoodTruckMenuPrice::IsMenuAcquired(KQMenuType menu) const {

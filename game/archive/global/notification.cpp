@@ -1,6 +1,7 @@
 #include "game/archive/global/notification.h"
 
 #include "game/archive/format/archive_stream.h"
+#include "game/archive/record_bounds.h"
 
 void ArchiveNotification::_OnClear() {
     _notifications.Clear();
@@ -8,7 +9,9 @@ void ArchiveNotification::_OnClear() {
 }
 
 void ArchiveNotification::_Transfer(ArchiveStream& io) {
-    io(_notifications, _notificationCharacter);
+    // A mark is kept by the id of the screen or button that it lights: a few dozen at most.
+    using namespace record_bounds;
+    io(AtMost(kSlots, _notifications), AtMost(Kinds<KQCharacterType>(), _notificationCharacter));
 }
 
 void ArchiveNotification::SetDirty(int id, bool dirty) {

@@ -2,6 +2,7 @@
 
 #include "game/archive/format/archive_stream.h"
 #include "game/archive/lookup.h"
+#include "game/archive/record_bounds.h"
 #include "game/tables/static_data.h"
 
 namespace {
@@ -60,7 +61,9 @@ void ArchivePlayerTask::_OnClear() {
 }
 
 void ArchivePlayerTask::_Transfer(ArchiveStream& io) {
-    io(_play.currentIndex, _garage.currentIndex, _play.cleared, _garage.cleared);
+    io(_play.currentIndex, _garage.currentIndex,
+       AtMost(TasksOf(false).GetTotalTaskCount(), _play.cleared),
+       AtMost(TasksOf(true).GetTotalTaskCount(), _garage.cleared));
 }
 
 bool ArchivePlayerTask::_AddTaskClearCount(Chain& chain, bool& needRefresh, int taskIndex,

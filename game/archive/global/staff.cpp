@@ -84,8 +84,13 @@ void ArchiveGlobalStaff::_OnClear() {
 }
 
 void ArchiveGlobalStaff::_Transfer(ArchiveStream& io) {
-    io(AtMost(record_bounds::kStaff, _retainedStaffs), _staffUpgradeLevel, _freeHiredCount,
-       _totalTemporaryHiredCount, _PRStaff_HiredDay, _PRStaff_HiredStartSecond);
+    using namespace record_bounds;
+    const int kinds = Kinds<KQStaffType>();
+    io(AtMost(kStaff, _retainedStaffs), AtMost(kinds, _staffUpgradeLevel),
+       AtMost(kinds, _freeHiredCount), AtMost(kinds, _totalTemporaryHiredCount), _PRStaff_HiredDay,
+       _PRStaff_HiredStartSecond);
+    io.BoundCounts(_freeHiredCount, kTimes);
+    io.BoundCounts(_totalTemporaryHiredCount, kTimes);
 }
 
 bool ArchiveGlobalStaff::_TryToAdd(const KQStaffInfoData& staff) {

@@ -65,7 +65,8 @@ void ArchiveStatus::_OnClear() {
 }
 
 void ArchiveStatus::_Transfer(ArchiveStream& io) {
-    io(_levelFailCount);
+    io(AtMost(record_bounds::kLevels, _levelFailCount));
+    io.BoundCounts(_levelFailCount, record_bounds::kTimes);
     io.InRange(_currentBusinessLevel, 1, kHighestBusinessLevel);
     io.InRange(_currentExpForBusinessLevel, 0.0f, std::numeric_limits<float>::max());
     io.InRange(TotalCheckoutCount, 0, std::numeric_limits<int>::max());

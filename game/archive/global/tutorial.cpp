@@ -1,6 +1,7 @@
 #include "game/archive/global/tutorial.h"
 
 #include "game/archive/format/archive_stream.h"
+#include "game/archive/record_bounds.h"
 
 void ArchiveTutorial::_OnClear() {
     _tutorialLevelShownCount.Clear();
@@ -11,8 +12,16 @@ void ArchiveTutorial::_OnClear() {
 }
 
 void ArchiveTutorial::_Transfer(ArchiveStream& io) {
-    io(_tutorialLevelShownCount, _tutorialCTAShownCount, _tutorialIDShownCount,
-       _tutorialPickUpFromIngredientStorageCount, _tutorialPlaceIngredientCount);
+    using namespace record_bounds;
+    io(AtMost(kLevels, _tutorialLevelShownCount), AtMost(kLevels, _tutorialCTAShownCount),
+       AtMost(Kinds<TutorialID>(), _tutorialIDShownCount),
+       AtMost(Types(), _tutorialPickUpFromIngredientStorageCount),
+       AtMost(Types(), _tutorialPlaceIngredientCount));
+    io.BoundCounts(_tutorialLevelShownCount, kTimes);
+    io.BoundCounts(_tutorialCTAShownCount, kTimes);
+    io.BoundCounts(_tutorialIDShownCount, kTimes);
+    io.BoundCounts(_tutorialPickUpFromIngredientStorageCount, kTimes);
+    io.BoundCounts(_tutorialPlaceIngredientCount, kTimes);
 }
 
 std::string ArchiveTutorial::_ToKeyForTwoInt(int a, int b) { return fmt::format("{}-{}", a, b); }

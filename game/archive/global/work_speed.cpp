@@ -2,6 +2,7 @@
 
 #include "game/archive/format/archive_stream.h"
 #include "game/archive/lookup.h"
+#include "game/archive/record_bounds.h"
 #include "game/tables/static_data.h"
 
 float KQWorkSpeedObject::GetWorkSpeedMultiplier(KQWorkSpeedType workSpeedType) const {
@@ -18,7 +19,9 @@ void ArchiveGlobalWorkSpeed::KQWorkSpeedInfo::Transfer(ArchiveStream& io) {
 
 void ArchiveGlobalWorkSpeed::_OnClear() { _workSpeedLevels.Clear(); }
 
-void ArchiveGlobalWorkSpeed::_Transfer(ArchiveStream& io) { io(_workSpeedLevels); }
+void ArchiveGlobalWorkSpeed::_Transfer(ArchiveStream& io) {
+    io(AtMost(record_bounds::Kinds<KQWorkSpeedType>(), _workSpeedLevels));
+}
 
 int ArchiveGlobalWorkSpeed::GetWorkSpeedLevel(KQWorkSpeedType workSpeedType) const {
     return FindOrBlank(_workSpeedLevels, workSpeedType).WorkSpeedLevel;

@@ -119,11 +119,12 @@ IngredientCounts ArchiveFoodTruckStorageIngrerdients::Util_GetAllIngredients() c
 }
 
 void ArchiveFoodTruckStorageRack::KQCompletedMenuDataInOneStorage::Transfer(ArchiveStream& io) {
-    io(MenuTypes, _reserved);
+    io(AtMost(record_bounds::kMenusInSlot, MenuTypes), _reserved);
 }
 
 void ArchiveFoodTruckStorageRack::KQStorageRackData::Transfer(ArchiveStream& io) {
-    io(StorageRackType, IsStoragePurchased, CompletedMenuData, _reserved);
+    io(StorageRackType, IsStoragePurchased, AtMost(record_bounds::kSlots, CompletedMenuData),
+       _reserved);
 }
 
 void ArchiveFoodTruckStorageRack::_OnClear() {
@@ -132,7 +133,7 @@ void ArchiveFoodTruckStorageRack::_OnClear() {
 }
 
 void ArchiveFoodTruckStorageRack::_Transfer(ArchiveStream& io) {
-    io(_storageRacks);
+    io(AtMost(record_bounds::Types(), _storageRacks));
     if (io.IsReading())
         for (const auto& [type, rack] : _storageRacks)
             _CountMenus(rack, +1);
@@ -202,7 +203,7 @@ bool ArchiveFoodTruckStorageRack::_HasAllMenus(const MenuCounts& menus) const {
 void ArchiveFoodTruckBoxShelf::_OnClear() { _boxInShelf.Clear(); }
 
 void ArchiveFoodTruckBoxShelf::_Transfer(ArchiveStream& io) {
-    io(_boxInShelf);
+    io(AtMost(record_bounds::kPlacedObjects, record_bounds::kSlots, _boxInShelf));
     for (const uint64_t shelfID : _boxInShelf.Keys())
         if (GetAllBoxesInShelf(shelfID).IsEmpty())
             _boxInShelf.Remove(shelfID);

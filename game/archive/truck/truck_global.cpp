@@ -2,6 +2,7 @@
 
 #include "game/archive/format/archive_stream.h"
 #include "game/archive/lookup.h"
+#include "game/archive/record_bounds.h"
 
 void ArchiveFoodTruckGlobal::_OnClear() {
     _truckUpgradeLevel = 1;
@@ -10,7 +11,9 @@ void ArchiveFoodTruckGlobal::_OnClear() {
 }
 
 void ArchiveFoodTruckGlobal::_Transfer(ArchiveStream& io) {
-    io(_truckUpgradeLevel, _openedFacility, _openedStoreService);
+    using namespace record_bounds;
+    io(_truckUpgradeLevel, AtMost(Types(), _openedFacility),
+       AtMost(Kinds<KQStoreServiceType>(), _openedStoreService));
 }
 
 void ArchiveFoodTruckGlobal::SetFoodTruckUpgradeLevel(int level, bool updateArchive) {
@@ -49,7 +52,9 @@ void ArchiveFoodTruckTipBox::_KQCashierDeskTipInfoData::Transfer(ArchiveStream& 
 
 void ArchiveFoodTruckTipBox::_OnClear() { _tipBoxData.Clear(); }
 
-void ArchiveFoodTruckTipBox::_Transfer(ArchiveStream& io) { io(_tipBoxData); }
+void ArchiveFoodTruckTipBox::_Transfer(ArchiveStream& io) {
+    io(AtMost(record_bounds::Types(), _tipBoxData));
+}
 
 int ArchiveFoodTruckTipBox::GetTipBoxLevel(KQType counterType) const {
     return FindOrBlank(_tipBoxData, counterType).TipBoxLevel;

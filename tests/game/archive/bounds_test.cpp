@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 #include "game/archive/format/archive_stream.h"
+#include "game/archive/lookup.h"
 #include "game/archive/record_bounds.h"
 #include "game/catalog/enum_ranges.h"
 #include "tests/game/archive/archive_test.h"
@@ -11,6 +12,7 @@ using Bounds = ArchiveTest;
 using namespace record_bounds;
 
 ArchiveFoodTruckWrapper& HotDogTruck() { return *Archives().FoodTruckDataOf(kHotDogTruck); }
+ArchiveBranchWrapper& ParkBranch() { return *Archives().BranchDataOf(kCity1); }
 
 /// A truck's type that the game does not know; forged files hold such.
 KQFoodTruckType ForgedTruck(int i) { return KQFoodTruckType(900'000 + i); }
@@ -106,6 +108,70 @@ const Overfull kOverfull[] = {
      },
      []() -> FileArchiveBase& { return Archives().GlobalItems(); },
      [] { return Archives().GlobalItems().GetAllAssignedFoodTruck().Count(); }},
+    {"FinishedMenusInARackSlot", kMenusInSlot,
+     [](int count) {
+         HotDogTruck().StorageRack().AddStorageRack(kRack, false);
+         for (int i = 0; i < count; ++i)
+             HotDogTruck().StorageRack().AddCompletedMenu(kRack, 0, kClassic, false);
+     },
+     []() -> FileArchiveBase& { return HotDogTruck().StorageRack(); },
+     [] {
+         return CountOf(
+             HotDogTruck().StorageRack().GetAllCompletedMenuFor(kRack).Find(0)->MenuTypes);
+     }},
+    {"BoxesOnTheWay", kBoxesOnTheWay,
+     [](int count) {
+         constexpr int kBoxesInOrder = 10;
+         for (int i = 0; i < count / kBoxesInOrder; ++i)
+             ParkBranch().Order().AddNewOrder(
+                 {.OrderID = uint64_t(1000 + i), .OrderItems = std::vector(kBoxesInOrder, kBun)},
+                 false);
+     },
+     []() -> FileArchiveBase& { return ParkBranch().Order(); },
+     [] {
+         return SumOver(ParkBranch().Order().GetAllPendingOrders(),
+                        [](const auto& order) { return CountOf(order.OrderItems); });
+     }},
+    {"TablesWithTrash", kPlacedObjects,
+     [](int count) {
+         for (int i = 0; i < count; ++i)
+             ParkBranch().TrashInTable().SetTrashInfo(uint64_t(1000 + i), 0,
+                                                      {.Trashes = {kClassic}}, false);
+     },
+     []() -> FileArchiveBase& { return ParkBranch().TrashInTable(); },
+     [] { return ParkBranch().TrashInTable().GetAllTrashes().Count(); }},
+    {"OverpaidCheckoutsInADay", kCheckoutsInDay,
+     [](int count) {
+         for (int i = 0; i < count; ++i)
+             Archives().DailyReport().AddChangeOverpaidInfo(kHotDogTruck, {kClassic},
+                                                            KQCustomerType::Customer1, 1, false);
+     },
+     []() -> FileArchiveBase& { return Archives().DailyReport(); },
+     [] { return Archives().DailyReport().GetTotalChangeOverpaidTimes(kHotDogTruck); }},
+    {"LevelsLogged", kLevels,
+     [](int count) {
+         for (int level = 1; level <= count; ++level)
+             Archives().LevelLog().AddLevelStartLog(level, 1);
+     },
+     []() -> FileArchiveBase& { return Archives().LevelLog(); },
+     [] {
+         int logged = 0;
+         for (int level = 1; level <= 3 * kLevels; ++level)
+             logged += Archives().LevelLog().GetLevelStartLogCount(level) > 0;
+         return logged;
+     }},
+    {"NotificationMarks", kSlots,
+     [](int count) {
+         for (int id = 1; id <= count; ++id)
+             Archives().Notification().SetDirty(id, true);
+     },
+     []() -> FileArchiveBase& { return Archives().Notification(); },
+     [] {
+         int lit = 0;
+         for (int id = 1; id <= 3 * kSlots; ++id)
+             lit += Archives().Notification().GetDirty(id);
+         return lit;
+     }},
 };
 
 class OverfullRecords : public Bounds, public testing::WithParamInterface<Overfull> {};
@@ -131,6 +197,21 @@ TEST_P(OverfullRecords, KeepWhatPlayCouldHoldAndSaySoOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Each, OverfullRecords, testing::ValuesIn(kOverfull),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Bounds, AnOrderWithNothingLeftToDeliverHoldsBackNoOther) {
+    ArchiveBranchOrder& orders = ParkBranch().Order();
+    orders.AddNewOrder({.OrderID = 1}, false);
+    orders.AddNewOrder({.OrderID = 2, .OrderItems = {kBun}, .OrderProcessedCount = 5}, false);
+    orders.AddNewOrder({.OrderID = 3, .OrderItems = {kBun, kSausage}, .OrderProcessedCount = -9},
+                       false);
+    ASSERT_TRUE(orders.Save());
+    engine->Quit();
+
+    Relaunch();
+    ASSERT_EQ(ParkBranch().Order().GetPendingOrderCount(), 1);
+    EXPECT_EQ(ParkBranch().Order().PeekFirstOrderToDelivery(), 3u);
+    EXPECT_EQ(ParkBranch().Order().GetFirstDeliveryOrder()->OrderProcessedCount, 0);
+}
 
 TEST(ArchiveStreamBounds, ReadPastWhatTheyLeaveOutAndBringNumbersIntoRange) {
     std::vector<int32_t> list{1, 2, 3, 4, 5};
