@@ -221,6 +221,8 @@ private:
     // Aiming.
     /// The name of what the reticle is on goes while the player works at a facility.
     void _ShowAimHint(bool show);
+    /// For a player that goes with its store: the banner stays on into the garage.
+    void _ForgetAimHint();
     void _UpdateForAimingStaff();
     void _UpdateForAimingInteractable();
     KQPfInteractableObjectBase* _FindAimedInteractable() const;

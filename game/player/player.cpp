@@ -42,8 +42,10 @@ void KQPfCharacterPlayer::OnEnable() {
 }
 
 void KQPfCharacterPlayer::OnDisable() {
-    if (!Engine::Current().IsShuttingDown())
-        GameManager().DayAndNight().UnrgisterEvent_StoreClosing(this);
+    if (Engine::Current().IsShuttingDown())
+        return;
+    GameManager().DayAndNight().UnrgisterEvent_StoreClosing(this);
+    _ForgetAimHint();
 }
 
 void KQPfCharacterPlayer::OnUpdate() {

@@ -26,7 +26,7 @@ void ShowHint(const std::string& hint) {
 /// Once the aim has left what it names; a message that has replaced it stays.
 void HideHint(const std::string& hint) {
     KQPfUIWhatToDo* banner = KQPfUIWhatToDo::Instance();
-    if (!hint.empty() && banner->IsShowing(hint))
+    if (!hint.empty() && banner && banner->IsShowing(hint))
         banner->HideWhatToDo(kHintFadeOut);
 }
 
@@ -63,6 +63,8 @@ std::string HintFor(const KQPfNPCStaffBase& staff) {
 }
 
 }  // namespace
+
+void KQPfCharacterPlayer::_ForgetAimHint() { HideHint(std::exchange(_aimHint, {})); }
 
 void KQPfCharacterPlayer::_ShowAimHint(bool show) {
     if (show)

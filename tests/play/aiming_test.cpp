@@ -57,6 +57,16 @@ TEST_F(Aiming, TheLabelNamesWhatTheReticleIsOnAndGoesWithIt) {
     EXPECT_FALSE(ShowsName(KQType::MenuServeTable_Front));
 }
 
+// The banner outlives the store: the name would otherwise stand in the garage.
+TEST_F(Aiming, ThePlayerTakesTheNameAlongWhenTheStoreGoes) {
+    EnterStore();
+    robot.GoTo(*Truck()._counterFront);
+    ASSERT_TRUE(ShowsName(KQType::Counter_FrontDesk1));
+    Player().GetNode().SetActive(false);
+    robot.Wait(0.5f);
+    EXPECT_FALSE(ShowsName(KQType::Counter_FrontDesk1));
+}
+
 // From across the aisle, the far side of the counter is the truck's ledge, which carries the
 // worktop out through the window; the hand must not go grey there.
 TEST_F(Aiming, TheCounterIsAimedAtAllAlongItsWorktop) {
