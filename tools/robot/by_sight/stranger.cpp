@@ -65,6 +65,8 @@ void Stranger::_Step(const ScreenView& seen) {
         _clock.Act(seconds);
     if (_kind == Kind::Stalled)
         _clock.Stall(seconds);
+    if (_kind != Kind::Acting && std::getenv("BY_SIGHT_TRACE"))
+        fmt::print("{} {:.1f} s\n", _kind == Kind::Stalled ? "stalled" : "searching", seconds);
     else
         _clock.Progress();
 }
@@ -108,12 +110,8 @@ void Stranger::_Decide(const ScreenView& view) {
         _Wait(kGlance);
         return;
     }
-    // The way shown leads to the task's own place; the round of selling may first go elsewhere.
-    const bool serving = Contains(view.task, "Serve orders");
-    const bool guided = !serving || _Wanted(view) == Place::Window;
-    if (_UseHand(view) || _PlaceFurniture(view) ||
-        (guided && (_FollowChevrons(view) || _FollowArrow(view))) ||
-        _TurnToWhatTheTaskNames(view) || (guided && _TurnToMarker(view)) ||
+    if (_UseHand(view) || _PlaceFurniture(view) || _LookForTheLine(view) || _FollowChevrons(view) ||
+        _FollowArrow(view) || _TurnToWhatTheTaskNames(view) || _TurnToMarker(view) ||
         _TurnTheWayRemembered(view) || _WalkToTheTruck(view))
         return;
     _LookAround(view);

@@ -70,6 +70,8 @@ private:
     void _TapHand(const ScreenView& view);
     bool _FollowArrow(const ScreenView& view);
     bool _PlaceFurniture(const ScreenView& view);
+    /// After walking into a wall: turns round while looking at the floor, until the line shows.
+    bool _LookForTheLine(const ScreenView& view);
     bool _FollowChevrons(const ScreenView& view);
     bool _TurnToMarker(const ScreenView& view);
     bool _TurnToWhatTheTaskNames(const ScreenView& view);
@@ -135,6 +137,7 @@ private:
     float _markerSide = 0;
     float _markerTurn = 0;
     double _blockedUntil = 0;  ///< Until then, the arrow is not followed: its way is blocked.
+    int _lineSearchSteps = 0;  ///< Left of the turn that looks for the line on the floor.
     /// How far a person turned, in pixels dragged, from leaving one place to finding another.
     std::map<std::pair<Place, Place>, float> _routes;
     Place _left = Place::None;  ///< The place left last, until another is reached.

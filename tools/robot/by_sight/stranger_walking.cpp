@@ -68,6 +68,9 @@ constexpr int kMostIdleTaps = 4;
 constexpr int kMostLooksDown = 2;
 constexpr float kStillPixels = 3;
 constexpr double kDetourSeconds = 4;
+/// Of the screen's height, the drag down from looking ahead to looking at the floor a step or two
+/// away, where the line on the ground shows.
+constexpr float kFloorAhead = 0.2f;
 
 }  // namespace
 
@@ -107,7 +110,12 @@ bool Stranger::_UseHand(const ScreenView& view) {
     if (((view.marker || offArrow) && !ownWay) || spent)
         return false;
     if (!view.hand->green) {
-        // It is named but out of reach: come closer.
+        // It is named but out of reach: come closer, along the line on the ground where it shows,
+        // and towards the arrow, unless a wall stands in the way.
+        if (view.chevrons.size() > kChevronsAtTheSpot)
+            return false;
+        if (view.taskArrow)
+            return _FollowArrow(view);
         _WalkAhead(kStepSeconds);
         return true;
     }
@@ -149,7 +157,7 @@ bool Stranger::_PlaceFurniture(const ScreenView& view) {
 }
 
 bool Stranger::_FollowArrow(const ScreenView& view) {
-    if (!view.taskArrow || view.seconds < _blockedUntil)
+    if (!view.taskArrow || view.seconds < _blockedUntil || _lineSearchSteps > 0)
         return false;
     const Vec2 target = *view.taskArrow - Vec2{0, view.screen.y * kArrowHeight};
     const Vec2 off = target - view.Center();
@@ -179,16 +187,43 @@ bool Stranger::_FollowArrow(const ScreenView& view) {
     _blockedSteps = still ? _blockedSteps + 1 : 0;
     _lastArrow = view.taskArrow;
     if (_blockedSteps >= kMostBlockedSteps) {
+        // A person who walks into a wall looks down for the line that leads round it.
         _blockedSteps = 0;
         _lastArrow.reset();
         _blockedUntil = view.seconds + kDetourSeconds;
+        _kind = Kind::Searching;
+        _lineSearchSteps = kStepsInATurn;
+        _Drag(view.Center(), {0, -view.screen.y * kFloorAhead}, kDragSeconds);
+        _body.Wait(kSettleSeconds);
+        return true;
     }
     _WalkAhead(kStepSeconds);
     return true;
 }
 
+bool Stranger::_LookForTheLine(const ScreenView& view) {
+    if (_lineSearchSteps == 0)
+        return false;
+    // Found: it is followed from here.
+    if (view.chevrons.size() > kChevronsAtTheSpot) {
+        _lineSearchSteps = 0;
+        return false;
+    }
+    const Vec2 from = view.Center();
+    if (--_lineSearchSteps == 0) {
+        // Round once and not found: back to looking ahead.
+        _Drag(from, {0, view.screen.y * kFloorAhead}, kDragSeconds);
+        return false;
+    }
+    _kind = view.HasGuidance() ? Kind::Searching : Kind::Stalled;
+    _Drag(from, {view.screen.x * kLookAroundStep, 0}, kDragSeconds);
+    _body.Wait(kSettleSeconds);
+    return true;
+}
+
 bool Stranger::_FollowChevrons(const ScreenView& view) {
-    if (view.chevrons.empty())
+    // At the line's end, the arrow shows where to look.
+    if (view.chevrons.empty() || (view.chevrons.size() <= kChevronsAtTheSpot && view.taskArrow))
         return false;
     const Vec2 ahead = view.chevrons[std::min(kChevronsAhead, view.chevrons.size() - 1)];
     const float off = ahead.x - view.Center().x;
