@@ -201,6 +201,9 @@ private:
     void _TryToShowNextTaskUI();
     void _OnUserTaskStart(int taskIndex);
     void _OnUserTaskComplete(int taskIndex);
+    /// A new player's first day stands still while its lessons go on, so that it cannot close
+    /// before they are done: the clock starts with the first task that ends a day.
+    void _HoldTheClockForLessons();
     Routine _CoroutineTryToShowInitialIntroduction();
     Routine _CoroutineTryToShowInitialTaskScreen();
     Routine _CoroutineTryToShowTutorialForOrderAppButton();
@@ -235,6 +238,7 @@ private:
     NavMeshHandle _currentNavMeshDataInstance;
     _KQCanClosBranchStatus _canCloseBranch = _KQCanClosBranchStatus::None;
     float _elapsedForPeriodChecker = 0;
+    bool _clockHeldForLessons = false;
 
     Lease<KQPfUIOrderApp> _uiOrderApp;
     Lease<KQPfUIGuideNotEnoughEnergy> _uiGuideNotEnoughEnergy;
