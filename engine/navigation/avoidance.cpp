@@ -23,6 +23,13 @@ float ShareOf(const Pedestrian& self, const Pedestrian& other) {
     return self.priority == other.priority ? 0.8f : 0.6f;
 }
 
+/// Square across `toward`, on the side that `step` leans to, or else to the right: a step that
+/// comes no nearer to whoever lies that way.
+Vec3 Sidestep(Vec3 step, Vec3 toward) {
+    const Vec3 right = glm::cross(axis::kUp, toward);
+    return glm::dot(step, right) < -kDeadAhead ? -right : right;
+}
+
 }  // namespace
 
 Evasion Evade(const Pedestrian& self, Vec3 wish, Vec3 goal, std::span<const Pedestrian> crowd) {
@@ -77,8 +84,13 @@ Evasion KeepClear(const Pedestrian& self, Vec3 wish, Vec3 goal, Evasion evasion,
         const Vec3 toward = distance > 0 ? offset / distance : ahead;
         const Vec3 step = Yaw(evasion.swerve) * ahead;
         const float into = glm::dot(step, toward);
-        if (into <= 0 || (isImpatient && !standsAtGoal))
+        if (into <= 0)
             continue;
+        if (isImpatient && !standsAtGoal) {
+            evasion = {.swerve = SignedAngle(ahead, Sidestep(step, toward), axis::kUp),
+                       .pace = evasion.pace};
+            continue;
+        }
         const Vec3 slide = step - toward * into;
         const float turn = SignedAngle(ahead, slide, axis::kUp);
         if (standsAtGoal || Length(slide) < 1e-3f || std::abs(turn) > kMaxSlide)
@@ -86,4 +98,12 @@ Evasion KeepClear(const Pedestrian& self, Vec3 wish, Vec3 goal, Evasion evasion,
         evasion = {.swerve = turn, .pace = evasion.pace * Length(slide)};
     }
     return evasion;
+}
+
+bool PushesIntoSolid(const Pedestrian& self, Vec3 to, std::span<const Pedestrian> crowd) {
+    return std::ranges::any_of(crowd, [&](const Pedestrian& other) {
+        const float after = Length(Flat(other.position - to));
+        return other.isSolid && &other != &self && after < self.radius + other.radius &&
+               after < Length(Flat(other.position - self.position));
+    });
 }

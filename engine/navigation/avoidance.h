@@ -26,7 +26,11 @@ Evasion Evade(const Pedestrian& self, Vec3 wish, Vec3 goal, std::span<const Pede
 
 /// Bends `evasion` so that a step along `wish`, `stride` metres long, does not push into anyone
 /// solid whom it would touch: it slides along their side, or waits where that would turn it back
-/// or where they stand on `goal`. An impatient walker waits only for one on its goal, and brushes
-/// past the rest.
+/// or where they stand on `goal`. An impatient walker waits only for one on its goal, and steps
+/// round the rest, square across the way to them: nobody solid is ever walked into.
 Evasion KeepClear(const Pedestrian& self, Vec3 wish, Vec3 goal, Evasion evasion,
                   std::span<const Pedestrian> crowd, float stride = 0, bool isImpatient = false);
+
+/// Whether moving `self` to `to` would take it further into somebody solid whom it would then
+/// overlap: the last guard, for a step that the mesh's edge has turned.
+bool PushesIntoSolid(const Pedestrian& self, Vec3 to, std::span<const Pedestrian> crowd);

@@ -12,8 +12,8 @@ constexpr float kSwerveRate = 400;  // Degrees a second.
 constexpr float kLeastProgress = 0.2f;
 constexpr float kHeadlongTime = 0.3f;
 constexpr float kMovedByOthers = 0.001f;
-/// Seconds that it waits for a bystander in its way, and then brushes past them.
-constexpr float kPatience = 3;
+/// Seconds that it waits for a bystander in its way, before it tries to step round them.
+constexpr float kPatience = 1.5f;
 constexpr float kImpatience = 1.5f;
 
 NavigationWorld& World() { return PerEngine<NavigationWorld>(); }
@@ -162,7 +162,10 @@ void NavMeshAgent::_Step(const Pedestrian& self, std::span<const Pedestrian> cro
         _stoppedShort = true;
         return;
     }
+    const RouteFollower before = _follower;
     _Walk(_currentSpeed * kept.pace * delta, kept.swerve);
+    if (PushesIntoSolid(self, _follower.Position(), crowd))
+        _follower = before;
 
     Node& node = GetNode();
     _velocity = Flat(_follower.Position() - self.position) / delta;

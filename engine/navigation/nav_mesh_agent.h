@@ -63,7 +63,7 @@ private:
     float _swerve = 0;
     float _headlongFor = 0;   ///< Seconds for which it gives way to nobody.
     float _heldUpFor = 0;     ///< Seconds for which a bystander has stood in its way.
-    float _impatientFor = 0;  ///< Seconds for which it brushes past bystanders off its goal.
+    float _impatientFor = 0;  ///< Seconds for which it steps round bystanders off its goal.
     float _goalTakenFor = 0;  ///< Seconds for which a bystander has stood on its goal.
     bool _stoppedShort = false;
 };

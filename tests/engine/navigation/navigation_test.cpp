@@ -237,6 +237,30 @@ TEST_F(NavigationTest, WalkersGoRoundABystanderAndWaitForOneWhoStandsOnTheirGoal
     EXPECT_TRUE(IsNear(At(late), {0, 0, 4}, 0.02f));
 }
 
+// In an aisle too narrow to pass, a walker waits for as long as the bystander stays, never
+// pushing into them, and goes on once they step aside.
+TEST_F(NavigationTest, AWalkerWithNoWayPastABystanderWaitsOutsideThemAndGoesOn) {
+    const Node& truck = Truck({-6, 0, 6}, 0);
+    Node& bystander = CreateNode("Bystander");
+    bystander.SetPosition(truck.TransformPoint({0, kFloor, 0}));
+    bystander.Add<NavMeshBystander>().radius = 0.3f;
+    NavMeshAgent& walker = Agent(truck.TransformPoint({0.1f, kFloor, -2.2f}));
+    const Vec3 goal = truck.TransformPoint({0, kFloor, 2.2f});
+    ASSERT_TRUE(walker.SetDestination(goal));
+
+    float nearest = kInfinity;
+    for (int frame = 0; frame < 600; ++frame) {
+        RunFrames();
+        nearest = std::min(nearest, Distance(At(walker), bystander.Position()));
+    }
+    EXPECT_GT(nearest, 0.5f);
+    EXPECT_TRUE(walker.HasPath());
+
+    bystander.SetPosition(truck.TransformPoint({0, kFloor, -5}));
+    ASSERT_TRUE(RunUntilAllArrive(4));
+    EXPECT_TRUE(IsNear(At(walker), goal, 0.02f));
+}
+
 TEST_F(NavigationTest, NobodyOfABusyCrowdIsLateOrLeavesTheMesh) {
     Random random(7);
     const Node& truck = Truck({-7, 0, 5}, 25);
