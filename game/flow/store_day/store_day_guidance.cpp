@@ -124,9 +124,8 @@ void KQTaskMyGameMain::_PointHandAtButton(KQPfUISimpleButton* button) {
     if (!button)
         return;
     button->ShowObject(true, false);
-    // The phone's button is at the screen's right edge.
-    const bool flip = button == _parentLevel->UIOrderButton_Get();
-    PointHandAt(_handClick, button->GetNode(), &button->GetNode(), flip);
+    // Unmirrored: at the screen's edge the hand turns by itself to stay in view.
+    PointHandAt(_handClick, button->GetNode(), &button->GetNode());
 }
 
 void KQTaskMyGameMain::_ClearPreviousTaskIndicator() {

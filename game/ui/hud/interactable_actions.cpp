@@ -78,7 +78,7 @@ bool KQPfUIInteractableActions::ShowTutorialForActionMenu(KQInteractionType acti
     const KQPfUISimpleContinuousButton* button = _ButtonOf(actionMenu);
     if (!button || !button->IsVisible() || !button->GetEnabled())
         return false;
-    PointHandAt(_hand, button->GetCenterPoint(), _parentTutorialHand, true);
+    PointHandAt(_hand, button->GetCenterPoint(), _parentTutorialHand);
     if (_hand)
         _currentHandActionMenu = actionMenu;
     return _hand;

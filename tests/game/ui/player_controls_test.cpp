@@ -127,6 +127,11 @@ TEST_F(ActionButtons, TheHandPointsOnlyAtAButtonThatCanBePressed) {
 
     panel.SetInteractableButtons({{CommonPickUp}}, true);
     EXPECT_TRUE(panel.ShowTutorialForActionMenu(CommonPickUp));
+    // Its body lies to the right, unmirrored, where it fits there.
+    RunFrames(2);
+    const Node& hand = *panel.GetNode().GetInChildren<KQPfUIHandClick>()->_pivot;
+    EXPECT_TRUE(FingertipIsOn(hand.Position(), panel._btnPick->GetCenterPoint()));
+    EXPECT_GT((hand.LocalRotation() * Vec3{1, 0, 0}).x, 0);
     panel.SetInteractableButtons({{PlaceFurniture_Place}}, true);
     EXPECT_EQ(panel.GetNode().GetInChildren<KQPfUIHandClick>(), nullptr);
     EXPECT_FALSE(panel.ShowTutorialForActionMenu(CommonPickUp));
