@@ -53,7 +53,9 @@ void BuildPlayScene(Node& scene) {
     changer._virtualCameraLookAtObject = changer._virtualCameraLookAtParent->AddChild("LookAt");
     node.Add<ControllerCameraManager>();
     node.Add<ControllerInput>();
-    AddScreens(node.Add<ControllerUI>(), screens);
+    auto& ui = node.Add<ControllerUI>();
+    ui._showMainMenuAtCreation = false;
+    AddScreens(ui, screens);
     auto& controller = node.Add<ControllerGame>();
     controller._directionalLight = sun;
     controller._mapRoot = scene.AddChild("Level");

@@ -1,13 +1,22 @@
 #include "game/flow/controller_ui.h"
 
+#include "game/core/object_pool.h"
 #include "game/level_mode/menus.h"
 #include "game/ui/hud/menu_playing.h"
+#include "game/ui/kit/popups/scene_fade.h"
 
 void ControllerUI::OnCreate() {
     if (!Wired(_menuMain) || !Wired(_menuPlaying) || !Wired(_menuPlayResultSuccess) ||
         !Wired(_menuPlayResultFail))
         return;
-    _Show(_menuMain->GetNode());
+    if (_showMainMenuAtCreation) {
+        _Show(_menuMain->GetNode());
+    } else {
+        _menuMain->GetNode().SetActive(false);
+        // Black until the level's own fade takes over.
+        if (auto* fade = Pool().PopupObject<KQPfUISceneFadeInOut>(PoolId::KQPfUISceneFadeInOut))
+            fade->StartEffect(true);
+    }
     for (UIMode mode : {UIMode::Playing, UIMode::PlayResultSuccess, UIMode::PlayResultFail})
         _ObjectOfMode(int(mode))->SetActive(false);
 }

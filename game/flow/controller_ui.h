@@ -18,6 +18,9 @@ public:
     Ref<KQPfUIMenuPlaying> _menuPlaying;
     Ref<KQPfUIMenuPlayResultSuccess> _menuPlayResultSuccess;
     Ref<KQPfUIMenuPlayResultFail> _menuPlayResultFail;
+    /// Off where the level starts on the scene's second frame, as the store's does: the main menu
+    /// would only flash between the loading screen and the day, which then fades in from black.
+    bool _showMainMenuAtCreation = true;
 
     KQPfUIMenuMain& MenuMain() const { return *_menuMain; }
     KQPfUIMenuPlaying& MenuPlaying() const { return *_menuPlaying; }

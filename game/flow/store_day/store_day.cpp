@@ -165,7 +165,8 @@ bool KQTaskMyGameMain::_CreatePlayer() {
         return false;
     ControllerGame& controller = _Controller();
     controller.MainPlayerRef = _mainCharacter;
-    // A blend would come out through the wall of a truck, whose rigs were there first.
+    // Cut, not blended: before the player has a camera the view stands at the truck, and a blend
+    // from there passes out through its walls while the day fades in.
     controller.MyCameraManager().ActivateNewCamera(_mainCharacter->GetCharacterCamera(),
                                                    CameraBlend{BlendStyle::Cut, 0});
     _mainCharacter->SetGameController(&controller);

@@ -1,4 +1,5 @@
 #include "engine/platform/files.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/core/events.h"
 #include "game/core/object_pool.h"
@@ -13,6 +14,7 @@
 #include "game/kitchen/front/counter_base.h"
 #include "game/kitchen/front/tip_box.h"
 #include "game/kitchen/front/trash_can_base.h"
+#include "game/level_mode/menus.h"
 #include "game/order_app/order_app.h"
 #include "game/people/customer.h"
 #include "game/store/city/city.h"
@@ -21,6 +23,7 @@
 #include "game/ui/kit/buttons/simple_button.h"
 #include "game/ui/kit/buttons/start_selling_button.h"
 #include "game/ui/kit/popups/ask_yes_no.h"
+#include "game/ui/kit/popups/scene_fade.h"
 #include "game/ui/tutorial/target_indicators.h"
 #include "game/ui/tutorial/tutorial_base.h"
 #include "tests/support/store_test.h"
@@ -266,6 +269,20 @@ TEST_F(StoreDayTest, ATruckRunningLowIsOfferedAFullBoxOfWhatItLacksForAVideo) {
         RunFor(11);
         EXPECT_EQ(gifts(), offered ? std::vector{kBun} : std::vector<KQType>{})
             << "day " << day << " with " << buns << " buns";
+    }
+}
+
+TEST_F(StoreDayTest, TheStoreOpensFromBlackWithoutShowingTheLevelMenu) {
+    KQSceneManager::LoadPlay();
+    RunFrames(1);
+    const auto covered = [] {
+        const auto* fade = GetScenes().Find<KQPfUISceneFadeInOut>();
+        return fade && fade->_imgFade->GetColor().a > 0.9f;
+    };
+    EXPECT_TRUE(covered());
+    for (int frame = 0; !GameState::Current().IsGamePlaying && frame < 600; ++frame) {
+        EXPECT_FALSE(Controller().UI().MenuMain().GetNode().IsActiveInHierarchy()) << frame;
+        RunFrames(1);
     }
 }
 
