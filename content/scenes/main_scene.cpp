@@ -46,8 +46,10 @@ void BuildMainScene(Node& scene) {
     scene.AddChild("Camera").Add<Camera>().background = Color::Hex(0x58b6f5);
     Node& screen = AddCanvas(scene.AddChild("Menu"), order::kHud).GetNode();
     Node& area = AddSafeArea(screen);
-    auto& controller = screen.Add<ControllerGameMainScene>();
+    // The panels' controller first: its first frame shows the battle panel, and the scene's then
+    // opens the shop's in its place.
     auto& ui = screen.Add<ControllerUIMainScene>();
+    auto& controller = screen.Add<ControllerGameMainScene>();
 
     Node& pages = AddGroup(area, "Panels", at::Fill({.bottom = kTabsHeight, .top = kHeaderHeight}));
     ui.MenuShop = AddPage<KQPfUIMainSceneShop>(pages);

@@ -42,6 +42,19 @@ std::array<KQPfUIMainSceneUIBase*, 5> ControllerUIMainScene::_Panels() const {
     return {MenuShop, MenuCharacters, MenuBattle, MenuEquipment, MenuChallenge};
 }
 
+void ControllerUIMainScene::OnCreate() {
+    for (const KQPfUIMainSceneUIBase* panel : _Panels())
+        if (!Wired(panel))
+            return;
+    for (KQPfUIMainSceneUIBase* panel : _Panels())
+        panel->HideUI(true, 0);
+}
+
+void ControllerUIMainScene::OnStart() {
+    if (MenuBattle)
+        MenuBattle->ShowUI(true, 0);
+}
+
 void ControllerUIMainScene::SetController(ControllerGameMainScene& controller) {
     for (KQPfUIMainSceneUIBase* panel : _Panels())
         if (Wired(panel))

@@ -24,6 +24,12 @@ public:
     /// A panel that is still sliding out vanishes at once.
     void SetActiveUI(UIMode mode, bool withEffect);
 
+protected:
+    /// Hides every panel, once all five are there.
+    void OnCreate() override;
+    /// Shows the battle panel, before the scene's controller opens the shop's.
+    void OnStart() override;
+
 private:
     std::array<KQPfUIMainSceneUIBase*, 5> _Panels() const;
 

@@ -52,8 +52,23 @@ TEST_F(LevelModeTest, AVideoMultipliesTheBonusByWhatWasPicked) {
 
 TEST_F(LevelModeTest, TheMenuSceneShowsOnePanelAndOneSettingsDialog) {
     KQSceneManager::LoadMain();
-    RunFor(1);
+    ASSERT_TRUE(RunUntil([] { return GetScenes().Find<ControllerGameMainScene>(); }));
     auto& menu = *GetScenes().Find<ControllerGameMainScene>();
+    const auto shown = [&] {
+        const ControllerUIMainScene& ui = *menu.UI();
+        std::vector<bool> shown;
+        for (const Node* pivot :
+             {&ui.MenuShop->_pivot->GetNode(), &ui.MenuCharacters->_pivot->GetNode(),
+              &ui.MenuBattle->_pivot->GetNode(), &ui.MenuEquipment->_pivot->GetNode(),
+              &ui.MenuChallenge->_pivot->GetNode()})
+            shown.push_back(pivot->IsActiveInHierarchy());
+        return shown;
+    };
+    // Hidden from its creation; its first frame opens the shop.
+    EXPECT_EQ(shown(), std::vector<bool>(5, false));
+    RunFrames(1);
+    EXPECT_EQ(shown(), (std::vector<bool>{true, false, false, false, false}));
+    RunFor(1);
     menu.SetActiveTabMenu(KQTabMenuItemType::Play_Store, true);
     RunFor(1);
     EXPECT_TRUE(menu.UI()->MenuShop->_pivot->GetNode().IsActiveInHierarchy());
