@@ -11,6 +11,8 @@ constexpr const char* kOneShotName = "Sound Effect";
 
 const ArchiveOption& Option() { return Hub().Archive->Option(); }
 
+/// Not positional: every sound plays at the manager's own place, which is not where the player is,
+/// so a positional one would come from one side and fade with the player's walk.
 AudioSource& AddSource(Node& parent, std::string name) {
     auto& source = parent.AddChild(std::move(name)).Add<AudioSource>();
     source.volume = AudioManager::GlobalVolume;

@@ -64,6 +64,8 @@ ArchiveFoodTruckWrapper* KQPfCharacterPlayer::_RecordsForCarriedIngredientsAt(
     const KQPfInteractableObjectBase* facility) const {
     if (!facility)
         return nullptr;
+    // What is carried stays with the truck it was taken from: each truck's stock is bought and
+    // counted for that truck alone.
     if (!TrayToMove_IsEmpty() && facility->FoodTruck_GetParentFoodTruckType() != _trayTruck) {
         KQPfUIWhatToDo::Instance()->ShowWhatToDo(Localized(
             "MessageIngredientsOfOtherTruckFormat", KQLocaleHandler::NameOfFoodTruck(_trayTruck)));

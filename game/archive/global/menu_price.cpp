@@ -20,6 +20,8 @@ void ArchiveFoodTruckMenuPrice::_Transfer(ArchiveStream& io) {
 }
 
 bool ArchiveFoodTruckMenuPrice::IsMenuAcquired(KQMenuType menu) const {
+    // Every recipe of a truck's kind comes licensed with it, saved or not, so that no recipe of a
+    // bought truck is left unsold; only drinks are acquired one by one.
     return FoodTruckKindForMenu(MenuKindOf(menu)) != KQFoodTruckKind::None ||
            _menuAcquired.Contains(menu);
 }

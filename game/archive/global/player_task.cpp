@@ -90,6 +90,8 @@ bool ArchivePlayerTask::_AddTaskClearCount(Chain& chain, bool& needRefresh, KQTa
 }
 
 bool ArchivePlayerTask::_SetCurrentTaskComplete(Chain& chain, bool updateArchive) {
+    // Written whether or not the task was ever counted: a skipped task must read as done, or the
+    // chain behind it would never finish.
     chain.SetClearedCount(chain.currentIndex, kSkippedCount);
     ++chain.currentIndex;
     return _Commit(true, updateArchive);

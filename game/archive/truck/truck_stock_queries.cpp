@@ -12,7 +12,9 @@ const Recipe& RecipeOf(KQMenuType menu) {
     return info ? info->Ingredients : Blank<Recipe>();
 }
 
-/// The units of each ingredient in one portion. A double portion is listed twice in a recipe.
+/// The units of each ingredient in one portion. A double portion is listed twice in a recipe, so
+/// the units are summed over the recipe: checked entry by entry, a double sausage would seem
+/// makable from a single sausage.
 IngredientCounts UnitsPerPortion(KQMenuType menu) {
     IngredientCounts units;
     for (const KQDataTypeIngredientType& entry : RecipeOf(menu))

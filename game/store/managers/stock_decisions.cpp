@@ -64,7 +64,8 @@ std::vector<KQMenuType> KQGameManagerStock::_OrderableMenus(const KQPfFoodTruckB
             toMake[menu] = ordered - completed.ValueOr(menu);
     std::vector<KQMenuType> menus = _availableMenuCache.ValueOr(kind);
     // A finished one to spare may always be sold; else the stock must make one more besides what
-    // every waiting order still needs.
+    // every waiting order still needs. Menus share their ingredients, so counting each menu on its
+    // own would let a customer order what only the buns of a paid order could make.
     std::erase_if(menus, [&](KQMenuType menu) {
         const int makable = std::max(records->Util_GetMakableMenuCount(menu, false), 0);
         return waiting.ValueOr(menu) - completed.ValueOr(menu) >= makable ||

@@ -134,6 +134,12 @@ TEST_F(FoodTruck, CustomersOrderOnlyWhatIsNotPromisedToOthers) {
                                                              kHotDogs, {kClassic}, false);
     }
     EXPECT_TRUE(Stock().GetNextCustomerMenuToOrder(kHotDogs).empty());
+    // Cheese makes cheese dogs of their own, but their buns and sausages are promised.
+    records.IngredientsStorage().AddIngredientInStorage(IngredientsStorage,
+                                                        Ingredient_HotDog_Cheese, 20, false);
+    Stock().RefreshAcquiredMenu();
+    ASSERT_GT(records.Util_GetMakableMenuCount(KQMenuType::HotDog_Cheese, false), 0);
+    EXPECT_TRUE(Stock().GetNextCustomerMenuToOrder(kHotDogs).empty());
 }
 
 /// Leaving the counter or the serve table, the player lands on the aisle's floor and off every spot
