@@ -1,5 +1,7 @@
 #include "game/dialogs/kitchen/cooking_panels.h"
 
+#include <map>
+
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -29,9 +31,11 @@ Mark MarkInOrder(KQType wanted, const Units& placed, int row) {
     return placed[row].IngredientType == wanted ? Mark::Check : Mark::X;
 }
 
-/// What is missing counts as wrong only once the wrapper is full.
-Mark MarkInAnyOrder(KQType wanted, const Units& placed, int rowCount) {
-    if (std::ranges::count(placed, wanted, &KQDataTypeIngredientType::IngredientType) > 0)
+/// The `nth` row of its type, from 0, is ticked once that many and one more of the type are in:
+/// one sausage of a double dog's two ticks one row, so that the last row left shows what is
+/// missing. What is missing counts as wrong only once the wrapper is full.
+Mark MarkInAnyOrder(KQType wanted, int nth, const Units& placed, int rowCount) {
+    if (std::ranges::count(placed, wanted, &KQDataTypeIngredientType::IngredientType) > nth)
         return Mark::Check;
     return CountOf(placed) < rowCount ? Mark::None : Mark::X;
 }
@@ -152,9 +156,12 @@ void KQPfUICookingMenuRecipe::SetAllIngredients(KQMenuType menuType, const Units
 
 void KQPfUICookingMenuRecipe::UpdateCompleteIngredient(const Units& units) {
     const auto rows = _Rows<KQPfUICookingMenuRecipeItem>();
+    std::map<KQType, int> rowsOfType;
     for (int i = 0; i < CountOf(rows); ++i) {
         const KQType wanted = rows[i]->IngredientType();
-        rows[i]->SetMark(_answerShouldBeOrdered ? MarkInOrder(wanted, units, i)
-                                                : MarkInAnyOrder(wanted, units, CountOf(rows)));
+        const int nth = rowsOfType[wanted]++;
+        rows[i]->SetMark(_answerShouldBeOrdered
+                             ? MarkInOrder(wanted, units, i)
+                             : MarkInAnyOrder(wanted, nth, units, CountOf(rows)));
     }
 }

@@ -32,7 +32,9 @@ TEST_F(StationPanels, TheRecipeMarksWhatIsPlaced) {
                           {true, "BSK", "", "---"},
                           {false, "BSK", "K", "--v"},
                           {false, "BSK", "KBC", "vxv"},
-                          {false, "BSSK", "S", "-vv-"}};
+                          // One of two sausages leaves the second row to do.
+                          {false, "BSSK", "S", "-v--"},
+                          {false, "BSSK", "SBS", "vvv-"}};
     auto& panel = *Pool().PopupObject<KQPfUICookingMenuRecipe>(PoolId::KQPfUICookingMenuRecipe);
     panel.ShowDialogBox(false);
     for (const Case& each : cases) {
