@@ -75,8 +75,9 @@ bool IsAnyOrderReady(const KQPfMenuServeTable& table);
 /// The first order on the board whose menus are finished.
 void Serve(Robot& robot, KQPfMenuServeTable& table);
 /// At the first truck's counter and front serve table: takes the next customer's payment, cooks
-/// each menu that they have ordered at a station that makes it, and serves them.
-Bill SellOne(Robot& robot);
+/// each menu that they have ordered at a station that makes it, and serves them; `onPaid` runs
+/// between the payment and the cooking.
+Bill SellOne(Robot& robot, const std::function<void()>& onPaid = {});
 
 // Boxes and tables.
 void PickUp(Robot& robot, KQPfContainerBox& box);

@@ -224,9 +224,11 @@ void Cook(Robot& robot, KQPfMachineBase& station, KQMenuType menu) {
     Assemble(robot, station, menu);
 }
 
-Bill SellOne(Robot& robot) {
+Bill SellOne(Robot& robot, const std::function<void()>& onPaid) {
     KQPfFoodTruckBase& truck = Truck();
     const Bill bill = TakePayment(robot, *truck._counterFront);
+    if (onPaid)
+        onPaid();
     const auto waiting = Archives()
                              .FoodTruckDataOf(truck.FoodTruckType())
                              ->CustomerWaitingMenu()

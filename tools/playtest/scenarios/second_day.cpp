@@ -1,3 +1,4 @@
+#include "engine/ui/rect_transform.h"
 #include "game/archive/archive_manager.h"
 #include "game/dialogs/staff/hire_staff.h"
 #include "game/dialogs/staff/staff_item.h"
@@ -10,6 +11,7 @@
 #include "game/tables/locale_handler.h"
 #include "game/tables/static_data.h"
 #include "game/ui/hud/menu_playing.h"
+#include "game/ui/hud/pending_customer_order.h"
 #include "game/ui/kit/buttons/simple_button.h"
 #include "game/ui/phone/assigned_staff.h"
 #include "tools/playtest/scenario.h"
@@ -40,6 +42,7 @@ public:
         _ExpectTask(Task_OrderInventory);
         lessons::OrderATable(_robot);
         lessons::SetUpTheTable(_robot, kTablePlace);
+        jobs::SellOne(_robot, [this] { _OpenTheOrdersList(); });
         while (jobs::CurrentTask() == Task_ServeCustomer) {
             jobs::SellOne(_robot);
             _robot.Wait(1);
@@ -65,6 +68,17 @@ private:
         _robot.Wait(1);
         _robot.Shot("restocked");
         garage_jobs::StartSelling(_robot, Archives().GlobalItems().CurrentBranch());
+    }
+
+    /// The HUD's list of what customers wait for opens wide, with the menus' names, and stays open
+    /// for the rest of the day: at the counter, the station, the window and the tables.
+    void _OpenTheOrdersList() {
+        const KQPfUIPendingCustomerOrder& orders =
+            _robot.WaitFor<KQPfUIMenuPlaying>("the HUD").UIPendingCustomerOrder();
+        _robot.TapOn(*orders._btnExpandOrShrink);
+        _robot.WaitUntil("the orders to open wide",
+                         [&] { return orders._pivot->Size().x >= orders._sizeExpanded.x; });
+        _robot.Shot("orders");
     }
 
     /// After the hours that a restocked truck has to stay open.
