@@ -5,6 +5,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/clock.h"
+#include "engine/scene/quit_request.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
@@ -55,9 +56,10 @@ void Engine::Run() {
 
 void Engine::RunFrame() {
     const FrameInput input = _platform.NextFrame();
-    if (input.quit)
-        Quit();
-    else
+    if (input.quit) {
+        if (PerEngine<QuitRequest>()._Ask())
+            Quit();
+    } else
         _SetPaused(input.inBackground);
     if (_quit || _paused)
         return;

@@ -1,8 +1,10 @@
 #include "game/archive/archive_manager.h"
 
 #include "engine/core/log.h"
+#include "engine/platform/input.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/quit_request.h"
 #include "game/archive/stored_ids.h"
 #include "game/core/afx_global.h"
 #include "game/core/define.h"
@@ -17,6 +19,29 @@ constexpr float kFailedSaveRetryPeriod = 5;
 constexpr float kFailedSaveMessageSeconds = 4;
 constexpr std::string_view kFailedSaveMessage = "MessageSavingFailed";
 constexpr float kSecondsPerHour = 3600;
+/// How long a closing game that could not save waits for space, trying again every second, before
+/// it closes anyway; a tap closes it at once.
+constexpr float kQuitWaitForSaveSeconds = 8;
+constexpr float kQuitRetryPeriod = 1;
+constexpr std::string_view kFailedSaveAtQuitMessage = "MessageSavingFailedAtQuit";
+
+/// Closes the game once what failed to save is saved, after a while, or at a tap.
+Routine QuitOnceSaved() {
+    LogWarning("saving failed as the game closes; waiting for space before closing");
+    Hub().UtilShowInformMessageWithLocalizedKey(kFailedSaveAtQuitMessage, kQuitWaitForSaveSeconds);
+    float untilRetry = kQuitRetryPeriod;
+    for (float left = kQuitWaitForSaveSeconds; left > 0; left -= Time::UnscaledDelta()) {
+        co_await NextFrame();
+        if (GetInput().PressBegan())
+            break;
+        if ((untilRetry -= Time::UnscaledDelta()) > 0)
+            continue;
+        untilRetry = kQuitRetryPeriod;
+        if (FileArchiveBase::RetryFailedSaves())
+            break;
+    }
+    Engine::Current().Quit();
+}
 
 std::filesystem::path PathOf(std::string_view fileName) {
     return AfxGlobal::GetArchivePathForSavingFile(fileName);
@@ -62,6 +87,14 @@ void ArchiveManager::Initialize() {
     _SettleUnpaidHires();
     _ProvideFirstTruck();
     _FinishClosedDay();
+    // When saving fails as the player closes the game, it says so and waits a little for space.
+    PerEngine<QuitRequest>().onAsked.Add(this, [this] {
+        _TryToSaveArchiveAppInfo();
+        if (FileArchiveBase::RetryFailedSaves())
+            return;
+        PerEngine<QuitRequest>().Postpone();
+        StartRoutine(QuitOnceSaved());
+    });
     Engine::Current().onQuit.Add(this, &ArchiveManager::_SaveAtQuit);
     IGameManager::Initialize();
 }
@@ -194,11 +227,10 @@ void ArchiveManager::_SaveAtQuit() {
     _TryToSaveArchiveAppInfo();
     if (FileArchiveBase::RetryFailedSaves())
         return;
-    // No frame is drawn after this, so the terminal is the one place left to say it.
+    // No frame is drawn after this: the player saw the message while the game waited to close.
     LogWarning(
         "Curbside could not save your latest progress: the save folder is full or cannot "
         "be written. What changed since saving failed is lost.");
-    Hub().UtilShowInformMessageWithLocalizedKey(kFailedSaveMessage, kFailedSaveMessageSeconds);
 }
 
 void ArchiveManager::_UpdateForTotalPlaytimeSinceInstall(float deltaTime) {

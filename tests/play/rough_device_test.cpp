@@ -39,6 +39,19 @@ protected:
         EXPECT_GT(Money(), money);
     }
 
+    /// Runs frames while the game is open, for at most `seconds`.
+    void RunWhileOpen(float seconds) {
+        for (float run = 0; run < seconds && !robot.GetEngine().HasQuit();
+             run += robot.Phone().step)
+            robot.GetEngine().RunFrame();
+    }
+
+    /// Closes the window, as a player does.
+    void AskToQuit(float secondsAfter) {
+        robot.Phone().next.quit = true;
+        RunWhileOpen(secondsAfter);
+    }
+
     /// What a relaunch finds: every file whole, and the books as they were.
     void ExpectRelaunchToKeep(const Books& books) {
         LogCapture log;
@@ -79,17 +92,48 @@ TEST_P(WritesThatFail, LeaveTheOldSavesWholeTellThePlayerAndSaveOnceTheyCan) {
     SellOne();
 }
 
-TEST_F(RoughDevice, ADiskStillFullAtQuitTellsThePlayer) {
+TEST_F(RoughDevice, ADiskStillFullAtQuitTellsThePlayerInTheGameUntilATapClosesIt) {
     EnterStore();
     const Books saved = ReadBooks();
     {
         const files::FailingWrites fail(files::WriteStep::Fill);
         SellOne();
+        AskToQuit(2);
+        ASSERT_FALSE(robot.GetEngine().HasQuit());
+        EXPECT_TRUE(Shows("MessageSavingFailedAtQuit"));
+        robot.Shot("saving_failed_at_quit");
+
         LogCapture log;
-        robot.GetEngine().Quit();
+        robot.Phone().Press(0, {640, 360});
+        RunWhileOpen(0.1f);
+        EXPECT_TRUE(robot.GetEngine().HasQuit());
         EXPECT_THAT(log.Text(), testing::HasSubstr("could not save your latest progress"));
     }
     ExpectRelaunchToKeep(saved);
+}
+
+TEST_F(RoughDevice, AGameClosingOnAFullDiskSavesAndClosesOnceThereIsSpace) {
+    EnterStore();
+    std::optional<files::FailingWrites> fail(std::in_place, files::WriteStep::Fill);
+    SellOne();
+    const Books sold = ReadBooks();
+    AskToQuit(2);
+    ASSERT_FALSE(robot.GetEngine().HasQuit());
+
+    fail.reset();
+    RunWhileOpen(1.5f);
+    EXPECT_TRUE(robot.GetEngine().HasQuit());
+    ExpectRelaunchToKeep(sold);
+}
+
+TEST_F(RoughDevice, AGameThatCannotSaveClosesByItselfAfterAWhile) {
+    EnterStore();
+    const files::FailingWrites fail(files::WriteStep::Fill);
+    SellOne();
+    AskToQuit(2);
+    ASSERT_FALSE(robot.GetEngine().HasQuit());
+    RunWhileOpen(8);
+    EXPECT_TRUE(robot.GetEngine().HasQuit());
 }
 
 INSTANTIATE_TEST_SUITE_P(EachStep, WritesThatFail,

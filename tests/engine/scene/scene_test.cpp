@@ -1,4 +1,5 @@
 #include "engine/core/event_bus.h"
+#include "engine/scene/quit_request.h"
 #include "tests/support/engine_test.h"
 
 #include <gmock/gmock.h>
@@ -183,6 +184,22 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPoseUnlessToldOtherwise) {
     truck.SetLocalScale(0);
     box.SetParent(&truck);
     EXPECT_TRUE(IsNear(box.Position(), {0, 0, 0}));
+}
+
+TEST_F(SceneTest, AQuitThatIsPostponedRunsFramesUntilAskedAgain) {
+    int quits = 0;
+    engine->onQuit.Add(Owner::Forever(), [&] { ++quits; });
+    QuitRequest& request = PerEngine<QuitRequest>();
+    request.onAsked.Add(Owner::Forever(), [&] { request.Postpone(); });
+    platform.next.quit = true;
+    RunFrames(3);
+    EXPECT_FALSE(engine->HasQuit());
+    EXPECT_EQ(Time::Frame(), 3);
+
+    platform.next.quit = true;
+    RunFrames(1);
+    EXPECT_TRUE(engine->HasQuit());
+    EXPECT_EQ(quits, 1);
 }
 
 TEST_F(SceneTest, ASecondEngineStartsCleanAndTheFirstLeavesNothing) {
