@@ -27,6 +27,13 @@ void KQPfUIHandClick::StartHandClick(Node* pointHandInUGUI) {
     hint_queue::Join(GetNode());
 }
 
+Routine KQPfUIHandClick::_CoroutineStartHandClick(Node* pointHandInUGUI) {
+    co_await NextFrame();
+    StartHandClick(pointHandInUGUI);
+    _flagStartHandClick = false;
+    _StartPulse();
+}
+
 void KQPfUIHandClick::SetFlip(bool flip) {
     _flip = flip;
     _pivot->SetLocalEulerAngles({0, flip ? 180 : 0, 0});

@@ -17,6 +17,10 @@ public:
 
     /// The hand appears in the next frame. It stays where it is when the point is destroyed.
     void StartHandClick(Node* pointHandInUGUI);
+    /// The same, from a routine of its own that waits a frame first; the hand pulses at once then.
+    void StartHandClickAfterAFrame(Node* pointHandInUGUI) {
+        StartRoutine(_CoroutineStartHandClick(pointHandInUGUI));
+    }
     /// Unflipped, the hand lies to the right of its fingertip, where that keeps it off the texts.
     void SetFlip(bool flip);
 
@@ -31,6 +35,7 @@ protected:
 
 private:
     void OnLateUpdate() override;
+    Routine _CoroutineStartHandClick(Node* pointHandInUGUI);
     void _StartPulse();
     void _StopPulse();
     void _ShowInTurn(bool show);

@@ -37,6 +37,11 @@ void KQPfUITutorialTap::SetHorizontalFlip(bool flip) {
     _Turn();
 }
 
+void KQPfUITutorialTap::_SetHandShapeTouch(bool touchOn) {
+    constexpr float kTouchingScale = 0.8f;
+    _moveObject->SetLocalScale(touchOn ? kTouchingScale : 1);
+}
+
 void KQPfUITutorialTap::SetVerticalFlip(bool flip) {
     _isFlipVertical = flip;
     _Turn();

@@ -29,6 +29,8 @@ public:
     void SetCanvasSortOrder(int order);
     void SetHorizontalFlip(bool flip);
     void SetVerticalFlip(bool flip);
+    /// Shrinks the hand a little while it touches, and brings it back to its size.
+    void _SetHandShapeTouch(bool touchOn);
 
     void StartTutorial(float delayTime) override;
     void StopTutorial() override;

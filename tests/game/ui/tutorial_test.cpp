@@ -78,6 +78,28 @@ TEST_F(TutorialTest, TheButtonHandFollowsItsPointAbovePanelsAndComesBackUnflippe
     EXPECT_TRUE(IsNear(hand->_pivot->Right(), axis::kRight));
 }
 
+TEST_F(TutorialTest, AHandStartedAFrameLaterPulsesOnItsPointAtOnceThen) {
+    auto& button = Show([](Node& root) -> auto& {
+        return kit::AddButton(root, kit::at::Center(kit::kButtonSize), {});
+    });
+    const Ref hand = Pool().PopupObject<KQPfUIHandClick>(PoolId::KQPfUIHandClick);
+    hand->StartHandClickAfterAFrame(&button.GetCenterPoint());
+    EXPECT_FALSE(hand->_imageHand->GetNode().IsActiveInHierarchy());
+    RunFrames(2);
+    EXPECT_TRUE(hand->_imageHand->GetNode().IsActiveInHierarchy());
+    EXPECT_TRUE(FingertipIsOn(hand->_pivot->Position(), button.GetNode()));
+    RunFor(0.25f);
+    EXPECT_LT(hand->_pivot->LocalScale().x, 1);
+}
+
+TEST_F(TutorialTest, ATapHandShrinksWhileItTouches) {
+    const Ref hand = ShowTapHand(PointAt({0, 0, 5}), {.inWorld = true});
+    for (const auto [touching, scale] : {std::pair{true, 0.8f}, {false, 1.0f}}) {
+        hand->_SetHandShapeTouch(touching);
+        EXPECT_FLOAT_EQ(hand->_moveObject->LocalScale().x, scale);
+    }
+}
+
 TEST_F(TutorialTest, TheTapHandAppearsOnItsTargetTapsThreeTimesAndStopsWithoutAnExit) {
     Node& target = PointAt({3, 0, 5});
     const Ref hand = ShowTapHand(target, {.inWorld = true, .invisibleTime = 1, .onExit = Count()});
