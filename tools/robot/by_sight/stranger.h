@@ -138,6 +138,9 @@ private:
     float _markerTurn = 0;
     double _blockedUntil = 0;  ///< Until then, the arrow is not followed: its way is blocked.
     int _lineSearchSteps = 0;  ///< Left of the turn that looks for the line on the floor.
+    std::optional<Vec2> _lastChevron;  ///< The nearest, when the last step walked along them.
+    int _stillOnTheLine = 0;
+    float _sidestep = 0;  ///< Which way the last step round something went.
     /// How far a person turned, in pixels dragged, from leaving one place to finding another.
     std::map<std::pair<Place, Place>, float> _routes;
     Place _left = Place::None;  ///< The place left last, until another is reached.

@@ -68,6 +68,8 @@ constexpr int kMostIdleTaps = 4;
 constexpr int kMostLooksDown = 2;
 constexpr float kStillPixels = 3;
 constexpr double kDetourSeconds = 4;
+/// Of a step round what stands on the line.
+constexpr float kSidestepSeconds = 0.6f;
 /// Of the screen's height, the drag down from looking ahead to looking at the floor a step or two
 /// away, where the line on the ground shows.
 constexpr float kFloorAhead = 0.2f;
@@ -229,6 +231,18 @@ bool Stranger::_FollowChevrons(const ScreenView& view) {
     const float off = ahead.x - view.Center().x;
     if (std::abs(off) > view.screen.x * 0.25f) {
         _TurnTowards(view, {ahead.x, view.Center().y});
+        return true;
+    }
+    // Walking on, but the line stands still: something on the floor is in the way, and a person
+    // steps round it.
+    const bool still =
+        _lastChevron && Distance(*_lastChevron, view.chevrons.front()) < kStillPixels;
+    _stillOnTheLine = still ? _stillOnTheLine + 1 : 0;
+    _lastChevron = view.chevrons.front();
+    if (_stillOnTheLine >= kMostBlockedSteps) {
+        _stillOnTheLine = 0;
+        _sidestep = _sidestep > 0 ? -1.0f : 1.0f;
+        _WalkAhead(kSidestepSeconds, _sidestep);
         return true;
     }
     // Walk on while turning a little towards the way ahead.
