@@ -56,6 +56,8 @@ constexpr int kLeastBoardNames = 2;
 
 /// Points of the ground line still in sight once the player stands where a piece is to go.
 constexpr size_t kChevronsAtTheSpot = 3;
+/// Pixels within which a hint points at the button that places a piece.
+constexpr float kOnPlace = 110;
 
 /// Steps of walking towards an arrow that does not move on the screen, after which the way is
 /// taken to be blocked, and the seconds for which a person then looks for another.
@@ -142,9 +144,12 @@ bool Stranger::_PlaceFurniture(const ScreenView& view) {
     const ScreenText* place = view.Find("PLACE");
     if (!place || !place->tappable)
         return false;
-    // Along the way that the chevrons show, and then where the arrow stands.
+    // Along the way that the chevrons show, and then where the arrow stands; unless a hint says
+    // that it fits here.
+    const bool hinted = std::ranges::any_of(
+        view.hints, [&](Vec2 hint) { return Distance(hint, place->point) < kOnPlace; });
     const bool onTheWay = view.chevrons.size() > kChevronsAtTheSpot || view.marker;
-    if (onTheWay)
+    if (onTheWay && !hinted)
         return false;
     if (_placeTries % 2 == 1) {
         // Refused: a step on, and then again.
