@@ -4,6 +4,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/archive/archive_manager.h"
+#include "game/core/audio_manager.h"
 #include "game/core/define.h"
 #include "game/core/managers.h"
 #include "game/core/object_pool.h"
@@ -185,6 +186,16 @@ void KQPfUIMainSceneLevelsSample::EnablePlayButton(bool enable) {
 
 Vec3 KQPfUIMainSceneLevelsSample::GetPlayButtonPosition() const {
     return _btnPlay ? _btnPlay->GetCenterPosition() : Vec3{0};
+}
+
+void KQPfUIMainMenuCharacterItem::OnCreate() {
+    if (Wired(_imgIconSniper) && Wired(_rootSelected) && Wired(_rootNotSelected) && Wired(_badge))
+        SetSelected(false);
+}
+
+void KQPfUIMainMenuCharacterItem::_OnButtonClickCharacterItem() {
+    Hub().Audio->PlaySfxButtonClick();
+    OnCharacterItemClicked(*this);
 }
 
 void KQPfUIMainMenuCharacterItem::SetSelected(bool selected) {

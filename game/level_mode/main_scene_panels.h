@@ -6,6 +6,9 @@
 #include "game/core/objects/scene_object.h"
 
 class ControllerGameMainScene;
+class Image;
+class KQPfUIBadge;
+class Label;
 class KQPfUILevelProgress2;
 class KQPfUISimpleButton;
 class KQPfUIWindowShop;
@@ -105,18 +108,22 @@ protected:
 class KQPfUIMainMenuCharacterItem : public Component {
 public:
     // Set by the template.
+    Ref<Image> _imgIconSniper;
+    Ref<Label> _textCharacterName;  ///< Optional.
     Ref<Node> _rootSelected;
     Ref<Node> _rootNotSelected;
+    Ref<KQPfUIBadge> _badge;
     KQCharacterType CharacterType = KQCharacterType::None;
 
     Callback<void(KQPfUIMainMenuCharacterItem&)> OnCharacterItemClicked;
 
     void SetSelected(bool selected);
     /// The template binds its button to it.
-    void _OnButtonClickCharacterItem() { OnCharacterItemClicked(*this); }
+    void _OnButtonClickCharacterItem();
 
 protected:
-    void OnCreate() override { SetSelected(false); }
+    /// Unselected, once it is whole.
+    void OnCreate() override;
 };
 
 using KQPfUIMainMenuCharacterItemSample = KQPfUIMainMenuCharacterItem;

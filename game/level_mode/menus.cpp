@@ -115,7 +115,8 @@ void KQPfUIMenuMain::_OnButtonSkipForSpecialLevel() {
 
 void KQPfUIMenuPlayResultSuccess::OnCreate() {
     _isWhole = _WireCounters() && Wired(_textCollectedMoney) && Wired(_textCollectingMoneyWithAD) &&
-               Wired(_btnClaimWithADInRV) && Wired(_btnContinueInRV) && Wired(_chooseMultiplier);
+               Wired(_btnClaimWithADInRV) && Wired(_btnContinueInRV) && Wired(_chooseMultiplier) &&
+               Wired(_rootNotUsingRV) && Wired(_btnContinueInNoRV);
     if (!_isWhole)
         return;
     _chooseMultiplier->OnMultiplierChanged = {
@@ -125,6 +126,7 @@ void KQPfUIMenuPlayResultSuccess::OnCreate() {
         }};
     _btnClaimWithADInRV->OnClick(this, &KQPfUIMenuPlayResultSuccess::_OnButtonClaimWithAD);
     _btnContinueInRV->OnClick(this, &KQPfUIMenuPlayResultSuccess::_OnButtonClaim);
+    _btnContinueInNoRV->OnClick(this, &KQPfUIMenuPlayResultSuccess::_OnButtonClaim);
 }
 
 void KQPfUIMenuPlayResultSuccess::SetResultInformation(const GameStateResult& result,
@@ -138,6 +140,7 @@ void KQPfUIMenuPlayResultSuccess::OnEnable() {
     if (!_isWhole)
         return;
     _textCollectedMoney->SetText(AfxGlobal::MoneyToString(_totalBonus));
+    _rootNotUsingRV->SetActive(false);
     _EnableButtons(true);
     _btnClaimWithADInRV->ShowObject(false, false);
     _btnContinueInRV->ShowObject(false, false);
@@ -156,6 +159,24 @@ Routine KQPfUIMenuPlayResultSuccess::_DelayShowResult() {
 void KQPfUIMenuPlayResultSuccess::_EnableButtons(bool enable) {
     _btnClaimWithADInRV->SetEnabled(enable);
     _btnContinueInRV->SetEnabled(enable);
+    _btnContinueInNoRV->SetEnabled(enable);
+}
+
+void KQPfUIMenuPlayResultSuccess::_OnButtonShowADAndCollect() {
+    Hub().Audio->PlaySfxButtonClick();
+    if (!Hub().AD->IsRewardLoaded())
+        ShowVideoFailureToast(Define::TextMsgFailedToLoadVideoAD);
+    _EnableButtons(false);
+}
+
+std::string KQPfUIMenuPlayResultSuccess::_AccuracyPercentToString(float accuracy) {
+    const float percent = std::round(accuracy * 1000) / 10;
+    return percent == std::trunc(percent) ? fmt::format("{:.0f}%", percent)
+                                          : fmt::format("{:.1f}%", percent);
+}
+
+std::string KQPfUIMenuPlayResultSuccess::_ToPercentageText(float percentage) {
+    return fmt::format("{:.2f}%", percentage * 100);
 }
 
 void KQPfUIMenuPlayResultSuccess::_OnButtonClaim() {

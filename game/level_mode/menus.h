@@ -68,9 +68,21 @@ public:
     Ref<KQPfUISimpleButton> _btnClaimWithADInRV;
     Ref<KQPfUISimpleButton> _btnContinueInRV;
     Ref<KQPfUIChooseMultiplierBase> _chooseMultiplier;
+    /// The buttons for a game without videos: the screen always offers the video, so it hides
+    /// them whenever it shows.
+    Ref<Node> _rootNotUsingRV;
+    Ref<KQPfUISimpleButton> _btnContinueInNoRV;
 
     /// The counters show the amounts before the bonus, until its coins have flown.
     void SetResultInformation(const GameStateResult& result, float previousMoney, int previousGem);
+    /// For a button that collects by video: says so when no video is ready, and leaves the
+    /// buttons disabled either way.
+    void _OnButtonShowADAndCollect();
+
+    /// 0.875 reads "87.5%".
+    static std::string _AccuracyPercentToString(float accuracy);
+    /// 0.5 reads "50.00%".
+    static std::string _ToPercentageText(float percentage);
 
 protected:
     void OnCreate() override;

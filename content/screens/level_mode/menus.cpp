@@ -96,6 +96,11 @@ KQPfUIMenuPlayResultSuccess& AddSuccessScreen(Node& parent) {
                                             .icon = Symbol::Video,
                                             .description = ""});
     screen._textCollectingMoneyWithAD = screen._btnClaimWithADInRV->_textDescription1;
+    Node& withoutVideo = AddGroup(frame.body, "WithoutVideo", at::BottomStrip(kButtonSize.y, 40));
+    screen._rootNotUsingRV = withoutVideo;
+    screen._btnContinueInNoRV =
+        AddButton(withoutVideo, at::Center(kButtonSize),
+                  {.title = Term("TextLevelContinue"), .tone = tone::kOrange});
     return screen;
 }
 

@@ -5,6 +5,7 @@
 #include "game/level_mode/level_strips.h"
 #include "game/level_mode/main_scene_panels.h"
 #include "game/level_mode/special_items.h"
+#include "game/ui/kit/buttons/simple_button.h"
 
 using namespace kit;
 
@@ -148,7 +149,9 @@ void AddCharacterItem(Parent parent, const Placement& placement) {
     item.CharacterType = KQCharacterType::PlayerCharacter1;
     item._rootNotSelected = AddCard(item).GetNode();
     item._rootSelected = AddCard(item, at::Fill(), color::kGold).GetNode();
-    AddIcon(item, at::Fill(24), "🧑");
+    item._imgIconSniper = AddIcon(item, at::Fill(24), "🧑");
+    item._badge = AddBadge(item);
+    item._badge->_pivot->SetActive(false);  // Nothing new to tell of the one character.
     AddBareButton(item).OnClick(&item, &KQPfUIMainMenuCharacterItem::_OnButtonClickCharacterItem);
 }
 

@@ -2,11 +2,13 @@
 #include "game/core/define.h"
 #include "game/core/object_pool.h"
 #include "game/dialogs/settings.h"
+#include "game/effects/messages.h"
 #include "game/level_mode/level_notices.h"
 #include "game/level_mode/main_scene.h"
 #include "game/level_mode/menus.h"
 #include "game/level_mode/multiplier_picker.h"
 #include "game/level_mode/road.h"
+#include "game/services/ad_manager.h"
 #include "game/ui/kit/buttons/simple_button.h"
 #include "tests/support/store_test.h"
 
@@ -48,6 +50,24 @@ TEST_F(LevelModeTest, AVideoMultipliesTheBonusByWhatWasPicked) {
     EXPECT_GT(multiplier, 1);
     EXPECT_TRUE(ReachesTheMenuScene());
     EXPECT_EQ(Archives().Items().Money(), before + bonus * multiplier);
+}
+
+TEST_F(LevelModeTest, TheSuccessScreenHidesItsButtonsForAGameWithoutVideos) {
+    auto& screen = WinALevel();
+    EXPECT_FALSE(screen._rootNotUsingRV->IsActiveInHierarchy());
+    const bool ready = Hub().AD->IsRewardLoaded();
+    screen._OnButtonShowADAndCollect();
+    EXPECT_FALSE(screen._btnContinueInRV->GetEnabled());
+    EXPECT_FALSE(screen._btnContinueInNoRV->GetEnabled());
+    EXPECT_EQ(GetScenes().Find<KQPfUIEffectToastMessage>() != nullptr, !ready);
+}
+
+TEST_F(LevelModeTest, ShareTextsKeepTheirDecimals) {
+    using Screen = KQPfUIMenuPlayResultSuccess;
+    for (const auto& [accuracy, text] : {std::pair{0.875f, "87.5%"}, {0.5f, "50%"}, {1.0f, "100%"}})
+        EXPECT_EQ(Screen::_AccuracyPercentToString(accuracy), text);
+    EXPECT_EQ(Screen::_ToPercentageText(0.5f), "50.00%");
+    EXPECT_EQ(Screen::_ToPercentageText(0.12345f), "12.35%");
 }
 
 TEST_F(LevelModeTest, TheMenuSceneShowsOnePanelAndOneSettingsDialog) {
