@@ -54,4 +54,11 @@ void KQPfUIWindowShop::OnButtonExit() {
 void KQPfUIWindowShop::CleanupObjectPool() {
     OnShopItemButtonCliced = nullptr;
     OnWindowExit = nullptr;
+    MainSceneShopRef = nullptr;
+}
+
+Routine KQPfUIWindowShop::_RoutineEnableButtons(bool enable) {
+    constexpr float kBeat = 0.1f;
+    co_await Seconds(kBeat);
+    EnableButtons(enable);
 }

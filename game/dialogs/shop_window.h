@@ -4,6 +4,7 @@
 #include "game/core/objects/pool_item.h"
 #include "game/ui/kit/optional_parts.h"
 
+class KQPfUIMainSceneShop;
 class KQPfUISimpleButton;
 class ScrollView;
 
@@ -68,8 +69,12 @@ public:
 
     Callback<void(KQPfUIWindowShopButton&)> OnShopItemButtonCliced;
     Action OnWindowExit;
+    /// The menu scene's panel that holds it; null on the phone's bank pages.
+    Ref<KQPfUIMainSceneShop> MainSceneShopRef;
 
     void EnableButtons(bool enable);
+    /// The same a tenth of a second of game time later, for a holder whose tap is still settling.
+    void EnableButtonsAfterABeat(bool enable) { StartRoutine(_RoutineEnableButtons(enable)); }
     /// For a holder that gives the window a way out.
     void OnButtonExit();
 
@@ -79,4 +84,7 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override { EnableButtons(true); }
+
+private:
+    Routine _RoutineEnableButtons(bool enable);
 };

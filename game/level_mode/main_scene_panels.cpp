@@ -148,9 +148,11 @@ void KQPfUIMainSceneShopSample::_GrantGems(int amount) {
 void KQPfUIMainSceneShop::_MyAwake() {
     _moneyPackKind = KQRewardADType::FreeMoneyInBank;
     _energyPackKind = KQRewardADType::FreeEnergyInBank;
-    if (Wired(_shop))
-        _shop->OnShopItemButtonCliced = {
-            this, [this](auto& tile) { _OnShopItemRVClicked(tile.ShopItemType()); }};
+    if (!Wired(_shop))
+        return;
+    _shop->MainSceneShopRef = this;
+    _shop->OnShopItemButtonCliced = {
+        this, [this](auto& tile) { _OnShopItemRVClicked(tile.ShopItemType()); }};
 }
 
 void KQPfUIMainSceneCharactersSample::_EnableSwipes(bool enable) {

@@ -2,6 +2,7 @@
 #include "game/core/define.h"
 #include "game/core/object_pool.h"
 #include "game/dialogs/settings.h"
+#include "game/dialogs/shop_window.h"
 #include "game/effects/messages.h"
 #include "game/level_mode/level_notices.h"
 #include "game/level_mode/main_scene.h"
@@ -96,6 +97,21 @@ TEST_F(LevelModeTest, TheMenuSceneShowsOnePanelAndOneSettingsDialog) {
     Press(*menu._btnSetting);
     Press(*menu._btnSetting);
     EXPECT_EQ(GetScenes().FindAll<KQPfUISetting>().size(), 1u);
+}
+
+TEST_F(LevelModeTest, TheMenuScenesShopWindowKnowsItsPanelAndCanWaitABeatToEnable) {
+    KQSceneManager::LoadMain();
+    ASSERT_TRUE(RunUntil([] { return GetScenes().Find<ControllerGameMainScene>(); }));
+    RunFrames(2);
+    const KQPfUIMainSceneShop& panel = *GetScenes().Find<ControllerGameMainScene>()->UI()->MenuShop;
+    KQPfUIWindowShop& window = *panel._shop;
+    EXPECT_EQ(window.MainSceneShopRef.Get(), &panel);
+    window.EnableButtonsAfterABeat(false);
+    RunFrames(1);
+    EXPECT_TRUE(window._btnMoneyPackRV->_buttonTile->GetEnabled());
+    RunFor(0.2f);
+    EXPECT_FALSE(window._btnMoneyPackRV->_buttonTile->GetEnabled());
+    EXPECT_FALSE(window._btnEnergyPackRV->_buttonTile->GetEnabled());
 }
 
 TEST_F(LevelModeTest, AShopVideoWaitsOutItsCooldownButNotAClockTurnedBack) {
