@@ -115,6 +115,16 @@ void ControllerGameMainScene::RefreshEnergyMoneyGem() {
     UIGem->SetMoney(float(Archives().Items().Gem()));
 }
 
+void ControllerGameMainScene::_OnMoneyChanged(float) {
+    if (UIMoney)
+        UIMoney->SetMoney(Archives().Items().Money());
+}
+
+void ControllerGameMainScene::_OnGemChanged(float) {
+    if (UIGem)
+        UIGem->SetMoney(float(Archives().Items().Gem()));
+}
+
 void ControllerGameMainScene::_RefreshUIEnergy(bool force) {
     _uiEnergy->SetMoneyText(FormatText("{0}/{1}",
                                        Archives().LifeHeart().GetRemainedHeartCount(force),

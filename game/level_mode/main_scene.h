@@ -50,6 +50,9 @@ public:
     /// A tab that has no panel changes nothing.
     void SetActiveTabMenu(KQTabMenuItemType menu, bool withEffect);
     void RefreshEnergyMoneyGem();
+    /// Each counter shows what is saved, whatever amount the change came with.
+    void _OnMoneyChanged(float);
+    void _OnGemChanged(float);
     /// For testers: five hearts.
     void _OnButtonTestOnSetting();
 

@@ -1,4 +1,5 @@
 #include "engine/ui/rect_transform.h"
+#include "game/archive/archive_manager.h"
 #include "game/core/define.h"
 #include "game/core/object_pool.h"
 #include "game/dialogs/settings.h"
@@ -11,6 +12,7 @@
 #include "game/level_mode/road.h"
 #include "game/services/ad_manager.h"
 #include "game/ui/kit/buttons/simple_button.h"
+#include "game/ui/kit/money_counter.h"
 #include "tests/support/store_test.h"
 
 #include <gmock/gmock.h>
@@ -112,6 +114,19 @@ TEST_F(LevelModeTest, TheMenuScenesShopWindowKnowsItsPanelAndCanWaitABeatToEnabl
     RunFor(0.2f);
     EXPECT_FALSE(window._btnMoneyPackRV->_buttonTile->GetEnabled());
     EXPECT_FALSE(window._btnEnergyPackRV->_buttonTile->GetEnabled());
+}
+
+TEST_F(LevelModeTest, TheMenuScenesCountersShowWhatIsSavedOnAChange) {
+    KQSceneManager::LoadMain();
+    ASSERT_TRUE(RunUntil([] { return GetScenes().Find<ControllerGameMainScene>(); }));
+    RunFrames(2);
+    auto& menu = *GetScenes().Find<ControllerGameMainScene>();
+    Archives().Items().SetMoney(1234);
+    Archives().Items().SetGem(56);
+    menu._OnMoneyChanged(1);
+    menu._OnGemChanged(1);
+    EXPECT_EQ(menu.UIMoney->Money(), 1234);
+    EXPECT_EQ(menu.UIGem->Money(), 56);
 }
 
 TEST_F(LevelModeTest, AShopVideoWaitsOutItsCooldownButNotAClockTurnedBack) {
