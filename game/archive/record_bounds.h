@@ -30,6 +30,9 @@ inline constexpr int kStaff = 256;
 inline constexpr int kUnits = 1'000'000;
 /// Days of play: more than a lifetime, and far from overflowing the next day's number.
 inline constexpr int kDays = 10'000'000;
+/// Gems, energy, video tickets and speed-ups held: more than a lifetime earns, and far enough from
+/// the last int that a reward added to them cannot overflow.
+inline constexpr int kCurrency = 1'000'000'000;
 /// Times a thing is counted over a lifetime of play (levels started, tutorials shown, tasks
 /// cleared): far from overflowing the next count.
 inline constexpr int kTimes = 10'000'000;

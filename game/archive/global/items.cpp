@@ -24,9 +24,10 @@ void ArchiveItems::_Transfer(ArchiveStream& io) {
     // A file may hold money that no float can: what is not a number reads as none, and the rest
     // stays within a float's range.
     SetMoney(std::isnan(money) ? 0 : float(std::clamp(money, -kLargestMoney, kLargestMoney)));
-    SetGem(_gem);
-    SetEnergy(_energy);
-    SetVideoTicket(_videoTicket);
+    io.Bound(_gem, 0, kCurrency);
+    io.Bound(_energy, 0, kCurrency);
+    io.Bound(_videoTicket, 0, kCurrency);
+    io.Bound(_itemCountSpeedUp, 0, kCurrency);
 }
 
 void ArchiveItems::ConsumeItemSpeedUp() {

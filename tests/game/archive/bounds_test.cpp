@@ -198,6 +198,20 @@ TEST_P(OverfullRecords, KeepWhatPlayCouldHoldAndSaySoOnce) {
 INSTANTIATE_TEST_SUITE_P(Each, OverfullRecords, testing::ValuesIn(kOverfull),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Bounds, CurrenciesAtTheEndOfIntLeaveRoomForRewards) {
+    ArchiveItems& items = Archives().Items();
+    items.SetEnergy(INT32_MAX);
+    items.SetGem(INT32_MAX);
+    items.SetItemSpeedUpCount(INT32_MIN);
+    ASSERT_TRUE(items.Save());
+    engine->Quit();
+
+    Relaunch();
+    EXPECT_EQ(Archives().Items().Energy(), kCurrency);
+    EXPECT_EQ(Archives().Items().Gem(), kCurrency);
+    EXPECT_FALSE(Archives().Items().CanUseItemSpeedUp());
+}
+
 TEST_F(Bounds, AnOrderWithNothingLeftToDeliverHoldsBackNoOther) {
     ArchiveBranchOrder& orders = ParkBranch().Order();
     orders.AddNewOrder({.OrderID = 1}, false);
