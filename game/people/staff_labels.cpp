@@ -27,6 +27,11 @@ void KQPfStaffRemainedTime::SetStaffWorkingTimeInfo(int startDay, float startSec
     _Refresh();
 }
 
+void KQPfStaffRemainedTime::SetStaffType(KQStaffType type) {
+    _staffType = type;
+    _Refresh();
+}
+
 void KQPfStaffRemainedTime::Cleanup() {
     ClearWorkingTimeInfo();
     _elapsed = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/catalog/people_types.h"
 #include "game/core/objects/scene_object.h"
 
 class Label;
@@ -14,6 +15,8 @@ public:
     // Set by the template.
     Ref<Label> _textRemainedTime;
 
+    /// Whose time it counts; the text is brought up to date at once.
+    void SetStaffType(KQStaffType type);
     /// In seconds of the store's clock. Without a day or a duration the text is empty.
     void SetStaffWorkingTimeInfo(int startDay, float startSeconds, float workingDuration);
     void ClearWorkingTimeInfo() { SetStaffWorkingTimeInfo(-1, 0, 0); }
@@ -28,6 +31,7 @@ private:
     void OnUpdate() override;
     void _Refresh();
 
+    KQStaffType _staffType = KQStaffType::None;
     int _workingStartDay = -1;
     float _workingStartSeconds = 0;
     float _workingDuration = 0;

@@ -119,7 +119,7 @@ void KQPfContainerBoxEffect::OnUpdate() {
     const float t =
         _durationAngle > 0 ? _curveAngle.Evaluate(Clamp01(_elapsed / _durationAngle)) : 1;
     _currentAngle = Lerp(_targetAngleFrom, _targetAngleTo, t);
-    _rootEffect->SetLocalEulerAngles(EulerAngles(_originalPose.rotation) + _currentAngle);
+    _rootEffect->SetLocalEulerAngles(_LocalAngleOf(_currentAngle));
 
     if (_elapsed < _durationAngle + (_started ? _autoStopDuration : 0))
         return;

@@ -22,6 +22,10 @@ public:
 
     virtual bool CanPushItem(KQType pushItemType) const;
     bool IsEmpty() const { return _items.empty(); }
+    /// It holds furniture to be placed.
+    bool _DoesContainInstallableItem() const {
+        return !IsEmpty() && CanInstallInteractableTypeAtPlace(_currentInventoryItemType);
+    }
     /// False without slots.
     bool IsFull() const { return _SlotCount() > 0 && GetRemainedSpaceCount() <= 0; }
     int GetRemainedSpaceCount() const { return _SlotCount() - GetCurrentOccupyCount(); }
@@ -69,6 +73,8 @@ protected:
 private:
     void OnUpdate() override;
     void _SwingTo(Vec3 angle);
+    /// Added to the angles that the template gave the node.
+    Vec3 _LocalAngleOf(Vec3 angle) const { return EulerAngles(_originalPose.rotation) + angle; }
 
     Pose _originalPose;
     bool _started = false;

@@ -24,6 +24,8 @@ public:
     bool HasADStaffInMap(KQStaffType type) const { return GetCurrentADStaff(type) != nullptr; }
 
     void Cleanup() override;
+    /// The same as Cleanup: sends the visitors away.
+    void _ClearNPC() { Cleanup(); }
 
 private:
     void _OnStopGame() override { Cleanup(); }

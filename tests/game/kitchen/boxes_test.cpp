@@ -35,6 +35,7 @@ protected:
 };
 
 TEST_F(Boxes, EveryDeliveryFillsItsBoxExactly) {
+    int withFurniture = 0;
     for (const KQType type : KQInteractableType::GetAllInventoryTypes()) {
         const auto* item = Tables().InventoryItemInfo().InventoryInfoItemOf(type);
         if (!item || item->DeliveryBox == KQType::None)
@@ -45,7 +46,11 @@ TEST_F(Boxes, EveryDeliveryFillsItsBoxExactly) {
             *AddBox(type, count, {}, ToInt(type)).ContainerBoxSpace();
         EXPECT_EQ(space.GetCurrentOccupyCount(), count);
         EXPECT_TRUE(space.IsFull());
+        withFurniture += space._DoesContainInstallableItem();
+        if (type == kBun)
+            EXPECT_FALSE(space._DoesContainInstallableItem());
     }
+    EXPECT_GT(withFurniture, 0);
 }
 
 TEST_F(Boxes, OffersFollowTheFlapsAndTheTarget) {

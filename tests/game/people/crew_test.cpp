@@ -247,6 +247,12 @@ TEST_F(CrewTest, AnExpiredHireLeavesTheCounterSeeksAJobAndCanBeHiredAgain) {
     const std::string atFirst = member._uiRemainedTime->_textRemainedTime->Text();
     RunFor(2);
     EXPECT_LT(member._uiRemainedTime->_textRemainedTime->Text(), atFirst);
+    // Naming whose time it is brings the text up to date at once.
+    const std::string beforeAnHour = member._uiRemainedTime->_textRemainedTime->Text();
+    ArchiveGlobalDayAndNight& clock = Archives().DayAndNight();
+    clock.SetElapsedSeconds(clock.GetElapsedSeconds() + 3600, false);
+    member._uiRemainedTime->SetStaffType(KQStaffType::FoodTruckCrew_4);
+    EXPECT_LT(member._uiRemainedTime->_textRemainedTime->Text(), beforeAnHour);
 
     GameManager().DayAndNight().ResetElapsedSecondsWith(16 * 3600);
     ASSERT_TRUE(

@@ -119,6 +119,9 @@ TEST_F(BranchPeople, NobodyStaysBehindWhenTheStoreIsLeft) {
     };
     ASSERT_TRUE(AddBusser(10001) && addInvestor());
     EXPECT_EQ(addInvestor(), nullptr);
+    GameManager().NPC()._ClearNPC();
+    EXPECT_FALSE(GameManager().NPC().HasADStaffInMap(KQStaffType::ADStaff_Investor));
+    ASSERT_TRUE(addInvestor());
     RunFor(1.5f);
 
     GameManager().StopGame();
