@@ -13,6 +13,8 @@ public:
     void ShowDialog(KQPfMachineBase* machine, Action onExit);
     /// Calls `onExit` now, slides out and then returns to the pool.
     void HideDialog();
+    /// For a close button.
+    void _OnButtonExit() { HideDialog(); }
 
     void CleanupObjectPool() override;
 

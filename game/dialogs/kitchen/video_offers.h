@@ -17,6 +17,8 @@ public:
     void TryToShow(bool withEffect);
     /// It stays on offer.
     void TryToHide(bool withEffect) { HideDialog(withEffect); }
+    /// For a close button: slides it away, still on offer.
+    void _OnButtonExit() { HideDialog(true); }
 
     void CleanupObjectPool() override;
 

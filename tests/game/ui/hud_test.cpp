@@ -220,6 +220,17 @@ TEST_F(Hud, TheHireOfferRunsOutOnlyWhileItShows) {
     EXPECT_FALSE(offer._pivotShow->IsActiveSelf());
 }
 
+TEST_F(Hud, AnOfferClosedByItsOwnButtonSlidesAwayStillOnOffer) {
+    KQPfUIHireStaffByRV& offer = hud.UIHireStaffByRV();
+    offer.EnableRV(60);
+    offer.TryToShow(false);
+    offer._OnButtonExit();
+    EXPECT_FALSE(offer.IsShowing());
+    EXPECT_TRUE(offer.IsOnOffer());
+    RunFor(1);
+    EXPECT_FALSE(offer._pivotShow->IsActiveSelf());
+}
+
 TEST_F(Hud, TheHireOfferHiresOnceForAVideo) {
     int hires = 0;
     hud.OnButtonHireStaffByAD = {Owner::Forever(), [&] { ++hires; }};
