@@ -99,6 +99,11 @@ Node* PointOverGuiRaycastObject(Vec2 screenPoint) {
     return ElementOrDefault(RaycastAllGui(screenPoint), 0);
 }
 
+bool RaycastGui(Vec2 screenPoint, Node*& hit) {
+    hit = GetUi().Raycast(screenPoint);
+    return hit != nullptr;
+}
+
 bool PointOverGui(Vec2 screenPoint, const Node* target) {
     return Contains(RaycastAllGui(screenPoint), target);
 }

@@ -47,6 +47,9 @@ bool IsValidMouseInput(Vec2 position);
 std::vector<Node*> RaycastAllGui(Vec2 screenPoint, LayerMask layers = MaskOf(TagName::LayerUI));
 /// The frontmost of those; or null.
 Node* PointOverGuiRaycastObject(Vec2 screenPoint);
+/// Whether anything of the UI, on any layer, catches a finger there; `hit` gets the frontmost, or
+/// null.
+bool RaycastGui(Vec2 screenPoint, Node*& hit);
 inline bool PointOverGui(Vec2 screenPoint) { return PointOverGuiRaycastObject(screenPoint); }
 /// Whether that node, or one of those, is among the hits.
 bool PointOverGui(Vec2 screenPoint, const Node* target);

@@ -46,6 +46,11 @@ TEST_F(HelpersTest, AButtonIsOverTheWorldUnlessItsTagLetsInputThrough) {
     EXPECT_TRUE(IsNear({point, behind.z}, {840, 360, 5}, 0.01f));
     EXPECT_TRUE(MyHelper::PointOverGuiExclude(point, TagName::TagAcceptInputOnGUI));
     EXPECT_FALSE(MyHelper::PointOverGui({640, 360}));
+    Node* hit = &canvas;
+    EXPECT_FALSE(MyHelper::RaycastGui({640, 360}, hit));
+    EXPECT_EQ(hit, nullptr);
+    EXPECT_TRUE(MyHelper::RaycastGui(point, hit));
+    EXPECT_EQ(hit, &rect.GetNode());
     rect.GetNode().SetTag(TagName::TagAcceptInputOnGUI);
     EXPECT_FALSE(MyHelper::PointOverGuiExclude(point, TagName::TagAcceptInputOnGUI));
 }
