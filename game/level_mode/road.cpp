@@ -11,8 +11,16 @@ void KQPfRoadBase::_UpdateTextureScale() {
 }
 
 void KQPfRoadBase::SetRoadColor(Color color) {
-    if (_meshFloorTexture)
-        _meshFloorTexture->OwnMaterial().SetColor(color);
+    if (!_meshFloorTexture)
+        return;
+    _meshFloorTexture->OwnMaterial().SetColor(color);
+    std::vector<MaterialPtr>& materials = _meshFloorTexture->materials;
+    for (size_t i = 1; i < materials.size(); ++i) {
+        if (!materials[i])
+            continue;
+        materials[i] = materials[i]->Copy();
+        materials[i]->SetColor(color);
+    }
 }
 
 bool KQPfRoadMap::BuildRoad() {

@@ -13,11 +13,16 @@ public:
     Ref<Node> _scalingRoot;  ///< Its scale along z is the length.
     Ref<MeshRenderer> _meshFloorTexture;
     float _meshTextureScalingFactor = 5;
+    int _materialIndex = 0;  ///< Below 0, the texture is not tiled at creation.
 
+    /// Every material of the floor takes the colour, in copies of their own.
     void SetRoadColor(Color color);
 
 protected:
-    void OnCreate() override { _UpdateTextureScale(); }
+    void OnCreate() override {
+        if (_materialIndex >= 0)
+            _UpdateTextureScale();
+    }
     void OnStart() override { _UpdateTextureScale(); }
 
 private:

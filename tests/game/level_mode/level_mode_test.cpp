@@ -1,3 +1,4 @@
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "game/archive/archive_manager.h"
 #include "game/core/define.h"
@@ -180,6 +181,16 @@ TEST_F(LevelModeTest, ARoadsPiecesJoinIntoOnePath) {
     KQRoadPath whole;
     ASSERT_TRUE(whole.BuildPath(paths, CreateNode("Path")));
     EXPECT_NEAR(whole.Path()->Length(), 3 * road.RoadPieceLength, 0.01f);
+
+    // A colour reaches every material of one piece, and no other piece.
+    auto pieces = road.GetNode().GetAllInChildren<KQPfRoadBase>();
+    ASSERT_EQ(pieces.size(), 3u);
+    MeshRenderer& floor = *pieces[0]->_meshFloorTexture;
+    floor.materials.push_back(pieces[1]->_meshFloorTexture->SharedMaterial());
+    pieces[0]->SetRoadColor(Color::Hex(0x336699));
+    for (const MaterialPtr& material : floor.materials)
+        EXPECT_EQ(material->GetColor(), Color::Hex(0x336699));
+    EXPECT_NE(pieces[1]->_meshFloorTexture->SharedMaterial()->GetColor(), Color::Hex(0x336699));
 }
 
 /// Ids that nothing sends for: the foods of kinds that no truck sells, a courier and a quest.
