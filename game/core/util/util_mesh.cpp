@@ -172,6 +172,12 @@ Mesh UtilMesh::DuplicateMesh(const Mesh& mesh) {
     return copy;
 }
 
+MeshPtr UtilMesh::_UVMapCreateUV6(MeshPtr mesh) {
+    UVGenerator generator;
+    generator.Source = std::move(mesh);
+    return generator.Generate();
+}
+
 bool UtilMesh::SetNewMesh(Node* object, MeshPtr mesh) {
     auto* renderer = object ? object->GetInChildren<MeshRenderer>(Inactive::Include) : nullptr;
     if (renderer)

@@ -43,6 +43,8 @@ void _UVMapCreateUV11(Mesh& mesh);
 void UVMapCreateUVMap(Mesh& mesh);
 /// The same, kept within 0..1.
 void _UVMapCreateUVMain(Mesh& mesh);
+/// The same as UVMapCreateUVMap.
+inline void _UVMapCreateUVMain2(Mesh& mesh) { UVMapCreateUVMap(mesh); }
 
 struct MeshBounds {
     Vec3 center{0};
@@ -55,6 +57,9 @@ inline Vec3 GetMeshCenter(const Mesh* mesh) { return GetMeshBounds(mesh).center;
 Mesh DuplicateMesh(const Mesh& mesh);
 /// For the first renderer at or under the node; false when there is none.
 bool SetNewMesh(Node* object, MeshPtr mesh);
+
+/// A new mesh, made by a generator from this one, which stays as it is.
+MeshPtr _UVMapCreateUV6(MeshPtr mesh);
 
 }  // namespace UtilMesh
 

@@ -247,6 +247,17 @@ TEST_F(SpareTest, MeshesAreComparedAndMapped) {
     EXPECT_EQ(CalculateMeshSimilarity(box, box), 1);
     EXPECT_TRUE(IsNear(GetMeshBounds(&box).halfSize, {1, 2, 3}));
 
+    Mesh front = box;
+    UVMapCreateUVMap(front);
+    Mesh unclamped = box;
+    _UVMapCreateUVMain2(unclamped);
+    EXPECT_EQ(unclamped.vertices[0].uv, front.vertices[0].uv);
+    const MeshPtr source = std::make_shared<Mesh>(box);
+    const MeshPtr generated = _UVMapCreateUV6(source);
+    ASSERT_TRUE(generated);
+    EXPECT_NE(generated, source);
+    EXPECT_EQ(generated->vertices.size(), source->vertices.size());
+
     for (auto map : {_UVMapCreateUV1, _UVMapCreateUV4, _UVMapCreateUV11}) {
         map(box);
         for (const Vertex& vertex : box.vertices)
