@@ -69,8 +69,10 @@ std::string AnalyticsManager::CreateGUIDV4() {
 }
 
 AnalyticsManager::SessionData& AnalyticsManager::GetSession() {
-    if (!_session)
+    if (!_session) {
         _session = SessionData{.key = CreateGUIDV4(), .startTime = Time::Now()};
+        DebugSession();
+    }
     return *_session;
 }
 
@@ -84,6 +86,12 @@ void AnalyticsManager::SessionEnd() {
 
 void AnalyticsManager::AddEvent(const std::string& key, int amount) {
     GetSession().events[key] += amount;
+    DebugSession();
+}
+
+void AnalyticsManager::DebugSession() {
+    if (SHOW_DEBUG)
+        LogInfo("DebugSession {}", GetSessionJson().ToText(2));
 }
 
 void AnalyticsManager::AddCustomEvent(int key, int amount) {

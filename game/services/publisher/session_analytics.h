@@ -21,6 +21,9 @@ public:
         std::string creative_id;
     };
 
+    /// For developers: logs the session record whenever it starts or counts an event.
+    bool SHOW_DEBUG = false;
+
     void AddEvent(const std::string& key, int amount);
     /// `key` is within 0..63.
     void AddCustomEvent(int key, int amount);
@@ -41,6 +44,8 @@ public:
     /// What would be posted now.
     Json GetAppJson();
     Json GetSessionJson();
+    /// Logs the session record, as "DebugSession " and its JSON, when SHOW_DEBUG is on.
+    void DebugSession();
 
 protected:
     void OnCreate() override;

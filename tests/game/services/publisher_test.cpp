@@ -16,6 +16,7 @@
 #include "game/services/publisher/debug_window.h"
 #include "game/services/publisher/i18n.h"
 #include "game/services/publisher/request_manager.h"
+#include "game/services/publisher/session_analytics.h"
 #include "game/services/publisher/settings_window.h"
 #include "game/services/publisher/xml_handler.h"
 #include "tests/support/game_test.h"
@@ -127,6 +128,16 @@ TEST_F(PublisherTest, ADeadServerHoldsUpNeitherAFrameNorQuitting) {
         // Far from the request's own time-out, and with room for a busy machine.
         EXPECT_LT(steady_clock::now() - start, std::chrono::seconds(6));
     }
+}
+
+TEST_F(PublisherTest, TheSessionIsLoggedAtEachCountOnlyForADeveloper) {
+    AnalyticsManager& analytics = *Publisher().analyticsManager;
+    const LogCapture log;
+    analytics.AddEvent("quiet", 1);
+    EXPECT_THAT(log.Text(), Not(HasSubstr("DebugSession")));
+    analytics.SHOW_DEBUG = true;
+    analytics.AddEvent("loud", 1);
+    EXPECT_THAT(log.Text(), AllOf(HasSubstr("DebugSession"), HasSubstr("loud")));
 }
 
 TEST_F(PublisherTest, AnswersComeBackAndIdsReachTheLogOnlyWhenAskedFor) {
