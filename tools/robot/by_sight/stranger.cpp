@@ -111,8 +111,8 @@ void Stranger::_Decide(const ScreenView& view) {
         return;
     }
     if (_UseHand(view) || _PlaceFurniture(view) || _LookForTheLine(view) || _FollowChevrons(view) ||
-        _FollowArrow(view) || _TurnToWhatTheTaskNames(view) || _TurnToMarker(view) ||
-        _TurnTheWayRemembered(view) || _WalkToTheTruck(view))
+        _FollowArrow(view) || _TurnToWhatTheTaskNames(view) || _TurnTheWayRemembered(view) ||
+        _TurnToMarker(view) || _WalkToTheTruck(view))
         return;
     _LookAround(view);
 }
