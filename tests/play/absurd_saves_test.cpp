@@ -97,6 +97,42 @@ void ForgeTruckAssignments() {
     Archives().GlobalItems().Save();
 }
 
+void ForgeFinishedMenusInARack() {
+    ArchiveFoodTruckStorageRack& racks = HotDogTruck().StorageRack();
+    racks.AddStorageRack(KQType::StorageRackMain_HotDog, false);
+    for (int i = 0; i < kForgedCount; ++i)
+        racks.AddCompletedMenu(KQType::StorageRackMain_HotDog, i % 3, KQMenuType::HotDog_Classic,
+                               false);
+    racks.Save();
+}
+
+void ForgeOrdersOnTheWay() {
+    ArchiveBranchOrder& orders = Archives().BranchDataOf(KQCityType::City1)->Order();
+    for (int i = 0; i < kForgedCount; ++i)
+        orders.AddNewOrder({.OrderID = Archives().ID().GetNextOrderID(),
+                            .OrderItems = {KQType::Ingredient_HotDog_Bun}},
+                           false);
+    orders.Save();
+}
+
+void ForgeTrashOnTables() {
+    ArchiveBranchTrashInTable& trash = Archives().BranchDataOf(KQCityType::City1)->TrashInTable();
+    for (int i = 0; i < kForgedCount; ++i)
+        trash.SetTrashInfo(uint64_t(1'000'000 + i), i % 4,
+                           {.Trashes = {KQMenuType::HotDog_Classic}, .CashTip = 1}, false);
+    trash.Save();
+}
+
+/// Logs and counts for levels far past any that play reaches, each at the end of int.
+void ForgeLevelLogs() {
+    for (int level = 1; level <= kForgedCount; ++level) {
+        Archives().LevelLog().AddLevelStartLog(level, INT32_MAX);
+        Archives().Tutorial().AddTutorialLevelShownCount(level, INT32_MAX, false);
+    }
+    Archives().LevelLog().Save();
+    Archives().Tutorial().Save();
+}
+
 /// A count at the end of int in every place of a station and of the storage.
 template <int32_t kCount>
 void ForgeCountsAtTheEnds() {
@@ -178,6 +214,10 @@ const AbsurdSave kAbsurdSaves[] = {
     {.name = "Crew", .edit = ForgeCrew},
     {.name = "StorageKeys", .edit = ForgeStorageKeys},
     {.name = "TruckAssignments", .edit = ForgeTruckAssignments},
+    {.name = "FinishedMenusInARack", .edit = ForgeFinishedMenusInARack},
+    {.name = "OrdersOnTheWay", .edit = ForgeOrdersOnTheWay},
+    {.name = "TrashOnTables", .edit = ForgeTrashOnTables},
+    {.name = "LevelLogs", .edit = ForgeLevelLogs},
     {.name = "CountsAtIntMax", .edit = ForgeCountsAtTheEnds<INT32_MAX>},
     {.name = "CountsAtIntMin", .edit = ForgeCountsAtTheEnds<INT32_MIN>},
     {.name = "NaNClock",
