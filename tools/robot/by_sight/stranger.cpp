@@ -65,10 +65,10 @@ void Stranger::_Step(const ScreenView& seen) {
         _clock.Act(seconds);
     if (_kind == Kind::Stalled)
         _clock.Stall(seconds);
-    if (_kind != Kind::Acting && std::getenv("BY_SIGHT_TRACE"))
-        fmt::print("{} {:.1f} s\n", _kind == Kind::Stalled ? "stalled" : "searching", seconds);
     else
         _clock.Progress();
+    if (_kind != Kind::Acting && std::getenv("BY_SIGHT_TRACE"))
+        fmt::print("{} {:.1f} s\n", _kind == Kind::Stalled ? "stalled" : "searching", seconds);
 }
 
 ScreenView Stranger::_Remembered(const ScreenView& seen) {
