@@ -36,6 +36,8 @@ int Look(int count, char** pictures) {
                 std::printf("  key %c at (%d,%d)\n", key, at.x, at.y);
             for (auto& [value, at] : ReadTray(sight.screen, buttons, work.string()))
                 std::printf("  piece %d at (%d,%d)\n", value, at.x, at.y);
+            if (std::optional<Point> ok = FindConfirm(sight.screen, buttons))
+                std::printf("  confirm at (%d,%d)\n", ok->x, ok->y);
         }
     }
     std::filesystem::remove_all(work);

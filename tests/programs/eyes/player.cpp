@@ -27,15 +27,34 @@ constexpr int kMostLooksDown = 2;
 constexpr float kQuarterTurn = 380;
 /// How long after a look round for chevrons the player looks round again, in seconds.
 constexpr double kSweepInterval = 25;
+/// Steps towards a named place whose hand stays grey before the player looks for another way to
+/// it, and the looks for which it then follows the ground and the arrows alone.
+constexpr int kMostCloserSteps = 6;
+constexpr int kGoRoundLooks = 16;
+/// Looks at a task that reads as nothing known before the player glances aside, and how far.
+constexpr int kMostUnreadLooks = 3;
+constexpr float kGlanceAside = 80;
 /// The view eases on after the finger stops: wait that out before looking again.
 constexpr float kSettle = 0.45f;
 
 bool TickGreen(Rgb c) { return c.g >= 150 && c.g - c.r >= 40 && c.g - c.b >= 40; }
 
-/// The place that the task names after "at the".
+/// The place that the task names after "at the"; the OCR may misread the "the".
 std::string PlaceIn(const std::string& task) {
-    size_t at = task.find(" at the ");
-    return at == std::string::npos ? "" : task.substr(at + 8);
+    const size_t at = task.find(" at ");
+    if (at == std::string::npos)
+        return "";
+    std::string place = task.substr(at + 4);
+    const size_t space = place.find(' ');
+    if (space != std::string::npos && NearlyEqual(place.substr(0, space), "the"))
+        place = place.substr(space + 1);
+    return place;
+}
+
+/// The menu that the task asks to make, after "make a".
+std::string MenuIn(const std::string& task) {
+    const size_t a = task.find(" a ");
+    return a == std::string::npos ? "" : task.substr(a + 3);
 }
 
 /// Whether the pill names `place`: the OCR may miss a letter or a word, so one word of the place
@@ -162,9 +181,22 @@ bool Player::_Seek(const std::string& place) {
         Sleep(1.2f);
         return true;
     }
-    if (named) {
+    if (named && _goRound > 0) {
+        --_goRound;
+    } else if (named && ++_closerSteps > kMostCloserSteps) {
+        // Named and near, yet still grey: it is used from another side. Step back and look round
+        // for the line on the ground that leads there.
+        _closerSteps = 0;
+        _goRound = kGoRoundLooks;
+        _lastSweep = Now();
+        _sweepLeft = 4;
+        _window.Hold("s", 0.8f);
+        return false;
+    } else if (named) {
         _Walk(0.3f);  // In view, out of reach: come closer.
         return false;
+    } else {
+        _closerSteps = 0;
     }
     // A lone chevron cut by the bottom edge lies under the player's feet, and says little of
     // where the path goes.
@@ -371,7 +403,11 @@ bool Player::_Leave(const Sight& sight) {
 }
 
 void Player::_Cook(const Sight& sight) {
-    const std::string menu = sight.task.substr(sight.task.find("make a ") + 7);
+    const std::string menu = MenuIn(sight.task);
+    if (menu.empty()) {
+        Sleep(0.5f);
+        return;
+    }
     std::vector<Line> lines = _ReadScreen(sight.screen);
     const std::string first = menu.substr(0, menu.find(' '));
     // Menu names on the right, under the HUD: a column of them is the list to choose from, a lone
@@ -484,6 +520,7 @@ bool Player::PlayFirstCustomer(double seconds) {
             lastTask = task;
             lastDone = sight.done;
             lastProgress = Now();
+            _unreadLooks = 0;
         }
         if (Now() - lastProgress > kMostWithoutProgress) {
             _Step("");
@@ -492,7 +529,7 @@ bool Player::PlayFirstCustomer(double seconds) {
             return false;
         }
         const bool walking = sight.hand != HandButton::Missing;
-        if (Says(task, "serve orders")) {
+        if (Reads(task, "serve orders")) {
             if (sight.done >= 1) {
                 _Step("");
                 std::printf("the first order is served\n");
@@ -507,14 +544,14 @@ bool Player::PlayFirstCustomer(double seconds) {
                 _Step("leave the station");
                 _Leave(sight);
             }
-        } else if (Says(task, "make a ")) {
+        } else if (Reads(task, "make a ")) {
             if (walking) {
                 _Step("walk back to the station");
                 _Seek("station");
             } else {
                 _Cook(sight);
             }
-        } else if (Says(task, "cooking at the") || Says(task, "cook at the")) {
+        } else if (Reads(task, "cooking at the") || Reads(task, "cook at the")) {
             if (walking) {
                 _Step("walk to the " + PlaceIn(task));
                 _Seek(PlaceIn(task));
@@ -523,20 +560,25 @@ bool Player::PlayFirstCustomer(double seconds) {
                 if (!_Leave(sight))
                     Sleep(0.5f);
             }
-        } else if (Says(task, "take payments")) {
+        } else if (Reads(task, "take payments")) {
             if (walking) {
                 _Step("walk to the " + PlaceIn(task));
                 _Seek(PlaceIn(task));
             } else {
                 _Pay(sight);
             }
-        } else if (Says(task, "drag to look")) {
+        } else if (Reads(task, "drag to look")) {
             _Step("look lesson");
             _Turn(120);
             _Turn(-120);
-        } else if (Says(task, "walk")) {
+        } else if (Reads(task, "walk")) {
             _Step("walk lesson");
             _Walk(0.6f);
+        } else if (!task.empty() && sight.done >= 0 && ++_unreadLooks >= kMostUnreadLooks) {
+            // A task that reads as nothing known: the panel is see-through, and against another
+            // part of the world its words read better.
+            _unreadLooks = 0;
+            _Turn(kGlanceAside);
         } else if (++_unknownLooks >= 2) {
             // The cards before the first task, which a tap closes; a task panel that only
             // blinks between two tasks is left alone.

@@ -48,7 +48,10 @@ private:
     double _lastSweep = -1000;
     int _sweepLeft = 0;
     int _unknownLooks = 0;
-    float _pitch = 0;  ///< Pixels dragged down since the view was last level.
+    int _unreadLooks = 0;  ///< Looks in a row at a task that reads as nothing known.
+    int _closerSteps = 0;  ///< Steps towards a named place whose hand stays grey.
+    int _goRound = 0;      ///< Looks left in which a grey named place is passed by.
+    float _pitch = 0;      ///< Pixels dragged down since the view was last level.
     int _lookedDown = 0;
     int _idleRounds = 0;   ///< Looks in a facility's view with nothing to tap.
     int _menusInView = 0;  ///< Looks in a row that showed the list of menus.

@@ -115,6 +115,61 @@ bool Says(std::string_view text, std::string_view phrase) {
     return Plain(text).find(Plain(phrase)) != std::string::npos;
 }
 
+namespace {
+
+std::vector<std::string> WordsOf(std::string_view text) {
+    std::vector<std::string> words;
+    std::string plain = Plain(text);
+    for (size_t at = 0; at < plain.size();) {
+        const size_t end = std::min(plain.find(' ', at), plain.size());
+        words.push_back(plain.substr(at, end - at));
+        at = end + 1;
+    }
+    return words;
+}
+
+}  // namespace
+
+bool NearlyEqual(const std::string& a, const std::string& b) {
+    if (a == b)
+        return true;
+    if (std::max(a.size(), b.size()) < 3 || a.size() + 1 < b.size() || b.size() + 1 < a.size())
+        return false;
+    const std::string& shorter = a.size() <= b.size() ? a : b;
+    const std::string& longer = a.size() <= b.size() ? b : a;
+    size_t i = 0, j = 0;
+    bool differed = false;
+    while (i < shorter.size() && j < longer.size()) {
+        if (shorter[i] == longer[j]) {
+            ++i, ++j;
+            continue;
+        }
+        if (std::exchange(differed, true))
+            return false;
+        if (shorter.size() == longer.size())
+            ++i;
+        ++j;
+    }
+    return !differed || (i == shorter.size() && j == longer.size());
+}
+
+bool Reads(std::string_view text, std::string_view phrase) {
+    if (Says(text, phrase))
+        return true;
+    const std::vector<std::string> words = WordsOf(text);
+    const std::vector<std::string> wanted = WordsOf(phrase);
+    if (wanted.empty() || words.size() < wanted.size())
+        return false;
+    for (size_t start = 0; start + wanted.size() <= words.size(); ++start) {
+        size_t k = 0;
+        while (k < wanted.size() && NearlyEqual(words[start + k], wanted[k]))
+            ++k;
+        if (k == wanted.size())
+            return true;
+    }
+    return false;
+}
+
 std::vector<const Line*> LinesSaying(const std::vector<Line>& lines, std::string_view phrase) {
     std::vector<const Line*> found;
     for (const Line& line : lines)

@@ -44,6 +44,15 @@ std::string Plain(std::string_view text);
 /// Whether `text` holds `phrase`, compared plainly.
 bool Says(std::string_view text, std::string_view phrase);
 
+/// Whether two plain words differ by at most one letter changed, missing or added, where either has
+/// three letters or more; shorter ones must be equal.
+bool NearlyEqual(const std::string& a, const std::string& b);
+
+/// Whether `text` holds `phrase` as the OCR may read it: word for word, each word right or, where
+/// either has three letters or more, with one letter wrong, missing or added ("lake payments at he
+/// counter" reads "take payments at the counter").
+bool Reads(std::string_view text, std::string_view phrase);
+
 /// The lines of `lines` that say `phrase`.
 std::vector<const Line*> LinesSaying(const std::vector<Line>& lines, std::string_view phrase);
 

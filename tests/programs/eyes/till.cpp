@@ -4,6 +4,12 @@
 
 namespace {
 
+/// Square pixels: the green of a confirm button, whole or in pieces.
+constexpr int kLeastConfirmArea = 2500;
+constexpr int kLeastConfirmPiece = 200;
+/// Pixels between two pieces of one button's face, as a hand's finger parts them.
+constexpr int kConfirmPieceGap = 24;
+
 bool ButtonCream(Rgb c) {
     return c.r >= 245 && c.g >= 242 && c.b >= 232 && c.r - c.b >= 3 && c.r - c.b <= 16;
 }
@@ -63,13 +69,39 @@ std::optional<Point> FindConfirm(const Picture& screen, const std::vector<Blob>&
     for (const Blob& b : buttons)
         around = {std::min(around.left, b.box.left), std::min(around.top, b.box.top),
                   std::max(around.right, b.box.right), std::max(around.bottom, b.box.bottom)};
-    std::optional<Blob> best;
-    for (const Blob& blob : FindBlobs(screen, around.Grown(120), ButtonGreen, 2500))
-        if (!best || blob.area > best->area)
-            best = blob;
-    if (!best)
+    // A hint hand that points at the button may cut its face in pieces, each smaller than a
+    // button: pieces side by side make one face, and the largest face is the button.
+    struct Face {
+        Box box;
+        int area = 0;
+    };
+    std::vector<Face> faces;
+    for (const Blob& piece : FindBlobs(screen, around.Grown(120), ButtonGreen, kLeastConfirmPiece))
+        faces.push_back({piece.box, piece.area});
+    const auto near = [](const Box& a, const Box& b) {
+        const Box grown = a.Grown(kConfirmPieceGap);
+        return b.right > grown.left && b.left < grown.right && b.bottom > grown.top &&
+               b.top < grown.bottom;
+    };
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < faces.size() && !merged; ++i)
+            for (size_t j = i + 1; j < faces.size() && !merged; ++j)
+                if (near(faces[i].box, faces[j].box)) {
+                    const Box& a = faces[i].box;
+                    const Box& b = faces[j].box;
+                    faces[i] = {{std::min(a.left, b.left), std::min(a.top, b.top),
+                                 std::max(a.right, b.right), std::max(a.bottom, b.bottom)},
+                                faces[i].area + faces[j].area};
+                    faces.erase(faces.begin() + long(j));
+                    merged = true;
+                }
+    }
+    const auto largest = std::max_element(
+        faces.begin(), faces.end(), [](const Face& a, const Face& b) { return a.area < b.area; });
+    if (largest == faces.end() || largest->area < kLeastConfirmArea)
         return {};
-    return best->box.Centre();
+    return largest->box.Centre();
 }
 
 std::map<char, Point> ReadKeypad(const Picture& screen, const std::vector<Blob>& buttons,
