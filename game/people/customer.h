@@ -130,6 +130,9 @@ public:
     void PaymentMethod_SetInteractable(bool interactable);
     bool PaymentMethod_IsTapped() const;
     void PaymentMethod_ForceTap();
+    /// Shown and raised over the counter, where the player can see and tap it: the hand comes up
+    /// a moment after the payment is asked for.
+    bool PaymentMethod_IsHeldOut() const;
     /// The own node without a token.
     virtual Node& GetParentHandOfPaymentMethod() const;
 

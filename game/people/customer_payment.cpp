@@ -19,6 +19,8 @@ namespace {
 constexpr float kEvenChance = 0.5f;
 constexpr float kExactCashChance = 0.05f;
 constexpr float kLargestBill = 100;
+/// Metres above the feet: a hand at the side is lower, one that holds out a payment higher.
+constexpr float kHeldOutHeight = 1.05f;
 
 /// A new player gets the kind of payment that they have practised less.
 float CardProbability() {
@@ -119,6 +121,11 @@ void KQPfNPCCustomer::TryToShowTutorialHandClickForPayment() {
     if (_paymentMethod && TryToCountTutorial(TutorialID::TapPaymentMethod_UIHand,
                                              Define::TutorialCountForPayment_UIHand))
         ShowTapHand(_paymentMethod->GetTutorialHandPoint(), {.inWorld = true});
+}
+
+bool KQPfNPCCustomer::PaymentMethod_IsHeldOut() const {
+    return _paymentMethod && _paymentMethod->GetNode().IsActiveInHierarchy() &&
+           _paymentMethod->GetNode().Position().y - Position().y > kHeldOutHeight;
 }
 
 void KQPfNPCCustomer::PlaySfxPaymentResult(bool success) const {

@@ -339,6 +339,7 @@ private:
     void _UpdateForCheckout();
     void _HandleCheckoutWaitCustomer(KQPfNPCCustomer& customer);
     void _HandleCheckoutWaitPayFromCustomer(KQPfNPCCustomer& customer);
+    void _OfferPaymentOnceHeldOut(KQPfNPCCustomer& customer);
     void _OpenPaymentPanel(KQPfNPCCustomer& customer);
     void _ShowMoneyGuideFor(KQPaymentType type) const;
     void _OnPaymentValueChanged(KQPaymentType paymentType, float value);
@@ -387,6 +388,8 @@ private:
     PackedPlace _packedPlace;  ///< Without a parent for a piece that has been lifted.
 
     KQPlayerCheckoutStatus _playerCheckoutStatus = KQPlayerCheckoutStatus::None;
+    /// Whose payment was asked for and is not yet in their raised hand.
+    Lease<KQPfNPCCustomer> _paymentToOffer;
     Ref<KQPfCounterBase> _currentCounter;
     Ref<KQPfMenuServeTable> _currentMenuServeTable;
     Ref<KQPfMachineBase> _currentMachine;

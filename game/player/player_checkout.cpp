@@ -35,6 +35,7 @@ bool KQPfCharacterPlayer::_HandleInteractableActionStopCashierDeskCheckout(
     if (!_Unoccupy(counter))
         return false;
     _playerCheckoutStatus = KQPlayerCheckoutStatus::None;
+    _paymentToOffer = nullptr;
     if (KQPfNPCCustomer* customer = counter.PendingCustomer())
         OfferToken(*customer, false);
     _StepBackFrom(counter);
@@ -63,17 +64,32 @@ void KQPfCharacterPlayer::_HandleCheckoutWaitCustomer(KQPfNPCCustomer& customer)
     }
     customer.RequestPayment(KQGameManager::UtilCalculateTotalPriceOfMenu(customer.GetMenuToOrder()),
                             _currentCounter, true);
+    // Outlined, tappable and pointed at only once it is in the customer's raised hand.
+    OfferToken(customer, false);
+    _paymentToOffer = Lease(customer);
+}
+
+void KQPfCharacterPlayer::_OfferPaymentOnceHeldOut(KQPfNPCCustomer& customer) {
+    if (_paymentToOffer != &customer || !customer.PaymentMethod_IsHeldOut())
+        return;
+    _paymentToOffer = nullptr;
+    OfferToken(customer, true);
     if (TryToCountTutorial(TutorialID::TapPaymentMethod, Define::TutorialCountForPayment))
         KQPfUIWhatToDo::Instance()->ShowWhatToDo(Localized(terms::WhatToDoTapPaymentMethod));
     customer.TryToShowTutorialHandClickForPayment();
 }
 
 void KQPfCharacterPlayer::_HandleCheckoutWaitPayFromCustomer(KQPfNPCCustomer& customer) {
+    _OfferPaymentOnceHeldOut(customer);
     if (_currentCounter->PendingPaymentType() == KQPaymentType::None ||
         !customer.PaymentMethod_IsTapped() || customer.DidPaymentComplete())
         return;
     OfferToken(customer, false);
     customer.PaymentMethod_Hide();
+    // Done with: left to fade, it would ask for the next customer's before they hold it out.
+    if (const std::string hint = Localized(terms::WhatToDoTapPaymentMethod);
+        KQPfUIWhatToDo::Instance()->IsShowing(hint))
+        KQPfUIWhatToDo::Instance()->HideWhatToDo(0);
     customer.InvokeAnimWaitInCounter();
     if (!_uiPaymentMethod)
         _OpenPaymentPanel(customer);

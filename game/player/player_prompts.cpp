@@ -37,7 +37,7 @@ constexpr float kLessonGiveUpTime = 5;
 /// Degrees: a short, deliberate drag, a sixth of the screen's width.
 constexpr float kLessonYawTravel = 25;
 constexpr float kLessonLookHeightTravel = 4.5f;  ///< Of the look-at point: about 25 degrees.
-constexpr float kLessonJoystickTravel = 40;      ///< Frames of a full push.
+constexpr float kLessonWalkSeconds = 0.6f;       ///< Of a full push, at any frame rate.
 
 /// Metres within which the line to a task's object shows.
 constexpr float kDirectionGuideReach = 5;
@@ -283,9 +283,10 @@ std::function<float()> KQPfCharacterPlayer::_WatchLooking() const {
 
 std::function<float()> KQPfCharacterPlayer::_WatchWalking() const {
     return [this, travel = 0.0f]() mutable {
-        travel += std::abs(_inputSimulator->GetJoystickHorizontal()) +
-                  std::abs(_inputSimulator->GetJoystickVertical());
-        return travel / kLessonJoystickTravel;
+        travel += (std::abs(_inputSimulator->GetJoystickHorizontal()) +
+                   std::abs(_inputSimulator->GetJoystickVertical())) *
+                  Time::Delta();
+        return travel / kLessonWalkSeconds;
     };
 }
 

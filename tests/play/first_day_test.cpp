@@ -1,4 +1,11 @@
+#include "game/kitchen/front/counter_base.h"
+#include "game/kitchen/front/payment_method.h"
+#include "game/people/customer.h"
+#include "game/tables/locale_handler.h"
 #include "game/tables/static_data.h"
+#include "game/tables/terms.h"
+#include "game/ui/kit/popups/banners.h"
+#include "game/ui/tutorial/tutorial_tap.h"
 #include "tests/play/play_test.h"
 
 namespace {
@@ -21,6 +28,32 @@ TEST_F(FirstDay, TheClockWaitsForTheLessonsAndStartsWithTheSellingOnItsOwn) {
     Relaunch();
     robot.Wait(60);
     EXPECT_NEAR(Hours(), opening + 1, 0.05f);
+}
+
+// The hint to tap the cash or the card, its hand and the outline wait for the customer to hold
+// it up over the counter: before that they would point at an empty spot.
+TEST_F(FirstDay, TheCountersHintsComeOnlyWithTheCashOrCardHeldOut) {
+    EnterStore();
+    jobs::TakeLessons(robot);
+    KQPfCounterBase& counter = *Truck()._counterFront;
+    jobs::WorkAt(robot, counter);
+    const std::string hint = Localized(terms::WhatToDoTapPaymentMethod);
+    for (int payment = 0; payment < 2; ++payment) {
+        int early = 0;
+        const bool hinted = robot.TryWaitUntil(
+            [&] {
+                const KQPfNPCCustomer* customer = counter.PendingCustomer();
+                const bool shown = KQPfUIWhatToDo::Instance()->IsShowing(hint) ||
+                                   sight::Find<KQPfUITutorialTap>() ||
+                                   (customer && customer->_paymentMethod->IsOutlingShowing());
+                early += shown && !(customer && customer->PaymentMethod_IsHeldOut());
+                return shown && customer;
+            },
+            60);
+        EXPECT_TRUE(hinted) << payment;
+        EXPECT_EQ(early, 0) << payment;
+        jobs::TakePayment(robot, counter);
+    }
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ TEST_F(Walking, TheLessonsWaitForThePlayerAndEndOnAShortDragAndAShortWalk) {
     // Neither the drag nor a resting thumb walks.
     robot.Wait(8);
     EXPECT_EQ(jobs::CurrentTask(), KQTask::Task_TutorialMove);
+    // As long a push on a slow machine, of a few frames a second.
+    robot.Phone().step = 1.0f / 12;
     robot.Stick({0, 1}, 0.8f);
     robot.Wait(0.5f);
     EXPECT_EQ(jobs::CurrentTask(), KQTask::Task_CheckoutCustomer);
