@@ -1,5 +1,8 @@
 #include "tools/robot/jobs.h"
 
+#include "engine/camera/camera_brain.h"
+#include "engine/render/camera.h"
+
 #include "game/archive/archive_manager.h"
 #include "game/dialogs/close_branch.h"
 #include "game/dialogs/daily_report.h"
@@ -52,8 +55,15 @@ void TakeLesson(Robot& robot, KQTask task, std::string_view name,
 }  // namespace
 
 void EnterStore(Robot& robot) {
+    // A person waits for the picture, and the view comes to the player's eyes behind the fade.
     robot.WaitUntil(
-        "the store to open", [&] { return robot.Device().stick.has_value(); }, kLaunchSeconds);
+        "the store to open",
+        [&] {
+            const Camera* camera = Camera::Main();
+            const CameraBrain* brain = camera ? camera->GetNode().Get<CameraBrain>() : nullptr;
+            return robot.Device().stick.has_value() && !(brain && brain->IsBlending());
+        },
+        kLaunchSeconds);
     while (robot.TryToDismissPopup()) {
     }
 }

@@ -84,9 +84,18 @@ void BuildPendingCircle(Node& root) {
     spinner._useUnscaleTime = true;
 }
 
+// The store opens behind it while the view blends, for a second, from a truck to the player's
+// eyes; it stays black until that is over, with room for two long frames, and then clears.
+constexpr float kSceneFadeHold = 1.3f;
+constexpr float kSceneFadeClear = 1;
+
 void BuildSceneFade(Node& root) {
     AddCanvas(root, order::kFade);
-    root.Add<KQPfUISceneFadeInOut>()._imgFade = AddBox(root, at::Fill(), Color::Clear());
+    auto& fade = root.Add<KQPfUISceneFadeInOut>();
+    fade._imgFade = AddBox(root, at::Fill(), Color::Clear());
+    fade._durationFadeOut = kSceneFadeHold + kSceneFadeClear;
+    fade._patterFadeOut =
+        Curve::Linear({{0, 0}, {kSceneFadeHold / fade._durationFadeOut, 0}, {1, 1}});
 }
 
 const ContentModule kPopups([](Resources& resources) {

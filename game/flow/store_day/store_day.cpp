@@ -165,10 +165,10 @@ bool KQTaskMyGameMain::_CreatePlayer() {
         return false;
     ControllerGame& controller = _Controller();
     controller.MainPlayerRef = _mainCharacter;
-    // Cut, not blended: before the player has a camera the view stands at the truck, and a blend
-    // from there passes out through its walls while the day fades in.
+    // Before the player the view stands at a truck's rig, and the way from there to the player's
+    // eyes passes through its walls: the scene fade holds black until this blend has ended.
     controller.MyCameraManager().ActivateNewCamera(_mainCharacter->GetCharacterCamera(),
-                                                   CameraBlend{BlendStyle::Cut, 0});
+                                                   CameraBlend{BlendStyle::Linear, 1});
     _mainCharacter->SetGameController(&controller);
     _mainCharacter->SetParentTask(this);
     _mainCharacter->SetParentHand(controller.ParentHand(), controller.TrayToMoveIngredients());

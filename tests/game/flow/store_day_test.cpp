@@ -1,7 +1,10 @@
+#include "engine/camera/camera_brain.h"
 #include "engine/platform/files.h"
+#include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/core/events.h"
+#include "game/core/my_helper.h"
 #include "game/core/object_pool.h"
 #include "game/dialogs/close_branch.h"
 #include "game/dialogs/daily_report.h"
@@ -284,6 +287,51 @@ TEST_F(StoreDayTest, TheStoreOpensFromBlackWithoutShowingTheLevelMenu) {
         EXPECT_FALSE(Controller().UI().MenuMain().GetNode().IsActiveInHierarchy()) << frame;
         RunFrames(1);
     }
+}
+
+TEST_F(StoreDayTest, TheViewBlendsToThePlayerInASecondWhileTheScreenIsStillBlack) {
+    KQSceneManager::LoadPlay();
+    const auto black = [] {
+        for (const KQPfUISceneFadeInOut* fade : GetScenes().FindAll<KQPfUISceneFadeInOut>())
+            if (fade->GetNode().IsActiveInHierarchy() && fade->_imgFade->Alpha() >= 1)
+                return true;
+        return false;
+    };
+    struct Sample {
+        float elapsed;
+        Vec3 position;
+    };
+    std::vector<Sample> blend;
+    bool started = false;
+    for (int frame = 0; frame < 600 && (!started || !blend.empty()); ++frame) {
+        RunFrames(1);
+        const Camera* camera = MyHelper::GetCamera();
+        const CameraBrain* brain = camera ? camera->GetNode().Get<CameraBrain>() : nullptr;
+        if (!brain || !brain->IsBlending()) {
+            if (started)
+                break;
+            continue;
+        }
+        started = true;
+        EXPECT_TRUE(black()) << "the view moves on screen at frame " << frame;
+        const float before = blend.empty() ? 0 : blend.back().elapsed;
+        blend.push_back({before + Time::Delta(), camera->GetNode().Position()});
+    }
+    ASSERT_TRUE(started);
+    EXPECT_TRUE(black()) << "the blend ends after the screen has begun to clear";
+    const Vec3 to = MyHelper::GetCamera()->GetNode().Position();
+    const float last = blend.back().elapsed + Time::Delta();
+    EXPECT_NEAR(last, 1, 0.02f);
+    // The player stands at its start from the third frame on: from there the view keeps going
+    // straight at it, as much nearer each frame as the frame is long.
+    const float rate = Length(blend[3].position - to) / (1 - blend[3].elapsed);
+    EXPECT_GT(rate, 0.5f) << "the blend starts where the player is";
+    for (size_t index = 3; index + 1 < blend.size(); ++index)
+        EXPECT_NEAR(Length(blend[index].position - to) / (1 - blend[index].elapsed), rate,
+                    rate * 0.02f)
+            << index;
+    RunFor(1.5f);
+    EXPECT_FALSE(black());
 }
 
 TEST_F(StoreDayTest, ClosingAlsoSellsAtTheOtherBranches) {

@@ -143,7 +143,9 @@ TEST_F(KitPopupsTest, AFadeThatWasReturnedEarlyPlaysAgain) {
     start()->DestroySelf();
     KQPfUISceneFadeInOut& fade = *start();
     EXPECT_EQ(fade._imgFade->GetColor(), Color::Black());
-    RunFor(0.5f);
+    RunFor(1.2f);
+    EXPECT_EQ(fade._imgFade->Alpha(), 1) << "still holding black";
+    RunFor(0.6f);
     fade.StartEffect(true);
     EXPECT_NEAR(fade._imgFade->Alpha(), 0.5f, 0.03f);
     RunFor(0.7f);
