@@ -16,6 +16,23 @@ float Canvas::ScaleFactor() {
     return std::min(ratio.x, ratio.y);
 }
 
+float Canvas::Scale() const {
+    if (!_match)
+        return ScaleFactor();
+    const Vec2 ratio = ScreenSize() / kReferenceSize;
+    return std::exp(Lerp(std::log(ratio.x), std::log(ratio.y), *_match));
+}
+
+void Canvas::MatchWidthOrHeight(float match) {
+    _match = Clamp01(match);
+    _FitScreen();
+}
+
+void Canvas::KeepSharedScale() {
+    _match.reset();
+    _FitScreen();
+}
+
 void Canvas::OnAttach() {
     UiElement::OnAttach();
     if (IsOnScreen())
@@ -33,7 +50,7 @@ void Canvas::OnDisable() { std::erase(GetUi()._canvases, this); }
 void Canvas::_FitScreen() {
     if (!IsOnScreen())
         return;
-    const float scale = ScaleFactor();
+    const float scale = Scale();
     GetNode().PinWorldPose({.position = {ScreenSize() / 2.0f, 0}, .scale = Vec3{scale}});
     GetRect().SetSize(ScreenSize() / scale);
 }

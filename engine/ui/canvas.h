@@ -24,8 +24,15 @@ public:
     void SetSortOrder(int order) { _sortOrder = order; }
     bool IsOnScreen() const { return _space == Space::Screen; }
 
-    /// Pixels per unit of every screen canvas.
+    /// Pixels per unit of every screen canvas that keeps the shared scale.
     static float ScaleFactor();
+    /// Pixels per unit of this one.
+    float Scale() const;
+
+    /// Leaves the shared scale for one that follows the width at 0 and the height at 1, and both in
+    /// between, weighed on a logarithmic scale. It may then be less than 1920 by 1080 units.
+    void MatchWidthOrHeight(float match);
+    void KeepSharedScale();
 
 protected:
     void OnAttach() override;
@@ -39,6 +46,7 @@ private:
 
     Space _space;
     int _sortOrder = 0;
+    std::optional<float> _match;
 };
 
 /// Fades its node's whole subtree, and can make it deaf to touches.

@@ -2,6 +2,7 @@
 
 #include "engine/platform/platform.h"
 #include "engine/scene/resources.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/core/objects/scene_object.h"
@@ -12,7 +13,9 @@
 
 namespace {
 constexpr double kDoubleTapTime = 0.3;
-}
+/// How far the window's scale follows the screen's height rather than its width, on a wide screen.
+constexpr float kWideScreenMatch = 0.69f;
+}  // namespace
 
 void SettingManager::OnCreate() {
     const PNConfig& config = pnManager().pnConfig;
@@ -29,6 +32,7 @@ void SettingManager::OnCreate() {
 
 void SettingsWindow::Init() {
     GetNode().SetActive(false);
+    _InitCanvasScaler();
     _InitLanguages();
     for (Button* close : {bClose, bCloseBlackBG})
         close->onClick.Add(this, [this] { GetNode().SetActive(false); });
@@ -47,6 +51,13 @@ void SettingsWindow::_ShowLanguages(bool show) {
     iLang->SetSprite(pnManager().i18nManager->GetCurrentSprite());
     buttonsParent->SetActive(!show);
     langsContent->SetActive(show);
+}
+
+void SettingsWindow::_InitCanvasScaler() {
+    const Vec2 screen = GetPlatform().ScreenSize();
+    const float match = screen.x > screen.y ? kWideScreenMatch : 0;
+    for (Canvas* canvas : GetNode().GetAllInChildren<Canvas>(Inactive::Include))
+        canvas->MatchWidthOrHeight(match);
 }
 
 void SettingsWindow::_InitLanguages() {

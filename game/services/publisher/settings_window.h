@@ -30,6 +30,7 @@ public:
     void Show();
 
 private:
+    void _InitCanvasScaler();
     void _InitLanguages();
     void _InitVersion();
     void _ShowLanguages(bool show);

@@ -28,6 +28,27 @@ TEST_F(UiLayoutTest, ACornerStaysInItsCornerOnEveryScreen) {
     }
 }
 
+TEST_F(UiLayoutTest, ACanvasMayWeighTheWidthAgainstTheHeightInsteadOfTheSharedScale) {
+    auto& own = *CreateNode("Own").Add<Canvas>().GetNode().Get<RectTransform>();
+    const struct {
+        float match;
+        IVec2 screen;
+        Vec2 canvas;
+    } cases[] = {{0, {1024, 768}, {1920, 1440}},
+                 {1, {1024, 768}, {1440, 1080}},
+                 {0.5f, {2560, 1080}, {2217.03f, 935.31f}},
+                 {0.69f, {2520, 1080}, {2316.27f, 992.69f}}};
+    for (const auto& c : cases) {
+        own.GetNode().Get<Canvas>()->MatchWidthOrHeight(c.match);
+        platform.screenSize = c.screen;
+        RunFrames();
+        EXPECT_NEAR(own.Size().x, c.canvas.x, 0.1f) << c.match;
+        EXPECT_NEAR(own.Size().y, c.canvas.y, 0.1f) << c.match;
+    }
+    own.GetNode().Get<Canvas>()->KeepSharedScale();
+    EXPECT_EQ(own.Size(), screen->Get<RectTransform>()->Size());
+}
+
 TEST_F(UiLayoutTest, AStretchedChildFollowsAtOnceAndSaysSo) {
     auto& parent = *AddArea(*screen, {400, 200}).Get<RectTransform>();
     auto& child = AddRect(parent.GetNode(), "Child", {.sizeDelta = {-40, -20}});

@@ -5,6 +5,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "engine/sdk/ad_screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/text_field.h"
 #include "engine/ui/label.h"
 #include "game/archive/archive_manager.h"
@@ -234,6 +235,30 @@ TEST_F(PublisherTest, TheDevicesLanguageIsChosenOnceAndCanBeChangedByATap) {
     TapOn(*window.langsContent->GetInChildren<LangSelector>()->bLang);
     EXPECT_EQ(title.Text(), "Settings");
     EXPECT_EQ(GetPreferences().GetString("LANGUAGE1"), "EN");
+}
+
+TEST_F(PublisherTest, TheSettingsWindowFollowsTheHeightMoreOnAWideScreenAndStillTakesTaps) {
+    const struct {
+        IVec2 screen;
+        Vec2 canvas;
+    } cases[] = {{{1024, 768}, {1574.3f, 1180.8f}},
+                 {{1280, 720}, {1920, 1080}},
+                 {{2520, 1080}, {2316.3f, 992.7f}},
+                 {{768, 1024}, {1920, 2560}}};
+    for (const auto& c : cases) {
+        platform.screenSize = c.screen;
+        RelaunchWith([](PNConfig&) {});
+        Publisher().settingManager->Show();
+        SettingsWindow& window = *Publisher().settingManager->settingsWindow;
+        const auto canvases = window.GetNode().GetAllInChildren<Canvas>(Inactive::Include);
+        ASSERT_FALSE(canvases.empty());
+        for (const Canvas* canvas : canvases) {
+            EXPECT_NEAR(canvas->GetRect().Size().x, c.canvas.x, 0.5f) << c.screen.x;
+            EXPECT_NEAR(canvas->GetRect().Size().y, c.canvas.y, 0.5f) << c.screen.x;
+        }
+        TapOn(*window.bClose);
+        EXPECT_FALSE(window.GetNode().IsActiveSelf()) << c.screen.x;
+    }
 }
 
 TEST_F(PublisherTest, TheDebugWindowNeedsADoubleTapAndAPasswordThatIsNotEmpty) {

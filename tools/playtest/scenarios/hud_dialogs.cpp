@@ -1,6 +1,7 @@
 #include "game/archive/archive_manager.h"
 #include "game/dialogs/achievements.h"
 #include "game/dialogs/settings.h"
+#include "game/services/publisher/settings_window.h"
 #include "game/ui/hud/menu_playing.h"
 #include "game/ui/kit/buttons/simple_button.h"
 #include "tools/playtest/scenario.h"
@@ -30,12 +31,25 @@ std::string PlayHudDialogs(Robot& robot) {
     robot.Shot("hud");
     OpenAndClose(robot, *hud._btnSettings, &KQPfUISetting::_btnResume, "settings");
     OpenAndClose(robot, *hud._btnAchievement, &KQPfUIAchievements::_btnExit, "achievements");
-    return fmt::format("opened and closed the settings and the achievements with ${:.2f}",
-                       Archives().Items().Money());
+
+    // No button of the game opens the publisher's own window, so it is shown as its service would.
+    SettingManager& publisher = *PNManager::Instance()->settingManager;
+    publisher.Show();
+    robot.Wait(1);
+    robot.Shot("publisher_settings");
+    robot.TapOn(*publisher.settingsWindow->bClose);
+    robot.WaitUntil("the publisher's settings to close",
+                    [&] { return !publisher.settingsWindow->GetNode().IsActiveSelf(); });
+    return fmt::format(
+        "opened and closed the settings, the achievements and the publisher's settings with "
+        "${:.2f}",
+        Archives().Items().Money());
 }
 
-const Scenario kHudDialogs("hud-dialogs",
-                           "opens the settings and the achievements from the HUD of a rich player",
-                           PlayHudDialogs);
+const Scenario kHudDialogs(
+    "hud-dialogs",
+    "opens the settings and the achievements from the HUD of a rich player, and the publisher's "
+    "settings",
+    PlayHudDialogs);
 
 }  // namespace
