@@ -58,8 +58,8 @@ std::vector<Fault> Faults();
 
 /// Looks at the screen frame after frame, and keeps each fault that lasts long enough for a player
 /// to see it, once: what only passes while a panel slides in is left out. A hand is judged where it
-/// comes to rest, however briefly it stays there and however it pulses: one that glides over a text
-/// on its way is no fault, one that stops on it is.
+/// comes to rest, once it has lain still there for a moment, and at the fullest of its pulse: one
+/// that glides over a text on its way is no fault, one that stops on it is.
 class Watch {
 public:
     static constexpr double kLasting = 0.5;  ///< Seconds: a panel or a marker slides into place.
@@ -75,8 +75,9 @@ private:
     struct Showing {
         std::string what;
         double since = 0;
-        Vec2 restingAt{
-            0};  ///< For a hand: its fingertip from the other thing, since `restingSince`.
+        /// For a hand: where its fingertip lies from the other thing, as it did since
+        /// `restingSince`.
+        Vec2 restingAt{0};
         double restingSince = 0;
     };
 
