@@ -100,7 +100,9 @@ void KQPfUIInputHandlerSimulator::_LookTo(Vec2 position) {
 void KQPfUIInputHandlerSimulator::_OnTouchFingerUp(const Touch& touch) {
     if (!_inputEnabled || _touchFinger != touch.finger)
         return;
-    if (touch.phase == TouchPhase::Ended)
+    // A finger that strayed as far as would end a hold was looking round, however quickly.
+    if (touch.phase == TouchPhase::Ended &&
+        Distance(_pressPosition, touch.position) < _holdingCancelHoldOnMoveDistance)
         _TryToTap(Time::UnscaledNow() - touch.startTime);
     _ReleaseFinger();
 }

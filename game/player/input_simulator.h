@@ -15,9 +15,10 @@ public:
 
     // Set by the template.
     Ref<Node> _pivot;
-    Ref<Joystick> _joystick;                      ///< Shown while it is on.
-    float _holdingDuration = 2;                   ///< Seconds of game time.
-    float _holdingCancelHoldOnMoveDistance = 32;  ///< Pixels.
+    Ref<Joystick> _joystick;     ///< Shown while it is on.
+    float _holdingDuration = 2;  ///< Seconds of game time.
+    /// Pixels that a finger may stray and still hold or tap.
+    float _holdingCancelHoldOnMoveDistance = 32;
     LayerMask _layerMaskForInteractable = 0xffffff;
     float _tapShresholdDuration = 0.2f;  ///< The longest tap, in real seconds.
     bool _invokeTapEvent = false;

@@ -66,6 +66,7 @@ protected:
 TEST_F(TouchInput, OnlyAShortPressThatEndsWellIsATap) {
     Press(kMiddle, kMiddle, 0.25f);
     Press(kSky, kSky, 0.1f);
+    Press(kMiddle, kMiddle + Vec2{0, 32}, 0.1f);  // a quick glance round
 
     platform.Press(0, kMiddle);
     RunFrames();
