@@ -30,6 +30,8 @@ struct BlendShape {
 /// Triangles. The front of (a, b, c) is the side that cross(b - a, c - a) points to, from which
 /// the corners are seen clockwise.
 struct Mesh {
+    /// For people reading about it; nothing draws by it.
+    std::string name;
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<BlendShape> blendShapes;

@@ -166,8 +166,9 @@ UtilMesh::MeshBounds UtilMesh::GetMeshBounds(const Mesh* mesh) {
     return {bounds.Center(), bounds.Size() / 2.0f};
 }
 
-Mesh UtilMesh::DuplicateMesh(const Mesh& mesh) {
+Mesh UtilMesh::DuplicateMesh(const Mesh& mesh, std::string_view suffix) {
     Mesh copy = mesh;
+    copy.name += suffix;
     copy.RecalculateBounds();
     return copy;
 }
@@ -215,6 +216,7 @@ MeshPtr UVGenerator::Generate() {
         std::vector<Vec2> coordinates = GetCoords(First);
         coordinates.resize(mesh.vertices.size(), Vec2{0});
         MapVertices(mesh, [next = coordinates.begin()](const Vertex&) mutable { return *next++; });
+        mesh.name += " (Copied Coords)";
         _generated = std::make_shared<const Mesh>(std::move(mesh));
     }
     return _generated;

@@ -3,6 +3,7 @@
 #include "engine/mesh/mesh.h"
 
 #include <span>
+#include <string_view>
 
 class Node;
 
@@ -53,8 +54,8 @@ struct MeshBounds {
 /// From the vertices as they are now; zero without any.
 MeshBounds GetMeshBounds(const Mesh* mesh);
 inline Vec3 GetMeshCenter(const Mesh* mesh) { return GetMeshBounds(mesh).center; }
-/// A copy that may be changed, with fresh bounds.
-Mesh DuplicateMesh(const Mesh& mesh);
+/// A copy that may be changed, with fresh bounds, named like the mesh with the suffix after it.
+Mesh DuplicateMesh(const Mesh& mesh, std::string_view suffix = {});
 /// For the first renderer at or under the node; false when there is none.
 bool SetNewMesh(Node* object, MeshPtr mesh);
 
@@ -79,7 +80,8 @@ public:
     Coord First = Coord::Second;
 
     std::vector<Vec2> GetCoords(Coord coord) const;
-    /// Without a source, what it made last. Vertices beyond the chosen set get (0, 0).
+    /// Without a source, what it made last. Vertices beyond the chosen set get (0, 0). It is named
+    /// like the source, with " (Copied Coords)" after it.
     MeshPtr Generate();
 
 private:

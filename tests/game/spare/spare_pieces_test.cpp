@@ -252,11 +252,18 @@ TEST_F(SpareTest, MeshesAreComparedAndMapped) {
     Mesh unclamped = box;
     _UVMapCreateUVMain2(unclamped);
     EXPECT_EQ(unclamped.vertices[0].uv, front.vertices[0].uv);
+    box.name = "Crate";
     const MeshPtr source = std::make_shared<Mesh>(box);
     const MeshPtr generated = _UVMapCreateUV6(source);
     ASSERT_TRUE(generated);
     EXPECT_NE(generated, source);
     EXPECT_EQ(generated->vertices.size(), source->vertices.size());
+    EXPECT_EQ(generated->name, "Crate (Copied Coords)");
+    for (const auto [suffix, name] : {std::pair{"", "Crate"}, {"_Copy", "Crate_Copy"}}) {
+        const Mesh copy = DuplicateMesh(box, suffix);
+        EXPECT_EQ(copy.name, name);
+        EXPECT_EQ(copy.indices, box.indices);
+    }
 
     for (auto map : {_UVMapCreateUV1, _UVMapCreateUV4, _UVMapCreateUV11}) {
         map(box);
