@@ -1,0 +1,350 @@
+// Measures the game as a player sees it, in a real window: how long each frame takes to reach the
+// screen, and how long a finger's move takes to change the picture. It starts a program that opens
+// the game's window (the game itself, or a driver that plays it), watches the window's pixels
+// through the X server, and prints the figures when that program ends or the time is up.
+//
+//   meter [--seconds S] [--settle S] [--drags N] [--shots DIR] -- PROGRAM [ARGUMENTS...]
+//
+// A frame is a change of the window's pixels; frames are only counted after the first SETTLE
+// seconds of the window (10 by default), so that loading is left out. With DRAGS, the meter itself
+// presses in the middle of the view, waits, and moves the finger sideways in one step, DRAGS times:
+// the time from that move to the first picture in which most of the view has turned is the input
+// latency. Drags only mean something where a drag turns the view, in play with no driver. The
+// saves go to a fresh folder, unless XDG_DATA_HOME is set. Needs an X display (Xvfb will do).
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
+#include <fmt/format.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// Pixel changes closer than this belong to one frame, which may reach the server in parts.
+constexpr double kSameFrameMs = 3;
+/// Share of the sampled pixels that must change for a drag to count as seen; people walking and
+/// blinking markers change far fewer.
+constexpr double kTurnedShare = 0.3;
+/// Samples every this many pixels across and down.
+constexpr int kSampleStep = 8;
+/// How far a drag moves the finger, in pixels, and how long it rests before and after.
+constexpr int kDragPixels = 120;
+constexpr double kPressRestS = 0.4;
+constexpr double kDragGiveUpS = 1.0;
+constexpr double kBetweenDragsS = 0.8;
+
+struct Options {
+    double seconds = 600;
+    double settle = 10;
+    int drags = 0;
+    std::string shots;
+    std::vector<char*> command;
+};
+
+double Seconds(Clock::time_point since) {
+    return std::chrono::duration<double>(Clock::now() - since).count();
+}
+
+std::optional<Options> ReadOptions(int argc, char** argv) {
+    Options options;
+    int i = 1;
+    for (; i + 1 < argc && std::strcmp(argv[i], "--") != 0; i += 2) {
+        const std::string name = argv[i];
+        if (name == "--seconds")
+            options.seconds = std::atof(argv[i + 1]);
+        else if (name == "--settle")
+            options.settle = std::atof(argv[i + 1]);
+        else if (name == "--drags")
+            options.drags = std::atoi(argv[i + 1]);
+        else if (name == "--shots")
+            options.shots = argv[i + 1];
+        else
+            return std::nullopt;
+    }
+    if (i >= argc || std::strcmp(argv[i], "--") != 0 || i + 1 >= argc)
+        return std::nullopt;
+    options.command.assign(argv + i + 1, argv + argc);
+    options.command.push_back(nullptr);
+    return options;
+}
+
+pid_t Start(const Options& options) {
+    const pid_t pid = fork();
+    if (pid != 0)
+        return pid;
+    // Its own group, so that a driver and the game that it started end together.
+    setpgid(0, 0);
+    if (!std::getenv("XDG_DATA_HOME")) {
+        char folder[] = "/tmp/curbside-meter-XXXXXX";
+        if (mkdtemp(folder))
+            setenv("XDG_DATA_HOME", folder, 1);
+    }
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    execvp(options.command[0], options.command.data());
+    _exit(127);
+}
+
+/// The game's window among the screen's top windows, or 0.
+Window FindGame(Display* display) {
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return 0;
+    Window found = 0;
+    for (unsigned i = 0; i < count && !found; ++i) {
+        char* name = nullptr;
+        XWindowAttributes attributes;
+        if (XFetchName(display, children[i], &name) && name && std::strcmp(name, "Curbside") == 0 &&
+            XGetWindowAttributes(display, children[i], &attributes) &&
+            attributes.map_state == IsViewable)
+            found = children[i];
+        XFree(name);
+    }
+    XFree(children);
+    return found;
+}
+
+/// Every kSampleStep-th pixel of the window, or nothing when it cannot be read.
+std::vector<uint32_t> Sample(Display* display, Window window, int width, int height) {
+    XImage* image = XGetImage(display, window, 0, 0, width, height, AllPlanes, ZPixmap);
+    if (!image)
+        return {};
+    std::vector<uint32_t> samples;
+    for (int y = kSampleStep / 2; y < height; y += kSampleStep)
+        for (int x = kSampleStep / 2; x < width; x += kSampleStep)
+            samples.push_back(uint32_t(XGetPixel(image, x, y)));
+    XDestroyImage(image);
+    return samples;
+}
+
+double ChangedShare(const std::vector<uint32_t>& before, const std::vector<uint32_t>& now) {
+    if (before.empty() || before.size() != now.size())
+        return 0;
+    size_t changed = 0;
+    for (size_t i = 0; i < now.size(); ++i)
+        changed += before[i] != now[i];
+    return double(changed) / double(now.size());
+}
+
+/// The whole window as a binary PPM, for a look at what a drag did.
+void SaveShot(Display* display, Window window, int width, int height, const std::string& file) {
+    XImage* image = XGetImage(display, window, 0, 0, width, height, AllPlanes, ZPixmap);
+    FILE* out = image ? std::fopen(file.c_str(), "wb") : nullptr;
+    if (out) {
+        fmt::print(out, "P6\n{} {}\n255\n", width, height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const unsigned long pixel = XGetPixel(image, x, y);
+                const unsigned char rgb[] = {uint8_t((pixel & image->red_mask) >> 16),
+                                             uint8_t((pixel & image->green_mask) >> 8),
+                                             uint8_t(pixel & image->blue_mask)};
+                std::fwrite(rgb, 1, 3, out);
+            }
+        std::fclose(out);
+    }
+    if (image)
+        XDestroyImage(image);
+}
+
+double Percentile(std::vector<double> values, double share) {
+    if (values.empty())
+        return 0;
+    std::ranges::sort(values);
+    return values[std::min(values.size() - 1, size_t(share * double(values.size())))];
+}
+
+/// Watches one window's pixels, and keeps when each frame reached it.
+class Watch {
+public:
+    Watch(Display* display, Window window) : _display(display) {
+        _damage = XDamageCreate(display, window, XDamageReportNonEmpty);
+        int error = 0;
+        XDamageQueryExtension(display, &_damageEvent, &error);
+        XSelectInput(display, window, StructureNotifyMask);
+        _start = Clock::now();
+    }
+
+    /// Takes what the server has said, waiting up to `seconds`; false once the window is gone.
+    bool Pump(double seconds) {
+        pollfd wait{ConnectionNumber(_display), POLLIN, 0};
+        if (!XPending(_display))
+            poll(&wait, 1, int(seconds * 1000));
+        while (XPending(_display)) {
+            XEvent event;
+            XNextEvent(_display, &event);
+            if (event.type == DestroyNotify || event.type == UnmapNotify)
+                return false;
+            if (event.type == _damageEvent + XDamageNotify) {
+                XDamageSubtract(_display, _damage, None, None);
+                _Frame();
+            }
+        }
+        return true;
+    }
+
+    double Age() const { return Seconds(_start); }
+    int FramesSeen() const { return _framesSeen; }
+    void Count(bool counting) { _counting = counting; }
+    const std::vector<double>& FrameTimes() const { return _frameTimes; }
+
+private:
+    void _Frame() {
+        const double now = Age() * 1000;
+        if (now - _lastFrame < kSameFrameMs)
+            return;
+        if (_counting && _framesSeen > 0)
+            _frameTimes.push_back(now - _lastFrame);
+        _lastFrame = now;
+        ++_framesSeen;
+    }
+
+    Display* _display;
+    Damage _damage = 0;
+    int _damageEvent = 0;
+    Clock::time_point _start;
+    double _lastFrame = 0;
+    int _framesSeen = 0;
+    bool _counting = false;
+    std::vector<double> _frameTimes;
+};
+
+/// Presses in the middle of the view, moves sideways once, and times the first turned picture.
+std::optional<double> TimeDrag(Display* display, Window window, Watch& watch, int side, int width,
+                               int height) {
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), width / 2, height / 2, &x,
+                          &y, &child);
+    XTestFakeMotionEvent(display, -1, x, y, 0);
+    XTestFakeButtonEvent(display, 1, True, 0);
+    XFlush(display);
+    for (const Clock::time_point rest = Clock::now(); Seconds(rest) < kPressRestS;)
+        watch.Pump(0.01);
+    const std::vector<uint32_t> before = Sample(display, window, width, height);
+
+    const Clock::time_point moved = Clock::now();
+    XTestFakeMotionEvent(display, -1, x + side * kDragPixels, y, 0);
+    XFlush(display);
+    std::optional<double> latency;
+    while (!latency && Seconds(moved) < kDragGiveUpS) {
+        watch.Pump(0.002);
+        if (ChangedShare(before, Sample(display, window, width, height)) > kTurnedShare)
+            latency = Seconds(moved) * 1000;
+    }
+    for (const Clock::time_point rest = Clock::now(); Seconds(rest) < kPressRestS;)
+        watch.Pump(0.01);
+    XTestFakeButtonEvent(display, 1, False, 0);
+    XFlush(display);
+    return latency;
+}
+
+void PrintFigures(const Watch& watch, const std::vector<double>& latencies, int drags) {
+    const std::vector<double>& frames = watch.FrameTimes();
+    fmt::print("frames: {} counted of {} seen\n", frames.size(), watch.FramesSeen());
+    if (!frames.empty())
+        fmt::print("frame ms: median {:.1f}, p95 {:.1f}, p99 {:.1f}, max {:.1f}\n",
+                   Percentile(frames, 0.5), Percentile(frames, 0.95), Percentile(frames, 0.99),
+                   Percentile(frames, 1));
+    if (drags > 0)
+        fmt::print("drags: {} seen of {}\n", latencies.size(), drags);
+    if (!latencies.empty())
+        fmt::print("input to changed pixels ms: median {:.1f}, min {:.1f}, max {:.1f}\n",
+                   Percentile(latencies, 0.5), Percentile(latencies, 0), Percentile(latencies, 1));
+}
+
+int Usage() {
+    fmt::print(stderr,
+               "usage: meter [--seconds S] [--settle S] [--drags N] [--shots DIR] -- PROGRAM "
+               "[ARGUMENTS...]\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::optional<Options> options = ReadOptions(argc, argv);
+    if (!options)
+        return Usage();
+    Display* display = XOpenDisplay(nullptr);
+    int event = 0;
+    int error = 0;
+    if (!display || !XDamageQueryExtension(display, &event, &error) ||
+        !XTestQueryExtension(display, &event, &error, &event, &error)) {
+        fmt::print(stderr, "meter: needs an X display with the DAMAGE and XTEST extensions\n");
+        return 1;
+    }
+    const pid_t program = Start(*options);
+    const Clock::time_point start = Clock::now();
+    const auto running = [&] { return waitpid(program, nullptr, WNOHANG) == 0; };
+
+    std::optional<Watch> watch;
+    std::vector<double> latencies;
+    int dragsDone = 0;
+    int width = 0;
+    int height = 0;
+    while (running() && Seconds(start) < options->seconds) {
+        if (!watch) {
+            usleep(100'000);
+            if (const Window window = FindGame(display)) {
+                XWindowAttributes attributes;
+                XGetWindowAttributes(display, window, &attributes);
+                width = attributes.width;
+                height = attributes.height;
+                XSetInputFocus(display, window, RevertToParent, CurrentTime);
+                watch.emplace(display, window);
+            }
+            continue;
+        }
+        if (!watch->Pump(0.05)) {
+            // A driver that starts the game again opens a new window; its frames count from the
+            // same settle.
+            PrintFigures(*watch, latencies, dragsDone);
+            watch.reset();
+            continue;
+        }
+        const bool settled = watch->Age() > options->settle;
+        watch->Count(settled);
+        if (settled && dragsDone < options->drags) {
+            const int side = dragsDone % 2 == 0 ? 1 : -1;
+            Window window = FindGame(display);
+            if (const auto latency = TimeDrag(display, window, *watch, side, width, height))
+                latencies.push_back(*latency);
+            if (!options->shots.empty())
+                SaveShot(display, window, width, height,
+                         fmt::format("{}/drag-{}.ppm", options->shots, dragsDone));
+            ++dragsDone;
+            for (const Clock::time_point rest = Clock::now(); Seconds(rest) < kBetweenDragsS;)
+                watch->Pump(0.05);
+        }
+    }
+    if (watch)
+        PrintFigures(*watch, latencies, dragsDone);
+    if (running()) {
+        // The game saves as it closes, and it needs the display until it is done.
+        kill(-program, SIGTERM);
+        waitpid(program, nullptr, 0);
+        for (int i = 0; i < 100 && kill(-program, 0) == 0; ++i)
+            usleep(100'000);
+        kill(-program, SIGKILL);
+    }
+    XCloseDisplay(display);
+    return 0;
+}
