@@ -34,4 +34,10 @@ inline const KQStaticTaskInfoData* CurrentTask(KQTask kind) {
     return task && task->TaskType == kind ? task : nullptr;
 }
 
+/// True once the store's chain has moved past its first task of that kind.
+inline bool IsTaskBehind(KQTask kind) {
+    const int first = Tables().TaskInfo.FindFirstTask(kind);
+    return first >= 0 && Archives().PlayerTask().Play_GetCurrentWorkingTaskIndex() > first;
+}
+
 }  // namespace guidance

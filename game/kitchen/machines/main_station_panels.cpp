@@ -102,6 +102,9 @@ void KQPfCookingMachineMainBase::_Tutorial_PointAtNextAssemblyStep() {
 
 void KQPfCookingMachineMainBase::_Tutorial_PointAtNextGrillStep() {
     using namespace guidance;
+    // The raw tray's hand belongs to the grilling task: once that is done, so is the lesson.
+    if (!IsLearnt(kGrilling) && IsTaskBehind(KQTask::Task_GrillIngredient))
+        Skip(kGrilling);
     if (!IsLearnt(kGrilling)) {
         const KQPfPrepTrayBase* raw = PrepTray_Find(KQCookingStatus::Raw, kTaughtGrillFood);
         if (raw && !raw->IsContainerSpaceEmpty())

@@ -7,6 +7,7 @@
 #include "game/kitchen/food/food_wrapper.h"
 #include "game/kitchen/front/menu_serve_table.h"
 #include "game/kitchen/front/serving.h"
+#include "game/kitchen/machines/guidance.h"
 #include "game/kitchen/machines/main_station.h"
 #include "game/kitchen/machines/working_desk.h"
 #include "game/kitchen/storage/storage_rack.h"
@@ -424,6 +425,27 @@ TEST_F(CookingTest, ThePickerAndTheHandLeadThroughTheFirstHotDog) {
     EXPECT_FALSE(GetScenes().Find<KQPfUICookingMenuRecipe>());
     station->Unoccupy(player.Get());
     EXPECT_FALSE(GetScenes().Find<KQPfUIChooseMenuToCook>());
+}
+
+TEST_F(CookingTest, TheGrillHandLeavesWithItsTask) {
+    guidance::Skip(guidance::kAssembling);
+    const int grillTask = Tables().TaskInfo.FindFirstTask(KQTask::Task_GrillIngredient);
+    while (Archives().PlayerTask().Play_GetCurrentWorkingTaskIndex() < grillTask)
+        Archives().PlayerTask().Play_SetCurrentTaskComplete(false);
+    WorkOn(Menu::HotDog_Classic);
+    Stock(kSausage, 3);
+    const auto revisit = [&] {
+        station->Unoccupy(player.Get());
+        station->Occupy(player.Get());
+        RunFrames(1);
+        return GetScenes().Find<KQPfUITutorialTap>() != nullptr;
+    };
+    EXPECT_TRUE(revisit()) << "while the task asks for a sausage on the grill";
+    ASSERT_TRUE(TapTray(kSausage));
+    EXPECT_TRUE(revisit()) << "the task is still open";
+
+    Archives().PlayerTask().Play_SetCurrentTaskComplete(false);
+    EXPECT_FALSE(revisit()) << "the raw tray still has its hand after the grilling task";
 }
 
 TEST_F(CookingTest, AVideoFillsAnEmptyTrayFromTheSecondDayOn) {
