@@ -3,6 +3,7 @@
 #include "game/kitchen/front/checkout.h"
 #include "game/kitchen/front/counter_base.h"
 #include "game/kitchen/front/pos_device.h"
+#include "game/kitchen/machines/guidance.h"
 #include "game/people/customer.h"
 #include "game/player/character_player.h"
 #include "game/store/game_manager.h"
@@ -74,6 +75,9 @@ void KQPfCharacterPlayer::_OfferPaymentOnceHeldOut(KQPfNPCCustomer& customer) {
         return;
     _paymentToOffer = nullptr;
     OfferToken(customer, true);
+    // The banner and the hand teach the checkout task; past it, they would contradict the next.
+    if (guidance::IsTaskBehind(KQTask::Task_CheckoutCustomer))
+        return;
     if (TryToCountTutorial(TutorialID::TapPaymentMethod, Define::TutorialCountForPayment))
         KQPfUIWhatToDo::Instance()->ShowWhatToDo(Localized(terms::WhatToDoTapPaymentMethod));
     customer.TryToShowTutorialHandClickForPayment();

@@ -54,6 +54,22 @@ TEST_F(FirstDay, TheCountersHintsComeOnlyWithTheCashOrCardHeldOut) {
         EXPECT_EQ(early, 0) << payment;
         jobs::TakePayment(robot, counter);
     }
+
+    // Those were the lesson's payments: the task has moved on, and its hints go with it.
+    ASSERT_NE(jobs::CurrentTask(), KQTask::Task_CheckoutCustomer);
+    const int handsShown = Archives().Tutorial().GetTutorialShowCountForTutorialID(
+        TutorialID::TapPaymentMethod_UIHand);
+    ASSERT_TRUE(robot.TryWaitUntil(
+        [&] {
+            const KQPfNPCCustomer* customer = counter.PendingCustomer();
+            return customer && customer->_paymentMethod->IsOutlingShowing();
+        },
+        120));
+    robot.Wait(0.5f);
+    EXPECT_FALSE(KQPfUIWhatToDo::Instance()->IsShowing(hint));
+    EXPECT_EQ(Archives().Tutorial().GetTutorialShowCountForTutorialID(
+                  TutorialID::TapPaymentMethod_UIHand),
+              handsShown);
 }
 
 }  // namespace
