@@ -201,6 +201,7 @@ public:
 
     double Age() const { return Seconds(_start); }
     int FramesSeen() const { return _framesSeen; }
+    Clock::time_point LastFrameAt() const { return _lastFrameAt; }
     void Count(bool counting) { _counting = counting; }
     const std::vector<double>& FrameTimes() const { return _frameTimes; }
 
@@ -212,6 +213,7 @@ private:
         if (_counting && _framesSeen > 0)
             _frameTimes.push_back(now - _lastFrame);
         _lastFrame = now;
+        _lastFrameAt = Clock::now();
         ++_framesSeen;
     }
 
@@ -220,6 +222,7 @@ private:
     int _damageEvent = 0;
     Clock::time_point _start;
     double _lastFrame = 0;
+    Clock::time_point _lastFrameAt;
     int _framesSeen = 0;
     bool _counting = false;
     std::vector<double> _frameTimes;
@@ -243,11 +246,17 @@ std::optional<double> TimeDrag(Display* display, Window window, Watch& watch, in
     const Clock::time_point moved = Clock::now();
     XTestFakeMotionEvent(display, -1, x + side * kDragPixels, y, 0);
     XFlush(display);
+    // Read once for each frame that lands, and timed by when it landed, so that reading the
+    // pixels neither holds the game's pictures up nor counts in the time.
     std::optional<double> latency;
-    while (!latency && Seconds(moved) < kDragGiveUpS) {
-        watch.Pump(0.002);
+    for (int framesRead = watch.FramesSeen(); !latency && Seconds(moved) < kDragGiveUpS;) {
+        watch.Pump(0.005);
+        if (watch.FramesSeen() == framesRead)
+            continue;
+        framesRead = watch.FramesSeen();
         if (ChangedShare(before, Sample(display, window, width, height)) > kTurnedShare)
-            latency = Seconds(moved) * 1000;
+            latency =
+                std::chrono::duration<double, std::milli>(watch.LastFrameAt() - moved).count();
     }
     for (const Clock::time_point rest = Clock::now(); Seconds(rest) < kPressRestS;)
         watch.Pump(0.01);
