@@ -7,7 +7,8 @@
 //   eyes --look PICTURE...      say what it sees in pictures of the game
 //
 // EYES_VERBOSE=1 prints what each look saw; with --look, EYES_BLOBS=1 lists the yellow patches,
-// EYES_TILL=1 reads the keypad and the change tray, and EYES_BUTTON=WORD finds a button.
+// EYES_TILL=1 reads the keypad and the change tray, EYES_LINES=1 lists the lines that a look at the
+// whole screen reads, and EYES_BUTTON=WORD finds a button.
 
 #include "tests/programs/eyes/player.h"
 #include "tests/programs/eyes/till.h"
@@ -30,6 +31,12 @@ int Look(int count, char** pictures) {
         if (const char* word = std::getenv("EYES_BUTTON"))
             if (std::optional<Point> at = ButtonSaying(sight.screen, word, work.string()))
                 std::printf("  %s at (%d,%d)\n", word, at->x, at->y);
+        if (std::getenv("EYES_LINES"))
+            for (Ink ink : {Ink::Light, Ink::Dark})
+                for (const Line& line : Read(sight.screen, sight.screen.Whole(),
+                                             {.ink = ink, .layout = 11}, work.string()))
+                    std::printf("  line (%d,%d)-(%d,%d) \"%s\"\n", line.box.left, line.box.top,
+                                line.box.right, line.box.bottom, line.Text().c_str());
         if (std::getenv("EYES_TILL")) {
             std::vector<Blob> buttons = FindButtons(sight.screen);
             for (auto& [key, at] : ReadKeypad(sight.screen, buttons, work.string()))

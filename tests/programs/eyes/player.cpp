@@ -57,6 +57,15 @@ std::string MenuIn(const std::string& task) {
     return a == std::string::npos ? "" : task.substr(a + 3);
 }
 
+/// Whether the task is one that the player knows what to do for.
+bool IsKnownTask(const std::string& task) {
+    for (std::string_view phrase : {"serve orders", "make a ", "cooking at the", "cook at the",
+                                    "take payments", "drag to look", "walk"})
+        if (Reads(task, phrase))
+            return true;
+    return false;
+}
+
 /// Whether the pill names `place`: the OCR may miss a letter or a word, so one word of the place
 /// that is long enough will do, and "pick up window" matches "pick-up window".
 bool Names(const std::string& label, const std::string& place) {
@@ -178,6 +187,7 @@ bool Player::_Seek(const std::string& place) {
         sight.hint && sight.handBox.Grown(40).Contains(*sight.hint) && sight.label.empty();
     if ((named || hintOnHand) && sight.hand == HandButton::Green) {
         _window.Tap(sight.handBox.Centre());
+        _entered = place;
         Sleep(1.2f);
         return true;
     }
@@ -504,7 +514,7 @@ bool Player::_Serve(const Sight& sight) {
 bool Player::PlayFirstCustomer(double seconds) {
     const double end = Now() + seconds;
     double lastProgress = Now();
-    std::string lastTask;
+    std::string lastTask, knownTask;
     int lastDone = -1;
     while (Now() < end) {
         if (!_window.Running()) {
@@ -513,6 +523,11 @@ bool Player::PlayFirstCustomer(double seconds) {
             return false;
         }
         Sight sight = _Look();
+        // A task panel whose words do not read this time still shows the task read before.
+        if (sight.done >= 0 && !IsKnownTask(sight.task) && !knownTask.empty())
+            sight.task = knownTask;
+        else if (IsKnownTask(sight.task))
+            knownTask = sight.task;
         const std::string& task = sight.task;
         if (task != lastTask || sight.done != lastDone) {
             if (!task.empty())
@@ -529,6 +544,8 @@ bool Player::PlayFirstCustomer(double seconds) {
             return false;
         }
         const bool walking = sight.hand != HandButton::Missing;
+        if (walking)
+            _entered.clear();
         if (Reads(task, "serve orders")) {
             if (sight.done >= 1) {
                 _Step("");
@@ -564,6 +581,11 @@ bool Player::PlayFirstCustomer(double seconds) {
             if (walking) {
                 _Step("walk to the " + PlaceIn(task));
                 _Seek(PlaceIn(task));
+            } else if (_entered.empty()) {
+                // A view that opened by chance, on the way: the task is somewhere else.
+                _Step("leave a place opened by chance");
+                if (!_Leave(sight))
+                    Sleep(0.5f);
             } else {
                 _Pay(sight);
             }
@@ -574,7 +596,7 @@ bool Player::PlayFirstCustomer(double seconds) {
         } else if (Reads(task, "walk")) {
             _Step("walk lesson");
             _Walk(0.6f);
-        } else if (!task.empty() && sight.done >= 0 && ++_unreadLooks >= kMostUnreadLooks) {
+        } else if (sight.done >= 0 && ++_unreadLooks >= kMostUnreadLooks) {
             // A task that reads as nothing known: the panel is see-through, and against another
             // part of the world its words read better.
             _unreadLooks = 0;

@@ -51,6 +51,7 @@ private:
     int _unreadLooks = 0;  ///< Looks in a row at a task that reads as nothing known.
     int _closerSteps = 0;  ///< Steps towards a named place whose hand stays grey.
     int _goRound = 0;      ///< Looks left in which a grey named place is passed by.
+    std::string _entered;  ///< The place whose view the player opened, while it shows.
     float _pitch = 0;      ///< Pixels dragged down since the view was last level.
     int _lookedDown = 0;
     int _idleRounds = 0;   ///< Looks in a facility's view with nothing to tap.
