@@ -140,6 +140,8 @@ Routine ControllerGameGarage::_CoroutineAchievementButtonTutorial() {
         co_return;
     tutorial->SetIcon(Hub().Sprites->IconButtonAchievement);
     tutorial->SetDescription(Localized(terms::TextTutorialButtonAchievement));
+    // The card says to tap it: a hand left on the task would point elsewhere.
+    _ClearHandClick();
     const Node* button = UIAchievementButton_GetCenterPoint();
     // The card has shown where the button is; the hand goes where the task leads, and to the
     // button only when no task is left.

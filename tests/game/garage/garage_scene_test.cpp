@@ -1,4 +1,5 @@
 #include "tests/game/garage/garage_scene_test.h"
+#include "game/dialogs/introductions.h"
 #include "game/effects/ui_bursts.h"
 #include "game/ui/kit/buttons/check_button.h"
 
@@ -236,16 +237,26 @@ TEST_F(GarageSceneTest, TheHudsButtonsOpenTheBankTheSettingsOnceAndTheAchievemen
     EXPECT_EQ(GetScenes().FindAll<KQPfUISetting>().size(), 1u);
 }
 
-// The card shows where the trophy is; the hand then leads where the task does.
+// The card shows where the trophy is, with no hand pointing elsewhere; the hand then leads
+// where the task does.
 TEST_F(GarageSceneTest, AfterTheTrophysCardTheHandLeadsToTheTask) {
     Archives().Tutorial().AddTutorialShowCountForTutorialID(TutorialID::MenuButton_Achievement, -1,
                                                             true);
     Archives().Achievements().TryToUpdateValue(
         KQWorkedBy::ByPlayer, KQAchievementType::ServeCustomers, false, 1000, {}, true, true);
     ASSERT_GT(Archives().Achievements().GetNotRewardedAchievementCount(), 0);
+    // The task panel's introduction goes first, and leaves a hand on the panel.
+    Archives().Tutorial().AddTutorialShowCountForTutorialID(
+        TutorialID::InitialIntroductionOnTapTaskScreen, -1, true);
     KQSceneManager::LoadGarage();
+    ASSERT_TRUE(RunUntil([] { return GetScenes().Find<TaskIntroductionBase>() != nullptr; }));
+    while (GetScenes().Find<TaskIntroductionBase>()) {
+        RunFor(0.6f);
+        Tap(Vec2(GetPlatform().ScreenSize()) / 2.0f);
+    }
     ASSERT_TRUE(RunUntil([] { return GetScenes().Find<KQPfUITutorialMenuButton>() != nullptr; }));
     RunFor(kSettle);
+    EXPECT_FALSE(GetScenes().Find<KQPfUIHandClick>()) << "a hand points away from the card";
     Tap(Vec2(GetPlatform().ScreenSize()) / 2.0f);
     RunFor(kSettle);
     EXPECT_TRUE(Garage().UI()->MenuMain()->BtnAchievement()->IsVisible());
