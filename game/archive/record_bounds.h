@@ -33,6 +33,10 @@ inline constexpr int kDays = 10'000'000;
 /// Gems, energy, video tickets and speed-ups held: more than a lifetime earns, and far enough from
 /// the last int that a reward added to them cannot overflow.
 inline constexpr int kCurrency = 1'000'000'000;
+/// Achievements, and guided tasks in each of the store's and the garage's chains: more than the
+/// tables hold. A constant, so that a record reads the same before the tables are made.
+inline constexpr int kAchievements = 256;
+inline constexpr int kTasksInChain = 256;
 /// Times a thing is counted over a lifetime of play (levels started, tutorials shown, tasks
 /// cleared): far from overflowing the next count.
 inline constexpr int kTimes = 10'000'000;

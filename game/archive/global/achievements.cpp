@@ -27,8 +27,7 @@ void ArchiveAchievements::_KQAchievementProgressInfo::Transfer(ArchiveStream& io
 void ArchiveAchievements::_OnClear() { _currentAchievementProgress.Clear(); }
 
 void ArchiveAchievements::_Transfer(ArchiveStream& io) {
-    io(AtMost(int(Tables().Achievements.GetAllAchievements().Count()),
-              _currentAchievementProgress));
+    io(AtMost(record_bounds::kAchievements, _currentAchievementProgress));
 }
 
 ArchiveAchievements::_KQAchievementProgressInfo& ArchiveAchievements::_ProgressOf(

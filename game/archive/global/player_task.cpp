@@ -61,9 +61,9 @@ void ArchivePlayerTask::_OnClear() {
 }
 
 void ArchivePlayerTask::_Transfer(ArchiveStream& io) {
-    io(_play.currentIndex, _garage.currentIndex,
-       AtMost(TasksOf(false).GetTotalTaskCount(), _play.cleared),
-       AtMost(TasksOf(true).GetTotalTaskCount(), _garage.cleared));
+    using record_bounds::kTasksInChain;
+    io(_play.currentIndex, _garage.currentIndex, AtMost(kTasksInChain, _play.cleared),
+       AtMost(kTasksInChain, _garage.cleared));
 }
 
 bool ArchivePlayerTask::_AddTaskClearCount(Chain& chain, bool& needRefresh, int taskIndex,

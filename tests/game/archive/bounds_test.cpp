@@ -42,6 +42,9 @@ TEST_F(Bounds, HoldAllThatTheTablesLetPlayMake) {
 
     for (const KQContainerSpaceType space : AllMembersButNone<KQContainerSpaceType>())
         EXPECT_GE(kStockInBox, ContainableCountOf(space));
+    EXPECT_GE(kAchievements, tables.Achievements.GetAllAchievements().Count());
+    EXPECT_GE(kTasksInChain, tables.TaskInfo.GetTotalTaskCount());
+    EXPECT_GE(kTasksInChain, tables.TaskInfoGarage.GetTotalTaskCount());
 }
 
 struct Overfull {
