@@ -81,8 +81,9 @@ void BuildLookLesson(Node& root) {
 }
 
 void BuildWalkLesson(Node& root) {
+    // Above the hint banner, which names what the reticle is on, and below the reticle.
     Node& picture = AddLesson(root.Add<KQPfUITutorialInputControlMove>(),
-                              at::BottomLeft({600, 400}, {440, kMargin}), Term("HintWalk"));
+                              at::BottomLeft({600, 360}, {440, 136}), Term("HintWalk"));
     Image& base = AddBox(picture, at::Center({200, 200}, {-130, 0}), color::kWhite.WithAlpha(0.2f),
                          Box::kRound);
     AddIcon(base, at::Top({44, 44}, {0, -44}), Symbol::Up, color::kGold);

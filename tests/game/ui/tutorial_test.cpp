@@ -3,6 +3,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/core/my_helper.h"
 #include "game/core/object_pool.h"
+#include "game/ui/kit/popups/banners.h"
 #include "game/ui/tutorial/direction_line.h"
 #include "game/ui/tutorial/gesture_hands.h"
 #include "game/ui/tutorial/hand_click.h"
@@ -314,6 +315,29 @@ TEST_F(TutorialTest, ALessonLetsTouchesThroughAndReportsItsEndOnce) {
         lesson.DestroySelf();
     }
     EXPECT_EQ(calls, 2);
+}
+
+// The name of what the reticle is on shows in the hint banner, under the reticle.
+TEST_F(TutorialTest, TheLessonsLeaveTheReticleAndItsNameInView) {
+    KQPfUIWhatToDo::Instance()->ShowWhatToDoUntilHidden("Pantry");
+    RunFor(0.5f);
+    const Rect name = ScreenRectOf(KQPfUIWhatToDo::Instance()->_textWhatToDo->GetNode());
+    const Vec2 reticle = Vec2(GetPlatform().ScreenSize()) / 2.0f;
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y &&
+               b.min.y < a.Max().y;
+    };
+    for (const PoolId id :
+         {PoolId::KQPfUITutorialInputControlMove, PoolId::KQPfUITutorialInputControlRotate}) {
+        auto& lesson = *Pool().CreateObject<KQPfUITutorialDialogBase>(id);
+        lesson.ShowTutorial(false, nullptr);
+        RunFor(0.5f);
+        const Rect plate = ScreenRectOf(*lesson._pivot);
+        EXPECT_FALSE(overlap(plate, name)) << int(id);
+        EXPECT_FALSE(plate.Contains(reticle)) << int(id);
+        lesson.DestroySelf();
+        RunFrames(1);
+    }
 }
 
 TEST_F(TutorialTest, TheMaskLetsOnlyItsHoleBeTapped) {
