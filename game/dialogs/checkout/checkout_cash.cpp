@@ -103,6 +103,12 @@ KQPfUISimpleButton* KQPfUICheckoutCash::ButtonOf(KQCashType type) const {
     return nullptr;
 }
 
+Node& KQPfUICheckoutCash::_HintPointOf(const KQPfUISimpleButton& button) const {
+    const auto* item = button.GetNode().Get<KQPfUICheckoutCashItem>();
+    return item && item->_iconMoney ? item->_iconMoney->GetNode()
+                                    : KQPfUICheckoutMethodBase::_HintPointOf(button);
+}
+
 void KQPfUICheckoutCash::_OnCashItem(KQPfUICheckoutCashItem& item) {
     if (!_TakesInput() || !_TutorialAllows(*item.GetButton()))
         return;

@@ -66,6 +66,8 @@ private:
     float _Amount() const override;
     void _ClearInput() override;
     std::optional<Buttons> _TutorialOrder() const override;
+    /// The piece's picture: a hand on its caption would hide the sum that it asks for.
+    Node& _HintPointOf(const KQPfUISimpleButton& button) const override;
 
     void _OnCashItem(KQPfUICheckoutCashItem& item);
     void _OnButtonBack();

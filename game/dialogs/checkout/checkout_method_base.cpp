@@ -63,7 +63,7 @@ void KQPfUICheckoutMethodBase::StartCheckoutTutorial() {
         return;
     _tutorialOrder = *order;
     _tutorialPosition = 0;
-    PointHandAt(_handClick, _ExpectedButton().GetCenterPoint(), &_pivot->GetNode());
+    PointHandAt(_handClick, _HintPointOf(_ExpectedButton()), &_pivot->GetNode());
 }
 
 void KQPfUICheckoutMethodBase::StopCheckoutTutorial() { ReturnToPool(_handClick); }
@@ -77,11 +77,15 @@ void KQPfUICheckoutMethodBase::_StepTutorial(int steps) {
     if (!IsCheckoutTutorialStarted())
         return;
     _tutorialPosition = std::clamp(_tutorialPosition + steps, 0, CountOf(_tutorialOrder));
-    _handClick->StartHandClick(&_ExpectedButton().GetCenterPoint());
+    _handClick->StartHandClick(&_HintPointOf(_ExpectedButton()));
 }
 
 auto KQPfUICheckoutMethodBase::_TutorialPresses() const -> Buttons {
     return {_tutorialOrder.begin(), _tutorialOrder.begin() + _tutorialPosition};
+}
+
+Node& KQPfUICheckoutMethodBase::_HintPointOf(const KQPfUISimpleButton& button) const {
+    return button.GetCenterPoint();
 }
 
 KQPfUISimpleButton& KQPfUICheckoutMethodBase::_ExpectedButton() const {

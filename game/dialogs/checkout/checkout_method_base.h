@@ -63,6 +63,9 @@ protected:
     void _StepTutorial(int steps);
     /// The part of the tutorial's order that is behind the player.
     Buttons _TutorialPresses() const;
+    /// Where the hand puts its fingertip to ask for the button: anywhere on it unless a panel
+    /// knows a clearer spot.
+    virtual Node& _HintPointOf(const KQPfUISimpleButton& button) const;
 
 private:
     void _OnButtonConfirm();

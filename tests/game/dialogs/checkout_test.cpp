@@ -1,8 +1,10 @@
+#include "engine/ui/canvas.h"
 #include "game/core/object_pool.h"
 #include "game/core/objects/cash_item.h"
 #include "game/dialogs/checkout/checkout_card.h"
 #include "game/dialogs/checkout/checkout_cash.h"
 #include "game/ui/tutorial/hand_click.h"
+#include "game/ui/tutorial/hand_fit.h"
 #include "tests/game/ui/kit_test.h"
 
 namespace {
@@ -12,6 +14,16 @@ using Amounts = std::vector<float>;
 using enum KQCashType;
 
 constexpr Vec2 kHalfRange{0.2f, 0.1f};
+
+/// Whether any of a grid of points over the rectangle lies within the turned outline.
+bool Touches(const Quad& outline, const Rect& rect) {
+    constexpr int kSide = 6;
+    for (int i = 0; i < kSide; ++i)
+        for (int j = 0; j < kSide; ++j)
+            if (IsInside(outline, rect.min + rect.size * (Vec2{i, j} + 0.5f) / float(kSide)))
+                return true;
+    return false;
+}
 
 class CheckoutPanels : public KitTest {
 protected:
@@ -166,6 +178,28 @@ TEST_F(CheckoutPanels, AnExactPaymentPointsAtConfirmUntilChangeIsGiven) {
     EXPECT_TRUE(HandIsOn(drawer, *drawer._btnConfirm));
     Give(drawer, {Cent_1});
     EXPECT_FALSE(drawer.IsCheckoutTutorialStarted());
+}
+
+TEST_F(CheckoutPanels, TheDrawersHandPointsAtEachPiecesPictureAndLeavesTheSumsClear) {
+    const auto& drawer = OpenDrawer(11.09f, 100, true);
+    const auto* hand = drawer.GetNode().GetInChildren<KQPfUIHandClick>();
+    ASSERT_TRUE(hand);
+    const std::vector<KQCashType> change{Bill_50, Bill_20, Bill_10, Bill_5,  Bill_1, Bill_1,
+                                         Bill_1,  Cent_50, Cent_25, Cent_10, Cent_5, Cent_1};
+    for (KQCashType piece : change) {
+        RunFor(0.5f);
+        const auto& item = *drawer.ButtonOf(piece)->GetNode().Get<KQPfUICheckoutCashItem>();
+        const Vec3 tip = hand->_pivot->Position();
+        EXPECT_TRUE(FingertipIsOn(tip, item._iconMoney->GetNode())) << CashStringOf(piece);
+        const HandPose pose{.fingertip = Vec2(tip),
+                            .flipX = hand->_pivot->Right().x < 0,
+                            .flipY = hand->_pivot->Up().y < 0};
+        for (const Quad& part : HandOutline(pose, Canvas::ScaleFactor()))
+            for (const Rect& text : TextsOnScreen(false))
+                EXPECT_FALSE(Touches(part, text))
+                    << CashStringOf(piece) << " over " << text.min.x << ", " << text.min.y;
+        TapOn(*drawer.ButtonOf(piece));
+    }
 }
 
 }  // namespace
