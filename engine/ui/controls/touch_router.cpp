@@ -21,6 +21,8 @@ Control* ControlAt(Vec2 point) {
 
 bool IsUsable(const Control* control) { return control && control->IsActiveAndEnabled(); }
 
+const Canvas* CanvasOf(const Control& control) { return control.GetNode().GetInParent<Canvas>(); }
+
 }  // namespace
 
 void TouchRouter::Route() {
@@ -78,10 +80,24 @@ void TouchRouter::_HandOverToDrag(const Touch& touch, Grip& grip) {
 
 void TouchRouter::_Release(const Touch& touch, const Grip& grip) {
     grip.control->OnPointerUp(touch);
-    const bool tapped = touch.phase == TouchPhase::Ended && !grip.dragging;
-    if (tapped && IsUsable(grip.control) && grip.control->IsInteractable() &&
-        ControlAt(touch.position) == grip.control)
-        grip.control->OnPointerClick();
+    if (touch.phase != TouchPhase::Ended || grip.dragging)
+        return;
+    Control* under = ControlAt(touch.position);
+    if (under != grip.control && !_TakesAStillTap(touch, grip, under))
+        return;
+    if (IsUsable(under) && under->IsInteractable())
+        under->OnPointerClick();
+}
+
+bool TouchRouter::_TakesAStillTap(const Touch& touch, const Grip& grip,
+                                  const Control* under) const {
+    // A finger that never moved on the screen taps what it sees under it when it lifts, though the
+    // panel that it pressed has slid meanwhile: a row that slides in takes the tap. A control of
+    // another canvas, such as a pop-up that came up meanwhile, was never aimed at.
+    const bool still =
+        Length(touch.position - touch.startPosition) < kDragThreshold * Canvas::ScaleFactor();
+    return still && under && !_IsHeld(*under) && IsUsable(grip.control) &&
+           CanvasOf(*under) == CanvasOf(*grip.control);
 }
 
 bool TouchRouter::_IsHeld(const Control& control) const {

@@ -20,6 +20,8 @@ private:
     void _Follow(const Touch& touch, Grip& grip);
     void _HandOverToDrag(const Touch& touch, Grip& grip);
     void _Release(const Touch& touch, const Grip& grip);
+    /// Whether `under`, not the pressed control, takes the click of a finger that lifts.
+    bool _TakesAStillTap(const Touch& touch, const Grip& grip, const Control* under) const;
     bool _IsHeld(const Control& control) const;
 
     std::map<int, Grip> _grips;  ///< By finger.

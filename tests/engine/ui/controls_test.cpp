@@ -70,6 +70,31 @@ TEST_F(ControlsTest, AButtonClicksOnlyWhenPressedAndReleasedOnIt) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(ControlsTest, AStillTapClicksTheButtonThatSlidUnderItsFingerOnItsOwnCanvasOnly) {
+    Node& panel = AddArea(*screen, {200, 400});
+    AddCountingButton(AddArea(panel, {200, 100}, {0, 100}));
+    int bottomClicks = 0;
+    AddArea(panel, {200, 100}, {0, -100}).Add<Button>().onClick.Add(Owner::Forever(), [&] {
+        ++bottomClicks;
+    });
+    Step([&] { platform.Press(0, At(0, -100)); });
+    Step([&] { panel.SetLocalPosition({0, -200, 0}); });
+    Step([&] { platform.Release(0, At(0, -100)); });
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(bottomClicks, 0);
+
+    // A finger that slid over it, or a pop-up that came up under a still finger, takes no click.
+    panel.SetLocalPosition({0, 0, 0});
+    Drag(At(0, -100), At(0, 100), 0.1f);
+    Step([&] { platform.Press(0, At(0, -100)); });
+    Node& popup = CreateNode("Popup");
+    popup.Add<Canvas>().SetSortOrder(10);
+    AddCountingButton(AddArea(popup, {200, 100}, {0, -100}));
+    Step([&] { platform.Release(0, At(0, -100)); });
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(bottomClicks, 0);
+}
+
 TEST_F(ControlsTest, APressEndsWithItsButtonAndTwoFingersClickOnce) {
     Node& area = AddCountingButton(AddArea(*screen, {200, 100})).GetNode();
     Step([&] { platform.Press(0, At(0, 0)); });

@@ -302,7 +302,47 @@ bool Stranger::_Names(const ScreenView& view, Place place) const {
     return false;
 }
 
+Vec2 Stranger::_AtRest(Vec2 point) {
+    constexpr float kNear = 40;       // Pixels from the point to the text that it is for.
+    constexpr float kStill = 2;       // Pixels that a text may move in a glance and stand still.
+    constexpr float kFarthest = 400;  // Pixels that a sliding text may move in a glance.
+    constexpr float kGlanceSeconds = 0.05f;
+    constexpr int kMostGlances = 20;
+    const auto nearest = [](const ScreenView& view, Vec2 at, float within,
+                            std::string_view name) -> const ScreenText* {
+        const ScreenText* best = nullptr;
+        for (const ScreenText& text : view.texts)
+            if (text.tappable && (name.empty() || text.text == name) &&
+                Distance(text.point, at) < within &&
+                (!best || Distance(text.point, at) < Distance(best->point, at)))
+                best = &text;
+        return best;
+    };
+    ScreenView view = _body.Look();
+    const ScreenText* text = nearest(view, point, kNear, {});
+    if (!text)
+        return point;
+    const std::string name = text->text;
+    Vec2 at = text->point;
+    for (int glance = 0; glance < kMostGlances; ++glance) {
+        _body.Wait(kGlanceSeconds);
+        view = _body.Look();
+        const ScreenText* now = nearest(view, at, kFarthest, name);
+        if (!now)
+            break;
+        const Vec2 moved = now->point - at;
+        point += moved;
+        at = now->point;
+        if (Length(moved) < kStill)
+            break;
+    }
+    return point;
+}
+
 void Stranger::_Tap(Vec2 point) {
+    // A panel that slides in is waited for: a finger on it would land on the row that slides
+    // under it.
+    point = _AtRest(point);
     const std::string before = _body.Look().task + _body.Look().taskCount;
     _body.Tap(point);
     _body.Wait(0.1f);

@@ -98,6 +98,8 @@ private:
 
     // Bookkeeping.
     void _Tap(Vec2 point);
+    /// Where `point` is once the tappable text at it stands still, after a glance or more.
+    Vec2 _AtRest(Vec2 point);
     void _Wait(float seconds) { _body.Wait(seconds); }
 
     Body& _body;
