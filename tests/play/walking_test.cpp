@@ -15,10 +15,13 @@ protected:
     static Node& View() { return Camera::Main()->GetNode(); }
     static Vec3 InTruck(Vec3 point) { return Truck().GetNode().TransformPoint(point); }
 
+    /// Metres from the eye to the corners of the near plane.
+    static constexpr float kNearReach = 0.12f;
+
     /// Nothing solid is within reach of the corners of the near plane.
     static bool IsViewClear() {
         return std::ranges::none_of(
-            Physics::OverlapBox(View().Position(), Vec3{0.12f}, View().Rotation(),
+            Physics::OverlapBox(View().Position(), Vec3{kNearReach}, View().Rotation(),
                                 Physics::kDefaultRaycastLayers),
             [](const Collider* collider) { return !collider->IsTrigger(); });
     }
@@ -121,6 +124,35 @@ TEST_F(Walking, PushingIntoWallsNeitherShakesTheViewNorPutsItInsideThem) {
     for (int push = 0; push < 5; ++push) {
         robot.Stick({0, 1}, 0.05f);
         EXPECT_NEAR(glm::dot(Player().Position() - against, Truck().GetNode().Right()), 0, 0.001f);
+    }
+}
+
+TEST_F(Walking, TheOpenDoorsLeavesKeepTheViewOutOfThem) {
+    SkipGuidance();
+    EnterStore();
+    const Node& end = *Truck()._foodTruckEnd;
+    for (const Bounds& leaf : truck_plan::OpenDoorLeaves()) {
+        const auto reach = [&] {
+            const Vec3 eye = end.InverseTransformPoint(View().Position());
+            return Length(glm::max(glm::max(leaf.min - eye, eye - leaf.max), Vec3{0}));
+        };
+        // Straight at the leaf from behind the truck, and then along the rear wall onto its edge.
+        const float x = leaf.Center().x;
+        const float outwards = x < truck_plan::kAisleMiddle ? -1 : 1;
+        robot.WalkTo(end.TransformPoint({x, 0, leaf.min.z - 1.5f}));
+        robot.LookAt(end.TransformPoint({x, 1.55f, 20}));
+        robot.Stick({0, 1}, 1.5f);
+        EXPECT_GT(reach(), kNearReach) << x;
+
+        const float alongTheWall = leaf.min.z - 0.05f;
+        robot.WalkTo(end.TransformPoint({x + outwards * 1.6f, 0, alongTheWall}));
+        robot.LookAt(end.TransformPoint({x - outwards * 20, 1.55f, alongTheWall}));
+        float nearest = kInfinity;
+        for (int step = 0; step < 30; ++step) {
+            robot.Stick({0, 1}, 0.05f);
+            nearest = std::min(nearest, reach());
+        }
+        EXPECT_GT(nearest, kNearReach) << x;
     }
 }
 

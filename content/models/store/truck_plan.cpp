@@ -114,6 +114,23 @@ std::vector<Bounds> Colliders(int level) {
     return boxes;
 }
 
+std::vector<Bounds> OpenDoorLeaves() {
+    constexpr float kLeafWidth = kDoorWidth / 2;
+    const float hingeZ = RearWall(1) - kWall - kDoorLeafHingeOut;
+    std::vector<Bounds> leaves;
+    // Shut, each leaf reaches from its hinge across half the doorway.
+    for (const float side : {-1.0f, 1.0f}) {
+        const Pose hinge{{kAisleMiddle + side * kDoorWidth / 2, 0, hingeZ},
+                         Yaw(-side * kDoorLeafOpenYaw)};
+        Bounds leaf{hinge.position, hinge.position};
+        for (const float across : {0.0f, -side * kLeafWidth})
+            for (const float depth : {-kDoorLeafThickness / 2, kDoorLeafThickness / 2})
+                leaf.Encapsulate(hinge.TransformPoint({across, kDoorTop, depth}));
+        leaves.push_back(leaf);
+    }
+    return leaves;
+}
+
 std::vector<Place> SinkPlaces(int level) {
     constexpr Footprint kSink{{1.0f, kWorktop, 0.7f}};
     if (level == 1)

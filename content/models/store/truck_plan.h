@@ -45,6 +45,11 @@ constexpr float RearWall(int level) { return -2.4f + RearShift(level); }
 /// The doorway is in the rear wall, in line with the aisle.
 inline constexpr float kDoorWidth = 1.5f;
 inline constexpr float kDoorTop = 2.3f;
+/// The door's two leaves stand open, folded back nearly flat on the rear wall outside, each on a
+/// hinge this far out from the wall at a side of the doorway. Yaw in degrees, for the left leaf.
+inline constexpr float kDoorLeafOpenYaw = 172;
+inline constexpr float kDoorLeafHingeOut = 0.07f;
+inline constexpr float kDoorLeafThickness = 0.05f;
 
 /// Above a facility's own origin.
 inline constexpr float kWorktop = 0.9f;
@@ -151,6 +156,9 @@ Bounds Exterior(int level);
 /// Cab, walls, roof and fixed furniture, with the windows and the doorway left open. The floor and
 /// the facilities are not among them.
 std::vector<Bounds> Colliders(int level);
+/// Round the open door's leaves, in the rear end's own space (the truck's at level 1), which moves
+/// back with each upgrade: people outside walk into them, and must not walk through them.
+std::vector<Bounds> OpenDoorLeaves();
 /// The sink fills a length of wall that no facility needs at this level; level 2 has none to spare.
 std::vector<Place> SinkPlaces(int level);
 

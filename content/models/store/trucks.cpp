@@ -21,7 +21,6 @@ constexpr float kEaves = 2.8f;
 constexpr float kPaintGlow = 0.16f;
 constexpr float kWheelRadius = 0.46f;
 constexpr float kFlapHinge = kEaves - 0.04f;
-constexpr float kDoorLeafOpenYaw = 172;
 
 constexpr float kWindowHalfWidth = kCounter.size.x / 2;
 constexpr float kOrderWindow = kCounterPlace.spot.position.z;
@@ -345,14 +344,15 @@ Shape DoorLeaf(const TruckLook& look) {
     constexpr float kWidth = kDoorWidth / 2;
     const Shape porthole =
         Decal(Circle(0.23f), kChrome).At(0, 0, -0.03f) + Pane(Circle(0.18f)).At(0, 0, -0.035f);
-    Shape leaf =
-        Liveried(Block({kWidth, kDoorTop - 0.3f, 0.05f}, look.paint, 0.015f).At(0, 0.28f, 0), look);
+    Shape leaf = Liveried(
+        Block({kWidth, kDoorTop - 0.3f, kDoorLeafThickness}, look.paint, 0.015f).At(0, 0.28f, 0),
+        look);
     leaf +=
         porthole.At(0, 1.7f, 0).PairZ() + Box({0.05f, 0.26f, 0.12f}, kChrome).At(0.28f, 1.15f, 0);
     return leaf.At(kWidth / 2, 0, 0);
 }
 
-Pose LeafHinge(float x, float yaw) { return {{x, 0, kRearFace - 0.07f}, Yaw(yaw)}; }
+Pose LeafHinge(float x, float yaw) { return {{x, 0, kRearFace - kDoorLeafHingeOut}, Yaw(yaw)}; }
 
 Model BuildFront(KQFoodTruckType type) {
     const TruckLook& look = LookOf(type);

@@ -194,6 +194,7 @@ void BuildTruck(Node& root, const Kitchen& kitchen) {
         AddLevel(truck, kitchen.firstType, level);
     truck._foodTruckEnd =
         AddScenery(root, "End", models::TruckRearEnd(kitchen.firstType)).GetNode();
+    AddColliders(*truck._foodTruckEnd, "DoorLeaves", OpenDoorLeaves(), TagName::LayerObstacle);
     truck._upgradeDepth = kLevelLength;
     AddNavigation(root);
     AddFacilities(truck, kitchen);
