@@ -10,6 +10,7 @@
 #include "content/templates/pooled.h"
 #include "engine/mesh/shapes.h"
 #include "engine/render/add_model.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/label.h"
 #include "game/core/pool_ids.h"
@@ -47,9 +48,15 @@ void MakeTappable(KQPfInteractableObjectBase& part, KQType type, const Fitting& 
     part._ignoreInteractableTarget = true;
 }
 
-/// A pale picture of what belongs in the tray, with a warning mark.
+/// A pale picture of what belongs in the tray on a white badge, with a warning mark. The badge
+/// keeps the picture from reading as food left in the tray, dark trays above all.
 KQPfPrepTrayEmptySignal& AddEmptySignal(Node& point) {
     auto& signal = point.Add<KQPfPrepTrayEmptySignal>();
+    auto& badge = point.AddChild("Badge", {{0, 0, 0.004f}}).Add<SpriteRenderer>();
+    badge.sprite = Sprite::Make(particle_textures::Disc());
+    badge.size = Vec2{kSignalSize * 1.15f};
+    badge.color = Color::White().WithAlpha(0.9f);
+    badge.drawDistance = models::kFoodDrawDistance;
     signal._icon = point.AddChild("Icon").Add<SpriteRenderer>();
     signal._icon->size = Vec2{kSignalSize};
     signal._icon->color = Color::White().WithAlpha(0.6f);
