@@ -86,6 +86,10 @@ public:
     virtual void TryToUnoccupySelf() {}
     /// The player has taken over the facility at which this one works.
     virtual void YieldToPlayer() {}
+    /// While the player asks a member where to work, and after. Nobody stops for the question: the
+    /// crew's work, and the day with it, go on behind the dialog.
+    virtual void PauseWork() {}
+    virtual void ResumeWork() {}
     /// Ends a walk where they stand, as an arrival.
     virtual void StopMoving();
 

@@ -171,6 +171,8 @@ void KQPfCharacterPlayer::_TryToShowQueryHireADStaff(KQPfNPCADBase& npc) {
             Hub().UtilShowInformMessageForCollectingMoneyEnergy(Define::RV_CashFromInvestor, 0);
             if (asked)
                 asked->SetHired(-1, 0, 0);
+        } else if (asked) {
+            asked->ResumeWork();
         }
         _dlgQueryHireADStaff = nullptr;
         _EndTalk();
@@ -188,8 +190,11 @@ void KQPfCharacterPlayer::_TryToShowQueryFoodTruckToWork(KQPfNPCStaffBase& staff
     if (!_dlgQueryFoodTruckToWork)
         return;
     _BeginTalk(staff);
+    staff.PauseWork();
 
-    const auto onExit = [this, id](KQCityType branch, KQFoodTruckType truck) {
+    const auto onExit = [this, id, asked = Lease(staff)](KQCityType branch, KQFoodTruckType truck) {
+        if (asked)
+            asked->ResumeWork();
         _dlgQueryFoodTruckToWork = nullptr;
         _EndTalk();
         if (_parentTask && truck != KQFoodTruckType::None)

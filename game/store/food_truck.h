@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/archive/truck/storages.h"
+#include "game/catalog/business_types.h"
 #include "game/core/objects/scene_object.h"
 #include "game/store/truck/search_results.h"
 
@@ -110,6 +111,11 @@ public:
     bool Machine_CreateNewCookingIngredientInMachine(
         KQType machineType, int grillIndex, int grillingPointIndex,
         const KQDataTypeIngredientType& ingredientData);
+    /// No station keeps menus waiting to be cooked, so nothing is made for one. Always false.
+    bool Machine_CreateNewReadyToCookMenuInMachine(KQType /*machineType*/, int /*storageIndex*/,
+                                                   int /*pushIndex*/, KQMenuType /*menu*/) const {
+        return false;
+    }
     bool Machine_CreateNewMenuToSliceInMachine(KQType machineType, KQMenuType type);
     void Machine_CreateNewCompletedMenuInMachine(KQType machineType, int storageIndex,
                                                  KQMenuType menu);
@@ -122,6 +128,10 @@ public:
     /// Redraw what the signs show, after a change of price or of the menus acquired.
     void MenuTag_RefreshPriceFor(KQMenuType menu);
     void MenuTag_RefreshLockStatus();
+
+    /// A store service is the branch's, run from the phone: opening one changes nothing in a truck,
+    /// which therefore never takes it up. Always false.
+    bool StoreService_Open(KQStoreServiceType, bool /*open*/) const { return false; }
 
     /// Customers come only to a truck whose window is open.
     bool DoorOrderWindow_IsOpened() const;

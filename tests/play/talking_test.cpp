@@ -71,7 +71,12 @@ TEST_F(Talking, CrewCanBeAskedWhereToWorkAndYieldTheCounter) {
     robot.Tap(sight::ScreenCenter());
     robot.Wait(1.2f);
     robot.Shot("talk");
-    robot.TapOn(*robot.WaitFor<KQPfUIQueryFoodTruckToWork>("the question")._btnExit);
+    const auto& question = robot.WaitFor<KQPfUIQueryFoodTruckToWork>("the question");
+    // Nobody stops for the question: the cashier takes the next payment behind it.
+    const float money = Money();
+    robot.WaitUntil("a payment while the question is open", [&] { return Money() > money; }, 90);
+    EXPECT_TRUE(question.GetNode().IsActiveInHierarchy());
+    robot.TapOn(*question._btnExit);
 
     jobs::TakePayment(robot, counter);
     EXPECT_FALSE(counter.IsOccupiedByStaff());

@@ -6,9 +6,11 @@
 #include "game/tables/static_data.h"
 #include "game/ui/kit/buttons/simple_button.h"
 
-void MachinePanelBase::ShowDialog(KQPfMachineBase* machine, Action onExit) {
-    if (machine && _SlideIn(true))
-        _onExit = std::move(onExit);
+bool MachinePanelBase::ShowDialog(KQPfMachineBase* machine, Action onExit) {
+    if (!machine || !_SlideIn(true))
+        return false;
+    _onExit = std::move(onExit);
+    return true;
 }
 
 void MachinePanelBase::HideDialog() {
@@ -51,6 +53,11 @@ void KQPfUIMenuInMachine::OnCreate() {
         return;
     _btnClearSelectedMenu->OnClick(this, [this] { OnButtonClearSelectedMenu(); });
     _btnRefreshMakingMenu->OnClick(this, [this] { OnButtonRefreshMakingMenu(); });
+}
+
+void KQPfUIMenuInMachine::ShowDialog(KQPfMachineBase* machine, Action onExit) {
+    if (MachinePanelBase::ShowDialog(machine, std::move(onExit)))
+        RefreshListView();
 }
 
 void KQPfUIMenuInMachine::EnableButton_ClearSelectedMenu(bool enable) {

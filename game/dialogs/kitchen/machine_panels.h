@@ -9,8 +9,8 @@ class KQPfMachineBase;
 /// return one to the pool at any time.
 class MachinePanelBase : public SlideInPanel {
 public:
-    /// Nothing for no machine, or while it is showing.
-    void ShowDialog(KQPfMachineBase* machine, Action onExit);
+    /// False, and nothing happens, for no machine, or while it is showing.
+    bool ShowDialog(KQPfMachineBase* machine, Action onExit);
     /// Calls `onExit` now, slides out and then returns to the pool.
     void HideDialog();
     /// For a close button.
@@ -54,8 +54,13 @@ public:
     Action OnButtonClearSelectedMenu;
     Action OnButtonRefreshMakingMenu;
 
+    /// Nothing for no machine, or while it is showing. The machine sets the buttons once it shows.
+    void ShowDialog(KQPfMachineBase* machine, Action onExit);
     void EnableButton_ClearSelectedMenu(bool enable);
     void EnableButton_RefreshMakingMenu(bool enable);
+    /// Redraws the panel once it has come in. Its two buttons are all that it shows, and they are
+    /// the machine's to set, so there is nothing of its own to draw.
+    void RefreshListView() {}
 
 protected:
     void OnCreate() override;

@@ -130,6 +130,9 @@ void FillMachine(KQPfFoodTruckBase& truck, KQType type, const KQArchiveTypeMachi
             truck.Machine_CreateNewCookingIngredientInMachine(type, grill, point, unit);
     for (const auto& [grill, status] : saved.GetAllGrillWorkingStatus())
         truck.Machine_SetGrillWorkingStatus(type, grill, status);
+    for (const auto& [storage, slots] : saved.GetAllReadyToCoookMenus())
+        for (const auto& [slot, menu] : slots)
+            truck.Machine_CreateNewReadyToCookMenuInMachine(type, storage, slot, menu);
     for (const auto& [storage, menus] : saved.GetAllCompletedMenus())
         for (KQMenuType menu : menus)
             truck.Machine_CreateNewCompletedMenuInMachine(type, storage, menu);
@@ -188,6 +191,22 @@ void restoration::PlaceFoodTrucks(const KQPfCity& city, Node* parent) {
         truck->SetFoodTruckUpgradeLevel(records->GlobalData().GetFoodTruckUpgradeLevel());
         Stock().FoodTruck_Register(truck);
     }
+}
+
+bool restoration::OpenSavedStoreServices() {
+    const auto assigned = Archives().GlobalItems().GetAllAssignedFoodTruckInCurrentBranch();
+    bool opened = !assigned.IsEmpty();
+    for (const KQFoodTruckType type : assigned.Keys()) {
+        ArchiveFoodTruckWrapper* records = Archives().FoodTruckDataOf(type);
+        if (!records) {
+            opened = false;
+            continue;
+        }
+        for (const KQStoreServiceType service :
+             records->GlobalData().StoreService_GetAllOpenedService().Keys())
+            Stock().FoodTruck_StoreService_Open(service, true);
+    }
+    return opened;
 }
 
 void restoration::RestoreFacilities() {

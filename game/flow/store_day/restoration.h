@@ -20,6 +20,9 @@ void PlaceFoodTrucks(const KQPfCity& city, Node* parent);
 void RestoreFacilities();
 /// The saved time, brought into the opening hours.
 void RestoreStoreTime();
+/// Offers the trucks the store services that their records hold open. False when the branch has
+/// no truck, or a truck has no records.
+bool OpenSavedStoreServices();
 /// Boxes, furniture and trash, then the contents of each truck.
 void LoadAllStuff();
 /// A temporary hire with only minutes left to work, who is let go rather than brought back.

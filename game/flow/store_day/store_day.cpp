@@ -120,6 +120,7 @@ Routine KQTaskMyGameMain::CoroutinePrepareTask() {
     _HoldTheClockForLessons();
     _city->RegisterEventTrashed({this, &KQTaskMyGameMain::_OnHandleTrashThrowAway});
     GameManager().Stock().RegisterTrashCanForPlayer(_city->GetTrashCansForPlayer());
+    restoration::OpenSavedStoreServices();
     restoration::LoadAllStuff();
     co_await NextFrame();
 

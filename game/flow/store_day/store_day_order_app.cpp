@@ -100,6 +100,10 @@ void KQTaskMyGameMain::InvokeOnCityChangedByOrderApp(KQPfUIOrderAppPageBase* pag
             MenuTag_RefreshMenuPrice(*menu);
         }
         break;
+    case StoreService_Opened:
+        if (const auto service = param1.As<KQStoreServiceType>(); service && _city)
+            GameManager().Stock().FoodTruck_StoreService_Open(*service, true);
+        break;
     case Archive_ContainerBoxRemoved:
         for (uint64_t id : param1.Or(std::vector<uint64_t>{}))
             GameManager().Stock().RemoveInteractableObject(id, 0, true);

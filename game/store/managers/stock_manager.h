@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ordered.h"
+#include "game/catalog/business_types.h"
 #include "game/catalog/people_types.h"
 #include "game/store/managers/sub_manager.h"
 #include "game/store/truck/search_results.h"
@@ -68,6 +69,8 @@ public:
     /// Have the price signs of every truck redraw.
     void FoodTruck_MenuTag_RefreshPriceFor(KQMenuType menu) const;
     void FoodTruck_MenuTag_RefreshLockStatus() const;
+    /// Offers the service to every truck; none takes one up, so nothing changes.
+    void FoodTruck_StoreService_Open(KQStoreServiceType serviceType, bool open) const;
 
     // Searches in one truck.
     KQPfStorageBase* FindExternalStorageToFillWith(KQFoodTruckType foodTruckType,

@@ -105,6 +105,12 @@ void KQGameManagerStock::FoodTruck_MenuTag_RefreshLockStatus() const {
         truck->MenuTag_RefreshLockStatus();
 }
 
+void KQGameManagerStock::FoodTruck_StoreService_Open(KQStoreServiceType serviceType,
+                                                     bool open) const {
+    for (const KQPfFoodTruckBase* truck : FoodTruck_GetAll())
+        truck->StoreService_Open(serviceType, open);
+}
+
 KQPfStorageBase* KQGameManagerStock::FindExternalStorageToFillWith(KQFoodTruckType foodTruckType,
                                                                    KQMenuType menu) const {
     const KQPfFoodTruckBase* truck = FoodTruck_Get(foodTruckType);

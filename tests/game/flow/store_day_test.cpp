@@ -118,6 +118,32 @@ TEST_F(StoreDayTest, AHireWithMinutesLeftDoesNotComeBack) {
     }
 }
 
+TEST_F(StoreDayTest, AStoreServiceIsOfferedToTheTrucksAndChangesNothingInThem) {
+    ASSERT_TRUE(
+        TruckRecords().GlobalData().StoreService_SetOpened(KQStoreServiceType::Delivery, true));
+    StartDay();
+    const auto saved = [] {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(GetPlatform().SaveFolder()))
+            files[entry.path().filename().string()] = files::Read(entry.path()).value_or("");
+        return files;
+    };
+    const auto before = saved();
+    const auto machines = Truck().Machine_GetAll(true).size();
+
+    EXPECT_TRUE(restoration::OpenSavedStoreServices());
+    EXPECT_FALSE(Truck().StoreService_Open(KQStoreServiceType::Delivery, true));
+    Day().InvokeOnCityChangedByOrderApp(nullptr, KQCityChangeEventType::StoreService_Opened,
+                                        KQStoreServiceType::Delivery, {}, {});
+    EXPECT_EQ(Truck().Machine_GetAll(true).size(), machines);
+    EXPECT_TRUE(TruckRecords().GlobalData().StoreService_IsOpened(KQStoreServiceType::Delivery));
+    EXPECT_EQ(saved(), before);
+
+    for (const KQFoodTruckType type : Archives().GlobalItems().GetAllAssignedFoodTruck().Keys())
+        Archives().GlobalItems().UnassignFoodTruck(type, false);
+    EXPECT_FALSE(restoration::OpenSavedStoreServices());
+}
+
 TEST_F(StoreDayTest, TipJarsComeBackWithTheirTipsOnlyOnceTheStoreLevelHasUnlockedThem) {
     constexpr KQType kCounter = KQType::Counter_FrontDesk1;
     TruckRecords().TipBox().AddTip(kCounter, 7, true);

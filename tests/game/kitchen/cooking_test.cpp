@@ -427,6 +427,19 @@ TEST_F(CookingTest, ThePickerAndTheHandLeadThroughTheFirstHotDog) {
     EXPECT_FALSE(GetScenes().Find<KQPfUIChooseMenuToCook>());
 }
 
+TEST_F(CookingTest, TheMenuPanelComesInWithTheButtonsThatTheStationSets) {
+    WorkOn(Menu::HotDog_Classic);
+    StockPrepared(Menu::HotDog_Classic);
+    GetScenes().Find<KQPfUIChooseMenuToCook>()->OnButtonClickMenuToCook(Menu::HotDog_Classic);
+    RunFor(1);
+    const auto* panel = GetScenes().Find<KQPfUIMenuInMachine>();
+    ASSERT_TRUE(panel && panel->IsShowing());
+    EXPECT_TRUE(panel->_btnClearSelectedMenu->GetEnabled());
+    EXPECT_FALSE(panel->_btnRefreshMakingMenu->GetEnabled());
+    ASSERT_TRUE(Add(kBun));
+    EXPECT_TRUE(panel->_btnRefreshMakingMenu->GetEnabled());
+}
+
 TEST_F(CookingTest, TheGrillHandLeavesWithItsTask) {
     guidance::Skip(guidance::kAssembling);
     const int grillTask = Tables().TaskInfo.FindFirstTask(KQTask::Task_GrillIngredient);
