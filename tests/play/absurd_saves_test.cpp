@@ -1,6 +1,8 @@
 #include "engine/core/random.h"
 #include "engine/platform/files.h"
+#include "engine/render/camera.h"
 #include "game/core/afx_global.h"
+#include "game/core/define.h"
 #include "game/flow/scene_manager.h"
 #include "game/store/city/city.h"
 #include "game/store/game_manager.h"
@@ -274,6 +276,27 @@ INSTANTIATE_TEST_SUITE_P(Each, AbsurdSaves, testing::ValuesIn(kAbsurdSaves),
 namespace {
 
 using AbsurdClock = PlayTest;
+
+TEST_F(AbsurdClock, ANaNLookSpeedStillTurnsTheView) {
+    SkipGuidance();
+    robot.GetEngine().Quit();
+    const auto path = AfxGlobal::GetArchivePathForSavingFile(Define::FileNameArchiveOption);
+    std::string bytes = files::Read(path).value();
+    // The speed follows the signature, the version and three switches.
+    constexpr size_t kSensitivityAt = 11;
+    const float nan = std::nanf("");
+    bytes.replace(kSensitivityAt, sizeof nan, reinterpret_cast<const char*>(&nan), sizeof nan);
+    ASSERT_TRUE(files::Write(path, bytes));
+    Relaunch();
+
+    const Vec3 heading = Camera::Main()->GetNode().Forward();
+    robot.Stick({0, 0}, 0.5f, {300, 0});
+    robot.Wait(0.5f);
+    const Vec3 turned = Camera::Main()->GetNode().Forward();
+    ASSERT_TRUE(std::isfinite(turned.x) && std::isfinite(turned.z));
+    EXPECT_GT(Angle(heading, turned), 5);
+    EXPECT_TRUE(std::isfinite(Archives().Option().Sensitivity()));
+}
 
 TEST_F(AbsurdClock, ANaNStoreClockOpensAtTheOpeningHourAndTheDayCloses) {
     SkipGuidance();

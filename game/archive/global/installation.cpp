@@ -47,8 +47,13 @@ void ArchiveOption::_OnClear() {
 }
 
 void ArchiveOption::_Transfer(ArchiveStream& io) {
-    io(_sfx, _music, _vibration, _sensitivity, _qualityLevel, _firstInstallationDate,
-       _showHandTrailOnPlaying, _qualityLevelOverriden, _fillAllTruckAtOnce);
+    io(_sfx, _music, _vibration);
+    // The look multiplies every drag by the speed: one that is not a number would turn the view
+    // into nothing.
+    io.InRange(_sensitivity, 0.0f, 1.0f);
+    io.InRange(_qualityLevel, Define::QualityLevelLow, Define::QualityLevelHigh);
+    io(_firstInstallationDate, _showHandTrailOnPlaying, _qualityLevelOverriden,
+       _fillAllTruckAtOnce);
 }
 
 void ArchiveOption::SetSensitivity(float sensitivity) {

@@ -58,7 +58,7 @@ std::vector<Sample> GlobalSamples() {
         {"m_ch", a.Characters(), 0x1010EFAC, 5, Bytes(10001, 1, 10001, true, 1, 10001, 6)},
         {"m_bs", a.BoosterStatus(), 0x42A2B1C5, 5, Bytes(1, 101, true, 1, 102, 5, 103)},
         {"m_opt", a.Option(), 0x1DC53F3E, 5,
-         Bytes(false, true, false, 1.5f, 2, Date(3), true, true, false)},
+         Bytes(false, true, false, 0.75f, 2, Date(3), true, true, false)},
         {"m_st", a.Status(), 0x32DE32F3, 5, Bytes(1, 3, 2, 4, 50.f, 9)},
         {"m_ptask", a.PlayerTask(), 0x01008933, 5,
          Bytes(2, 3, 1, 0, 0, 4, 7, 8, 9, 1, 1, 1, 5, 7, 8, 9)},
@@ -177,7 +177,7 @@ TEST_F(FilledSave, ThePlayersValuesLandInTheirFields) {
     EXPECT_EQ(a.WorkSpeed().GetWorkSpeedLevel(KQWorkSpeedType::CookingSpeed), 3);
     EXPECT_EQ(std::tuple(a.Option().Sfx(), a.Option().Music(), a.Option().Sensitivity(),
                          a.Option().FillAllTruckAtOnce()),
-              std::tuple(false, true, 1.5f, false));
+              std::tuple(false, true, 0.75f, false));
     EXPECT_EQ(std::tuple(a.Status().BusinessLevel_GetCurrentLevel(), a.Status().TotalCheckoutCount),
               std::tuple(4, 9));
     EXPECT_EQ(std::tuple(a.PlayerTask().Garage_GetCurrentWorkingTaskIndex(),
