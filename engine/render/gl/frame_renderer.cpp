@@ -13,6 +13,10 @@ constexpr float kReferenceHeight = 1080;
 /// Metres that what lies behind an object must be farther than its edge for a depth-tested outline
 /// to show there. Things standing side by side, or on one another, get no line at their seam.
 constexpr float kOutlineSeamDepth = 0.05f;
+/// A software renderer fills no pixel of a draw until it is flushed, and works out the vertices of
+/// the next on this thread meanwhile: flushed this often, the other cores shade the near things
+/// while this one still sends the far ones, rather than all of it once the last is sent.
+constexpr int kOpaqueDrawsPerFlush = 3;
 
 IVec2 ScreenSize() { return glm::max(GetPlatform().ScreenSize(), 1); }
 
@@ -85,7 +89,7 @@ void FrameRenderer::_DrawWorld(const Camera& camera, Frame& frame, GLuint frameb
     _surfaces.BeginFrame(light, shadows);
     _plan.Make(frame.view, shadows ? &shadows->reach : nullptr);
 
-    _DrawSurfaces(_plan.Opaque(), frame);
+    _DrawSurfaces(_plan.Opaque(), frame, kOpaqueDrawsPerFlush);
     UseBlendedState(true);
     if (Environment::Current().sky)
         _sky.Draw(light, frame);
@@ -93,9 +97,12 @@ void FrameRenderer::_DrawWorld(const Camera& camera, Frame& frame, GLuint frameb
     _DrawOutlines(frame);
 }
 
-void FrameRenderer::_DrawSurfaces(const BatchList& batches, Frame& frame) {
+void FrameRenderer::_DrawSurfaces(const BatchList& batches, Frame& frame, int drawsPerFlush) {
     const Look* applied = nullptr;
+    int drawn = 0;
     for (const Batch* batch : batches.Batches()) {
+        if (drawsPerFlush > 0 && drawn++ % drawsPerFlush == drawsPerFlush - 1)
+            glFlush();
         if (!applied || *applied != batch->look)
             _surfaces.Apply(batch->look, frame);
         applied = &batch->look;

@@ -24,7 +24,8 @@ public:
 
 private:
     void _DrawWorld(const Camera& camera, Frame& frame, GLuint framebuffer);
-    void _DrawSurfaces(const BatchList& batches, Frame& frame);
+    /// With `drawsPerFlush`, hands the renderer's other threads what came before every so many.
+    void _DrawSurfaces(const BatchList& batches, Frame& frame, int drawsPerFlush = 0);
     void _DrawBlended(Frame& frame);
     void _DrawOutlines(Frame& frame);
     void _Resolve(GLuint framebuffer);
