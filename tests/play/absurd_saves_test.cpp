@@ -1,6 +1,7 @@
 #include "engine/core/random.h"
 #include "engine/platform/files.h"
 #include "engine/render/camera.h"
+#include "game/archive/format/archive_stream.h"
 #include "game/core/afx_global.h"
 #include "game/core/define.h"
 #include "game/flow/scene_manager.h"
@@ -19,6 +20,9 @@ constexpr int32_t kItems = 0x423F34DB;
 constexpr int32_t kOwned = 0x00DE32F3;
 constexpr int32_t kCharacters = 0x1010EFAC;
 constexpr int32_t kIDs = 0x01740034;
+constexpr int32_t kTutorial = 0x3210EF21;
+/// Bytes of one text: far more than any the game writes, and within a file's cap.
+constexpr size_t kHugeText = 50 << 20;
 constexpr int32_t kVersion = 1;
 constexpr int32_t kHotDog = 101;
 constexpr int32_t kPark = 101;
@@ -222,6 +226,22 @@ const AbsurdSave kAbsurdSaves[] = {
     {.name = "LevelLogs", .edit = ForgeLevelLogs},
     {.name = "CountsAtIntMax", .edit = ForgeCountsAtTheEnds<INT32_MAX>},
     {.name = "CountsAtIntMin", .edit = ForgeCountsAtTheEnds<INT32_MIN>},
+    {.name = "HugeVersionText",
+     .edit =
+         [] {
+             Archives().AppInfo().AppVersion = std::string(kHugeText, '9');
+             Archives().AppInfo().Save();
+         }},
+    {.name = "HugeTutorialKey",
+     .edit =
+         [] {
+             ArchiveStream key;
+             std::string text(kHugeText, 'k');
+             key(text);
+             ASSERT_TRUE(files::Write(
+                 AfxGlobal::GetArchivePathForSavingFile(Define::FileNameArchiveTutorial),
+                 Bytes(kTutorial, kVersion, 0, 1, key.Written(), 1, 0, 0, 0, ZeroWords(5))));
+         }},
     {.name = "NaNClock",
      .edit = [] { Archives().DayAndNight().SetElapsedSeconds(std::nanf(""), true); }},
 };

@@ -64,8 +64,14 @@ void ArchiveStream::_Transfer(std::string& text) {
     _failed |= _reading && ((byte & kMoreLengthBytes) || length > _unread.size());
     if (_failed)
         return;
-    text.resize(length);
-    _TransferBytes(text.data(), length);
+    if (!_reading) {
+        _TransferBytes(text.data(), length);
+        return;
+    }
+    const size_t kept = std::min<size_t>(length, kLongestText);
+    text.assign(_unread.substr(0, kept));
+    _unread.remove_prefix(length);
+    _bounded += kept < length;
 }
 
 void ArchiveStream::_Transfer(DateTime& date) {

@@ -14,7 +14,8 @@ struct KQTransformValue;
 ///     void Tip::Transfer(ArchiveStream& io) { io(Level, Amount, _reserved); }
 ///
 /// Numbers take their own size, a bool one byte, an enumeration four. A text is its length as
-/// LEB128 and then UTF-8; a date is DateTime::ToBinary; a transform is nine floats, its rotation
+/// LEB128 and then UTF-8, of which a reader keeps the first kLongestText bytes (the game writes
+/// versions and short keys); a date is DateTime::ToBinary; a transform is nine floats, its rotation
 /// in Euler degrees. A list, map or set is an int32 count and the entries; an array has no count.
 ///
 /// Once a read has failed, the field that it was for and all later ones keep their values.
@@ -56,6 +57,10 @@ AtMostEntries<Container> AtMost(int most, int mostInEach, Container& container) 
 
 class ArchiveStream {
 public:
+    /// Bytes of a text that a reader keeps; what a file holds beyond is read past and counted as
+    /// bounded.
+    static constexpr size_t kLongestText = 256;
+
     /// A writer.
     ArchiveStream() = default;
     /// A reader of `bytes`, which must outlive it.

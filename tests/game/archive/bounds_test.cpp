@@ -260,5 +260,22 @@ TEST(ArchiveStreamBounds, ReadPastWhatTheyLeaveOutAndBringNumbersIntoRange) {
     EXPECT_EQ(rewriter.Written(), writer.Written());
 }
 
+TEST(ArchiveStreamBounds, KeepTheStartOfALongTextAndReadOnPastIt) {
+    std::string text(ArchiveStream::kLongestText * 40, 'v');
+    text.front() = 'a';
+    int32_t after = 42;
+    ArchiveStream writer;
+    writer(text, after);
+
+    std::string readText;
+    int32_t readAfter = 0;
+    ArchiveStream reader(writer.Written());
+    reader(readText, readAfter);
+    EXPECT_FALSE(reader.HasFailed());
+    EXPECT_EQ(readText, text.substr(0, ArchiveStream::kLongestText));
+    EXPECT_EQ(readAfter, 42);
+    EXPECT_EQ(reader.Bounded(), 1);
+}
+
 }  // namespace
 }  // namespace archive_test
