@@ -87,7 +87,7 @@ void FrameRenderer::_DrawWorld(const Camera& camera, Frame& frame, GLuint frameb
     BeginTarget(framebuffer, camera.background);
     const Daylight light = Daylight::Now(frame.view);
     _surfaces.BeginFrame(light, shadows);
-    _plan.Make(frame.view, shadows ? &shadows->reach : nullptr);
+    _plan.Make(frame.view, light, shadows ? &shadows->reach : nullptr);
 
     _DrawSurfaces(_plan.Opaque(), frame, kOpaqueDrawsPerFlush);
     UseBlendedState(true);

@@ -3,6 +3,8 @@
 #include "engine/render/gl/shader_sources.h"
 #include "engine/render/quality.h"
 
+#include <bit>
+
 namespace gl {
 namespace {
 
@@ -69,8 +71,8 @@ void SurfaceShader::Apply(const Look& look, Frame& frame) {
     const Material& material = *look.material;
     const TexturePtr& texture = look.texture ? look.texture : material.GetTexture();
     const TexturePtr lightMap = LightMapOf(look);
-    const Program& program =
-        _Use(_FeaturesOf(look, texture != nullptr, lightMap != nullptr), frame.view);
+    const Program& program = _Use(_FeaturesOf(look, texture != nullptr, lightMap != nullptr),
+                                  _RoomsOf(look), frame.view);
     _SetMaterialUniforms(program, material);
 
     if (texture)
@@ -90,20 +92,26 @@ void SurfaceShader::Apply(const Look& look, Frame& frame) {
                 material.blending == Blending::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
 }
 
+uint32_t SurfaceShader::_RoomsOf(const Look& look) const {
+    if (look.material->shading == Shading::Unlit)
+        return 0;
+    return look.rooms & ((1u << _light.roomCount) - 1);
+}
+
 uint32_t SurfaceShader::_FeaturesOf(const Look& look, bool textured, bool lightMapped) const {
     const Material& material = *look.material;
     const bool lit = material.shading != Shading::Unlit;
     const bool shadowed = lit && _shadows && !look.unshadowed;
+    const auto rooms = uint32_t(std::popcount(_RoomsOf(look)));
     return lit << kLit | shadowed << kShadowed |
-           (shadowed && Quality::Level() > 0) << kFineShadows |
-           (lit && _light.roomCount > 0) << kRooms |
-           uint32_t(lit ? _light.roomCount : 0) << kRoomCountShift | textured << kTextured |
-           lightMapped << kLightMapped | (material.blending == Blending::Additive) << kAdditive |
+           (shadowed && Quality::Level() > 0) << kFineShadows | (rooms > 0) << kRooms |
+           rooms << kRoomCountShift | textured << kTextured | lightMapped << kLightMapped |
+           (material.blending == Blending::Additive) << kAdditive |
            (material.shading == Shading::Liquid) << kLiquid |
            (material.shading == Shading::Filled) << kFilled;
 }
 
-const Program& SurfaceShader::_Use(uint32_t features, const View& view) {
+const Program& SurfaceShader::_Use(uint32_t features, uint32_t rooms, const View& view) {
     auto found = _variants.find(features);
     if (found == _variants.end()) {
         Program program(shaders::kSurfaceVertex, shaders::kSurfaceFragment, DefinesOf(features));
@@ -111,8 +119,12 @@ const Program& SurfaceShader::_Use(uint32_t features, const View& view) {
     }
     Variant& variant = found->second;
     variant.program.Use();
-    if (!std::exchange(variant.knowsThisFrame, true))
+    const bool firstUse = !std::exchange(variant.knowsThisFrame, true);
+    if (firstUse)
         _SetFrameUniforms(variant.program, view);
+    if (rooms != 0 && (firstUse || variant.rooms != rooms))
+        _SetRooms(variant.program, rooms);
+    variant.rooms = rooms;
     return variant.program;
 }
 
@@ -128,13 +140,22 @@ void SurfaceShader::_SetFrameUniforms(const Program& program, const View& view) 
     program.Set("uLampLight", _light.lamps);
     program.Set("uHazeColor", _light.horizon);
     program.Set("uHazeRange", _light.hazeRange);
-    program.Set("uRooms",
-                std::span(_light.rooms).first(_light.roomCount * Daylight::kVectorsPerRoom));
     if (!_shadows)
         return;
     program.Set("uToShadow", _shadows->worldToMap);
     program.Set("uShadowOffset", _shadows->reach.step);
     program.Set("uShadowTexel", 1 / float(_shadows->map->Size().x));
+}
+
+void SurfaceShader::_SetRooms(const Program& program, uint32_t rooms) const {
+    std::vector<Vec4> lighting;
+    for (int room = 0; room < _light.roomCount; ++room) {
+        if (rooms >> room & 1) {
+            const auto first = _light.rooms.begin() + room * Daylight::kVectorsPerRoom;
+            lighting.insert(lighting.end(), first, first + Daylight::kVectorsPerRoom);
+        }
+    }
+    program.Set("uRooms", std::span<const Vec4>(lighting));
 }
 
 void SurfaceShader::_SetMaterialUniforms(const Program& program, const Material& material) const {

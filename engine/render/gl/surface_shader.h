@@ -22,11 +22,15 @@ private:
     struct Variant {
         Program program;
         bool knowsThisFrame = false;
+        uint32_t rooms = 0;  ///< Those whose light it was last given.
     };
 
+    /// Of the frame's rooms, those that light `look`.
+    uint32_t _RoomsOf(const Look& look) const;
     uint32_t _FeaturesOf(const Look& look, bool textured, bool lightMapped) const;
-    const Program& _Use(uint32_t features, const View& view);
+    const Program& _Use(uint32_t features, uint32_t rooms, const View& view);
     void _SetFrameUniforms(const Program& program, const View& view) const;
+    void _SetRooms(const Program& program, uint32_t rooms) const;
     void _SetMaterialUniforms(const Program& program, const Material& material) const;
 
     Daylight _light;

@@ -16,6 +16,9 @@ struct Look {
     Vec4 lightMapScaleOffset{0};
     /// Turned away from the sun or beyond its shadows, so that no shadow can darken it.
     bool unshadowed = false;
+    /// One bit for each of the frame's rooms whose light may reach it: a software renderer spends
+    /// most of a vertex on the rooms.
+    uint32_t rooms = ~0u;
 
     static Look Of(const Renderer& renderer, const Material& material);
     bool operator==(const Look&) const = default;

@@ -84,6 +84,25 @@ std::vector<Vec4> NearestRooms(const View& view) {
 
 }  // namespace
 
+uint32_t Daylight::RoomsReaching(const Bounds& box) const {
+    // The shaders fade a room's light out over the 0.43 m outside its walls.
+    constexpr float kReach = 0.5f;
+    const Vec4 center(box.Center(), 1);
+    const Vec3 extents = box.Extents();
+    uint32_t reaching = 0;
+    for (int room = 0; room < roomCount; ++room) {
+        const Vec4* rows = &rooms[size_t(room) * kVectorsPerRoom];
+        bool reaches = true;
+        for (int axis = 0; axis < 3 && reaches; ++axis) {
+            const float along = glm::dot(rows[axis], center);
+            const float across = glm::dot(glm::abs(Vec3(rows[axis])), extents);
+            reaches = std::abs(along) - across < rows[3][axis] + kReach;
+        }
+        reaching |= uint32_t(reaches) << room;
+    }
+    return reaching;
+}
+
 Daylight Daylight::Now(const View& view) {
     Daylight light;
     if (const Sun* sun = Sun::Main()) {

@@ -30,6 +30,10 @@ struct Daylight {
     int roomCount = 0;
 
     static Daylight Now(const View& view);
+
+    /// One bit for each of the lit `rooms` whose light may fall on something in `box`; a room
+    /// lights nothing that lies more than a little outside it.
+    uint32_t RoomsReaching(const Bounds& box) const;
 };
 
 /// From sRGB, with the gamma of 2 that the shaders use.

@@ -28,7 +28,7 @@ bool CanMerge(const Renderer& renderer, const Material& material) {
 
 }  // namespace
 
-void FramePlan::Make(const View& view, const ShadowReach* shadows) {
+void FramePlan::Make(const View& view, const Daylight& light, const ShadowReach* shadows) {
     _opaque.Clear();
     _blended.clear();
     _outlineMasks.Clear();
@@ -36,23 +36,25 @@ void FramePlan::Make(const View& view, const ShadowReach* shadows) {
 
     const Walls walls(view);
     for (const Renderer* renderer : Renderer::AllActive())
-        _Add(*renderer, view, walls);
+        _Add(*renderer, view, light, walls);
     _scenery.AddDraws(view, shadows, _opaque);
     _opaque.SortByDistance();
     _AddOutlines(view);
 }
 
-void FramePlan::_Add(const Renderer& renderer, const View& view, const Walls& walls) {
+void FramePlan::_Add(const Renderer& renderer, const View& view, const Daylight& light,
+                     const Walls& walls) {
     for (const MaterialPtr& material : renderer.materials) {
         if (!material)
             continue;
-        const Look look = Look::Of(renderer, *material);
+        Look look = Look::Of(renderer, *material);
         if (CanMerge(renderer, *material)) {
             _scenery.Note(renderer, look);
             continue;
         }
 
         const Bounds box = renderer.WorldBounds();
+        look.rooms = material->shading == Shading::Unlit ? 0 : light.RoomsReaching(box);
         const float distance = Distance(view.eye, box.Center());
         const float size = SizeAt(renderer, distance);
         if (size <= 0 || !IsSeen(box, view) || walls.Hide(box))

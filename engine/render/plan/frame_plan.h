@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/plan/daylight.h"
 #include "engine/render/plan/scenery.h"
 
 class Walls;
@@ -15,7 +16,7 @@ public:
     };
 
     /// `shadows` is null when there are none.
-    void Make(const View& view, const ShadowReach* shadows);
+    void Make(const View& view, const Daylight& light, const ShadowReach* shadows);
 
     const BatchList& Opaque() const { return _opaque; }
     /// In no order yet.
@@ -25,7 +26,8 @@ public:
     const BatchList& OutlineFills() const { return _outlineFills; }
 
 private:
-    void _Add(const Renderer& renderer, const View& view, const Walls& walls);
+    void _Add(const Renderer& renderer, const View& view, const Daylight& light,
+              const Walls& walls);
     void _AddOutlines(const View& view);
     void _AddOutlineFill(const Renderer& renderer, const Material& material, const View& view);
 
