@@ -37,7 +37,7 @@ void FramePlan::Make(const View& view, const Daylight& light, const ShadowReach*
     const Walls walls(view);
     for (const Renderer* renderer : Renderer::AllActive())
         _Add(*renderer, view, light, walls);
-    _scenery.AddDraws(view, shadows, _opaque);
+    _scenery.AddDraws(view, light, shadows, _opaque);
     _opaque.SortByDistance();
     _AddOutlines(view);
 }

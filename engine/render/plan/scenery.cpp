@@ -63,6 +63,25 @@ MergedMesh::MergedMesh(std::span<const Renderer* const> renderers) {
 
 void MergedMesh::Select(const View& view, bool doubleSided, const ShadowReach* shadows,
                         std::vector<uint32_t>& indices, std::vector<uint32_t>& unshadowed) {
+    std::vector<Selection> selections(1);
+    std::swap(selections[0].indices, indices);
+    std::swap(selections[0].unshadowed, unshadowed);
+    _Select(view, doubleSided, shadows, nullptr, selections);
+    std::swap(selections[0].indices, indices);
+    std::swap(selections[0].unshadowed, unshadowed);
+}
+
+void MergedMesh::Select(const View& view, bool doubleSided, const ShadowReach* shadows,
+                        const Daylight& light, std::vector<Selection>& selections) {
+    for (Selection& selection : selections) {
+        selection.indices.clear();
+        selection.unshadowed.clear();
+    }
+    _Select(view, doubleSided, shadows, &light, selections);
+}
+
+void MergedMesh::_Select(const View& view, bool doubleSided, const ShadowReach* shadows,
+                         const Daylight* light, std::vector<Selection>& selections) {
     // By their far sides, which puts the ground after what stands on it.
     std::vector<std::pair<float, const Patch*>> seen;
     for (const Patch& patch : _patches) {
@@ -80,7 +99,11 @@ void MergedMesh::Select(const View& view, bool doubleSided, const ShadowReach* s
         const Vec3 step{shadows ? shadows->step : 0};
         const bool beyondShadows =
             shadows && !shadows->map.Sees({patch->bounds.min - step, patch->bounds.max + step});
-        std::array<std::vector<uint32_t>*, 2> lists{&indices, &unshadowed};
+        const uint32_t rooms = light ? light->RoomsReaching(patch->bounds) : ~0u;
+        auto selection = std::ranges::find(selections, rooms, &Selection::rooms);
+        if (selection == selections.end())
+            selection = selections.insert(selection, Selection{.rooms = rooms});
+        std::array<std::vector<uint32_t>*, 2> lists{&selection->indices, &selection->unshadowed};
         std::array<size_t, 2> counts{};
         for (size_t list = 0; list < lists.size(); ++list) {
             counts[list] = lists[list]->size();
@@ -120,7 +143,8 @@ void Scenery::Note(const Renderer& renderer, const Look& look) {
     group.fingerprint += FingerprintOf(renderer);
 }
 
-void Scenery::AddDraws(const View& view, const ShadowReach* shadows, BatchList& draws) {
+void Scenery::AddDraws(const View& view, const Daylight& light, const ShadowReach* shadows,
+                       BatchList& draws) {
     std::erase_if(_groups, [](const Group& group) { return group.members.empty(); });
     for (Group& group : _groups) {
         if (group.fingerprint != group.mergedFingerprint)
@@ -129,17 +153,23 @@ void Scenery::AddDraws(const View& view, const ShadowReach* shadows, BatchList& 
         group.fingerprint = 0;
 
         const bool lit = group.look.material->shading != Shading::Unlit;
-        Batch& batch = draws.AddInWorldSpace(group.look);
-        Batch& unshadowed = draws.AddInWorldSpace(group.look);
-        unshadowed.look.unshadowed = true;
         group.merged.Select(view, group.look.material->doubleSided, lit ? shadows : nullptr,
-                            batch.subset, unshadowed.subset);
-        for (Batch* part : {&batch, &unshadowed}) {
-            if (!part->subset.empty())
-                part->mesh = group.merged.GetMesh();
-            // Light maps lie on the ground, which everything else may hide.
-            if (group.look.lightMapIndex < 0)
-                part->distance = std::numeric_limits<float>::max();
+                            lit ? light : Daylight{}, group.selections);
+        for (MergedMesh::Selection& selection : group.selections) {
+            if (selection.indices.empty() && selection.unshadowed.empty())
+                continue;
+            Batch& batch = draws.AddInWorldSpace(group.look);
+            Batch& unshadowed = draws.AddInWorldSpace(group.look);
+            unshadowed.look.unshadowed = true;
+            for (Batch* part : {&batch, &unshadowed}) {
+                part->look.rooms = selection.rooms;
+                part->subset.swap(part == &batch ? selection.indices : selection.unshadowed);
+                if (!part->subset.empty())
+                    part->mesh = group.merged.GetMesh();
+                // Light maps lie on the ground, which everything else may hide.
+                if (group.look.lightMapIndex < 0)
+                    part->distance = std::numeric_limits<float>::max();
+            }
         }
     }
 }

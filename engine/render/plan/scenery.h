@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/plan/daylight.h"
 #include "engine/render/plan/shadow_planner.h"
 
 /// Many renderers as one mesh in world space, cut into patches that are culled one by one.
@@ -7,6 +8,13 @@ class MergedMesh {
 public:
     MergedMesh() = default;
     explicit MergedMesh(std::span<const Renderer* const> renderers);
+
+    /// The triangles of one draw: those that the same rooms light.
+    struct Selection {
+        uint32_t rooms = ~0u;
+        std::vector<uint32_t> indices;
+        std::vector<uint32_t> unshadowed;
+    };
 
     const MeshPtr& GetMesh() const { return _mesh; }
 
@@ -16,6 +24,10 @@ public:
     /// shadow is most of what a pixel of the ground or a wall costs.
     void Select(const View& view, bool doubleSided, const ShadowReach* shadows,
                 std::vector<uint32_t>& indices, std::vector<uint32_t>& unshadowed);
+    /// The same, with a selection for each set of `light`'s rooms that reaches some of them. Those
+    /// already in `selections` are emptied first and kept for their memory.
+    void Select(const View& view, bool doubleSided, const ShadowReach* shadows,
+                const Daylight& light, std::vector<Selection>& selections);
 
 private:
     struct Patch {
@@ -25,6 +37,8 @@ private:
     };
 
     void _FaceSun(Vec3 toSun);
+    void _Select(const View& view, bool doubleSided, const ShadowReach* shadows,
+                 const Daylight* light, std::vector<Selection>& selections);
 
     MeshPtr _mesh;
     std::vector<Vec4> _planes;  ///< One for each triangle.
@@ -41,7 +55,8 @@ public:
     /// Call it for every static renderer in every frame, and then AddDraws.
     void Note(const Renderer& renderer, const Look& look);
     /// `shadows` is null when there are none.
-    void AddDraws(const View& view, const ShadowReach* shadows, BatchList& draws);
+    void AddDraws(const View& view, const Daylight& light, const ShadowReach* shadows,
+                  BatchList& draws);
 
 private:
     struct Group {
@@ -52,6 +67,7 @@ private:
         /// Kept so that no other mesh can take the address of one that was merged.
         std::vector<MeshPtr> sources;
         MergedMesh merged;
+        std::vector<MergedMesh::Selection> selections;
     };
 
     static void _Merge(Group& group);

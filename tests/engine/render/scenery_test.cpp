@@ -45,4 +45,28 @@ TEST_F(SceneryTest, TrianglesThatNoShadowCanDarkenAreDrawnApart) {
     }
 }
 
+TEST_F(SceneryTest, TrianglesInAndOutOfARoomAreDrawnApart) {
+    // Two cubes 20 m apart, seen from the side; the one on the right stands in a lit room.
+    const auto cube = [&](float x) -> const Renderer* {
+        auto& renderer =
+            CreateNode("Cube").Add<MeshRenderer>(ToMesh(shapes::Box({1, 1, 1}, Color::White())));
+        renderer.GetNode().SetPosition({x, 0, 0});
+        return &renderer;
+    };
+    const Renderer* renderers[] = {cube(-10), cube(10)};
+    CreateNode("Room").Add<RoomLight>().room = Bounds::FromCenter({10, 0, 0}, {3, 3, 3});
+    MergedMesh merged(renderers);
+    const View view = View::From({0, 0, -40}, Quat{1, 0, 0, 0},
+                                 glm::perspectiveLH_NO(1.0f, 1.0f, 0.1f, 100.0f), {100, 100});
+
+    std::vector<MergedMesh::Selection> selections;
+    merged.Select(view, true, nullptr, Daylight::Now(view), selections);
+    ASSERT_EQ(selections.size(), 2u);
+    std::ranges::sort(selections, {}, &MergedMesh::Selection::rooms);
+    EXPECT_EQ(selections[0].rooms, 0u);
+    EXPECT_EQ(selections[1].rooms, 1u);
+    for (const MergedMesh::Selection& selection : selections)
+        EXPECT_EQ(selection.indices.size() / 3, 12u) << selection.rooms;
+}
+
 }  // namespace
