@@ -1,6 +1,7 @@
 #include "game/archive/archive_manager.h"
 #include "game/kitchen/boxes/ad_container_box.h"
 #include "game/kitchen/boxes/container_box.h"
+#include "game/kitchen/front/menu_tag.h"
 #include "game/kitchen/front/tip_box.h"
 #include "game/kitchen/storage/ingredient_storage.h"
 #include "game/people/ad_base.h"
@@ -46,6 +47,10 @@ std::string HintFor(const KQPfInteractableObjectBase& object) {
     if (const auto* tipBox = As<const KQPfTipBox>(&object))
         return Localized(tipBox->GetCurrentTip() > 0 ? terms::WhatToDoTapToCollectTip
                                                      : terms::TextTipBox);
+    // A row of the menu board: the hand opens the price of its dish.
+    if (const auto* tag = As<const KQPfMenuTag>(&object))
+        return Localized(terms::WhatToDoTapToSetPriceFormat,
+                         KQLocaleHandler::NameOf(tag->MenuType()));
     const KQType type = object.InteractableType();
     std::string own = object.GetDescriptionWhatToDo();
     if (ArchiveID::IsDefaultID(object.ID()) ||

@@ -3,6 +3,7 @@
 #include "game/kitchen/boxes/container_box.h"
 #include "game/kitchen/front/counter_base.h"
 #include "game/kitchen/front/menu_serve_table.h"
+#include "game/kitchen/front/menu_tag.h"
 #include "game/kitchen/storage/ingredient_storage.h"
 #include "game/tables/locale_handler.h"
 #include "game/tables/terms.h"
@@ -105,6 +106,18 @@ TEST_F(Aiming, FromOutsideTheWindowsNothingOffersToWorkThere) {
     }
     robot.GoTo(*Truck()._menuServeTableFront);
     EXPECT_TRUE(robot.IsOffered(MenuServeTable_Occupy));
+}
+
+TEST_F(Aiming, EachRowOfTheMenuBoardNamesItsDishAndOffersToSetItsPrice) {
+    EnterStore();
+    for (const KQPfMenuTag* tag : {Truck()._menuTags.front(), Truck()._menuTags.back()}) {
+        robot.GoTo(*tag);
+        EXPECT_TRUE(robot.IsOffered(MenuTag_SetPrice));
+        const std::string hint =
+            Localized(terms::WhatToDoTapToSetPriceFormat, KQLocaleHandler::NameOf(tag->MenuType()));
+        EXPECT_TRUE(robot.TryWaitUntil([&] { return sight::FindText(hint).has_value(); }, 1))
+            << hint;
+    }
 }
 
 // A held box keeps the aim off what is worked at with free hands, which the button cannot offer.
