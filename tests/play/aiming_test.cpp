@@ -120,6 +120,44 @@ TEST_F(Aiming, EachRowOfTheMenuBoardNamesItsDishAndOffersToSetItsPrice) {
     }
 }
 
+// From the square, only a look through a window names what stands in it: not the wall below, above
+// or beside it.
+TEST_F(Aiming, FromTheSquareOnlyALookThroughTheWindowNamesIt) {
+    using namespace truck_plan;
+    EnterStore();
+    const Node& truck = Truck().GetNode();
+    const float windowsFrom = kServeTablePlace.GetBounds().min.z;
+    const float windowsTo = kCounterPlace.GetBounds().max.z;
+    const struct {
+        KQPfStaffOccupyFacilityBase* facility;
+        float z;
+    } windows[] = {{Truck()._menuServeTableFront, kServeTablePlace.spot.position.z},
+                   {Truck()._counterFront, kCounterPlace.spot.position.z}};
+    for (const auto& [facility, z] : windows)
+        for (const Vec2& stand : {Vec2{1.0f, 0}, Vec2{1.0f, -2}, Vec2{2.5f, 2}}) {
+            robot.WalkTo(truck.TransformPoint({kOuterHalfWidth + stand.x, 0, z + stand.y}));
+            const std::string where =
+                fmt::format("{} from {}, {}", facility->GetNode().Name(), stand.x, stand.y);
+            for (const Vec3& wall :
+                 {Vec3{kOuterHalfWidth, 0.5f, z}, Vec3{kOuterHalfWidth, kWindowTop + 0.25f, z},
+                  Vec3{kOuterHalfWidth, 1.5f, windowsFrom - 0.3f},
+                  Vec3{kOuterHalfWidth, 1.5f, windowsTo + 0.3f}}) {
+                robot.LookAt(truck.TransformPoint(wall));
+                robot.Wait(0.1f);
+                const KQPfInteractableObjectBase* aimed = Player().AimedInteractable();
+                EXPECT_TRUE(aimed != windows[0].facility && aimed != windows[1].facility)
+                    << where << ", at " << wall.y << ", " << wall.z;
+            }
+            // From in front of it; seen slantwise through its neighbour, the neighbour's pane
+            // comes first.
+            if (stand.y != 0)
+                continue;
+            robot.LookAt(truck.TransformPoint({kInnerHalfWidth - 0.3f, kSill, z}));
+            robot.Wait(0.1f);
+            EXPECT_EQ(Player().AimedInteractable(), facility) << where;
+        }
+}
+
 // A held box keeps the aim off what is worked at with free hands, which the button cannot offer.
 TEST_F(Aiming, WithABoxInHandThePickUpWindowSaysToPutItDown) {
     const uint64_t box = SaveBox(KQType::Table_TableAnd2Chair_1,

@@ -107,7 +107,9 @@ void BuildActionButtons(Node& root) {
 void BuildAim(Node& root) {
     AddCanvas(root, order::kControls);
     auto& aim = root.Add<KQPfUIAim>();
-    aim._layerMaskForInteractable = Physics::kDefaultRaycastLayers;
+    // The windows' panes lie on the layer that taps pass through, to what a customer holds in.
+    aim._layerMaskForInteractable =
+        Physics::kDefaultRaycastLayers | MaskOf(Physics::kIgnoreRaycastLayer);
     aim._layerMaskForPlaceFurture = MaskOf(TagName::LayerFurnitureInstallable);
     aim._pivot = AddGroup(root, "Pivot", at::Center({120, 120}));
 

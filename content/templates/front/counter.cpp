@@ -10,6 +10,7 @@
 #include "content/templates/pooled.h"
 #include "content/templates/store/places.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/add_model.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/objects/cash_item.h"
@@ -29,10 +30,12 @@ constexpr Lens kWindowLens{.fieldOfView = 54, .keepsWidthOf = 16.f / 9};
 /// Metres of height of the aim's slab on the ledge, half of it above the ledge's top.
 constexpr float kLedgeSlab = 0.06f;
 
-/// Makes a cupboard under a window into a facility. The aim also finds it in a pane just outside
-/// the window, so that looking out is enough, while what a customer holds in can still be tapped.
+/// Makes a cupboard under a window into a facility. The aim also finds it in a pane that fills
+/// the window, so that looking out is enough, and from the square only a look through the window
+/// names it. Taps pass through the pane to what a customer holds in.
 template <class T>
 T& AddWindowFacility(Node& node, KQType type, const Footprint& footprint) {
+    using truck_plan::kFloor, truck_plan::kSill, truck_plan::kWindowTop, truck_plan::kWall;
     auto& facility = AddInteractable<T>(
         node, {.type = type, .box = BoxOf(footprint, kWorktop), .solid = true, .outlined = true});
     AddStaffPoints(facility, footprint);
@@ -41,8 +44,11 @@ T& AddWindowFacility(Node& node, KQType type, const Footprint& footprint) {
     // and reads as a point out on the square.
     facility._pointIndicator = node.AddChild("Indicator", {{0, kWorktop + 0.12f, -0.12f}});
 
-    Node& pane = node.AddChild("Window", {{0, 1.5f, 0.88f}});
-    pane.Add<BoxCollider>(Vec3{footprint.size.x, 1.3f, 0.02f}).SetTrigger(true);
+    // In the wall's thickness, behind the facility's back.
+    const float sill = kSill - kFloor, top = kWindowTop - kFloor;
+    Node& pane = node.AddChild("Window", {{0, (sill + top) / 2, footprint.size.z / 2 + kWall / 2}});
+    pane.SetLayer(Physics::kIgnoreRaycastLayer);
+    pane.Add<BoxCollider>(Vec3{footprint.size.x, top - sill, kWall}).SetTrigger(true);
     pane.Add<UtilComponentFinder>().Delegator = node;
 
     // The truck's ledge carries the worktop on out through the window. Aimed at from across the
