@@ -7,6 +7,8 @@
 namespace {
 
 constexpr int kCrowdTriangles = 12'000;
+/// A mesh with fewer triangles costs less to draw whole than to be picked from.
+constexpr int kPickedTriangles = 200;
 
 void Mix(size_t& hash, uint64_t value) {
     hash = (hash ^ value) * 0x9e3779b97f4a7c15;
@@ -42,6 +44,48 @@ bool Batch::IsCrowd() const {
     return instances.size() > 1 && mesh->TriangleCount() * std::ssize(instances) >= kCrowdTriangles;
 }
 
+namespace {
+
+/// Shrinks towards the middle of the base of what is `box` in the world.
+Mat4 ShrinkingTowardsBase(const Bounds& box, float size) {
+    const Vec3 base{box.Center().x, box.min.y, box.Center().z};
+    return glm::translate(glm::scale(glm::translate(Mat4(1), base), Vec3(size)), -base);
+}
+
+}  // namespace
+
+void BatchList::AddOneSided(const Renderer& renderer, const Look& look, const View& view,
+                            float distance, float size) {
+    const MeshPtr* rigid = renderer.RigidMesh();
+    if (!rigid || !*rigid || (*rigid)->TriangleCount() < kPickedTriangles)
+        return Add(renderer, look, view, distance, size);
+
+    Mat4 world = renderer.GetNode().WorldMatrix();
+    if (size < 1)
+        world = ShrinkingTowardsBase(renderer.WorldBounds(), size) * world;
+    const Vec4 eye = glm::inverse(world) *
+                     (view.IsOrthographic() ? Vec4(-view.Forward(), 0) : Vec4(view.eye, 1));
+    const std::vector<Vec4>& planes = _FacePlanesOf(*rigid);
+    const std::vector<uint32_t>& indices = (*rigid)->indices;
+
+    Batch& batch = _Begin(look);
+    batch.mesh = *rigid;
+    batch.mirrored = glm::determinant(glm::mat3(world)) < 0;
+    batch.distance = distance;
+    batch.instances.emplace_back(glm::transpose(world));
+    batch.subset.resize(indices.size());
+    size_t kept = 0;
+    for (size_t triangle = 0; triangle < planes.size(); ++triangle) {
+        // Always written and sometimes kept: a branch here would be guessed wrong too often.
+        std::copy_n(&indices[triangle * 3], 3, &batch.subset[kept]);
+        kept += glm::dot(planes[triangle], eye) > 0 ? 3 : 0;
+    }
+    batch.subset.resize(kept);
+    // An empty subset would draw the whole mesh.
+    if (kept == 0)
+        batch.mesh = nullptr;
+}
+
 void BatchList::Add(const Renderer& renderer, const Look& look, const View& view, float distance,
                     float size) {
     const MeshPtr* rigid = renderer.RigidMesh();
@@ -66,9 +110,7 @@ void BatchList::Add(const Renderer& renderer, const Look& look, const View& view
     const Bounds box = renderer.WorldBounds();
     const Vec3 base{box.Center().x, box.min.y, box.Center().z};
     if (rigid) {
-        const Mat4 shrink =
-            glm::translate(glm::scale(glm::translate(Mat4(1), base), Vec3(size)), -base);
-        batch->instances.emplace_back(glm::transpose(shrink * world));
+        batch->instances.emplace_back(glm::transpose(ShrinkingTowardsBase(box, size) * world));
         return;
     }
     const size_t first = batch->loose.vertices.size();
@@ -83,6 +125,22 @@ Batch& BatchList::AddInWorldSpace(const Look& look) {
     return batch;
 }
 
+const std::vector<Vec4>& BatchList::_FacePlanesOf(const MeshPtr& mesh) {
+    FacePlanes& known = _facePlanes[mesh.get()];
+    if (known.mesh.lock() == mesh)
+        return known.planes;
+    known.mesh = mesh;
+    known.planes.clear();
+    for (size_t first = 0; first + 2 < mesh->indices.size(); first += 3) {
+        const Vec3 a = mesh->vertices[mesh->indices[first]].position;
+        const Vec3 b = mesh->vertices[mesh->indices[first + 1]].position;
+        const Vec3 c = mesh->vertices[mesh->indices[first + 2]].position;
+        const Vec3 normal = glm::cross(b - a, c - a);
+        known.planes.emplace_back(normal, -glm::dot(normal, a));
+    }
+    return known.planes;
+}
+
 void BatchList::Clear() {
     for (Batch* batch : _used) {
         batch->look = {};
@@ -94,6 +152,7 @@ void BatchList::Clear() {
     }
     _used.clear();
     _byKey.clear();
+    std::erase_if(_facePlanes, [](const auto& entry) { return entry.second.mesh.expired(); });
 }
 
 void BatchList::SortByDistance() {

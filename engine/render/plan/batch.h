@@ -50,6 +50,11 @@ public:
     /// A `size` below 1 shrinks it towards the middle of its base.
     void Add(const Renderer& renderer, const Look& look, const View& view, float distance = 0,
              float size = 1);
+    /// The same for what is seen from one side only. A large rigid mesh then takes a draw of its
+    /// own, with only the triangles that face the eye: the processor leaves out the others much
+    /// sooner than a software renderer does.
+    void AddOneSided(const Renderer& renderer, const Look& look, const View& view, float distance,
+                     float size);
     /// A batch of its own, with one instance that moves nothing.
     Batch& AddInWorldSpace(const Look& look);
     void Clear();
@@ -70,9 +75,16 @@ private:
         size_t operator()(const Key& key) const;
     };
 
+    struct FacePlanes {
+        std::weak_ptr<const Mesh> mesh;
+        std::vector<Vec4> planes;  ///< One for each triangle, in the mesh's space.
+    };
+
     Batch& _Begin(const Look& look);
+    const std::vector<Vec4>& _FacePlanesOf(const MeshPtr& mesh);
 
     std::deque<Batch> _storage;
+    std::unordered_map<const Mesh*, FacePlanes> _facePlanes;
     std::vector<Batch*> _used;
     std::unordered_map<Key, Batch*, KeyHash> _byKey;
 };

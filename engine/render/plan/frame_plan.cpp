@@ -65,8 +65,10 @@ void FramePlan::_Add(const Renderer& renderer, const View& view, const Daylight&
             _AddOutlineFill(renderer, *material, view);
         else if (material->blending != Blending::Opaque)
             _blended.push_back({&renderer, look, box.Center(), size});
-        else
+        else if (material->doubleSided || material->shading == Shading::Filled)
             _opaque.Add(renderer, look, view, distance, size);
+        else
+            _opaque.AddOneSided(renderer, look, view, distance, size);
     }
 }
 

@@ -1,0 +1,64 @@
+#include "engine/render/plan/batch.h"
+
+#include "engine/mesh/shapes.h"
+#include "engine/render/mesh_renderer.h"
+#include "tests/support/engine_test.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace {
+
+class BatchTest : public EngineTest {};
+
+TEST_F(BatchTest, ALargeOneSidedMeshTakesOnlyTheTrianglesThatFaceTheEye) {
+    const MeshPtr ball = ToMesh(shapes::Sphere(1, Color::White(), 16));
+    ASSERT_GE(ball->TriangleCount(), 200);
+    const Vec3 eye{0, 0, -10};
+    const View view = View::From(eye, Quat{1, 0, 0, 0},
+                                 glm::perspectiveLH_NO(1.0f, 1.0f, 0.1f, 100.0f), {100, 100});
+
+    const struct {
+        const char* pose;
+        Vec3 position;
+        Vec3 degrees;
+        Vec3 scale;
+    } cases[] = {
+        {"as modelled", {0, 0, 0}, {0, 0, 0}, {1, 1, 1}},
+        {"moved and turned", {2, 1, 0}, {30, 70, 0}, {1, 1, 1}},
+        {"mirrored", {0, 0, 0}, {0, 0, 0}, {-1, 1, 1}},
+        {"stretched", {0, -1, 2}, {0, 45, 0}, {3, 1, 0.5f}},
+    };
+    for (const auto& [pose, position, degrees, scale] : cases) {
+        Node& node = CreateNode(pose);
+        node.SetPosition(position);
+        node.SetEulerAngles(degrees);
+        node.SetLocalScale(scale);
+        const auto& renderer = node.Add<MeshRenderer>(ball);
+        BatchList list;
+        list.AddOneSided(renderer, {}, view, 0, 1);
+        ASSERT_EQ(list.Batches().size(), 1u) << pose;
+        const Batch& batch = *list.Batches()[0];
+
+        // Of a ball seen from 10 times its radius, a little less than half faces the eye.
+        const size_t kept = batch.subset.size() / 3;
+        EXPECT_GT(kept, size_t(ball->TriangleCount()) * 30 / 100) << pose;
+        EXPECT_LE(kept, size_t(ball->TriangleCount()) / 2) << pose;
+        // Just those that would be drawn, worked out in the world, where a mirror turns the corners
+        // the other way round.
+        const Mat4& world = node.WorldMatrix();
+        const float turn = glm::determinant(glm::mat3(world)) < 0 ? -1.0f : 1.0f;
+        std::vector<uint32_t> facing;
+        for (size_t i = 0; i < ball->indices.size(); i += 3) {
+            std::array<Vec3, 3> corners;
+            for (size_t corner = 0; corner < 3; ++corner)
+                corners[corner] =
+                    world * Vec4(ball->vertices[ball->indices[i + corner]].position, 1);
+            const Vec3 normal = glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
+            if (turn * glm::dot(normal, eye - corners[0]) > 0)
+                facing.insert(facing.end(), &ball->indices[i], &ball->indices[i] + 3);
+        }
+        EXPECT_EQ(batch.subset, facing) << pose;
+    }
+}
+
+}  // namespace
