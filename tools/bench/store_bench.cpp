@@ -168,15 +168,21 @@ struct Lookout {
     Vec3 target;
 };
 
-/// Runs and draws a frame for each iteration, and counts what the last one drew.
+/// Runs and draws a frame for each iteration, and counts what the last one drew. The slowest
+/// frame in a hundred is given beside the mean, since a hitch is felt where the mean hides it.
 void MeasureDrawnFrames(benchmark::State& state, Engine& engine) {
     const double cpuBefore = ProcessCpuMilliseconds();
+    std::vector<double> times;
     for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
         engine.RunFrame();
         DrawOffscreen();
+        times.push_back(MillisecondsSince(start));
     }
     state.counters["all_cores_ms"] =
         (ProcessCpuMilliseconds() - cpuBefore) / double(state.iterations());
+    std::ranges::sort(times);
+    state.counters["p99_ms"] = times[times.size() * 99 / 100];
     state.counters["draws"] = LastRenderStats().draws;
     state.counters["triangles"] = LastRenderStats().triangles;
     state.counters["peak_MB"] = PeakResidentMegabytes();
