@@ -4,9 +4,11 @@
 #include "game/core/my_helper.h"
 #include "game/flow/store_day/store_day.h"
 #include "game/kitchen/front/trash_can_base.h"
+#include "game/people/customer.h"
 #include "game/player/character_player.h"
 #include "game/player/input_simulator.h"
 #include "game/store/game_manager.h"
+#include "game/store/managers/customer_manager.h"
 #include "game/tables/static_data.h"
 #include "game/ui/hud/interactable_actions.h"
 
@@ -25,6 +27,34 @@ constexpr float kFastestTurn = 180;
 constexpr float kTurnEndHeight = 0.4f;
 
 float ClampYaw(float yaw) { return AfxGlobal::ClampAngle(yaw, -360, 360); }
+
+/// Metres that the player's middle keeps from that of a customer who waits in a line: their body
+/// and the reach of the view's near plane.
+constexpr float kRoomOfACustomer = 0.4f;
+/// Metres a second at which the player is eased out of one: slower than a walk, so that nobody
+/// blocks the way, and soon enough that the player never stands inside anybody.
+constexpr float kEasingOut = 2;
+
+/// The flat move of this frame that eases a player at `at` out of the customers who wait in a
+/// line. Walking people step round the player by themselves.
+Vec3 OutOfQueueingCustomers(Vec3 at, float seconds) {
+    constexpr float kSameFloor = 1;  // Metres between two levels of floor.
+    constexpr float kCoincident = 0.001f;
+    Vec3 out{0};
+    for (const KQPfNPCCustomer* customer : GameManager().Customer().GetAllCustomers()) {
+        if (!customer->CurrentWaitLine() || !customer->GetNode().IsActiveInHierarchy())
+            continue;
+        const Vec3 middle = customer->GetNode().Position();
+        const Vec3 away = Flat(at - middle);
+        if (std::abs(at.y - middle.y) > kSameFloor || Length(away) >= kRoomOfACustomer)
+            continue;
+        // Straight through the middle there is no nearer side.
+        const Vec3 way = Length(away) > kCoincident ? Normalized(away) : -axis::kForward;
+        out += way * (kRoomOfACustomer - Length(away));
+    }
+    const float most = kEasingOut * seconds;
+    return Length(out) > most ? Normalized(out) * most : out;
+}
 
 Quat NormalizedLerp(Quat from, Quat to, float t) {
     const Quat nearer = glm::dot(from, to) < 0 ? -to : to;
@@ -59,7 +89,8 @@ void KQPfCharacterPlayer::_UpdateForMove(float dt) {
     const Vec3 push = GetNode().Right() * _inputSimulator->GetJoystickHorizontal() +
                       GetNode().Forward() * _inputSimulator->GetJoystickVertical() +
                       axis::kUp * gravity * dt;
-    _characterController->Move(push * kMoveDirectionNomalizeFactor * _currentSpeed * dt);
+    const Vec3 step = push * kMoveDirectionNomalizeFactor * _currentSpeed * dt;
+    _characterController->Move(step + OutOfQueueingCustomers(Position() + Flat(step), dt));
 }
 
 void KQPfCharacterPlayer::_ComputeLookRange() {

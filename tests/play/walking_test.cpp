@@ -1,4 +1,5 @@
 #include "content/models/store/truck_plan.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "game/kitchen/front/counter_base.h"
@@ -176,6 +177,33 @@ TEST_F(Walking, ACustomerKeepsClearOfThePlayerAndWaitsForThemToLeaveTheCounter) 
     robot.WalkTo(spot.TransformPoint({2, 0, 0}));
     EXPECT_TRUE(robot.TryWaitUntil(
         [&] { return Length(Flat(customer.Position() - spot.Position())) < 0.05f; }, 10));
+}
+
+TEST_F(Walking, ThePlayerIsEasedOutOfAQueueingCustomerButNotHeldUp) {
+    SkipGuidance();
+    EnterStore();
+    const KQCustomerWaitLine* line = Truck()._counterFront->WaitLine();
+    const Node& first = *line->GetWaitPointAt(0);
+    const auto standsFirst = [&](const KQPfNPCCustomer& one) {
+        return one.CurrentWaitLine() == line &&
+               Length(Flat(one.GetNode().Position() - first.Position())) < 0.1f &&
+               !one.GetNode().Get<NavMeshAgent>()->HasPath();
+    };
+    robot.WaitUntil(
+        "a customer at the counter",
+        [&] { return sight::Find<KQPfNPCCustomer>(standsFirst) != nullptr; }, 90);
+    const Node& customer = sight::Find<KQPfNPCCustomer>(standsFirst)->GetNode();
+    const auto gap = [&] { return Length(Flat(customer.Position() - Player().Position())); };
+    // Along the truck, straight at them: stopping inside them leaves the player beside them.
+    const Vec3 start = first.TransformPoint({-1.5f, 0, 0});
+    robot.WalkTo(start);
+    robot.LookAt(customer.Position() + Vec3{0, 1.55f, 0});
+    robot.Stick({0, 1}, 0.45f);
+    robot.Wait(0.5f);
+    EXPECT_GT(gap(), 0.38f);
+    // Walking on gets past them.
+    robot.Stick({0, 1}, 1.5f);
+    EXPECT_GT(Length(Flat(Player().Position() - start)), 2.5f);
 }
 
 TEST_F(Walking, AScriptedTurnIgnoresDragsAndEndsFacingItsTarget) {
