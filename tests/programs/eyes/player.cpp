@@ -125,7 +125,7 @@ Sight Player::_Look() {
     if (!_shots.empty() && !sight.screen.rgb.empty())
         sight.screen.SavePng(fmt::format("{}/{:04d}.png", _shots, _shotCount++));
     if (std::getenv("EYES_VERBOSE"))
-        std::printf("    %6.1f %s\n", Now(), sight.Describe().c_str());
+        std::printf("    %6.1f look %d: %s\n", Now(), _shotCount - 1, sight.Describe().c_str());
     return sight;
 }
 

@@ -27,6 +27,13 @@ std::string Run(const std::string& command) {
 
 Display* X(void* display) { return static_cast<Display*>(display); }
 
+/// With EYES_VERBOSE, what the finger and the keys do, and when.
+void Trace(const std::string& what) {
+    static const bool verbose = std::getenv("EYES_VERBOSE") != nullptr;
+    if (verbose)
+        std::printf("    %6.1f %s\n", Now(), what.c_str());
+}
+
 }  // namespace
 
 double Now() {
@@ -119,12 +126,14 @@ void GameWindow::_Xdotool(const std::string& arguments) {
 }
 
 void GameWindow::Tap(Point at) {
+    Trace(fmt::format("tap ({},{})", at.x, at.y));
     _Xdotool(fmt::format("mousemove --window {} {} {} sleep 0.05 mousedown 1 sleep 0.08 mouseup 1",
                          _window, at.x, at.y));
 }
 
 void GameWindow::Drag(Point from, Point to, float seconds) {
     constexpr int kMoves = 12;
+    Trace(fmt::format("drag ({},{}) to ({},{})", from.x, from.y, to.x, to.y));
     std::string moves =
         fmt::format("mousemove --window {} {} {} mousedown 1", _window, from.x, from.y);
     for (int i = 1; i <= kMoves; ++i)
@@ -135,5 +144,6 @@ void GameWindow::Drag(Point from, Point to, float seconds) {
 }
 
 void GameWindow::Hold(const std::string& keys, float seconds) {
+    Trace(fmt::format("hold {} for {:.2f} s", keys, seconds));
     _Xdotool(fmt::format("keydown {} sleep {:.2f} keyup {}", keys, seconds, keys));
 }
