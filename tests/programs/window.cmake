@@ -35,14 +35,10 @@ set_tests_properties(store_day_plays_in_a_real_window
     PROPERTIES LABELS slow TIMEOUT 600
     ENVIRONMENT "SDL_VIDEODRIVER=x11;ASAN_OPTIONS=detect_leaks=0")
 
-# The first customer, from the first card to the serve, played from the screen alone.
+# The first customer, from the first card to the serve, played from the screen alone, in one game.
 add_program(eyes FOLDERS tests/programs/eyes LIBRARIES X11 fmt::fmt)
-# Now and then the driver strays out of the truck on its way to the counter, which works only from
-# inside, and does not find the door again from the square (about one game in fifteen), so a failed
-# game gets one more, fresh, go.
 add_test(NAME first_customer_is_served_by_sight
-    COMMAND sh -c [["$0" "$@" || { echo "trying once more in a fresh game"; "$0" "$@"; }]]
-        xvfb-run --auto-servernum --server-num=197 "--server-args=-screen 0 1280x720x24"
+    COMMAND xvfb-run --auto-servernum --server-num=197 "--server-args=-screen 0 1280x720x24"
         $<TARGET_FILE:eyes> $<TARGET_FILE:curbside>)
 set_tests_properties(first_customer_is_served_by_sight
-    PROPERTIES LABELS slow TIMEOUT 1190 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+    PROPERTIES LABELS slow TIMEOUT 1000 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")

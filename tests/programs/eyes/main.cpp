@@ -18,7 +18,7 @@
 namespace {
 
 constexpr float kWindowWait = 60;
-constexpr double kPlayLimit = 500;
+constexpr double kPlayLimit = 900;
 
 int Look(int count, char** pictures) {
     std::filesystem::path work = std::filesystem::temp_directory_path() / "curbside-eyes-look";

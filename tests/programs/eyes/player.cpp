@@ -3,6 +3,7 @@
 #include "tests/programs/eyes/till.h"
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -11,7 +12,7 @@ constexpr float kTurnPerPixel = 0.35f;
 /// A turn that shows a new part of the world, when nothing on screen shows the way.
 constexpr float kLookAroundDrag = 300;
 /// Seconds without a change of the task's words or progress after which the player gives up.
-constexpr double kMostWithoutProgress = 200;
+constexpr double kMostWithoutProgress = 300;
 /// Looks with nothing to take, away from the till, after which the player leaves that view.
 constexpr int kMostIdleRounds = 4;
 /// More notes and coins than anyone would count out for one change.
@@ -23,6 +24,12 @@ constexpr float kMarkerTurn = 190;
 constexpr float kLeastMarkerTurn = 40;
 /// How often to look down for a marker along the bottom before turning round.
 constexpr int kMostLooksDown = 2;
+/// Pixels dragged down from level that bring the ground at the player's feet into view.
+constexpr float kFeetPitch = 200;
+/// Looks without the path in view after which it counts as lost.
+constexpr int kLooksPastThePath = 3;
+/// How many chevrons on from the nearest one the player heads for.
+constexpr size_t kChevronsAhead = 2;
 /// About a quarter turn.
 constexpr float kQuarterTurn = 380;
 /// How long after a look round for chevrons the player looks round again, in seconds.
@@ -34,6 +41,12 @@ constexpr int kGoRoundLooks = 16;
 /// Looks at a task that reads as nothing known before the player glances aside, and how far.
 constexpr int kMostUnreadLooks = 3;
 constexpr float kGlanceAside = 80;
+/// Fewer buttons than a keypad or a change tray has once it is in view.
+constexpr size_t kLeastTillButtons = 8;
+/// Pixels that a button may seem to move by between two pictures and still be at rest.
+constexpr int kStillButton = 3;
+/// Pixels that a finger must travel for the game to take it as looking round, and not as a tap.
+constexpr float kLeastDrag = 45;
 /// The view eases on after the finger stops: wait that out before looking again.
 constexpr float kSettle = 0.45f;
 
@@ -84,6 +97,49 @@ bool Names(const std::string& label, const std::string& place) {
         word.clear();
     }
     return false;
+}
+
+/// Whether two pictures show the till's buttons in the same places. A hint hand's pulse over one
+/// of them cuts it differently from picture to picture, so one may differ.
+bool SameButtons(const std::vector<Blob>& before, const std::vector<Blob>& after) {
+    const auto near = [](const Box& a, const Box& b) {
+        return std::abs(a.left - b.left) <= kStillButton &&
+               std::abs(a.top - b.top) <= kStillButton &&
+               std::abs(a.right - b.right) <= kStillButton &&
+               std::abs(a.bottom - b.bottom) <= kStillButton;
+    };
+    size_t kept = 0;
+    for (const Blob& a : before)
+        kept += std::any_of(after.begin(), after.end(),
+                            [&](const Blob& b) { return near(a.box, b.box); });
+    return before.size() >= kLeastTillButtons && kept + 1 >= before.size() &&
+           kept + 1 >= after.size();
+}
+
+/// The keys that the hint hand hides, from the keys in their row and column: 1 to 9 stand three
+/// to a row, and under them the 0, two wide, and the point, under the 9.
+void FillInKeypad(std::map<char, Point>& keys) {
+    const auto place = [](char key) {
+        return key == '.' ? std::pair{3, 2} : std::pair{(key - '1') / 3, (key - '1') % 3};
+    };
+    const std::string all = "123456789.";
+    for (char key : all) {
+        if (keys.count(key))
+            continue;
+        std::optional<int> x, y;
+        for (char other : all) {
+            if (!keys.count(other))
+                continue;
+            if (place(other).first == place(key).first)
+                y = keys[other].y;
+            if (place(other).second == place(key).second)
+                x = keys[other].x;
+        }
+        if (key == '.' && !y && keys.count('0'))
+            y = keys['0'].y;
+        if (x && y)
+            keys[key] = {*x, *y};
+    }
 }
 
 /// Whether the middle of the view is one flat colour, as a wall is from close by.
@@ -152,6 +208,12 @@ void Player::_Walk(float seconds) { _window.Hold("w", seconds); }
 void Player::_Turn(float pixels, float down) {
     pixels = std::clamp(pixels, -400.f, 400.f);
     down = std::clamp(down, -250.f, 250.f);
+    // A shorter drag is a tap on what lies in the middle of the view.
+    const float length = std::hypot(pixels, down);
+    if (length == 0)
+        return;
+    if (length < kLeastDrag)
+        pixels *= kLeastDrag / length, down *= kLeastDrag / length;
     _pitch += down;
     // From the middle of the view, where no control lies while walking.
     const Point from{_window.Width() / 2 - int(pixels / 2), _window.Height() / 2 - int(down / 2)};
@@ -169,24 +231,31 @@ void Player::_Introduce(const Sight& sight) {
     Sleep(0.8f);
 }
 
-bool Player::_Seek(const std::string& place) {
-    // One look and one move; the caller comes back while the task stands.
-    Sight sight = _Look();
+bool Player::_Seek(const Sight& sight, const std::string& place) {
+    // One move for the look that the caller took; it comes back while the task stands.
     if (sight.hand == HandButton::Missing)
         return true;
     const Point centre = sight.Centre();
     const bool named = Names(sight.label, place);
     if (!named && FacesWall(sight.screen)) {
-        // Nose to a wall: step back and look elsewhere.
+        // Nose to a wall: step back and look elsewhere, towards where the line on the ground went.
         _window.Hold("s", 0.8f);
-        _Turn(kQuarterTurn / 2);
+        _Turn(float(_pathSide) * kQuarterTurn / 2);
         return false;
     }
     // A hint hand on the button says to use what is aimed at, unless the label names another thing.
     const bool hintOnHand =
         sight.hint && sight.handBox.Grown(40).Contains(*sight.hint) && sight.label.empty();
     if ((named || hintOnHand) && sight.hand == HandButton::Green) {
-        _window.Tap(sight.handBox.Centre());
+        // On a busy machine the picture may lag the game: the view can still be easing after the
+        // last step or turn, and the hand would then use something else. Tap once it holds still.
+        const Sight again = _Look();
+        const bool still = again.hand == HandButton::Green &&
+                           (named ? Names(again.label, place)
+                                  : again.hint && again.handBox.Grown(40).Contains(*again.hint));
+        if (!still)
+            return false;
+        _window.Tap(again.handBox.Centre());
         _entered = place;
         Sleep(1.2f);
         return true;
@@ -215,19 +284,35 @@ bool Player::_Seek(const std::string& place) {
         (sight.chevrons.size() == 1 && sight.chevrons.front().box.bottom < sight.screen.height - 4);
     if (path) {
         _sweepLeft = 0;
-        // The farthest chevron shows where the path goes.
-        const Blob* far = &sight.chevrons.front();
+        _looksWithoutPath = 0;
+        // Along the line from the feet: a few chevrons ahead show where it goes next. The farthest
+        // in view may lie past a bend, round a corner of the truck.
+        std::vector<const Blob*> along;
         for (const Blob& c : sight.chevrons)
-            if (c.box.top < far->box.top)
-                far = &c;
-        const int dx = far->centroid.x - centre.x;
+            along.push_back(&c);
+        const Point feet{centre.x, sight.screen.height};
+        const auto fromFeet = [&](const Blob* c) {
+            return std::hypot(float(c->centroid.x - feet.x), float(c->centroid.y - feet.y));
+        };
+        std::sort(along.begin(), along.end(),
+                  [&](const Blob* a, const Blob* b) { return fromFeet(a) < fromFeet(b); });
+        const Blob* ahead = along[std::min(kChevronsAhead, along.size() - 1)];
+        const int dx = ahead->centroid.x - centre.x;
+        _pathSide = dx < 0 ? -1 : 1;
         if (std::abs(dx) > 60)
             _Turn(float(dx) * kTurnPerPixel);
-        _Walk(0.5f);
+        _Walk(0.4f);
         return false;
     }
-    // No path on the ground in view: look round once for one before heading for the arrow.
-    if (Now() - _lastSweep > kSweepInterval) {
+    // The path has only just gone from view: it may run on round the player's feet, beside a wall
+    // that the player has walked up to. A person looks down for it.
+    if (++_looksWithoutPath == 2 && _pitch < kFeetPitch) {
+        _Turn(0, kFeetPitch - _pitch);
+        return false;
+    }
+    // No path on the ground in view: look round once for one before heading for the arrow, unless
+    // the path has only just gone from view, at its end or round the player's feet.
+    if (_looksWithoutPath > kLooksPastThePath && Now() - _lastSweep > kSweepInterval) {
         _lastSweep = Now();
         _sweepLeft = 4;
     }
@@ -243,13 +328,14 @@ bool Player::_Seek(const std::string& place) {
             return false;
         }
         _Walk(0.5f);
-        // Walking into a wall changes nothing in the view: go round.
+        // Walking into a wall changes nothing in the view: step back, where the line on the ground
+        // comes into view again, and go round.
         Picture after = _window.Grab();
         const Box middle{sight.screen.width / 4, sight.screen.height / 4,
                          sight.screen.width * 3 / 4, sight.screen.height * 3 / 4};
         if (Difference(sight.screen, after, middle) < 3) {
-            _Turn(kQuarterTurn / 2);
-            _Walk(0.6f);
+            _window.Hold("s", 0.8f);
+            _Turn(float(_pathSide) * kQuarterTurn / 2);
         }
         return false;
     }
@@ -295,6 +381,13 @@ void Player::_FollowMarker(const Sight& sight, const Blob& marker) {
 void Player::_Pay(const Sight& sight) {
     std::vector<Line> lines = _ReadScreen(sight.screen);
     auto says = [&](std::string_view phrase) { return !LinesSaying(lines, phrase).empty(); };
+    const bool till = says("type the total") || says("type in the total") ||
+                      says("give the change") || says("count out the change");
+    // The till's panel slides in from the side: its keys are read once they have come to rest.
+    if (till && !SameButtons(FindButtons(sight.screen), FindButtons(_window.Grab()))) {
+        Sleep(0.5f);
+        return;
+    }
     if (says("type the total") || says("type in the total")) {
         _Step("type the total");
         _TypeTotal(lines, sight);
@@ -318,11 +411,13 @@ void Player::_Pay(const Sight& sight) {
         if (at) {
             _window.Tap(*at);
             _idleRounds = 0;
-        } else if (++_idleRounds >= kMostIdleRounds && !Says(sight.label, "cash or card") &&
-                   !says("waiting for payment") && !says("welcome")) {
-            // Not the counter: some other place's view, which the way to the counter passed.
+        } else if (++_idleRounds >= kMostIdleRounds && sight.done <= 0 &&
+                   !Says(sight.label, "cash or card") && !says("waiting for payment") &&
+                   !says("welcome") && !says("thank you")) {
+            // Not the counter: some other place's view, which the way to the counter passed. Once
+            // a payment has counted, this is the counter, and the next customer is on the way.
             std::printf("    not at the counter: leaving\n");
-            _Leave(sight);
+            _Leave(sight, true);
             _idleRounds = 0;
         }
         Sleep(1.0f);
@@ -345,6 +440,7 @@ void Player::_TypeTotal(const std::vector<Line>& lines, const Sight& sight) {
     std::vector<Blob> buttons = FindButtons(sight.screen);
     std::map<char, Point> keys = ReadKeypad(sight.screen, buttons, _window.WorkFolder());
     std::printf("    total %s, %zu keys read\n", total.c_str(), keys.size());
+    FillInKeypad(keys);
     _TapWord(lines, "clear");  // Start from nothing typed.
     Sleep(0.4f);
     for (char c : total) {
@@ -399,15 +495,19 @@ void Player::_CountChange(const std::vector<Line>& lines, const Sight& sight) {
     Sleep(1.5f);
 }
 
-bool Player::_Leave(const Sight& sight) {
+bool Player::_Leave(const Sight& sight, bool orClose) {
     std::optional<Point> leave = ButtonSaying(sight.screen, "leave", _window.WorkFolder());
     // The hint hand may cover its word: it points at the button that the task wants then.
     if (!leave && sight.hint)
         leave = ButtonUnder(sight.screen, *sight.hint);
+    // The pick-up window's view has no LEAVE: its list of orders closes it.
+    if (!leave && orClose && sight.close)
+        leave = sight.close;
     if (leave)
         _window.Tap(*leave);
     else if (!_TapWord(_ReadScreen(sight.screen), "leave"))
         return false;
+    _pitch = 0;  // The game brings the view back level after a facility.
     Sleep(1.2f);
     return true;
 }
@@ -416,6 +516,19 @@ void Player::_Cook(const Sight& sight) {
     const std::string menu = MenuIn(sight.task);
     if (menu.empty()) {
         Sleep(0.5f);
+        return;
+    }
+    // A hint hand that has stayed put for two looks points at what to take next, the menu to
+    // choose or the tray to take from, and no reading is needed to follow it.
+    const std::optional<Point> lastHint = std::exchange(_lastHint, sight.hint);
+    const bool onLeave = sight.hint && sight.hint->x > sight.screen.width * 3 / 4 &&
+                         sight.hint->y > sight.screen.height * 3 / 4;
+    if (sight.hint && !onLeave && lastHint && std::abs(lastHint->x - sight.hint->x) <= 6 &&
+        std::abs(lastHint->y - sight.hint->y) <= 6) {
+        _Step("follow the hints to make the " + menu);
+        _window.Tap(*sight.hint);
+        _lastHint.reset();
+        Sleep(1.0f);
         return;
     }
     std::vector<Line> lines = _ReadScreen(sight.screen);
@@ -443,7 +556,7 @@ void Player::_Cook(const Sight& sight) {
             return;
         }
         for (const Line* name : names)
-            if (Says(name->Text(), first)) {
+            if (Reads(name->Text(), first)) {
                 _window.Tap(name->box.Centre());
                 Sleep(1.0f);
                 return;
@@ -456,7 +569,7 @@ void Player::_Cook(const Sight& sight) {
         return;
     }
     const Line* title = names.front();
-    if (!Says(title->Text(), first)) {
+    if (!Reads(title->Text(), first)) {
         // A card of another menu means a wrong choice: back to the list.
         std::printf("    the card is for \"%s\": back to the menus\n", title->Text().c_str());
         if (std::optional<Point> back = ButtonSaying(sight.screen, "menu", _window.WorkFolder()))
@@ -554,9 +667,11 @@ bool Player::PlayFirstCustomer(double seconds) {
             }
             if (walking) {
                 _Step("walk to the " + PlaceIn(task));
-                _Seek(PlaceIn(task));
+                _Seek(sight, PlaceIn(task));
             } else if (_Serve(sight)) {
                 _Step("serve at the " + PlaceIn(task));
+            } else if (sight.close) {
+                Sleep(0.5f);  // The list of orders, still sliding in.
             } else {
                 _Step("leave the station");
                 _Leave(sight);
@@ -564,14 +679,14 @@ bool Player::PlayFirstCustomer(double seconds) {
         } else if (Reads(task, "make a ")) {
             if (walking) {
                 _Step("walk back to the station");
-                _Seek("station");
+                _Seek(sight, "station");
             } else {
                 _Cook(sight);
             }
         } else if (Reads(task, "cooking at the") || Reads(task, "cook at the")) {
             if (walking) {
                 _Step("walk to the " + PlaceIn(task));
-                _Seek(PlaceIn(task));
+                _Seek(sight, PlaceIn(task));
             } else {
                 _Step("leave the counter");
                 if (!_Leave(sight))
@@ -580,11 +695,11 @@ bool Player::PlayFirstCustomer(double seconds) {
         } else if (Reads(task, "take payments")) {
             if (walking) {
                 _Step("walk to the " + PlaceIn(task));
-                _Seek(PlaceIn(task));
+                _Seek(sight, PlaceIn(task));
             } else if (_entered.empty()) {
                 // A view that opened by chance, on the way: the task is somewhere else.
                 _Step("leave a place opened by chance");
-                if (!_Leave(sight))
+                if (!_Leave(sight, true))
                     Sleep(0.5f);
             } else {
                 _Pay(sight);

@@ -29,14 +29,15 @@ private:
     /// Turns and levels the view.
     void _LookAround(float pixels);
     void _FollowMarker(const Sight& sight, const Blob& marker);
-    bool _Seek(const std::string& place);
+    bool _Seek(const Sight& sight, const std::string& place);
     void _Pay(const Sight& sight);
     void _TypeTotal(const std::vector<Line>& lines, const Sight& sight);
     void _CountChange(const std::vector<Line>& lines, const Sight& sight);
     void _Cook(const Sight& sight);
     bool _Serve(const Sight& sight);
     bool _TapWord(const std::vector<Line>& lines, std::string_view word);
-    bool _Leave(const Sight& sight);
+    /// By LEAVE, or with `orClose` by a panel's close button where there is no LEAVE.
+    bool _Leave(const Sight& sight, bool orClose = false);
 
     void _Step(const std::string& what);
 
@@ -54,9 +55,12 @@ private:
     std::string _entered;  ///< The place whose view the player opened, while it shows.
     float _pitch = 0;      ///< Pixels dragged down since the view was last level.
     int _lookedDown = 0;
-    int _idleRounds = 0;   ///< Looks in a facility's view with nothing to tap.
-    int _menusInView = 0;  ///< Looks in a row that showed the list of menus.
+    int _idleRounds = 0;             ///< Looks in a facility's view with nothing to tap.
+    int _menusInView = 0;            ///< Looks in a row that showed the list of menus.
+    std::optional<Point> _lastHint;  ///< Where the hint hand pointed at the station's last look.
     int _markerSide = 0;
+    int _looksWithoutPath = 100;  ///< Looks since the line on the ground was last in view.
+    int _pathSide = 1;  ///< The side of the view on which the line on the ground went last.
     float _markerTurn = 0;
     std::map<int, Point> _pieces;  ///< The change tray's notes and coins, as read so far.
 };

@@ -29,6 +29,20 @@ Picture Prepare(const Picture& part, const ReadOptions& options) {
     return out;
 }
 
+/// FNV-1a over what the OCR would be given and where: the same ink in the same place reads the
+/// same.
+uint64_t Fingerprint(const Picture& prepared, Box box, const ReadOptions& options) {
+    uint64_t hash = 14695981039346656037ull;
+    const auto mix = [&hash](uint64_t value) { hash = (hash ^ value) * 1099511628211ull; };
+    for (int value : {box.left, box.top, box.right, box.bottom, options.scale, options.layout})
+        mix(uint64_t(value));
+    for (char c : options.only)
+        mix(uint64_t(c));
+    for (uint8_t byte : prepared.rgb)
+        mix(byte);
+    return hash;
+}
+
 std::string Run(const std::string& command) {
     std::string output;
     if (FILE* pipe = popen(command.c_str(), "r")) {
@@ -55,8 +69,15 @@ std::vector<Line> Read(const Picture& screen, Box box, const ReadOptions& option
     box = screen.Clip(box);
     if (box.Width() < 4 || box.Height() < 4)
         return {};
+    // The panels and the till's words stand still for many looks; the OCR is slow on a busy
+    // machine, so what was read once is remembered.
+    static std::map<uint64_t, std::vector<Line>> read;
+    const Picture prepared = Prepare(screen.Cut(box), options);
+    const uint64_t fingerprint = Fingerprint(prepared, box, options);
+    if (auto known = read.find(fingerprint); known != read.end())
+        return known->second;
     const std::string file = workFolder + "/read.ppm";
-    if (!Prepare(screen.Cut(box), options).SavePpm(file))
+    if (!prepared.SavePpm(file))
         return {};
     std::string command = "tesseract " + file + " - --psm " + std::to_string(options.layout);
     if (!options.only.empty())
@@ -94,7 +115,7 @@ std::vector<Line> Read(const Picture& screen, Box box, const ReadOptions& option
     std::vector<Line> result;
     for (auto& [key, line] : lines)
         result.push_back(std::move(line));
-    return result;
+    return read[fingerprint] = result;
 }
 
 std::string Plain(std::string_view text) {

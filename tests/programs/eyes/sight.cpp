@@ -17,6 +17,8 @@ bool ArrowYellow(Rgb c) {
 bool ChevronEdge(Rgb c) {
     return c.r >= 115 && c.r <= 185 && c.g >= 55 && c.g <= 110 && c.b <= 55 && c.r - c.g >= 45;
 }
+/// The lid of a trash can, whose yellow handle has a chevron's shape and stands against a tree.
+bool LidGreen(Rgb c) { return c.g - c.r >= 50 && c.g - c.b >= 30; }
 bool HandGreen(Rgb c) { return c.g >= 180 && c.g - c.r >= 50 && c.g - c.b >= 70 && c.r >= 80; }
 bool HandGrey(Rgb c) {
     return c.r >= 160 && c.r <= 200 && std::abs(c.r - c.g) <= 10 && std::abs(c.g - c.b) <= 12;
@@ -33,7 +35,10 @@ bool HintWhite(Rgb c) {
            c.g - c.r <= 6;
 }
 bool White(Rgb c) { return c.r >= 235 && c.g >= 235 && c.b >= 235; }
-bool CloseRed(Rgb c) { return c.r >= 190 && c.g <= 90 && c.b <= 90; }
+/// The close button's red, which is lighter at its top; the orange of a panel's title is not.
+bool CloseRed(Rgb c) {
+    return c.r >= 185 && c.r - c.g >= 110 && c.r - c.b >= 110 && std::abs(c.g - c.b) <= 40;
+}
 bool Dark(Rgb c) { return c.r + c.g + c.b < 270; }
 bool HintCuff(Rgb c) { return c.r >= 225 && c.g >= 125 && c.g <= 172 && c.b <= 75; }
 
@@ -69,7 +74,8 @@ void FindGuidance(Sight& sight) {
             sight.markers.push_back(blob);
         else if (tall <= 1 / 1.2f && tall >= 1 / 4.5f && blob.Fill() > 0.18f &&
                  blob.Fill() < 0.5f && b.top > s.height / 3 &&
-                 CountPixels(s, b.Grown(3), ChevronEdge) >= (b.Width() + b.Height()) / 2)
+                 CountPixels(s, b.Grown(3), ChevronEdge) >= (b.Width() + b.Height()) / 2 &&
+                 CountPixels(s, {b.left, b.bottom, b.right, b.bottom + 4}, LidGreen) < b.Width())
             sight.chevrons.push_back(blob);
     }
     for (const Blob& blob : FindBlobs(s, {0, kHudHeight, s.width, s.height}, ArrowYellow, 500)) {
@@ -205,6 +211,8 @@ std::string Sight::Describe() const {
         text += fmt::format(", {} chevrons", chevrons.size());
     if (hint)
         text += fmt::format(", hint at ({},{})", hint->x, hint->y);
+    if (close)
+        text += fmt::format(", close at ({},{})", close->x, close->y);
     return text;
 }
 
@@ -216,9 +224,12 @@ Sight See(Picture screen, const std::string& workFolder) {
     FindHand(sight);
     FindHint(sight);
     for (const Blob& blob : FindBlobs(sight.screen, sight.screen.Whole(), CloseRed, 1200)) {
+        // Round, with the white cross in its middle: not the stripes of an awning.
         const Box& b = blob.box;
+        const Box middle{b.left + b.Width() / 4, b.top + b.Height() / 4, b.right - b.Width() / 4,
+                         b.bottom - b.Height() / 4};
         if (b.Width() >= 40 && b.Width() <= 110 && std::abs(b.Width() - b.Height()) < 12 &&
-            CountPixels(sight.screen, b, White) >= 100)
+            blob.Fill() > 0.45f && CountPixels(sight.screen, middle, White) >= 100)
             sight.close = b.Centre();
     }
     sight.outlines = FindBlobs(sight.screen, sight.screen.Whole(), OutlineGreen, 40);

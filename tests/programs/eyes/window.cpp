@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -133,14 +134,24 @@ void GameWindow::Tap(Point at) {
 
 void GameWindow::Drag(Point from, Point to, float seconds) {
     constexpr int kMoves = 12;
+    // The first move that takes a finger far enough to stop being a press on what lies under it
+    // turns nothing, and the next one makes up for it: on a busy machine, whose frames are slow,
+    // a quick drag can come in whole between two frames and be lost. So the finger first moves
+    // that far and waits a moment.
+    constexpr float kPressGivenUp = 36;
+    constexpr float kFrameWait = 0.35f;
     Trace(fmt::format("drag ({},{}) to ({},{})", from.x, from.y, to.x, to.y));
-    std::string moves =
-        fmt::format("mousemove --window {} {} {} mousedown 1", _window, from.x, from.y);
+    const float length = std::hypot(float(to.x - from.x), float(to.y - from.y));
+    const float share = length > kPressGivenUp ? kPressGivenUp / length : 1;
+    std::string moves = fmt::format(
+        "mousemove --window {} {} {} mousedown 1 sleep 0.1 mousemove --window {} {} {} sleep {}",
+        _window, from.x, from.y, _window, from.x + int(float(to.x - from.x) * share),
+        from.y + int(float(to.y - from.y) * share), kFrameWait);
     for (int i = 1; i <= kMoves; ++i)
         moves += fmt::format(" sleep {:.3f} mousemove --window {} {} {}", seconds / kMoves, _window,
                              from.x + (to.x - from.x) * i / kMoves,
                              from.y + (to.y - from.y) * i / kMoves);
-    _Xdotool(moves + " sleep 0.05 mouseup 1");
+    _Xdotool(moves + fmt::format(" sleep {} mouseup 1", kFrameWait));
 }
 
 void GameWindow::Hold(const std::string& keys, float seconds) {
