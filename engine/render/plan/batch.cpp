@@ -54,17 +54,22 @@ Mat4 ShrinkingTowardsBase(const Bounds& box, float size) {
 
 }  // namespace
 
+Vec4 EyeOf(const View& view) {
+    return view.IsOrthographic() ? Vec4(-view.Forward(), 0) : Vec4(view.eye, 1);
+}
+
 void BatchList::AddOneSided(const Renderer& renderer, const Look& look, const View& view,
-                            float distance, float size) {
+                            Vec4 seenFrom, float distance, float size) {
     const MeshPtr* rigid = renderer.RigidMesh();
-    if (!rigid || !*rigid || (*rigid)->TriangleCount() < kPickedTriangles)
+    if (!rigid)
+        return _AddFacingLoose(renderer, look, view, seenFrom, distance, size);
+    if (!*rigid || (*rigid)->TriangleCount() < kPickedTriangles)
         return Add(renderer, look, view, distance, size);
 
     Mat4 world = renderer.GetNode().WorldMatrix();
     if (size < 1)
         world = ShrinkingTowardsBase(renderer.WorldBounds(), size) * world;
-    const Vec4 eye = glm::inverse(world) *
-                     (view.IsOrthographic() ? Vec4(-view.Forward(), 0) : Vec4(view.eye, 1));
+    const Vec4 eye = glm::inverse(world) * seenFrom;
     const std::vector<Vec4>& planes = _FacePlanesOf(*rigid);
     const std::vector<uint32_t>& indices = (*rigid)->indices;
 
@@ -84,6 +89,27 @@ void BatchList::AddOneSided(const Renderer& renderer, const Look& look, const Vi
     // An empty subset would draw the whole mesh.
     if (kept == 0)
         batch.mesh = nullptr;
+}
+
+void BatchList::_AddFacingLoose(const Renderer& renderer, const Look& look, const View& view,
+                                Vec4 eye, float distance, float size) {
+    const Key key{look, nullptr, false};
+    const auto before = _byKey.find(key);
+    const size_t first = before == _byKey.end() ? 0 : before->second->loose.indices.size();
+    Add(renderer, look, view, distance, size);
+
+    // Built in the world, so that a mirror has turned the corners round already.
+    Mesh& mesh = _byKey.at(key)->loose;
+    size_t kept = first;
+    for (size_t index = first; index + 2 < mesh.indices.size(); index += 3) {
+        const uint32_t* corners = &mesh.indices[index];
+        const Vec3 a = mesh.vertices[corners[0]].position;
+        const Vec3 normal = glm::cross(mesh.vertices[corners[1]].position - a,
+                                       mesh.vertices[corners[2]].position - a);
+        std::copy_n(corners, 3, &mesh.indices[kept]);
+        kept += glm::dot(Vec4(normal, -glm::dot(normal, a)), eye) > 0 ? 3 : 0;
+    }
+    mesh.indices.resize(kept);
 }
 
 void BatchList::Add(const Renderer& renderer, const Look& look, const View& view, float distance,

@@ -8,6 +8,9 @@
 /// A hash of a rigid renderer's mesh and of where it stands.
 size_t FingerprintOf(const Renderer& renderer);
 
+/// Where a view sees one-sided triangles from, for `BatchList::AddOneSided`.
+Vec4 EyeOf(const View& view);
+
 /// All that must agree for two things to be drawn at once.
 struct Look {
     const Material* material = nullptr;
@@ -50,11 +53,12 @@ public:
     /// A `size` below 1 shrinks it towards the middle of its base.
     void Add(const Renderer& renderer, const Look& look, const View& view, float distance = 0,
              float size = 1);
-    /// The same for what is seen from one side only. A large rigid mesh then takes a draw of its
-    /// own, with only the triangles that face the eye: the processor leaves out the others much
-    /// sooner than a software renderer does.
-    void AddOneSided(const Renderer& renderer, const Look& look, const View& view, float distance,
-                     float size);
+    /// The same for what is seen from one side only, from `eye`: a point, or with w = 0 the
+    /// direction towards it. Only the triangles that face it are kept, so that a large rigid mesh
+    /// takes a draw of its own: the processor leaves out the others much sooner than a software
+    /// renderer does.
+    void AddOneSided(const Renderer& renderer, const Look& look, const View& view, Vec4 eye,
+                     float distance = 0, float size = 1);
     /// A batch of its own, with one instance that moves nothing.
     Batch& AddInWorldSpace(const Look& look);
     void Clear();
@@ -81,6 +85,8 @@ private:
     };
 
     Batch& _Begin(const Look& look);
+    void _AddFacingLoose(const Renderer& renderer, const Look& look, const View& view, Vec4 eye,
+                         float distance, float size);
     const std::vector<Vec4>& _FacePlanesOf(const MeshPtr& mesh);
 
     std::deque<Batch> _storage;

@@ -68,7 +68,7 @@ void FramePlan::_Add(const Renderer& renderer, const View& view, const Daylight&
         else if (material->doubleSided || material->shading == Shading::Filled)
             _opaque.Add(renderer, look, view, distance, size);
         else
-            _opaque.AddOneSided(renderer, look, view, distance, size);
+            _opaque.AddOneSided(renderer, look, view, EyeOf(view), distance, size);
     }
 }
 

@@ -81,7 +81,7 @@ void ShadowPlanner::Plan(const Sun& sun, const View& view, int mapSide) {
             resting.push_back(renderer);
             fingerprint += renderer->_shadowFingerprint;
         } else if (view.frustum.Sees(WithShadow(box, _light.Forward()))) {
-            _moving.Add(*renderer, {}, casters);
+            _moving.AddOneSided(*renderer, {}, casters, Vec4(-_light.Forward(), 0));
             _drawnNow.push_back(_AreaOf(box));
         }
     }

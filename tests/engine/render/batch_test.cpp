@@ -35,7 +35,7 @@ TEST_F(BatchTest, ALargeOneSidedMeshTakesOnlyTheTrianglesThatFaceTheEye) {
         node.SetLocalScale(scale);
         const auto& renderer = node.Add<MeshRenderer>(ball);
         BatchList list;
-        list.AddOneSided(renderer, {}, view, 0, 1);
+        list.AddOneSided(renderer, {}, view, EyeOf(view));
         ASSERT_EQ(list.Batches().size(), 1u) << pose;
         const Batch& batch = *list.Batches()[0];
 
@@ -58,6 +58,41 @@ TEST_F(BatchTest, ALargeOneSidedMeshTakesOnlyTheTrianglesThatFaceTheEye) {
                 facing.insert(facing.end(), &ball->indices[i], &ball->indices[i] + 3);
         }
         EXPECT_EQ(batch.subset, facing) << pose;
+    }
+}
+
+TEST_F(BatchTest, APersonIsBuiltWithOnlyTheTrianglesThatFaceTheEyeOrTheSun) {
+    const View view = View::From({0, 0, -10}, Quat{1, 0, 0, 0},
+                                 glm::perspectiveLH_NO(1.0f, 1.0f, 0.1f, 100.0f), {100, 100});
+    const Vec4 towardsSun{glm::normalize(Vec3{0.3f, 1, -0.2f}), 0};
+    for (const bool mirrored : {false, true}) {
+        Node& node = CreateNode("Person");
+        node.SetLocalScale({mirrored ? -1.0f : 1.0f, 1, 1});
+        const auto& person =
+            node.Add<SkinnedMeshRenderer>(ToMesh(shapes::Sphere(1, Color::White(), 16)));
+        Mesh whole;
+        person.AppendTriangles(view, whole);
+
+        for (const Vec4& eye : {EyeOf(view), towardsSun}) {
+            BatchList list;
+            list.AddOneSided(person, {}, view, eye);
+            ASSERT_EQ(list.Batches().size(), 1u);
+            const Mesh& built = list.Batches()[0]->loose;
+            // Built in the world, where the front of a triangle is the side its normal points to.
+            std::vector<uint32_t> facing;
+            for (size_t i = 0; i < whole.indices.size(); i += 3) {
+                const auto corner = [&](size_t k) {
+                    return whole.vertices[whole.indices[i + k]].position;
+                };
+                const Vec3 normal = glm::cross(corner(1) - corner(0), corner(2) - corner(0));
+                const Vec3 toEye = eye.w == 0 ? Vec3(eye) : Vec3(eye) - corner(0);
+                if (glm::dot(normal, toEye) > 0)
+                    facing.insert(facing.end(), &whole.indices[i], &whole.indices[i] + 3);
+            }
+            EXPECT_FALSE(facing.empty());
+            EXPECT_LT(facing.size(), whole.indices.size());
+            EXPECT_EQ(built.indices, facing) << mirrored << " " << eye.w;
+        }
     }
 }
 
