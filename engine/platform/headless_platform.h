@@ -26,6 +26,8 @@ public:
     bool networkReachable = true;
     /// Handed to the next frame: add keys, text, the wheel or a quit here.
     FrameInput next;
+    /// Handed to the next frame's latch, as moves that came while it ran.
+    std::vector<TouchEvent> lateMoves;
 
     void Press(int finger, Vec2 at) { _Touch(TouchEvent::Kind::Down, finger, at); }
     void Move(int finger, Vec2 to) { _Touch(TouchEvent::Kind::Move, finger, to); }
@@ -38,6 +40,7 @@ public:
     std::vector<std::string> openedUrls;
 
     FrameInput NextFrame() override;
+    std::vector<TouchEvent> LatchMoves() override { return std::exchange(lateMoves, {}); }
     DateTime UtcNow() const override { return utcNow; }
     uint64_t Seed() const override { return _settings.seed; }
     std::filesystem::path SaveFolder() const override { return _settings.saveFolder; }

@@ -32,14 +32,11 @@ void Input::_BeginFrame(const FrameInput& frame) {
         touch.delta = {};
     }
 
+    _lateMoves.clear();
     std::vector<TouchEvent> events = std::exchange(_postponed, {});
     events.insert(events.end(), frame.touches.begin(), frame.touches.end());
-    for (const TouchEvent& event : events) {
-        const bool waitsBehindAnother =
-            std::ranges::find(_postponed, event.finger, &TouchEvent::finger) != _postponed.end();
-        if (waitsBehindAnother || !_Apply(event))
-            _postponed.push_back(event);
-    }
+    for (const TouchEvent& event : events)
+        _TakeEvent(event);
 
     if (std::exchange(_mouse, frame.pointer) != frame.pointer)
         _pointer = frame.pointer;
@@ -54,6 +51,27 @@ void Input::_BeginFrame(const FrameInput& frame) {
     _keyEvents = frame.keys;
     _text = frame.text;
     _wheel = frame.wheel;
+}
+
+bool Input::_TakeLateMoves(std::span<const TouchEvent> moves) {
+    for (const TouchEvent& event : moves) {
+        const Touch* touch = FindTouch(event.finger);
+        const Vec2 before = touch ? touch->position : event.position;
+        _TakeEvent(event);
+        touch = FindTouch(event.finger);
+        if (touch && touch->position != before && !Contains(_lateMoves, event.finger))
+            _lateMoves.push_back(event.finger);
+    }
+    if (!_touches.empty())
+        _pointer = _touches.front().position;
+    return !_lateMoves.empty();
+}
+
+void Input::_TakeEvent(const TouchEvent& event) {
+    const bool waitsBehindAnother =
+        std::ranges::find(_postponed, event.finger, &TouchEvent::finger) != _postponed.end();
+    if (waitsBehindAnother || !_Apply(event))
+        _postponed.push_back(event);
 }
 
 // False when the finger has begun or ended in this frame, and the event must wait for the next.

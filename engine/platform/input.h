@@ -88,16 +88,23 @@ public:
     bool WasKeyPressed(Key key) const;
     bool WasKeyReleased(Key key) const;
     const std::string& TypedText() const { return _text; }
+    /// The fingers that moved again after the frame began, when the latest moves are taken just
+    /// before the cameras are placed; they have moved in Touches() too.
+    std::span<const int> LateMoves() const { return _lateMoves; }
 
 private:
     friend class Engine;
 
     void _BeginFrame(const FrameInput& frame);
+    /// False when no finger moved.
+    bool _TakeLateMoves(std::span<const TouchEvent> moves);
     void _CancelAll();
     bool _Apply(const TouchEvent& event);
+    void _TakeEvent(const TouchEvent& event);
 
     std::vector<Touch> _touches;
     std::vector<TouchEvent> _postponed;
+    std::vector<int> _lateMoves;
     std::vector<Key> _heldKeys;
     std::vector<KeyEvent> _keyEvents;
     std::string _text;

@@ -25,6 +25,10 @@ public:
 
     /// Waits until the next frame is due, and says what has happened since the last.
     virtual FrameInput NextFrame() = 0;
+    /// The fingers' moves that have come since NextFrame, as long as nothing else came before
+    /// them. Asked for just before the cameras are placed, so that a look that follows a finger
+    /// shows the latest move in this frame's picture rather than in the next.
+    virtual std::vector<TouchEvent> LatchMoves() { return {}; }
     virtual DateTime UtcNow() const = 0;
     virtual uint64_t Seed() const = 0;
     /// It exists, unless the disk refuses.

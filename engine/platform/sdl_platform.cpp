@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <random>
 #include <thread>
 
@@ -153,6 +154,27 @@ FrameInput SdlPlatform::NextFrame() {
     if (frame.inBackground && _exposed && !_minimised)
         Present();
     return frame;
+}
+
+std::vector<TouchEvent> SdlPlatform::LatchMoves() {
+    SDL_PumpEvents();
+    std::array<SDL_Event, 64> waiting;
+    const int count = SDL_PeepEvents(waiting.data(), int(waiting.size()), SDL_PEEKEVENT,
+                                     SDL_FIRSTEVENT, SDL_LASTEVENT);
+    // Only the moves ahead of everything else: a move behind a press or a release belongs after
+    // it, in the next frame.
+    int moves = 0;
+    while (moves < count &&
+           (waiting[moves].type == SDL_MOUSEMOTION || waiting[moves].type == SDL_FINGERMOTION))
+        ++moves;
+    if (moves == 0)
+        return {};
+    // The first `moves` events in this range are the ones at the head of the queue.
+    SDL_PeepEvents(waiting.data(), moves, SDL_GETEVENT, SDL_MOUSEMOTION, SDL_FINGERMOTION);
+    FrameInput frame;
+    for (int i = 0; i < moves; ++i)
+        _input.Take(waiting[i], _windowSize, _screenSize, frame);
+    return frame.touches;
 }
 
 DateTime SdlPlatform::UtcNow() const {

@@ -28,6 +28,7 @@ public:
     void SetIcon(const Bitmap& icon);
 
     FrameInput NextFrame() override;
+    std::vector<TouchEvent> LatchMoves() override;
     DateTime UtcNow() const override;
     uint64_t Seed() const override { return _seed; }
     std::filesystem::path SaveFolder() const override { return _saveFolder; }

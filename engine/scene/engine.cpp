@@ -76,6 +76,10 @@ void Engine::RunFrame() {
     On(Phase::Agents).Emit();
     On(Phase::Animators).Emit();
     scheduler.RunHooks(Scheduler::Hook::LateUpdate);
+    // The frame's work has taken a while: the fingers' latest moves are read again, so that a look
+    // that follows them is drawn where the finger is now.
+    if (GetInput()._TakeLateMoves(_platform.LatchMoves()))
+        On(Phase::LateMoves).Emit();
     On(Phase::Cameras).Emit();
     On(Phase::UiLayout).Emit();
     On(Phase::Draw).Emit();

@@ -15,7 +15,8 @@ enum class Phase : int32_t {
     Tweens,   ///< After the first-frame hooks, the per-frame hooks and the due routines.
     Agents,
     Animators,
-    Cameras,  ///< After the late hooks.
+    LateMoves,  ///< After the late hooks, when a finger moved since the frame began.
+    Cameras,
     UiLayout,
     Draw,  ///< Before the end-of-frame routines, destruction and a pending scene load.
     Count,

@@ -186,6 +186,16 @@ private:
         float elapsed = 0;
     };
 
+    /// The look before and after this frame's easing.
+    struct EasedLook {
+        int64_t frame = -1;
+        float dt = 0;
+        Quat fromRotation;
+        float fromHeight = 0;
+        Quat toRotation;
+        float toHeight = 0;
+    };
+
     /// Where a piece lay in the held box before it was shown for placing.
     struct PackedPlace {
         Ref<Node> parent;
@@ -375,6 +385,7 @@ private:
     float _cameraLootAtMaxPos = 0;
     float _cameraLookAtMoveSpeed = 1;  ///< Height for one look unit.
     std::optional<ScriptedTurn> _scriptedTurn;
+    EasedLook _easedLook;
 
     Lease<KQPfInteractableObjectBase> _currentTargetInteractable;
     bool _hadTarget = false;  ///< Tells a target that has vanished from none.

@@ -23,6 +23,7 @@ std::vector<int> KQPfGlobalTouchHandler::GetActiveTouchFingers() const {
 
 void KQPfGlobalTouchHandler::_OnRegistered() {
     Engine::Current().On(Phase::Touches).Add(this, &KQPfGlobalTouchHandler::_OnTouches);
+    Engine::Current().On(Phase::LateMoves).Add(this, &KQPfGlobalTouchHandler::_OnLateMoves);
 }
 
 void KQPfGlobalTouchHandler::_OnTouches() {
@@ -34,6 +35,12 @@ void KQPfGlobalTouchHandler::_OnTouches() {
         if (touch.IsOver())
             _Dispatch(&KQTouchEvents::OnReleased, touch);
     }
+}
+
+void KQPfGlobalTouchHandler::_OnLateMoves() {
+    for (const int finger : GetInput().LateMoves())
+        if (const Touch* touch = GetInput().FindTouch(finger))
+            _Dispatch(&KQTouchEvents::OnMove, *touch);
 }
 
 void KQPfGlobalTouchHandler::_Dispatch(Listener KQTouchEvents::* kind, const Touch& touch) {

@@ -32,6 +32,8 @@ private:
 
     void _OnRegistered() override;
     void _OnTouches();
+    /// A finger that moves again before the cameras are placed is a move once more.
+    void _OnLateMoves();
     void _Dispatch(Listener KQTouchEvents::* kind, const Touch& touch);
 
     OrderedMap<Ref<Node>, KQTouchEvents> _events;

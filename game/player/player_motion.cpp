@@ -1,3 +1,4 @@
+#include "engine/core/time.h"
 #include "engine/physics/character_controller.h"
 #include "game/archive/archive_manager.h"
 #include "game/core/afx_global.h"
@@ -106,8 +107,19 @@ void KQPfCharacterPlayer::_ComputeLookRange() {
 }
 
 void KQPfCharacterPlayer::_OnRotatingDelta(float horizontal, float vertical) {
-    if (!_scriptedTurn)
-        _MoveLookTargets(horizontal, vertical);
+    if (_scriptedTurn)
+        return;
+    _MoveLookTargets(horizontal, vertical);
+    // A move that comes after this frame's easing, just before the view is placed, is eased in
+    // from where the frame began, as though it had come with the frame's other input; unless
+    // something else has turned the player since.
+    const EasedLook& eased = _easedLook;
+    if (eased.frame == Time::Frame() && Rotation() == eased.toRotation &&
+        _cameraLookAt->LocalPosition().y == eased.toHeight) {
+        SetRotation(eased.fromRotation);
+        _SetLookHeight(eased.fromHeight);
+        _EaseLook(eased.dt);
+    }
 }
 
 void KQPfCharacterPlayer::_UpdateForRotateTarget() {
@@ -131,6 +143,10 @@ void KQPfCharacterPlayer::_MoveLookTargets(float horizontal, float vertical) {
 }
 
 void KQPfCharacterPlayer::_EaseLook(float dt) {
+    _easedLook = {.frame = Time::Frame(),
+                  .dt = dt,
+                  .fromRotation = Rotation(),
+                  .fromHeight = _cameraLookAt->LocalPosition().y};
     const float share = MyHelper::DampenFactor(_lookEasing, dt);
     if (_flagRotateH) {
         const Quat target = Yaw(_targetRotateH);
@@ -140,6 +156,8 @@ void KQPfCharacterPlayer::_EaseLook(float dt) {
     }
     if (_flagRotateV)
         _SetLookHeight(Lerp(_cameraLookAt->LocalPosition().y, _targetCameraLootAtPos, share));
+    _easedLook.toRotation = Rotation();
+    _easedLook.toHeight = _cameraLookAt->LocalPosition().y;
 }
 
 void KQPfCharacterPlayer::_LevelTheLook() {

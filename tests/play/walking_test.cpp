@@ -228,25 +228,37 @@ TEST_F(Walking, TheViewStopsWithTheFingerAndTurnsInProportionToTheDrag) {
     HeadlessPlatform& phone = robot.Phone();
     const auto yaw = [] { return EulerAngles(View().Rotation()).y; };
 
-    float turns[2];
-    for (const int pixels : {150, 300}) {
+    // The last drag's moves come while each frame runs, just before its view is placed.
+    struct Drag {
+        int pixels;
+        bool late;
+    };
+    float turns[3];
+    for (int i = 0; const Drag drag : {Drag{150, false}, Drag{300, false}, Drag{300, true}}) {
         const float before = yaw();
         phone.Press(kFinger, kFrom);
         robot.RunFrame();
         for (int step = 1; step <= 10; ++step) {
-            phone.Move(kFinger, kFrom + Vec2{pixels * step / 10.0f, 0});
+            const Vec2 to = kFrom + Vec2{drag.pixels * step / 10.0f, 0};
+            if (drag.late)
+                phone.lateMoves.push_back({TouchEvent::Kind::Move, kFinger, to});
+            else
+                phone.Move(kFinger, to);
             robot.RunFrame();
+            if (step == 1)
+                EXPECT_GT(DeltaAngle(before, yaw()), 0.5f) << "in the move's own frame";
         }
         robot.Wait(0.1f);
         const float stopped = yaw();
         robot.Wait(1);
-        EXPECT_NEAR(DeltaAngle(stopped, yaw()), 0, 0.1f) << pixels;
-        phone.Release(kFinger, kFrom + Vec2{float(pixels), 0});
+        EXPECT_NEAR(DeltaAngle(stopped, yaw()), 0, 0.1f) << drag.pixels;
+        phone.Release(kFinger, kFrom + Vec2{float(drag.pixels), 0});
         robot.RunFrame();
-        turns[pixels / 300] = DeltaAngle(before, yaw());
+        turns[i++] = DeltaAngle(before, yaw());
     }
     EXPECT_GT(turns[0], 10);
     EXPECT_NEAR(turns[1], 2 * turns[0], 0.5f);
+    EXPECT_NEAR(turns[2], turns[1], 0.01f);
 }
 
 }  // namespace

@@ -45,4 +45,32 @@ TEST_F(InputTest, FingersKeepTheirIdentityAndTheBackgroundCancelsThem) {
     EXPECT_TRUE(GetInput().Touches().empty());
 }
 
+TEST_F(InputTest, MovesThatComeWhileAFrameRunsJoinItUnlessTheFingerHasJustGoneDown) {
+    std::vector<int> lateInFrame;
+    std::vector<Vec2> deltaInFrame;
+    engine->On(Phase::LateMoves).Add(Owner::Forever(), [&] {
+        for (const int finger : GetInput().LateMoves()) {
+            lateInFrame.push_back(finger);
+            deltaInFrame.push_back(GetInput().FindTouch(finger)->delta);
+        }
+    });
+    platform.Press(1, {10, 10});
+    platform.Press(2, {50, 50});
+    RunFrames();
+    platform.Press(3, {90, 90});
+    platform.Move(1, {12, 10});
+    platform.lateMoves = {{TouchEvent::Kind::Move, 1, {15, 10}},
+                          {TouchEvent::Kind::Move, 2, {50, 50}},
+                          {TouchEvent::Kind::Move, 3, {95, 90}}};
+    RunFrames();
+    // The finger that stayed put is no late move, and the new one's move waits for the next frame.
+    EXPECT_THAT(lateInFrame, ElementsAre(1));
+    EXPECT_THAT(deltaInFrame, ElementsAre(Vec2(5, 0)));
+    EXPECT_EQ(GetInput().FindTouch(3)->position, Vec2(90, 90));
+    RunFrames();
+    EXPECT_EQ(GetInput().FindTouch(1)->phase, TouchPhase::Stationary);
+    EXPECT_EQ(GetInput().FindTouch(3)->delta, Vec2(5, 0));
+    EXPECT_THAT(lateInFrame, ElementsAre(1));
+}
+
 }  // namespace
