@@ -224,8 +224,11 @@ Sight See(Picture screen, const std::string& workFolder) {
     FindHand(sight);
     FindHint(sight);
     for (const Blob& blob : FindBlobs(sight.screen, sight.screen.Whole(), CloseRed, 1200)) {
-        // Round, with the white cross in its middle: not the stripes of an awning.
+        // Round, with the white cross in its middle: not the stripes of an awning. Panels close
+        // from their tops; low on the right, a hint hand can cut a square out of LEAVE.
         const Box& b = blob.box;
+        if (b.top > sight.screen.height * 3 / 5)
+            continue;
         const Box middle{b.left + b.Width() / 4, b.top + b.Height() / 4, b.right - b.Width() / 4,
                          b.bottom - b.Height() / 4};
         if (b.Width() >= 40 && b.Width() <= 110 && std::abs(b.Width() - b.Height()) < 12 &&
