@@ -213,8 +213,12 @@ private:
     void _TryToShowCurrentTaskIndicator(int taskIndex);
     void _TryToShowCurrentTaskPathToDestination(int taskIndex);
     void _ShowArrows(const GuidanceTarget& target);
-    /// Moves the guide on as an order goes from the counter to the station to the window.
-    Routine _CoroutineFollowTheServing(int taskIndex);
+    /// Moves the guide on as its target moves on by itself, and shows a begun task's guide only
+    /// while the player is away from the work.
+    Routine _CoroutineFollowTheTask(int taskIndex);
+    /// Whether the player is within a few steps of where the current task's work is done, once a
+    /// task of several deeds has had its first.
+    bool _IsNearBegunWork();
     /// Both the arrow in the world and the one at the screen's edge.
     void _AimArrows(const GuidanceTarget& target);
     /// Shows the button, with the pulsing hand on it; nothing without one.
@@ -246,7 +250,7 @@ private:
 
     Lease<KQPfUITargetIndicator> _uiTargetIndicator;
     Lease<KQPfTargetIndicator> _targetIndicator;
-    RoutineHandle _followingTheServing;
+    RoutineHandle _followingTheTask;
     Lease<KQPfUIHandClick> _handClick;
     Lease<KQPfGuideLineToTarget> _guidePathToDestination;
 };

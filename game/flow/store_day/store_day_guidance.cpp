@@ -1,4 +1,5 @@
 // The arrows, the line and the hand that lead to the current task.
+#include "engine/navigation/navigation.h"
 #include "game/archive/archive_manager.h"
 #include "game/core/object_pool.h"
 #include "game/flow/store_day/store_day.h"
@@ -16,16 +17,26 @@
 namespace {
 
 constexpr float kPathEndRadius = 0.3f;
-/// Seconds between two looks at where an order has got to.
-constexpr float kFollowPeriod = 1;
+/// Seconds between two looks at where the task's work has got to.
+constexpr float kFollowPeriod = 0.5f;
+/// Metres of the way from where a task's work is done, within which a player who has begun it
+/// needs no leading back.
+constexpr float kNearTheWork = 2.5f;
 
-/// Null outside the chain, and for a task of several deeds once the player has done the first;
-/// serving at any truck is led through every order, since each goes its own way.
-const KQStaticTaskInfoData* TaskToGuide(int taskIndex) {
-    const KQStaticTaskInfoData* task = Tables().TaskInfo.TaskOf(taskIndex);
-    const bool begun = task && task->TotalCount > 1 && !IsServingAtAnyTruck(*task) &&
-                       Archives().PlayerTask().Play_GetTaskClearedCount(taskIndex) > 0;
-    return begun ? nullptr : task;
+const KQStaticTaskInfoData* TaskOf(int taskIndex) { return Tables().TaskInfo.TaskOf(taskIndex); }
+
+/// A task of several deeds whose first the player has done. Serving at any truck is not: it is led
+/// through every order, since each goes its own way.
+bool IsBegun(const KQStaticTaskInfoData& task, int taskIndex) {
+    return task.TotalCount > 1 && !IsServingAtAnyTruck(task) &&
+           Archives().PlayerTask().Play_GetTaskClearedCount(taskIndex) > 0;
+}
+
+float LengthOf(const std::vector<Vec3>& points) {
+    float length = 0;
+    for (size_t i = 1; i < points.size(); ++i)
+        length += Distance(points[i - 1], points[i]);
+    return length;
 }
 
 }  // namespace
@@ -33,29 +44,54 @@ const KQStaticTaskInfoData* TaskToGuide(int taskIndex) {
 void KQTaskMyGameMain::_ShowCurrentTaskGuide(int taskIndex) {
     _TryToShowCurrentTaskIndicator(taskIndex);
     _TryToShowCurrentTaskPathToDestination(taskIndex);
-    const KQStaticTaskInfoData* task = TaskToGuide(taskIndex);
-    if (task && IsServingAtAnyTruck(*task) && !_followingTheServing)
-        _followingTheServing = StartRoutine(_CoroutineFollowTheServing(taskIndex));
+    const KQStaticTaskInfoData* task = TaskOf(taskIndex);
+    const bool follow = task && (HasTargetThatMovesOn(*task) || task->TotalCount > 1);
+    if (follow && !_followingTheTask)
+        _followingTheTask = StartRoutine(_CoroutineFollowTheTask(taskIndex));
 }
 
-Routine KQTaskMyGameMain::_CoroutineFollowTheServing(int taskIndex) {
-    const Node* shown = nullptr;
-    while (const KQStaticTaskInfoData* task = TaskToGuide(taskIndex)) {
-        if (_CurrentTaskIndex() != taskIndex || !_mainCharacter)
-            co_return;
-        const Node* now = ArrowTargetOf(*task, *_mainCharacter).point;
-        if (shown && now != shown) {
-            _TryToShowCurrentTaskIndicator(taskIndex);
-            _TryToShowCurrentTaskPathToDestination(taskIndex);
+Routine KQTaskMyGameMain::_CoroutineFollowTheTask(int taskIndex) {
+    const KQStaticTaskInfoData* task = TaskOf(taskIndex);
+    if (!task || !_mainCharacter)
+        co_return;
+    const Node* shown = ArrowTargetOf(*task, *_mainCharacter).point;
+    while (_CurrentTaskIndex() == taskIndex && _mainCharacter) {
+        if (HasTargetThatMovesOn(*task)) {
+            if (const Node* now = ArrowTargetOf(*task, *_mainCharacter).point; now != shown) {
+                _TryToShowCurrentTaskIndicator(taskIndex);
+                _TryToShowCurrentTaskPathToDestination(taskIndex);
+                shown = now;
+            }
         }
-        shown = now;
+        if (IsBegun(*task, taskIndex))
+            TryToShowTargetIndicator(!_mainCharacter->IsOccupyingSomething());
         co_await Seconds(kFollowPeriod);
     }
 }
 
+bool KQTaskMyGameMain::_IsNearBegunWork() {
+    const int taskIndex = _CurrentTaskIndex();
+    const KQStaticTaskInfoData* task = TaskOf(taskIndex);
+    if (!task || !_mainCharacter || !IsBegun(*task, taskIndex))
+        return false;
+    const Node* work = PathTargetOf(*task, *_mainCharacter);
+    if (!work)
+        work = ArrowTargetOf(*task, *_mainCharacter).point;
+    if (!work)
+        return false;
+    // Along the way on foot where there is one: the pick-up window is near through its wall, but
+    // not from the square.
+    const Vec3 from = _mainCharacter->GetPosition();
+    if (const auto end = Navigation::SamplePosition(work->Position(), kPathEndRadius))
+        if (const std::vector<Vec3> way = Navigation::FindPath(from, *end); !way.empty())
+            return LengthOf(way) < kNearTheWork;
+    const Vec3 apart = work->Position() - from;
+    return Length(Vec2{apart.x, apart.z}) < kNearTheWork;
+}
+
 void KQTaskMyGameMain::_TryToShowCurrentTaskIndicator(int taskIndex) {
     _ClearPreviousTaskIndicator();
-    const KQStaticTaskInfoData* task = TaskToGuide(taskIndex);
+    const KQStaticTaskInfoData* task = TaskOf(taskIndex);
     if (!task || !_mainCharacter)
         return;
     const GuidanceTarget target = ArrowTargetOf(*task, *_mainCharacter);
@@ -92,7 +128,7 @@ void KQTaskMyGameMain::_AimArrows(const GuidanceTarget& target) {
 
 void KQTaskMyGameMain::_TryToShowCurrentTaskPathToDestination(int taskIndex) {
     _ClearPreviousTaskPathToDestination();
-    const KQStaticTaskInfoData* task = TaskToGuide(taskIndex);
+    const KQStaticTaskInfoData* task = TaskOf(taskIndex);
     if (!task || !task->ShowPathToDestination || !_mainCharacter)
         return;
     // The player may have walked nearer to another can since the arrow was put up, or picked up
@@ -112,6 +148,9 @@ void KQTaskMyGameMain::_TryToShowCurrentTaskPathToDestination(int taskIndex) {
 }
 
 void KQTaskMyGameMain::TryToShowTargetIndicator(bool show) {
+    // Once a task of several deeds has begun, its guide leads back to the work, but stays out of
+    // the way of it.
+    show = show && !_IsNearBegunWork();
     if (_uiTargetIndicator)
         _uiTargetIndicator->ShowObject(show, false);
     if (_targetIndicator)

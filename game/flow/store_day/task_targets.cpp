@@ -86,6 +86,18 @@ KQPfStaffOccupyFacilityBase* NextServingStep(const KQPfCharacterPlayer& player) 
     return table;
 }
 
+/// The table to clear; with none, one at which a guest sits, since theirs is the next tray to
+/// clear.
+TableChair TableToLeadTo() {
+    if (const TableChair dirty = Stock().FindTableToClean())
+        return dirty;
+    for (KQPfTableBase* table : Stock().Table_GetAll())
+        for (int chair = 0; !table->IsRelocating() && chair < table->GetChairCount(); ++chair)
+            if (table->IsChairOccupiedByCustomer(chair))
+                return {table, chair};
+    return {};
+}
+
 /// For the tasks that are done while working at one; null for the others.
 KQPfStaffOccupyFacilityBase* FacilityToWorkAt(const Task& task, const KQPfCharacterPlayer& player) {
     const KQFoodTruckType truck = task.TargetFoodTruckType;
@@ -160,7 +172,11 @@ GuidanceTarget ArrowTargetOf(const Task& task, const KQPfCharacterPlayer& player
         return Over(
             Stock().FindMachineToFillWith(kRaw, type, task.FindTotalyEmptyStorageOnPlaceStock));
     case Task_TrashEmptyContainerBox: return Over(NearestTrashCan(player));
-    case Task_CleanTable: return Over(Stock().FindTableToClean().table);
+    case Task_CleanTable:
+        // With nobody at a table yet, a guest must be served first.
+        if (const TableChair table = TableToLeadTo())
+            return Over(table.table);
+        return Over(NextServingStep(player));
     case Task_PlaceBranchFurniture:
         if (!HoldsBoxOf(player, type))
             return Over(Stock().FindContainerBoxWith(type));
@@ -203,8 +219,9 @@ Node* PathTargetOf(const Task& task, const KQPfCharacterPlayer& player) {
                            : NodeOf(Stock().FindContainerBoxWith(type));
     case Task_CleanTable: {
         // The table stands in a hole of the walkable floor: the line ends where a busser stands.
-        const auto [table, chair] = Stock().FindTableToClean();
-        return table ? table->GetChairCleaningPoint(chair) : nullptr;
+        if (const auto [table, chair] = TableToLeadTo(); table)
+            return table->GetChairCleaningPoint(chair);
+        return WorkingPointOf(NextServingStep(player));
     }
     default: return WorkingPointOf(FacilityToWorkAt(task, player));
     }
@@ -212,6 +229,10 @@ Node* PathTargetOf(const Task& task, const KQPfCharacterPlayer& player) {
 
 bool IsServingAtAnyTruck(const Task& task) {
     return task.TaskType == Task_ServeCustomer && task.TargetFoodTruckType == KQFoodTruckType::None;
+}
+
+bool HasTargetThatMovesOn(const Task& task) {
+    return IsServingAtAnyTruck(task) || task.TaskType == Task_CleanTable;
 }
 
 bool HasArrowThatFollowsTheBox(const Task& task) {

@@ -21,6 +21,9 @@ GuidanceTarget ArrowTargetOf(const KQStaticTaskInfoData& task, const KQPfCharact
 Node* PathTargetOf(const KQStaticTaskInfoData& task, const KQPfCharacterPlayer& player);
 /// Whether the task leads from step to step of an order, at whichever truck is nearest.
 bool IsServingAtAnyTruck(const KQStaticTaskInfoData& task);
+/// Whether what the arrows point at changes by itself as the day goes on: an order goes from the
+/// counter to the station to the window, and a guest is served, sits, eats and leaves a tray.
+bool HasTargetThatMovesOn(const KQStaticTaskInfoData& task);
 /// Whether what the arrows point at changes as the player picks up a box or puts one down.
 bool HasArrowThatFollowsTheBox(const KQStaticTaskInfoData& task);
 /// Whether the task is done with the phone.

@@ -9,6 +9,7 @@
 #include "game/kitchen/machines/machine.h"
 #include "game/kitchen/machines/prep_tray.h"
 #include "game/kitchen/storage/ingredient_storage.h"
+#include "game/people/customer.h"
 #include "game/store/guide_line.h"
 #include "game/tables/static_data.h"
 #include "game/ui/tutorial/target_indicators.h"
@@ -99,14 +100,30 @@ protected:
     static void SaveWhatIsNeeded(Expected expected) {
         if (expected == Expected::Box)
             prepared::SaveBox(kTable, kBoxPlace);
-        if (expected != Expected::Table)
-            return;
+        if (expected == Expected::Table)
+            SaveTable(true);
+    }
+
+    static void SaveTable(bool withTrash) {
         const uint64_t id = Archives().ID().GetNextInteractableID();
         ArchiveBranchWrapper& branch = *Archives().CurrentBranchData();
         branch.StockEtcInBranch().AddNewStock(
             {.ItemID = id, .SelfType = kTable, .TransformValue = {kTablePlace}}, true);
-        branch.TrashInTable().SetTrashInfo(
-            id, 0, {.TableID = id, .Trashes = {KQMenuType::HotDog_Classic}}, true);
+        if (withTrash)
+            branch.TrashInTable().SetTrashInfo(
+                id, 0, {.TableID = id, .Trashes = {KQMenuType::HotDog_Classic}}, true);
+    }
+
+    /// Whether the arrow in the world is drawn, on that object when one is given.
+    static bool ArrowShows(const KQPfInteractableObjectBase* on = nullptr) {
+        const auto arrows = Day().GetNode().GetAllInChildren<KQPfTargetIndicator>();
+        return arrows.size() == 1 && arrows[0]->_pivot->IsActiveInHierarchy() &&
+               (!on || Distance(arrows[0]->Position(), on->GetIndicatorPoint().Position()) < 0.01f);
+    }
+    static bool LineShows() {
+        const auto lines = Day().GetNode().GetAllInChildren<KQPfGuideLineToTarget>();
+        return lines.size() == 1 && lines[0]->_lineForeground->IsActiveAndEnabled() &&
+               lines[0]->_lineForeground->points.size() >= 2;
     }
 
     /// Makes that task the next one of the chain.
@@ -182,9 +199,7 @@ TEST_F(GuidanceTest, ServingAtAnyTruckLeadsOnToTheStationOnceAnOrderIsPaidAndBac
     StartDay();
     RunFor(0.5f);
     const auto arrowIsOn = [](const KQPfInteractableObjectBase* object) {
-        const auto arrows = Day().GetNode().GetAllInChildren<KQPfTargetIndicator>();
-        return arrows.size() == 1 &&
-               Distance(arrows[0]->Position(), object->GetIndicatorPoint().Position()) < 0.01f;
+        return ArrowShows(object);
     };
     EXPECT_TRUE(arrowIsOn(ObjectOf(Expected::Counter)));
 
@@ -204,6 +219,42 @@ TEST_F(GuidanceTest, ServingAtAnyTruckLeadsOnToTheStationOnceAnOrderIsPaidAndBac
               1);
     RunFor(1.5f);
     EXPECT_TRUE(arrowIsOn(ObjectOf(Expected::Counter)));
+}
+
+// After the first of two payments the player may wander off: the guide leads back from afar, and
+// stays out of the way at the counter.
+TEST_F(GuidanceTest, ABegunTaskLeadsBackToItsWorkOnlyFromAfar) {
+    FollowWith(kGuidedTasks[0], 2);
+    StartDay();
+    RunFor(0.5f);
+    ASSERT_TRUE(ArrowShows() && LineShows());
+    Day().UserTask_ProcessComplete(Task_CheckoutCustomer, {});
+    ASSERT_EQ(Archives().PlayerTask().Play_GetTaskClearedCount(
+                  Archives().PlayerTask().Play_GetCurrentWorkingTaskIndex()),
+              1);
+    RunFor(1);
+    EXPECT_TRUE(ArrowShows(ObjectOf(Expected::Counter)) && LineShows()) << "from the square";
+
+    const auto* counter = static_cast<const KQPfCounterBase*>(ObjectOf(Expected::Counter));
+    Player().SetPosition(counter->GetStaffWorkingPoint().Position());
+    RunFor(1);
+    EXPECT_FALSE(ArrowShows() || LineShows()) << "beside the counter";
+}
+
+// Before anyone has eaten, the way to a table to clear is through serving a guest; then the guide
+// waits at the table where they sit.
+TEST_F(GuidanceTest, WithNoTableToClearTheGuideLeadsToServingAndThenToTheSeatedGuest) {
+    FollowWith({Task_CleanTable, KQType::None, Expected::Table, KQFoodTruckType::None});
+    SaveTable(false);
+    StartDay();
+    RunFor(0.5f);
+    EXPECT_TRUE(ArrowShows(ObjectOf(Expected::Counter)) && LineShows());
+
+    KQPfTableBase* table = GameManager().Stock().Table_GetAll().front();
+    ASSERT_GE(table->TryOccupyTableForCustomer(&CreateNode("Guest").Add<KQPfNPCCustomerDummy>()),
+              0);
+    RunFor(1);
+    EXPECT_TRUE(ArrowShows(table) && LineShows());
 }
 
 }  // namespace
