@@ -18,6 +18,9 @@ constexpr float kLargestTipInset = 40;  ///< Canvas units.
 constexpr float kFarthestText = 2.5f;   ///< Metres: the labels of the things within reach.
 constexpr float kFaintestAlpha = 0.05f;
 constexpr int kSamples = 8;  ///< A side, for the area of the turned glove over a rectangle.
+/// Of the target's width: a caption as narrow as a key's digit has room round it for a fingertip.
+constexpr float kShortCaption = 0.4f;
+constexpr float kCaptionGap = 5;        ///< Canvas units between a short caption and the fingertip.
 constexpr float kRefitDistance = 12;    ///< Pixels that the target moves before a new look.
 constexpr float kSettledShare = 0.05f;  ///< Of the glove's area that a new place must save.
 
@@ -132,6 +135,32 @@ bool HasBackdrop(const Canvas& canvas) {
     return false;
 }
 
+/// The one text on the target, where it is short enough that a fingertip beside it still lies on
+/// the target, such as a key's digit.
+std::optional<Rect> ShortCaption(const Rect& target, std::span<const Rect> texts) {
+    std::optional<Rect> caption;
+    for (const Rect& text : texts)
+        if (target.Contains(text.Center())) {
+            if (caption)
+                return std::nullopt;
+            caption = text;
+        }
+    if (!caption || caption->size.x > target.size.x * kShortCaption)
+        return std::nullopt;
+    return caption;
+}
+
+/// From the lower right, where an unflipped hand lies off its target.
+void AddTipsRound(const Rect& rect, bool withMiddle, std::vector<Vec2>& tips) {
+    const Vec2 min = rect.min, max = rect.Max(), middle = rect.Center();
+    tips.insert(tips.end(), {{max.x, min.y}, {middle.x, min.y}, {max.x, middle.y}});
+    if (withMiddle)
+        tips.push_back(middle);
+    tips.insert(
+        tips.end(),
+        {{min.x, min.y}, {max.x, max.y}, {min.x, max.y}, {min.x, middle.y}, {middle.x, max.y}});
+}
+
 }  // namespace
 
 bool IsInside(const Quad& corners, Vec2 point) {
@@ -167,24 +196,20 @@ std::array<Quad, 2> HandOutline(const HandPose& pose, float scale) {
 
 HandPose FitHand(const Rect& target, std::span<const Rect> keepClear, const Rect& screen,
                  float scale, bool preferFlipX) {
-    const Vec2 middle = target.Center();
     std::vector<Vec2> tips;
-    // Well inside first, then at the very edges, where the body may clear a caption that fills
-    // the control. From the lower right, where an unflipped hand lies off its target.
+    // A fingertip that touches a short caption's corner plainly points at it, where one beside it
+    // on a key among keys could mean the next one.
+    if (const auto caption = ShortCaption(target, keepClear)) {
+        const Vec2 gap{kCaptionGap * scale};
+        AddTipsRound({caption->min - gap, caption->size + 2.0f * gap}, false, tips);
+    }
+    // Well inside, then at the very edges, where the body may clear a caption that fills the
+    // control.
     for (const float share : {kTipInset, kEdgeTipInset}) {
         const Vec2 inset = glm::min(target.size * share, Vec2{kLargestTipInset * scale});
-        const Vec2 min = target.min + inset, max = target.Max() - inset;
-        tips.insert(tips.end(), {{max.x, min.y},
-                                 {middle.x, min.y},
-                                 {max.x, middle.y},
-                                 middle,
-                                 {min.x, min.y},
-                                 {max.x, max.y},
-                                 {min.x, max.y},
-                                 {min.x, middle.y},
-                                 {middle.x, max.y}});
+        AddTipsRound({target.min + inset, target.size - 2.0f * inset}, true, tips);
     }
-    HandPose best{.fingertip = middle, .flipX = preferFlipX};
+    HandPose best{.fingertip = target.Center(), .flipX = preferFlipX};
     float bestCost = kInfinity;
     for (const Vec2& tip : tips)
         for (const bool flipY : {false, true})

@@ -12,13 +12,15 @@ class Node;
 
 /// The hint hands' glove, in canvas units, as it is drawn: a square turned about its fingertip.
 namespace glove {
-inline constexpr float kSize = 136;
+/// Of the glove whose outline is measured below, 136 units wide.
+inline constexpr float kShrink = 0.85f;
+inline constexpr float kSize = 136 * kShrink;
 inline constexpr Vec2 kFingertip{-0.2f, 0.9f};  ///< In the square, from -1 to 1.
 inline constexpr float kTilt = 28;              ///< Degrees, anticlockwise.
 /// What the glove covers of its square, from the fingertip, unturned: the pointing finger and the
 /// palm with the other fingers, the thumb and the cuff.
-inline constexpr Rect kFinger{{-11, -37}, {22, 40}};
-inline constexpr Rect kPalm{{-39, -124}, {102, 87}};
+inline constexpr Rect kFinger{{-11 * kShrink, -37 * kShrink}, {22 * kShrink, 40 * kShrink}};
+inline constexpr Rect kPalm{{-39 * kShrink, -124 * kShrink}, {102 * kShrink, 87 * kShrink}};
 }  // namespace glove
 
 /// How a hint's hand lies on the screen.

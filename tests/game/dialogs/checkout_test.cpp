@@ -25,6 +25,20 @@ bool Touches(const Quad& outline, const Rect& rect) {
     return false;
 }
 
+/// Pixels from the point to the nearest point of the rectangle; 0 within it.
+float DistanceTo(const Rect& rect, Vec2 point) {
+    return Distance(point, glm::clamp(point, rect.min, rect.Max()));
+}
+
+/// The hand as it lies at its fullest, in screen pixels.
+std::array<Quad, 2> OutlineOf(const KQPfUIHandClick& hand) {
+    const Node& pivot = *hand._pivot;
+    const HandPose pose{.fingertip = Vec2(pivot.Position()),
+                        .flipX = pivot.Right().x < 0,
+                        .flipY = pivot.Up().y < 0};
+    return HandOutline(pose, Canvas::ScaleFactor());
+}
+
 class CheckoutPanels : public KitTest {
 protected:
     template <class Panel>
@@ -110,6 +124,34 @@ TEST_F(CheckoutPanels, TheKeypadsTutorialTakesOnlyTheTotal) {
     EXPECT_TRUE(HandIsOn(keypad, *keypad._btnConfirm));
 }
 
+TEST_F(CheckoutPanels, TheKeypadsHandTouchesEachDigitAndHidesNoText) {
+    // Between them, every key that a total can need.
+    for (const float total : {12.34f, 56.78f, 90.05f}) {
+        auto& keypad = OpenKeypad(total, true);
+        const auto* hand = keypad.GetNode().GetInChildren<KQPfUIHandClick>();
+        ASSERT_TRUE(hand);
+        for (const char key : fmt::format("{:.2f}", total)) {
+            RunFor(0.5f);
+            const auto& button = *keypad.ButtonOf(key == '.' ? Key::Dot : Key{key - '0'});
+            const Rect face = ScreenRectOf(button.GetNode());
+            const std::vector<Rect> texts = TextsOnScreen(false);
+            const auto caption = std::ranges::find_if(
+                texts, [&](const Rect& text) { return face.Contains(text.Center()); });
+            ASSERT_NE(caption, texts.end()) << key;
+            EXPECT_LT(DistanceTo(*caption, Vec2(hand->_pivot->Position())),
+                      12 * Canvas::ScaleFactor())
+                << total << ": the hand is beside " << key;
+            for (const Quad& part : OutlineOf(*hand))
+                for (const Rect& text : texts)
+                    EXPECT_FALSE(Touches(part, text))
+                        << total << ", " << key << ": over " << text.min.x << ", " << text.min.y;
+            TapOn(button);
+        }
+        keypad.StopCheckout();
+        RunFor(1);
+    }
+}
+
 TEST_F(CheckoutPanels, APanelThatSlidesOutTakesNoInputAndComesBackEmpty) {
     auto& keypad = OpenKeypad();
     Type(keypad, "5");
@@ -189,12 +231,9 @@ TEST_F(CheckoutPanels, TheDrawersHandPointsAtEachPiecesPictureAndLeavesTheSumsCl
     for (KQCashType piece : change) {
         RunFor(0.5f);
         const auto& item = *drawer.ButtonOf(piece)->GetNode().Get<KQPfUICheckoutCashItem>();
-        const Vec3 tip = hand->_pivot->Position();
-        EXPECT_TRUE(FingertipIsOn(tip, item._iconMoney->GetNode())) << CashStringOf(piece);
-        const HandPose pose{.fingertip = Vec2(tip),
-                            .flipX = hand->_pivot->Right().x < 0,
-                            .flipY = hand->_pivot->Up().y < 0};
-        for (const Quad& part : HandOutline(pose, Canvas::ScaleFactor()))
+        EXPECT_TRUE(FingertipIsOn(hand->_pivot->Position(), item._iconMoney->GetNode()))
+            << CashStringOf(piece);
+        for (const Quad& part : OutlineOf(*hand))
             for (const Rect& text : TextsOnScreen(false))
                 EXPECT_FALSE(Touches(part, text))
                     << CashStringOf(piece) << " over " << text.min.x << ", " << text.min.y;
