@@ -4,6 +4,7 @@
 #include "engine/physics/physics.h"
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/joystick.h"
 #include "game/archive/archive_manager.h"
 #include "game/core/define.h"
@@ -67,6 +68,7 @@ void KQPfUIInputHandlerSimulator::_OnTouchFingerDown(const Touch& touch) {
 
 void KQPfUIInputHandlerSimulator::_BeginPress(Vec2 position) {
     _pressPosition = _previousFingerTouch = position;
+    _farthestTravel = 0;
     if (!_monitorTap && !_monitorHolding)
         return;
 
@@ -80,7 +82,10 @@ void KQPfUIInputHandlerSimulator::_BeginPress(Vec2 position) {
 }
 
 void KQPfUIInputHandlerSimulator::_OnTouchFingerMove(const Touch& touch) {
-    if (_inputEnabled && _touchFinger == touch.finger && !_TryToCancelHold(touch.position))
+    if (!_inputEnabled || _touchFinger != touch.finger)
+        return;
+    _farthestTravel = std::max(_farthestTravel, Distance(_pressPosition, touch.position));
+    if (!_TryToCancelHold(touch.position))
         _LookTo(touch.position);
 }
 
@@ -100,9 +105,9 @@ void KQPfUIInputHandlerSimulator::_LookTo(Vec2 position) {
 void KQPfUIInputHandlerSimulator::_OnTouchFingerUp(const Touch& touch) {
     if (!_inputEnabled || _touchFinger != touch.finger)
         return;
-    // A finger that strayed as far as would end a hold was looking round, however quickly.
-    if (touch.phase == TouchPhase::Ended &&
-        Distance(_pressPosition, touch.position) < _holdingCancelHoldOnMoveDistance)
+    // A finger that wandered, though it came back, was looking round, however quickly.
+    const float travel = std::max(_farthestTravel, Distance(_pressPosition, touch.position));
+    if (touch.phase == TouchPhase::Ended && travel < _tapSlop * Canvas::ScaleFactor())
         _TryToTap(Time::UnscaledNow() - touch.startTime);
     _ReleaseFinger();
 }

@@ -17,8 +17,12 @@ public:
     Ref<Node> _pivot;
     Ref<Joystick> _joystick;     ///< Shown while it is on.
     float _holdingDuration = 2;  ///< Seconds of game time.
-    /// Pixels that a finger may stray and still hold or tap.
+    /// Pixels that a finger may stray and still hold.
     float _holdingCancelHoldOnMoveDistance = 32;
+    /// Canvas units that a finger may wander and still tap: about the millimetre by which a
+    /// fingertip rolls as it presses a phone. A finger that goes further looks round, and a short
+    /// look must not open what lies under it.
+    float _tapSlop = 20;
     LayerMask _layerMaskForInteractable = 0xffffff;
     float _tapShresholdDuration = 0.2f;  ///< The longest tap, in real seconds.
     bool _invokeTapEvent = false;
@@ -89,6 +93,7 @@ private:
     bool _monitorHolding = false;
     std::optional<int> _touchFinger;
     Vec2 _pressPosition{0};
+    float _farthestTravel = 0;  ///< Pixels from the press, so far.
     Vec2 _previousFingerTouch{0};
     Vec2 _currentRotateDelta{0};
     Lease<KQPfInteractableObjectBase> _currentTouchObject;

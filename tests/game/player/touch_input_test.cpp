@@ -47,12 +47,17 @@ protected:
             .Get<KQPfInteractableObjectBase>();
     }
 
-    void Press(Vec2 from, Vec2 to, float seconds) {
+    void Press(Vec2 from, Vec2 to, float seconds) { PressAlong(from, {to}, seconds); }
+    /// Through each point in turn, a frame at each, and held at the last.
+    void PressAlong(Vec2 from, const std::vector<Vec2>& path, float seconds) {
         platform.Press(0, from);
         RunFrames();
-        platform.Move(0, to);
+        for (const Vec2& point : path) {
+            platform.Move(0, point);
+            RunFrames();
+        }
         RunFor(seconds);
-        platform.Release(0, to);
+        platform.Release(0, path.back());
         RunFrames();
     }
 
@@ -66,7 +71,11 @@ protected:
 TEST_F(TouchInput, OnlyAShortPressThatEndsWellIsATap) {
     Press(kMiddle, kMiddle, 0.25f);
     Press(kSky, kSky, 0.1f);
-    Press(kMiddle, kMiddle + Vec2{0, 32}, 0.1f);  // a quick glance round
+    // Quick glances round, short, long, and one that comes back: on a phone's screen of 720
+    // pixels, 16 of them are a millimetre and a half.
+    Press(kMiddle, kMiddle + Vec2{0, 16}, 0.1f);
+    Press(kMiddle, kMiddle + Vec2{0, 32}, 0.1f);
+    PressAlong(kMiddle, {kMiddle + Vec2{30, 0}, kMiddle + Vec2{2, 0}}, 0.05f);
 
     platform.Press(0, kMiddle);
     RunFrames();
@@ -82,7 +91,9 @@ TEST_F(TouchInput, OnlyAShortPressThatEndsWellIsATap) {
     EXPECT_THAT(taps, IsEmpty());
 
     Press(kMiddle, kMiddle, 0.1f);
-    EXPECT_THAT(taps, ElementsAre(table));
+    PressAlong(kMiddle, {kMiddle + Vec2{4, -5}, kMiddle + Vec2{7, -3}},
+               0.05f);  // a rolling fingertip
+    EXPECT_THAT(taps, ElementsAre(table, table));
 }
 
 TEST_F(TouchInput, ATapTakesTheHigherRankEvenWhenThatIsFarther) {
