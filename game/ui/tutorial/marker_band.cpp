@@ -35,13 +35,16 @@ bool IsFaded(const Node& node) {
     return node.WorldScale().x == 0;
 }
 
-void AddObstaclesOf(const Canvas& canvas, std::vector<Rect>& obstacles) {
+void AddObstaclesOf(const Canvas& canvas, std::vector<Rect>& obstacles,
+                    std::vector<Rect>& controls) {
     const float screen = Area({{0, 0}, Vec2(GetPlatform().ScreenSize())});
     for (const Control* control : canvas.GetNode().GetAllInChildren<Control>()) {
         const Rect rect = ScreenRectOf(control->GetNode());
         if (control->IsActiveAndEnabled() && Area(rect) < kWidestControl * screen &&
-            !IsFaded(control->GetNode()))
+            !IsFaded(control->GetNode())) {
             obstacles.push_back(rect);
+            controls.push_back(rect);
+        }
     }
     for (const Label* label : canvas.GetNode().GetAllInChildren<Label>())
         if (label->IsActiveAndEnabled() && !label->Text().empty() &&
@@ -59,21 +62,23 @@ bool IsHint(const Node& canvas) {
 /// and then.
 struct Obstacles {
     std::vector<Rect> rects;
+    std::vector<Rect> controls;  ///< Of those, the controls'.
     double takenAt = -kInfinity;
     const Canvas* above = nullptr;
 };
 
-const std::vector<Rect>& ObstaclesBeneath(const Canvas& markerCanvas) {
+const Obstacles& ObstaclesBeneath(const Canvas& markerCanvas) {
     Obstacles& cache = PerEngine<Obstacles>();
     if (Time::UnscaledNow() - cache.takenAt < kRefreshSeconds && cache.above == &markerCanvas)
-        return cache.rects;
+        return cache;
     cache.rects.clear();
+    cache.controls.clear();
     cache.takenAt = Time::UnscaledNow();
     cache.above = &markerCanvas;
     for (const Canvas* canvas : GetUi().Canvases(Canvas::Space::Screen))
         if (canvas->SortOrder() <= markerCanvas.SortOrder() && !IsHint(canvas->GetNode()))
-            AddObstaclesOf(*canvas, cache.rects);
-    return cache.rects;
+            AddObstaclesOf(*canvas, cache.rects, cache.controls);
+    return cache;
 }
 
 /// The stretches of the edge that a player reads apart: round to the left or to the right, and up
@@ -148,6 +153,11 @@ Vec2 Inward(Vec2 point, const Rect& footprint, const std::vector<Rect>& obstacle
 
 }  // namespace
 
+bool IsUnderAControl(Vec2 point, const Canvas& markerCanvas) {
+    return std::ranges::any_of(ObstaclesBeneath(markerCanvas).controls,
+                               [&](const Rect& rect) { return rect.Contains(point); });
+}
+
 Rect FootprintOf(const Node& arrow, float degrees) {
     const float turn = degrees * kDegToRad;
     const Vec2 axisX{std::cos(turn), std::sin(turn)};
@@ -173,7 +183,7 @@ Vec2 ClearPlace(Vec2 point, const Rect& footprint, float gap, const Canvas& mark
     const Vec2 screen = Vec2(GetPlatform().ScreenSize());
     const Vec2 inset = glm::min(Vec2(gap), screen / 2.0f);
     const Rect band{inset, screen - 2.0f * inset};
-    const std::vector<Rect>& obstacles = ObstaclesBeneath(markerCanvas);
+    const std::vector<Rect>& obstacles = ObstaclesBeneath(markerCanvas).rects;
     const float perimeter = 2 * (band.size.x + band.size.y);
     const float start = Around(band, point);
     // How far round the band the first clear place lies, one way or the other.

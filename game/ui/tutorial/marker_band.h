@@ -20,6 +20,10 @@ namespace marker_band {
 Vec2 ClearPlace(Vec2 point, const Rect& footprint, float gap, const Canvas& markerCanvas,
                 std::optional<Vec2> now = std::nullopt);
 
+/// Whether a control of the canvases beneath the marker's, such as the stick or a button, is drawn
+/// over that screen point: a target there is out of sight as much as one off the screen.
+bool IsUnderAControl(Vec2 point, const Canvas& markerCanvas);
+
 /// What a marker drawn by `arrow` and its children covers once it is turned by `degrees`, round
 /// the arrow's origin, in screen pixels.
 Rect FootprintOf(const Node& arrow, float degrees);

@@ -72,7 +72,10 @@ void KQPfUITargetIndicator::_Aim() {
     const Vec2 point = inFront ? Vec2(projected) : -Vec2(projected);
     const Vec2 inset = glm::clamp(point, Vec2(_gap), glm::max(Vec2(screen) - _gap, _gap));
     const Vec2 onCanvas = _canvas->GetNode().InverseTransformPoint({inset, 0});
-    const bool onScreen = inFront && inset == point;
+    // Under the stick or a button the target is as hidden as off the screen, and the arrow at the
+    // edge, clear of them, says where it is.
+    const bool onScreen =
+        inFront && inset == point && !marker_band::IsUnderAControl(point, *_canvas);
 
     if (_useTarget && _rootTarget) {
         SetActive(_rootTarget, onScreen);

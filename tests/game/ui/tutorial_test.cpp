@@ -207,6 +207,27 @@ TEST_F(TutorialTest, TheEdgeArrowSlidesAlongTheEdgeOffTheControlsBeneathIt) {
         << marker.min.y << " " << marker.Max().y;
 }
 
+// A target under the stick or a button is out of sight: the arrow at the edge shows where it is.
+TEST_F(TutorialTest, TheEdgeArrowShowsForATargetUnderAControl) {
+    auto& button = Show([](Node& root) -> auto& {
+        return kit::AddButton(root, kit::at::Center({400, 400}), {.title = "GO"});
+    });
+    auto& indicator = *Pool().PopupObject<KQPfUITargetIndicator>(PoolId::KQPfUITargetIndicator);
+    indicator.SetTarget(&PointAt({0, 0, 5}));
+    RunFor(3);
+    const Node& arrow = indicator._arrowImage->GetNode();
+    ASSERT_TRUE(arrow.IsActiveSelf());
+    const Rect footprint = marker_band::FootprintOf(arrow, 0);
+    const Rect marker{Vec2(arrow.Position()) + footprint.min, footprint.size};
+    const Rect buttonRect = ScreenRectOf(button.GetNode());
+    EXPECT_TRUE(marker.min.y >= buttonRect.Max().y || marker.Max().y <= buttonRect.min.y ||
+                marker.min.x >= buttonRect.Max().x || marker.Max().x <= buttonRect.min.x);
+
+    button.GetNode().SetActive(false);
+    RunFor(3);
+    EXPECT_FALSE(arrow.IsActiveSelf()) << "in plain sight";
+}
+
 TEST_F(TutorialTest, AHandTouchesItsTargetWithItsBodyOffTheTextsAndOnTheScreen) {
     const Rect screen{{0, 0}, {1280, 720}};
     const Rect button{{500, 300}, {200, 80}};

@@ -192,11 +192,16 @@ void ReadTask(ScreenView& view) {
                 view.taskCount = Plain(label->Text());
 }
 
+/// Where the world shows through the interface there: not under the stick or a button.
+std::optional<Vec2> Unhidden(std::optional<Vec2> point) {
+    return point && !GetUi().Raycast(*point) ? point : std::nullopt;
+}
+
 void ReadGuidance(ScreenView& view) {
     if (const auto* arrow = sight::Find<KQPfTargetIndicator>([](const KQPfTargetIndicator& one) {
             return one._pivot && one._pivot->IsActiveInHierarchy();
         }))
-        view.taskArrow = Projected(arrow->_pivot->Position(), view.screen);
+        view.taskArrow = Unhidden(Projected(arrow->_pivot->Position(), view.screen));
     if (const auto* marker =
             sight::Find<KQPfUITargetIndicator>([](const KQPfUITargetIndicator& one) {
                 return one._arrowImage && one._arrowImage->GetNode().IsActiveInHierarchy();
@@ -215,7 +220,8 @@ void ReadGuidance(ScreenView& view) {
             const float length = Distance(points[i - 1], points[i]);
             for (float along = 0; along < length; along += kChevronStep) {
                 const Vec3 point = Lerp(points[i - 1], points[i], along / length);
-                if (const auto shown = Projected(point, view.screen); shown && IsInPlainView(point))
+                if (const auto shown = Unhidden(Projected(point, view.screen));
+                    shown && IsInPlainView(point))
                     view.chevrons.push_back(*shown);
             }
         }
