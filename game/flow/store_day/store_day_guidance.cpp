@@ -148,6 +148,8 @@ void KQTaskMyGameMain::_TryToShowCurrentTaskPathToDestination(int taskIndex) {
 }
 
 void KQTaskMyGameMain::TryToShowTargetIndicator(bool show) {
+    if (!_uiTargetIndicator && !_targetIndicator && !_guidePathToDestination)
+        return;
     // Once a task of several deeds has begun, its guide leads back to the work, but stays out of
     // the way of it.
     show = show && !_IsNearBegunWork();
