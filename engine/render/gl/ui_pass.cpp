@@ -40,8 +40,13 @@ out vec4 oColor;
 
 void main() {
     vec2 local = vUvAndLocal.zw;
+#ifdef SAMPLED
     // A distance field loses its thin strokes in the smaller levels.
     vec4 texel = texture(uSheet, vUvAndLocal.xy, -0.4 - 8.0 * vMode.y);
+#else
+    // For boxes alone: a software renderer would read the sheet for each of their pixels too.
+    const vec4 texel = vec4(1.0);
+#endif
 
     float radius = local.y > 0.0 ? vBox.z : vBox.w;
     vec2 beyond = abs(local) - vBox.xy + radius;
@@ -104,7 +109,8 @@ bool IsInView(const Canvas& canvas, const Frustum& frustum) {
 }  // namespace
 
 UiPass::UiPass()
-    : _program(kVertexShader, kFragmentShader),
+    : _program(kVertexShader, kFragmentShader, "#define SAMPLED"),
+      _boxProgram(kVertexShader, kFragmentShader),
       _flatProgram(kVertexShader, kFlatFragmentShader),
       _sheet(IVec2{UiAtlas::kSide}, GL_RGBA8, UiAtlas::kMipLevels) {
     _sheet.SetSampling(GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR, GL_CLAMP_TO_EDGE);
@@ -139,7 +145,8 @@ void UiPass::FlushInWorld(Frame& frame) {
 }
 
 void UiPass::DrawOnScreen(Frame& frame) {
-    const size_t end = _Prepare(GetUi().Canvases(Canvas::Space::Screen)).back();
+    std::vector<ShapeRun> runs;
+    const size_t end = _Prepare(GetUi().Canvases(Canvas::Space::Screen), &runs).back();
     const Mat4 toClip = ScreenToClip(frame.view.size, _list.vertices.size());
     if (!_list.opaqueIndices.empty()) {
         glEnable(GL_DEPTH_TEST);
@@ -149,16 +156,20 @@ void UiPass::DrawOnScreen(Frame& frame) {
         _Draw(_flatProgram, end, _list.indices.size(), toClip, frame.stats);
         glDepthMask(GL_FALSE);
     }
-    _Draw(_program, 0, end, toClip, frame.stats);
+    for (const ShapeRun& run : runs)
+        _Draw(run.sampled ? _program : _boxProgram, run.from, run.to, toClip, frame.stats);
     glDisable(GL_DEPTH_TEST);
 }
 
-std::vector<size_t> UiPass::_Prepare(const std::vector<Canvas*>& canvases) {
+std::vector<size_t> UiPass::_Prepare(const std::vector<Canvas*>& canvases,
+                                     std::vector<ShapeRun>* runs) {
     std::vector<size_t> starts = _Paint(canvases);
     if (_atlas.IsFull()) {
         _atlas.Clear();
         starts = _Paint(canvases);
     }
+    if (runs)
+        *runs = GatherShapeRuns(_list, 0, starts.back());
     for (const UiAtlas::Cell& cell : _atlas.TakeChanges())
         _Upload(cell);
     // Front to back, so that they hide each other too.

@@ -2,14 +2,15 @@
 
 #include "engine/render/gl/objects.h"
 #include "engine/render/gl/overlay_pass.h"
-#include "engine/ui/draw/ui_painter.h"
+#include "engine/ui/draw/shape_runs.h"
 
 class Canvas;
 
 namespace gl {
 
 /// Draws the canvases: in the world, one draw for each run of them that nothing else comes between
-/// in the far-to-near order; two for the whole screen.
+/// in the far-to-near order. The screen takes one for the opaque middles of its large boxes, and
+/// one for each run of shapes that read the atlas or do not.
 class UiPass final : public OverlayPass {
 public:
     UiPass();
@@ -20,8 +21,10 @@ public:
 
 private:
     /// Fills the buffers and the atlas. Returns where each canvas's indices start, and their end;
-    /// the opaque ones follow.
-    std::vector<size_t> _Prepare(const std::vector<Canvas*>& canvases);
+    /// the opaque ones follow. With `runs`, the shapes are first gathered into runs by whether they
+    /// read the atlas, which mixes the canvases' indices.
+    std::vector<size_t> _Prepare(const std::vector<Canvas*>& canvases,
+                                 std::vector<ShapeRun>* runs = nullptr);
     std::vector<size_t> _Paint(const std::vector<Canvas*>& canvases);
     void _Upload(const UiAtlas::Cell& cell) const;
     void _Draw(const Program& program, size_t from, size_t to, const Mat4& toClip,
@@ -36,7 +39,8 @@ private:
     UiAtlas _atlas;
     Run _pending;
     UiDrawList _list;
-    Program _program;
+    Program _program;     ///< Reads the atlas.
+    Program _boxProgram;  ///< The same for shapes that do not.
     Program _flatProgram;
     Texture2D _sheet;
     VertexArray _layout;

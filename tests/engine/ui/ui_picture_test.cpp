@@ -133,9 +133,9 @@ TEST_F(UiPictureTest, ALabelsAlphaMultipliesItsTagsAndItsOutline) {
 }
 
 TEST_F(UiPictureTest, MoreOnTheScreenCostsNoDrawAlsoAfterTheAtlasHasFilledUp) {
+    AddArea(*screen, {400, 100}, {0, 300}).Add<Label>().SetText("12 🌭");
     Shoot();
     const int emptyDraws = LastRenderStats().draws;
-    AddArea(*screen, {400, 100}, {0, 300}).Add<Label>().SetText("12 🌭");
     AddArea(*screen, {0, 0}, {500, 0})
         .Add<UiParticles>(
             ParticleSettings{.burst = 1, .speed = {0}, .colors = {kRed}, .size = {50}})
@@ -149,6 +149,43 @@ TEST_F(UiPictureTest, MoreOnTheScreenCostsNoDrawAlsoAfterTheAtlasHasFilledUp) {
     }
     EXPECT_EQ(LastRenderStats().draws, emptyDraws);
     EXPECT_EQ(RedAt(500, 0), 1);
+}
+
+TEST_F(UiPictureTest, BoxesAndPicturesInTurnsKeepTheirOrderAndShareTheirDraws) {
+    const auto plain = [](Color color) {
+        return Sprite::Make(Texture::Make(Bitmap({8, 8}, color)));
+    };
+    constexpr Color kYellow{1, 1, 0};
+    constexpr Color kGreen{0, 1, 0};
+    // Each on the one before: a box, a picture, a box, a picture.
+    Node* under = &*screen;
+    for (const auto& [size, color, picture] : {std::tuple{800.0f, kRed, false},
+                                               {600.0f, kGreen, true},
+                                               {400.0f, kYellow, false},
+                                               {200.0f, Color::White(), true}}) {
+        under = &AddArea(*under, {size, size});
+        if (picture)
+            under->Add<Image>().SetSprite(plain(color));
+        else
+            AddBox(*under, color);
+    }
+    Shoot();
+    const int stackDraws = LastRenderStats().draws;
+    EXPECT_EQ(ColorAt(0, 0), Color::White());
+    EXPECT_EQ(ColorAt(150, 0), kYellow);
+    EXPECT_EQ(ColorAt(250, 0), kGreen);
+    EXPECT_EQ(ColorAt(350, 0), kRed);
+
+    // Boxes and pictures apart from the stack join its draws.
+    for (const float y : {-300.0f, 0.0f, 300.0f}) {
+        AddBox(AddArea(*screen, {250, 250}, {650, y}), kYellow);
+        AddArea(*screen, {250, 250}, {-650, y}).Add<Image>().SetSprite(plain(kGreen));
+    }
+    Shoot();
+    EXPECT_EQ(LastRenderStats().draws, stackDraws);
+    EXPECT_EQ(ColorAt(650, 300), kYellow);
+    EXPECT_EQ(ColorAt(-650, -300), kGreen);
+    EXPECT_EQ(ColorAt(0, 0), Color::White());
 }
 
 TEST_F(UiPictureTest, TextInTheWorldFollowsTheCamera) {
