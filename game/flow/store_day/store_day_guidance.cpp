@@ -97,6 +97,9 @@ void KQTaskMyGameMain::_TryToShowCurrentTaskIndicator(int taskIndex) {
     const GuidanceTarget target = ArrowTargetOf(*task, *_mainCharacter);
     if (target.point && task->ShowArrowIndicator)
         _ShowArrows(target);
+    // A begun task only leads back: it neither turns the view nor points at a button again.
+    if (IsBegun(*task, taskIndex))
+        return;
     if (target.point && task->ShowCameraAtTarget)
         _mainCharacter->TryToShowCameraAtTarget(target.point);
     if (task->ShowArrowIndicator && IsOrderAppTask(*task, *_mainCharacter) &&

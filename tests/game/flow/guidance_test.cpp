@@ -225,13 +225,16 @@ TEST_F(GuidanceTest, ServingAtAnyTruckLeadsOnToTheStationOnceAnOrderIsPaidAndBac
 // stays out of the way at the counter.
 TEST_F(GuidanceTest, ABegunTaskLeadsBackToItsWorkOnlyFromAfar) {
     FollowWith(kGuidedTasks[0], 2);
+    KQStaticData::Instance()->TaskInfo._tasks.back().ShowCameraAtTarget = true;
     StartDay();
     RunFor(0.5f);
     ASSERT_TRUE(ArrowShows() && LineShows());
+    ASSERT_TRUE(RunUntil([] { return !Player().IsTurningToTarget(); }));
     Day().UserTask_ProcessComplete(Task_CheckoutCustomer, {});
     ASSERT_EQ(Archives().PlayerTask().Play_GetTaskClearedCount(
                   Archives().PlayerTask().Play_GetCurrentWorkingTaskIndex()),
               1);
+    EXPECT_FALSE(Player().IsTurningToTarget()) << "the view turns only to a task's start";
     RunFor(1);
     EXPECT_TRUE(ArrowShows(ObjectOf(Expected::Counter)) && LineShows()) << "from the square";
 
