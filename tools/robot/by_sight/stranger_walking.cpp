@@ -131,6 +131,8 @@ bool Stranger::_UseHand(const ScreenView& view) {
 }
 
 void Stranger::_TapHand(const ScreenView& view) {
+    // A person stops walking to use the hand, or the reticle slides off what it is on.
+    _body.Thumb(std::nullopt);
     _Tap(view.hand->point);
     _Wait(0.3f);
     const ScreenView after = _body.Look();
