@@ -35,6 +35,18 @@ public:
     }
     void Wake() { _isAnyoneWalking = true; }
 
+    std::vector<Pedestrian> Around(Vec3 point, float reach) const {
+        std::vector<Pedestrian> around;
+        for (const NavMeshAgent* agent : _agents)
+            if (agent && agent->GetNode().IsActiveInHierarchy() &&
+                Length(Flat(agent->GetNode().Position() - point)) < reach)
+                around.push_back({.position = agent->GetNode().Position(),
+                                  .velocity = Vec3{0},
+                                  .radius = agent->radius,
+                                  .priority = agent->avoidancePriority});
+        return around;
+    }
+
 private:
     void _Step() {
         if (!std::exchange(_isAnyoneWalking, false)) {
@@ -96,6 +108,10 @@ private:
 void NavMeshAgent::OnCreate() { PerEngine<Crowd>().Add(*this); }
 
 void NavMeshBystander::OnCreate() { PerEngine<Crowd>().Add(*this); }
+
+std::vector<Pedestrian> AgentsAround(Vec3 point, float reach) {
+    return PerEngine<Crowd>().Around(point, reach);
+}
 
 bool NavMeshAgent::SetDestination(Vec3 destination) {
     if (!IsActiveAndEnabled() || !World().Nearest(GetNode().Position(), Navigation::kPathReach) ||

@@ -68,6 +68,11 @@ private:
     bool _stoppedShort = false;
 };
 
+/// The agents whose nodes are active, seated or standing ones included, within `reach` of `point`
+/// on the level: for somebody who moves by other means and keeps out of them. Velocities are left
+/// at zero.
+std::vector<Pedestrian> AgentsAround(Vec3 point, float reach);
+
 /// Somebody who moves by other means, such as the player's capsule, and whom the agents step round
 /// as they step round each other. They never walk into one: where there is no way past, they wait.
 class NavMeshBystander : public Component {

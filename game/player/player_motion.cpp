@@ -1,15 +1,14 @@
 #include "engine/core/time.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/character_controller.h"
 #include "game/archive/archive_manager.h"
 #include "game/core/afx_global.h"
 #include "game/core/my_helper.h"
 #include "game/flow/store_day/store_day.h"
 #include "game/kitchen/front/trash_can_base.h"
-#include "game/people/customer.h"
 #include "game/player/character_player.h"
 #include "game/player/input_simulator.h"
 #include "game/store/game_manager.h"
-#include "game/store/managers/customer_manager.h"
 #include "game/tables/static_data.h"
 #include "game/ui/hud/interactable_actions.h"
 
@@ -29,32 +28,51 @@ constexpr float kTurnEndHeight = 0.4f;
 
 float ClampYaw(float yaw) { return AfxGlobal::ClampAngle(yaw, -360, 360); }
 
-/// Metres that the player's middle keeps from that of a customer who waits in a line: their body
-/// and the reach of the view's near plane.
-constexpr float kRoomOfACustomer = 0.4f;
-/// Metres a second at which the player is eased out of one: slower than a walk, so that nobody
-/// blocks the way, and soon enough that the player never stands inside anybody.
+/// Metres between a person's body and the player's middle that nothing ever crosses: the reach of
+/// the view's near plane, and a little more, so that the view never goes into anybody.
+constexpr float kPersonalCore = 0.1f;
+/// Share of the overlap of the two bodies by which the player is eased out in a second: the room
+/// that their bodies take is soft, so that two people at work on both sides of the aisle still let
+/// the player through between them.
+constexpr float kBodyFirmness = 8;
+/// Metres by which two bodies may touch before that pushes: people who walk by keep their own
+/// distance from the player, and nobody is shoved for brushing past.
+constexpr float kBodiesTouch = 0.1f;
+/// Metres a second at which a player caught inside somebody's core, by one who walked into them,
+/// is eased out of it.
 constexpr float kEasingOut = 2;
+/// Metres: people on another floor are no bother.
+constexpr float kSameFloor = 1;
+constexpr float kCoincident = 0.001f;
+/// Metres round the player among which to look for people.
+constexpr float kPeopleReach = 2;
 
-/// The flat move of this frame that eases a player at `at` out of the customers who wait in a
-/// line. Walking people step round the player by themselves.
-Vec3 OutOfQueueingCustomers(Vec3 at, float seconds) {
-    constexpr float kSameFloor = 1;  // Metres between two levels of floor.
-    constexpr float kCoincident = 0.001f;
+/// The flat move that keeps a player of radius `radius`, who steps from `from` by `step`, out of
+/// the people around: never in their core, and eased out of the room that their bodies take, also
+/// while walking. A step that leans past somebody slides round them, as round anything solid.
+Vec3 StepAmongPeople(Vec3 from, Vec3 step, float radius, float seconds) {
+    const Vec3 to = from + step;
     Vec3 out{0};
-    for (const KQPfNPCCustomer* customer : GameManager().Customer().GetAllCustomers()) {
-        if (!customer->CurrentWaitLine() || !customer->GetNode().IsActiveInHierarchy())
+    for (const Pedestrian& person : AgentsAround(from, kPeopleReach)) {
+        if (std::abs(from.y - person.position.y) > kSameFloor)
             continue;
-        const Vec3 middle = customer->GetNode().Position();
-        const Vec3 away = Flat(at - middle);
-        if (std::abs(at.y - middle.y) > kSameFloor || Length(away) >= kRoomOfACustomer)
+        const Vec3 awayBefore = Flat(from - person.position);
+        const Vec3 away = Flat(to - person.position);
+        const float room = person.radius + radius - kBodiesTouch;
+        if (Length(away) >= room)
             continue;
         // Straight through the middle there is no nearer side.
-        const Vec3 way = Length(away) > kCoincident ? Normalized(away) : -axis::kForward;
-        out += way * (kRoomOfACustomer - Length(away));
+        const Vec3 way = Length(away) > kCoincident         ? Normalized(away)
+                         : Length(awayBefore) > kCoincident ? Normalized(awayBefore)
+                                                            : -axis::kForward;
+        const float core = person.radius + kPersonalCore;
+        const float stood = Length(awayBefore);
+        const float least = stood >= core ? core : std::min(core, stood + kEasingOut * seconds);
+        const float eased = (room - Length(away)) * std::min(1.0f, kBodyFirmness * seconds);
+        const float push = std::max(eased, least - Length(away));
+        out += way * push;
     }
-    const float most = kEasingOut * seconds;
-    return Length(out) > most ? Normalized(out) * most : out;
+    return out;
 }
 
 Quat NormalizedLerp(Quat from, Quat to, float t) {
@@ -91,7 +109,8 @@ void KQPfCharacterPlayer::_UpdateForMove(float dt) {
                       GetNode().Forward() * _inputSimulator->GetJoystickVertical() +
                       axis::kUp * gravity * dt;
     const Vec3 step = push * kMoveDirectionNomalizeFactor * _currentSpeed * dt;
-    _characterController->Move(step + OutOfQueueingCustomers(Position() + Flat(step), dt));
+    const float radius = _characterController->WorldVolume().radius;
+    _characterController->Move(step + StepAmongPeople(Position(), Flat(step), radius, dt));
 }
 
 void KQPfCharacterPlayer::_ComputeLookRange() {

@@ -5,6 +5,7 @@
 #include "game/kitchen/front/counter_base.h"
 #include "game/kitchen/machines/machine.h"
 #include "game/people/customer.h"
+#include "game/people/staff_base.h"
 #include "game/store/points/wait_line.h"
 #include "game/ui/hud/interactable_actions.h"
 #include "tests/play/play_test.h"
@@ -179,10 +180,13 @@ TEST_F(Walking, ACustomerKeepsClearOfThePlayerAndWaitsForThemToLeaveTheCounter) 
         [&] { return Length(Flat(customer.Position() - spot.Position())) < 0.05f; }, 10));
 }
 
-TEST_F(Walking, ThePlayerIsEasedOutOfAQueueingCustomerButNotHeldUp) {
+TEST_F(Walking, ThePlayerKeepsOutOfPeopleAndIsNotHeldUpByThem) {
+    Archives().Staff().HireStaffPermanantly(Archives().ID().GetNextStaffID(),
+                                            KQStaffType::FoodTruckCrew_1, true, true);
     SkipGuidance();
     EnterStore();
-    const KQCustomerWaitLine* line = Truck()._counterFront->WaitLine();
+    const KQPfCounterBase& counter = *Truck()._counterFront;
+    const KQCustomerWaitLine* line = counter.WaitLine();
     const Node& first = *line->GetWaitPointAt(0);
     const auto standsFirst = [&](const KQPfNPCCustomer& one) {
         return one.CurrentWaitLine() == line &&
@@ -190,20 +194,42 @@ TEST_F(Walking, ThePlayerIsEasedOutOfAQueueingCustomerButNotHeldUp) {
                !one.GetNode().Get<NavMeshAgent>()->HasPath();
     };
     robot.WaitUntil(
-        "a customer at the counter",
-        [&] { return sight::Find<KQPfNPCCustomer>(standsFirst) != nullptr; }, 90);
-    const Node& customer = sight::Find<KQPfNPCCustomer>(standsFirst)->GetNode();
-    const auto gap = [&] { return Length(Flat(customer.Position() - Player().Position())); };
-    // Along the truck, straight at them: stopping inside them leaves the player beside them.
-    const Vec3 start = first.TransformPoint({-1.5f, 0, 0});
-    robot.WalkTo(start);
-    robot.LookAt(customer.Position() + Vec3{0, 1.55f, 0});
-    robot.Stick({0, 1}, 0.45f);
-    robot.Wait(0.5f);
-    EXPECT_GT(gap(), 0.38f);
-    // Walking on gets past them.
-    robot.Stick({0, 1}, 1.5f);
-    EXPECT_GT(Length(Flat(Player().Position() - start)), 2.5f);
+        "a customer at the counter and the cashier at work",
+        [&] {
+            return sight::Find<KQPfNPCCustomer>(standsFirst) && counter.IsOccupiedByStaff() &&
+                   Distance(counter.GetOccupyingStaff()->Position(),
+                            counter.GetStaffWorkingPosition(false)) < 0.2f;
+        },
+        120);
+    // Their bodies, 0.25 m round, and the player's, which may touch.
+    constexpr float kCore = 0.34f;
+    constexpr float kStandsClear = 0.39f;
+    const struct {
+        const char* who;
+        const Node& person;
+        float freeSide;  ///< Away from the truck's wall or the counter, along the truck's right.
+    } people[] = {{"a queueing customer", sight::Find<KQPfNPCCustomer>(standsFirst)->GetNode(), 1},
+                  {"the cashier at work", counter.GetOccupyingStaff()->GetNode(), -1}};
+    for (const auto& [who, person, freeSide] : people) {
+        const Vec3 at = person.Position();
+        const auto gap = [&] { return Length(Flat(at - Player().Position())); };
+        // Slowly along the truck, at them, a hand's breadth off their middle to the free side, then
+        // on past them.
+        const Vec3 along = Truck().GetNode().Forward();
+        const Vec3 start = at - along * 1.5f;
+        robot.WalkTo(start);
+        robot.LookAt(at + Truck().GetNode().Right() * (0.1f * freeSide) + Vec3{0, 1.55f, 0});
+        float nearest = kInfinity;
+        for (int step = 0; step < 40; ++step) {
+            robot.Stick({0, 0.3f}, 0.05f);
+            nearest = std::min(nearest, gap());
+        }
+        robot.Wait(0.5f);
+        EXPECT_GT(nearest, kCore) << who;
+        EXPECT_GT(gap(), kStandsClear) << who;
+        robot.Stick({0, 1}, 1.5f);
+        EXPECT_GT(glm::dot(Player().Position() - at, along), 0.5f) << who;
+    }
 }
 
 TEST_F(Walking, AScriptedTurnIgnoresDragsAndEndsFacingItsTarget) {
