@@ -123,9 +123,14 @@ SdlPlatform::SdlPlatform(Settings settings)
 SdlPlatform::~SdlPlatform() = default;
 
 void SdlPlatform::Present() {
-    _settings.paint();
-    SDL_GL_SwapWindow(_handles->window);
+    _settings.paint([this] { _ShowPainted(); });
+    _painted = true;
     _exposed = false;
+}
+
+void SdlPlatform::_ShowPainted() {
+    if (std::exchange(_painted, false))
+        SDL_GL_SwapWindow(_handles->window);
 }
 
 void SdlPlatform::SetIcon(const Bitmap& icon) {
@@ -151,8 +156,10 @@ FrameInput SdlPlatform::NextFrame() {
     _input.Finish(stick, frame);
 
     // No frames run in the background, but a window that is uncovered still needs its picture.
-    if (frame.inBackground && _exposed && !_minimised)
+    if (frame.inBackground && _exposed && !_minimised) {
         Present();
+        _ShowPainted();
+    }
     return frame;
 }
 

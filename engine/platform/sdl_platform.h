@@ -14,8 +14,9 @@ public:
     struct Settings {
         std::string title;
         std::string saveFolderName;  ///< Under $XDG_DATA_HOME.
-        /// Draws the picture into the window's framebuffer.
-        std::function<void()> paint;
+        /// Draws the picture into the window's framebuffer, and calls `showLast` once before it
+        /// sends any of it.
+        std::function<void(const std::function<void()>& showLast)> paint;
     };
 
     /// Throws std::runtime_error, with a line fit for the player, when there is no display or no
@@ -23,7 +24,8 @@ public:
     explicit SdlPlatform(Settings settings);
     ~SdlPlatform() override;
 
-    /// Paints the picture and shows it.
+    /// Paints the picture, and shows the one painted before once this one has been chosen: the
+    /// renderer fills a picture's pixels on its other threads while the game runs the next frame.
     void Present();
     void SetIcon(const Bitmap& icon);
 
@@ -45,6 +47,8 @@ private:
     struct Handles;
 
     void _WaitForFrame();
+    /// Shows what was painted last, if it has not been shown.
+    void _ShowPainted();
     void _MeasureWindow();
     void _TakeAppEvent(const SDL_Event& event, FrameInput& frame);
 
@@ -61,4 +65,5 @@ private:
     bool _focused = true;
     bool _minimised = false;
     bool _exposed = false;
+    bool _painted = false;
 };

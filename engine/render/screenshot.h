@@ -2,6 +2,8 @@
 
 #include "engine/render/bitmap.h"
 
+#include <functional>
+
 /// What one picture took, shadows and UI included.
 struct RenderStats {
     int draws = 0;
@@ -20,9 +22,15 @@ Bitmap TakeScreenshot();
 bool SaveScreenshot(const std::filesystem::path& file);
 /// Draws and waits for the picture, without reading it back: for timing.
 void DrawOffscreen();
+/// Draws as a window does, for timing: waits for the last picture once this one has been chosen,
+/// and leaves this one's pixels to be filled while the caller goes on.
+void DrawOffscreenInTurn();
+/// Waits until the pictures drawn so far are whole.
+void FinishDrawing();
 
-/// Draws into the window whose context is current; the platform then shows it.
-void DrawToWindow();
+/// Draws into the window whose context is current. `showLast` runs once before any of it is sent,
+/// where the platform shows the picture drawn before.
+void DrawToWindow(const std::function<void()>& showLast);
 
 /// Of the current engine's last picture.
 RenderStats LastRenderStats();

@@ -168,17 +168,20 @@ struct Lookout {
     Vec3 target;
 };
 
-/// Runs and draws a frame for each iteration, and counts what the last one drew. The slowest
-/// frame in a hundred is given beside the mean, since a hitch is felt where the mean hides it.
+/// Runs and draws a frame for each iteration, as a window does: a picture's pixels are filled while
+/// the next frame runs, and waited for once the next picture has been chosen. So a frame's time is
+/// the time between two pictures. It counts what the last one drew. The slowest frame in a hundred
+/// is given beside the mean, since a hitch is felt where the mean hides it.
 void MeasureDrawnFrames(benchmark::State& state, Engine& engine) {
     const double cpuBefore = ProcessCpuMilliseconds();
     std::vector<double> times;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         engine.RunFrame();
-        DrawOffscreen();
+        DrawOffscreenInTurn();
         times.push_back(MillisecondsSince(start));
     }
+    FinishDrawing();
     state.counters["all_cores_ms"] =
         (ProcessCpuMilliseconds() - cpuBefore) / double(state.iterations());
     std::ranges::sort(times);

@@ -54,11 +54,15 @@ void BeginTarget(GLuint framebuffer, Color background) {
 FrameRenderer::FrameRenderer()
     : _outlineProgram(shaders::kFlatVertex, shaders::kFlatFragment, "#define EXTRUDED") {}
 
-void FrameRenderer::Draw(GLuint framebuffer) {
+void FrameRenderer::Draw(GLuint framebuffer, const std::function<void()>& beforeSending) {
     const Camera* camera = Camera::Main();
     const View view = camera ? camera->GetView() : View{.size = ScreenSize()};
     _stats = {};
     Frame frame{view, _textures, _stats};
+    if (camera)
+        _PlanWorld(view);
+    if (beforeSending)
+        beforeSending();
 
     UseOpaqueState();
     if (!camera) {
@@ -73,26 +77,34 @@ void FrameRenderer::Draw(GLuint framebuffer) {
 
     UseBlendedState(false);
     _overlay.DrawOnScreen(frame);
+    glFlush();
     _textures.Sweep();
     _drawer.Sweep();
 }
 
-void FrameRenderer::DrawOffscreen() { Draw(Ensure(_offscreen, 0)); }
+void FrameRenderer::DrawOffscreen(const std::function<void()>& beforeSending) {
+    Draw(Ensure(_offscreen, 0), beforeSending);
+}
+
+void FrameRenderer::_PlanWorld(const View& view) {
+    const Sun* sun = Sun::Main();
+    const bool shadowed = sun && sun->castsShadows && sun->intensity > 0;
+    _shadowReach = shadowed ? &_shadows.Plan(*sun, view) : nullptr;
+    _light = Daylight::Now(view);
+    _plan.Make(view, _light, _shadowReach);
+}
 
 void FrameRenderer::_DrawWorld(const Camera& camera, Frame& frame, GLuint framebuffer) {
     std::optional<Shadows> shadows;
-    if (const Sun* sun = Sun::Main(); sun && sun->castsShadows && sun->intensity > 0)
-        shadows = _shadows.Draw(*sun, frame.view, _drawer, _stats);
+    if (_shadowReach)
+        shadows = _shadows.Draw(_drawer, _stats);
 
     BeginTarget(framebuffer, camera.background);
-    const Daylight light = Daylight::Now(frame.view);
-    _surfaces.BeginFrame(light, shadows);
-    _plan.Make(frame.view, light, shadows ? &shadows->reach : nullptr);
-
+    _surfaces.BeginFrame(_light, shadows);
     _DrawSurfaces(_plan.Opaque(), frame, kOpaqueDrawsPerFlush);
     UseBlendedState(true);
     if (Environment::Current().sky)
-        _sky.Draw(light, frame);
+        _sky.Draw(_light, frame);
     _DrawBlended(frame);
     _DrawOutlines(frame);
 }

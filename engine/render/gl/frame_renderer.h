@@ -5,6 +5,8 @@
 #include "engine/render/gl/ui_pass.h"
 #include "engine/render/plan/frame_plan.h"
 
+#include <functional>
+
 class Camera;
 
 namespace gl {
@@ -16,13 +18,18 @@ public:
     FrameRenderer();
 
     /// The framebuffer has the size of the screen, and depth and stencil buffers. It is left bound.
-    void Draw(GLuint framebuffer);
+    /// `beforeSending` runs once what to draw has been chosen, before any of it is sent: a window
+    /// shows its last picture there, whose pixels the renderer's other threads have filled
+    /// meanwhile. The last of the picture is flushed, and left to fill while the caller goes on.
+    void Draw(GLuint framebuffer, const std::function<void()>& beforeSending = {});
     /// The same into a target of its own.
-    void DrawOffscreen();
+    void DrawOffscreen(const std::function<void()>& beforeSending = {});
 
     const RenderStats& Stats() const { return _stats; }
 
 private:
+    /// Reads the scene and sends nothing.
+    void _PlanWorld(const View& view);
     void _DrawWorld(const Camera& camera, Frame& frame, GLuint framebuffer);
     /// With `drawsPerFlush`, hands the renderer's other threads what came before every so many.
     void _DrawSurfaces(const BatchList& batches, Frame& frame, int drawsPerFlush = 0);
@@ -31,6 +38,9 @@ private:
     void _Resolve(GLuint framebuffer);
 
     FramePlan _plan;
+    Daylight _light;
+    /// Null when the sun casts no shadow in this frame.
+    const ShadowReach* _shadowReach = nullptr;
     BatchList _blendedRun;
     RenderStats _stats;
 

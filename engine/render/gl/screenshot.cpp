@@ -23,7 +23,17 @@ Bitmap TakeScreenshot() {
 
 bool SaveScreenshot(const std::filesystem::path& file) { return TakeScreenshot().SavePng(file); }
 
-void DrawToWindow() { PerEngine<gl::FrameRenderer>().Draw(0); }
+void DrawOffscreenInTurn() {
+    if (!GetPlatform().IsInteractive())
+        gl::UseOffscreenContext();
+    PerEngine<gl::FrameRenderer>().DrawOffscreen([] { glFinish(); });
+}
+
+void FinishDrawing() { glFinish(); }
+
+void DrawToWindow(const std::function<void()>& showLast) {
+    PerEngine<gl::FrameRenderer>().Draw(0, showLast);
+}
 
 RenderStats LastRenderStats() {
     const auto* renderer = Services::Find<gl::FrameRenderer>();

@@ -15,14 +15,19 @@ constexpr float kShadowStep = 1.6f;
 
 ShadowPass::ShadowPass() : _program(shaders::kFlatVertex, shaders::kFlatFragment) {}
 
-Shadows ShadowPass::Draw(const Sun& sun, const View& view, BatchDrawer& drawer,
-                         RenderStats& stats) {
-    const int side = Quality::ShadowMapSide();
+const ShadowReach& ShadowPass::Plan(const Sun& sun, const View& view) {
+    _planner.Plan(sun, view, Quality::ShadowMapSide());
+    _reach = _planner.Reach();
+    _reach.step = _planner.MetresPerTexel() * kShadowStep;
+    return _reach;
+}
+
+Shadows ShadowPass::Draw(BatchDrawer& drawer, RenderStats& stats) {
+    const int side = _planner.MapSide();
     if (!_kept || _kept->Side() != side) {
         _kept.emplace(side);
         _current.emplace(side);
     }
-    _planner.Plan(sun, view, side);
 
     _program.Use();
     _program.Set("uViewProjection", _planner.ViewProjection());
@@ -48,9 +53,7 @@ Shadows ShadowPass::Draw(const Sun& sun, const View& view, BatchDrawer& drawer,
     glDisable(GL_POLYGON_OFFSET_FILL);
 
     const Mat4 clipToMap = glm::scale(glm::translate(Mat4{1}, Vec3{0.5f}), Vec3{0.5f});
-    ShadowReach reach = _planner.Reach();
-    reach.step = _planner.MetresPerTexel() * kShadowStep;
-    return {&(anyMoves ? _current : _kept)->Depth(), clipToMap * _planner.ViewProjection(), reach};
+    return {&(anyMoves ? _current : _kept)->Depth(), clipToMap * _planner.ViewProjection(), _reach};
 }
 
 }  // namespace gl

@@ -16,11 +16,15 @@ class ShadowPass {
 public:
     ShadowPass();
 
-    /// Leaves its own target bound.
-    Shadows Draw(const Sun& sun, const View& view, BatchDrawer& drawer, RenderStats& stats);
+    /// Chooses what the map covers and what is drawn into it. It reads the scene, and no GL.
+    const ShadowReach& Plan(const Sun& sun, const View& view);
+    /// Sends what `Plan` chose, and reads nothing of the scene meanwhile, so that another thread
+    /// may. Leaves its own target bound.
+    Shadows Draw(BatchDrawer& drawer, RenderStats& stats);
 
 private:
     ShadowPlanner _planner;
+    ShadowReach _reach;
     Program _program;
     std::optional<DepthTarget> _kept;
     std::optional<DepthTarget> _current;

@@ -28,6 +28,8 @@ public:
 
     const Mat4& ViewProjection() const { return _light.viewProjection; }
     float MetresPerTexel() const { return _metresPerTexel; }
+    /// Texels along each side of the map, as last planned.
+    int MapSide() const { return _mapSide; }
     /// Of this frame; `step` is left for the caller.
     ShadowReach Reach() const { return {-_light.Forward(), _light.frustum}; }
     /// Whether the kept map must be drawn anew in this frame; `Resting` is empty otherwise.
