@@ -15,7 +15,7 @@ public:
         std::string title;
         std::string saveFolderName;  ///< Under $XDG_DATA_HOME.
         /// Draws the picture into the window's framebuffer, and calls `showLast` once before it
-        /// sends any of it.
+        /// sends the picture itself.
         std::function<void(const std::function<void()>& showLast)> paint;
     };
 

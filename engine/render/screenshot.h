@@ -28,8 +28,8 @@ void DrawOffscreenInTurn();
 /// Waits until the pictures drawn so far are whole.
 void FinishDrawing();
 
-/// Draws into the window whose context is current. `showLast` runs once before any of it is sent,
-/// where the platform shows the picture drawn before.
+/// Draws into the window whose context is current. `showLast` runs once before the picture itself
+/// is sent, where the platform shows the one drawn before.
 void DrawToWindow(const std::function<void()>& showLast);
 
 /// Of the current engine's last picture.

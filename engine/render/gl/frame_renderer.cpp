@@ -59,12 +59,17 @@ void FrameRenderer::Draw(GLuint framebuffer, const std::function<void()>& before
     const View view = camera ? camera->GetView() : View{.size = ScreenSize()};
     _stats = {};
     Frame frame{view, _textures, _stats};
+    UseOpaqueState();
+    _shadowMap.reset();
     if (camera)
         _PlanWorld(view);
+    // The shadow map goes first, before the last picture is waited for: the other threads fill
+    // it as soon as they have finished that one, so that nothing waits for it.
+    if (camera && _shadowReach)
+        _shadowMap = _shadows.Draw(_drawer, _stats);
     if (beforeSending)
         beforeSending();
 
-    UseOpaqueState();
     if (!camera) {
         BeginTarget(framebuffer, Color::Black());
     } else if (Quality::EdgeSamples() > 0) {
@@ -95,12 +100,8 @@ void FrameRenderer::_PlanWorld(const View& view) {
 }
 
 void FrameRenderer::_DrawWorld(const Camera& camera, Frame& frame, GLuint framebuffer) {
-    std::optional<Shadows> shadows;
-    if (_shadowReach)
-        shadows = _shadows.Draw(_drawer, _stats);
-
     BeginTarget(framebuffer, camera.background);
-    _surfaces.BeginFrame(_light, shadows);
+    _surfaces.BeginFrame(_light, _shadowMap);
     _DrawSurfaces(_plan.Opaque(), frame, kOpaqueDrawsPerFlush);
     UseBlendedState(true);
     if (Environment::Current().sky)

@@ -18,9 +18,10 @@ public:
     FrameRenderer();
 
     /// The framebuffer has the size of the screen, and depth and stencil buffers. It is left bound.
-    /// `beforeSending` runs once what to draw has been chosen, before any of it is sent: a window
-    /// shows its last picture there, whose pixels the renderer's other threads have filled
-    /// meanwhile. The last of the picture is flushed, and left to fill while the caller goes on.
+    /// `beforeSending` runs once what to draw has been chosen, and only the shadow map has been
+    /// sent: a window shows its last picture there, whose pixels the renderer's other threads have
+    /// filled meanwhile. The last of the picture is flushed, and left to fill while the caller goes
+    /// on.
     void Draw(GLuint framebuffer, const std::function<void()>& beforeSending = {});
     /// The same into a target of its own.
     void DrawOffscreen(const std::function<void()>& beforeSending = {});
@@ -41,6 +42,7 @@ private:
     Daylight _light;
     /// Null when the sun casts no shadow in this frame.
     const ShadowReach* _shadowReach = nullptr;
+    std::optional<Shadows> _shadowMap;
     BatchList _blendedRun;
     RenderStats _stats;
 

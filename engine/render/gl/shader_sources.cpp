@@ -213,6 +213,22 @@ void main() {
 }
 )";
 
+const std::string_view kDepthCopyVertex = R"(
+layout(location = 0) in vec2 aPosition;
+
+void main() {
+    gl_Position = vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+const std::string_view kDepthCopyFragment = R"(
+uniform highp sampler2D uDepth;  // Read without comparing.
+
+void main() {
+    gl_FragDepth = texelFetch(uDepth, ivec2(gl_FragCoord.xy), 0).r;
+}
+)";
+
 const std::string_view kSkyVertex = R"(
 uniform mat4 uToDirection;
 out vec3 vDirection;

@@ -15,6 +15,10 @@ extern const std::string_view kSurfaceFragment;
 extern const std::string_view kFlatVertex;
 extern const std::string_view kFlatFragment;
 
+/// Copies the depth of a texture into the target's, texel for texel, where its triangles lie.
+extern const std::string_view kDepthCopyVertex;
+extern const std::string_view kDepthCopyFragment;
+
 /// One triangle that covers the screen at the far plane.
 extern const std::string_view kSkyVertex;
 extern const std::string_view kSkyFragment;

@@ -10,10 +10,17 @@ namespace {
 
 /// Texels by which a point steps off its surface before it looks for shadow, or it finds its own.
 constexpr float kShadowStep = 1.6f;
+/// Where the kept map is read from while it is copied; any unit will do.
+constexpr int kKeptMapUnit = 0;
 
 }  // namespace
 
-ShadowPass::ShadowPass() : _program(shaders::kFlatVertex, shaders::kFlatFragment) {}
+ShadowPass::ShadowPass()
+    : _program(shaders::kFlatVertex, shaders::kFlatFragment),
+      _copyProgram(shaders::kDepthCopyVertex, shaders::kDepthCopyFragment) {
+    constexpr Attribute kCorner{.location = 0, .components = 2};
+    _copyLayout.Attach(_copyCorners, sizeof(Vec2), std::span(&kCorner, 1));
+}
 
 const ShadowReach& ShadowPass::Plan(const Sun& sun, const View& view) {
     _planner.Plan(sun, view, Quality::ShadowMapSide());
@@ -28,32 +35,62 @@ Shadows ShadowPass::Draw(BatchDrawer& drawer, RenderStats& stats) {
         _kept.emplace(side);
         _current.emplace(side);
     }
-
-    _program.Use();
-    _program.Set("uViewProjection", _planner.ViewProjection());
     glViewport(0, 0, side, side);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.5f, 2);
 
     glBindFramebuffer(GL_FRAMEBUFFER, _kept->Id());
     if (_planner.IsKeptMapStale())
         glClear(GL_DEPTH_BUFFER_BIT);
-    for (const Batch* batch : _planner.Resting().Batches())
-        drawer.Draw(*batch, stats);
+    _DrawCasters(_planner.Resting(), drawer, stats);
 
     const bool anyMoves = !_planner.Moving().Batches().empty();
     if (anyMoves) {
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _current->Id());
-        for (const auto& [low, high] : _planner.ToRestore())
-            glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y,
-                              GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, _current->Id());
+        _Restore(_planner.ToRestore(), stats);
     }
-    for (const Batch* batch : _planner.Moving().Batches())
-        drawer.Draw(*batch, stats);
-    glDisable(GL_POLYGON_OFFSET_FILL);
+    _DrawCasters(_planner.Moving(), drawer, stats);
 
     const Mat4 clipToMap = glm::scale(glm::translate(Mat4{1}, Vec3{0.5f}), Vec3{0.5f});
     return {&(anyMoves ? _current : _kept)->Depth(), clipToMap * _planner.ViewProjection(), _reach};
+}
+
+void ShadowPass::_DrawCasters(const BatchList& casters, BatchDrawer& drawer,
+                              RenderStats& stats) const {
+    if (casters.Batches().empty())
+        return;
+    _program.Use();
+    _program.Set("uViewProjection", _planner.ViewProjection());
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2);
+    for (const Batch* batch : casters.Batches())
+        drawer.Draw(*batch, stats);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void ShadowPass::_Restore(std::span<const TexelArea> areas, RenderStats& stats) {
+    if (areas.empty())
+        return;
+    // Drawn rather than blitted: a software renderer's blit waits for all that its other threads
+    // have still to fill, and a draw waits for nothing.
+    const float toClip = 2 / float(_planner.MapSide());
+    _corners.clear();
+    for (const TexelArea& area : areas) {
+        const Vec2 low = Vec2(area.min) * toClip - 1.0f;
+        const Vec2 high = Vec2(area.max) * toClip - 1.0f;
+        _corners.insert(_corners.end(), {low, {high.x, low.y}, high, low, high, {low.x, high.y}});
+    }
+    _copyProgram.Use();
+    _copyProgram.Set("uDepth", kKeptMapUnit);
+    _kept->Depth().Bind(kKeptMapUnit);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_NONE);
+    _copyCorners.Upload(_corners);
+    _copyLayout.Bind();
+    glDisable(GL_CULL_FACE);
+    glDepthFunc(GL_ALWAYS);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(_corners.size()));
+    stats.AddDraw(int(_corners.size() / 3));
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
 }
 
 }  // namespace gl

@@ -23,9 +23,17 @@ public:
     Shadows Draw(BatchDrawer& drawer, RenderStats& stats);
 
 private:
+    void _DrawCasters(const BatchList& casters, BatchDrawer& drawer, RenderStats& stats) const;
+    /// Into the bound target, from the kept map.
+    void _Restore(std::span<const TexelArea> areas, RenderStats& stats);
+
     ShadowPlanner _planner;
     ShadowReach _reach;
     Program _program;
+    Program _copyProgram;
+    Buffer _copyCorners{GL_ARRAY_BUFFER};
+    VertexArray _copyLayout;
+    std::vector<Vec2> _corners;
     std::optional<DepthTarget> _kept;
     std::optional<DepthTarget> _current;
 };
