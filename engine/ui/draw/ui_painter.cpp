@@ -63,8 +63,39 @@ void UiPainter::DrawBox(const Rect& rect, const Box& box, const Paint& paint) {
     // In the world the size of a pixel is not known here.
     const float pixel = _onScreen ? _PixelSize() : std::min(half.x, half.y) / 16;
     const float margin = paint.inverted ? 0 : paint.grow + paint.softness / 2 + pixel;
-    _AddQuad(Grown(rect, Vec2{margin}), {}, paint, common, _list.indices);
+    if (box.stroke > 0 && !paint.inverted && _onScreen)
+        _AddRim(rect, Grown(rect, Vec2{margin}), common, paint);
+    else
+        _AddQuad(Grown(rect, Vec2{margin}), {}, paint, common, _list.indices);
     _AddOpaqueMiddle(rect, {common.box.z, common.box.w, box.stroke}, paint);
+}
+
+void UiPainter::_AddRim(const Rect& rect, const Rect& quad, const UiVertex& common,
+                        const Paint& paint) {
+    constexpr float kSmallestHole = 2000;  // Pixels: below it, one quad costs less than four.
+    constexpr float kCornerCut = 0.3f;     // Of a radius: what keeps a rectangle inside the arc.
+    // Beyond this depth inside the box a rim covers nothing, however soft or thick it is drawn.
+    const float depth = common.edge.z - paint.grow + paint.softness + 2 * _PixelSize();
+    const float radius = std::max(common.box.z, common.box.w);
+    const Rect hole =
+        _OnWholePixels(Grown(rect, Vec2{-depth - std::max(radius - depth, 0.0f) * kCornerCut}));
+    const float pixels = Length(glm::cross(_right, _up));
+    if (hole.size.x <= 0 || hole.size.y <= 0 ||
+        hole.size.x * hole.size.y * pixels < kSmallestHole) {
+        _AddQuad(quad, {}, paint, common, _list.indices);
+        return;
+    }
+    const Vec2 low = hole.min;
+    const Vec2 high = hole.Max();
+    const Rect strips[] = {Rect::FromCorners(quad.min, {quad.Max().x, low.y}),
+                           Rect::FromCorners({quad.min.x, high.y}, quad.Max()),
+                           Rect::FromCorners({quad.min.x, low.y}, {low.x, high.y}),
+                           Rect::FromCorners({high.x, low.y}, {quad.Max().x, high.y})};
+    for (const Rect& strip : strips) {
+        const Scope scope(*this);
+        ClipTo(strip);
+        _AddQuad(quad, {}, paint, common, _list.indices);
+    }
 }
 
 void UiPainter::_AddOpaqueMiddle(const Rect& rect, const Box& box, const Paint& paint) {
@@ -80,6 +111,23 @@ void UiPainter::_AddOpaqueMiddle(const Rect& rect, const Box& box, const Paint& 
     const Scope scope(*this);
     ClipTo(Grown(rect, Vec2{-inset}));
     _AddQuad(Grown(rect, Vec2{paint.grow}), {}, paint, Unshaped(), _list.opaqueIndices);
+}
+
+Rect UiPainter::_OnWholePixels(const Rect& rect) const {
+    // Strips that meet between two pixels' centres share out every pixel of the rim once.
+    if (_right.y != 0 || _up.x != 0 || _right.x == 0 || _up.y == 0)
+        return {};
+    const Vec2 scale{_right.x, _up.y};
+    const Vec2 origin(_origin);
+    const Vec2 a = origin + rect.min * scale;
+    const Vec2 b = origin + rect.Max() * scale;
+    const Vec2 low = glm::ceil(glm::min(a, b));
+    const Vec2 high = glm::floor(glm::max(a, b));
+    if (low.x >= high.x || low.y >= high.y)
+        return {};
+    const Vec2 c = (low - origin) / scale;
+    const Vec2 d = (high - origin) / scale;
+    return Rect::FromCorners(glm::min(c, d), glm::max(c, d));
 }
 
 void UiPainter::DrawPicture(const Rect& rect, const TexturePtr& texture, const Rect& uv,

@@ -90,6 +90,10 @@ private:
     void _AddQuad(const Rect& rect, const Rect& uv, const Paint& paint, UiVertex common,
                   std::vector<uint32_t>& indices);
     void _AddOpaqueMiddle(const Rect& rect, const Box& box, const Paint& paint);
+    /// A rim's `quad`, less the hole in its middle, where it covers nothing.
+    void _AddRim(const Rect& rect, const Rect& quad, const UiVertex& common, const Paint& paint);
+    /// Shrunk to the screen's pixel edges; empty where the node is turned.
+    Rect _OnWholePixels(const Rect& rect) const;
     void _ClipPolygon(Vec4 plane);
     bool _CanShow(const Rect& rect, const Paint& paint) const;
     float _PixelSize() const { return 1 / std::min(Length(_right), Length(_up)); }

@@ -188,6 +188,23 @@ TEST_F(UiPictureTest, BoxesAndPicturesInTurnsKeepTheirOrderAndShareTheirDraws) {
     EXPECT_EQ(ColorAt(0, 0), Color::White());
 }
 
+TEST_F(UiPictureTest, ARimIsDrawnWholeAndOnceAroundAnUntouchedMiddle) {
+    Image& rim = AddBox(AddArea(*screen, {600, 400}), kRed.WithAlpha(0.5f), 60);
+    rim.box->stroke = 40;
+    Shoot();
+    EXPECT_EQ(ColorAt(0, 0), kBlue);
+    // Half red over blue, along the left side and on the top and bottom: a pixel drawn twice or
+    // left out where the rim's pieces meet would show.
+    const Color once = ColorAt(-290, 0);
+    EXPECT_NEAR(once.r, 0.5f, 0.01f);
+    for (float y = -140; y <= 140; y += 2)
+        ASSERT_EQ(ColorAt(-290, y), once) << y;
+    for (float x = -240; x <= 240; x += 2) {
+        ASSERT_EQ(ColorAt(x, -190), once) << x;
+        ASSERT_EQ(ColorAt(x, 190), once) << x;
+    }
+}
+
 TEST_F(UiPictureTest, TextInTheWorldFollowsTheCamera) {
     screen->Destroy();
     Node& eye = CreateNode("Camera").Add<Camera>().GetNode();
