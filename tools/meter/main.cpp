@@ -9,8 +9,11 @@
 // seconds of the window (10 by default), so that loading is left out. With DRAGS, the meter itself
 // presses in the middle of the view, waits, and moves the finger sideways in one step, DRAGS times:
 // the time from that move to the first picture in which most of the view has turned is the input
-// latency. Drags only mean something where a drag turns the view, in play with no driver. The
-// saves go to a fresh folder, unless XDG_DATA_HOME is set. Needs an X display (Xvfb will do).
+// latency. Drags only mean something where a drag turns the view, in play with no driver. It also
+// follows the game's resident memory, sampled twice a second once settled. The saves go to a
+// fresh folder, unless XDG_DATA_HOME is set. Needs an X display (Xvfb will do).
+#include "tools/meter/resident.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -42,6 +45,8 @@ constexpr double kSameFrameMs = 3;
 constexpr double kTurnedShare = 0.3;
 /// Samples every this many pixels across and down.
 constexpr int kSampleStep = 8;
+/// How often the game's resident memory is read.
+constexpr double kResidentEveryS = 0.5;
 /// How far a drag moves the finger, in pixels, and how long it rests before and after.
 constexpr int kDragPixels = 120;
 constexpr double kPressRestS = 0.4;
@@ -305,6 +310,8 @@ int main(int argc, char** argv) {
     const auto running = [&] { return waitpid(program, nullptr, WNOHANG) == 0; };
 
     std::optional<Watch> watch;
+    ResidentWatch resident(program);
+    Clock::time_point residentRead = start;
     std::vector<double> latencies;
     int dragsDone = 0;
     int width = 0;
@@ -331,6 +338,10 @@ int main(int argc, char** argv) {
         }
         const bool settled = watch->Age() > options->settle;
         watch->Count(settled);
+        if (Seconds(residentRead) > kResidentEveryS) {
+            resident.Sample(settled);
+            residentRead = Clock::now();
+        }
         if (settled && dragsDone < options->drags) {
             const int side = dragsDone % 2 == 0 ? 1 : -1;
             Window window = FindGame(display);
@@ -346,6 +357,7 @@ int main(int argc, char** argv) {
     }
     if (watch)
         PrintFigures(*watch, latencies, dragsDone);
+    resident.Print();
     if (running()) {
         // The game saves as it closes, and it needs the display until it is done.
         kill(-program, SIGTERM);
