@@ -420,8 +420,8 @@ const Model& TruckBody(KQFoodTruckType type, int level) {
     return Shared<BuildBody>(type, Clamp(level, 1, kLevelCount));
 }
 const Model& TruckRearEnd(KQFoodTruckType type) { return Shared<BuildRearEnd>(type); }
-const Model& WholeTruck(KQFoodTruckType type, int level) {
-    return Shared<BuildWhole>(type, Clamp(level, 1, kLevelCount));
+Model WholeTruck(KQFoodTruckType type, int level) {
+    return BuildWhole(type, Clamp(level, 1, kLevelCount));
 }
 const Model& ToyTruck(KQFoodTruckType type) { return Shared<BuildToy>(type); }
 

@@ -28,8 +28,9 @@ inline constexpr int kMenuBoardRows = 7;
 const Model& TruckBody(KQFoodTruckType type, int level);
 /// Pieces: "LeftLeaf" and "RightLeaf", the halves of the door, each on its hinge.
 const Model& TruckRearEnd(KQFoodTruckType type);
-/// A whole truck with its windows open, in one piece, for icons and shop windows.
-const Model& WholeTruck(KQFoodTruckType type, int level = 1);
+/// A whole truck with its windows open, in one piece, for icons. Built anew at each call and not
+/// kept, since an icon keeps the picture and a truck's meshes are large.
+Model WholeTruck(KQFoodTruckType type, int level = 1);
 /// A toy of about 1,200 triangles, 1 m long, for the garage's boards.
 const Model& ToyTruck(KQFoodTruckType type);
 
