@@ -150,7 +150,7 @@ SpritePtr MakeIcon(std::function<std::vector<IconPiece>()> pieces, IconSettings 
     const auto paint = [pieces = std::move(pieces), settings] {
         return DrawIcon(pieces(), settings);
     };
-    return Sprite::Make(Texture::MakeLazy(IVec2{settings.size}, paint, {.mipmaps = true}));
+    return Sprite::Make(Texture::MakeRepaintable(IVec2{settings.size}, paint, {.mipmaps = true}));
 }
 
 SpritePtr MakeIcon(std::function<MeshPtr()> mesh, IconSettings settings) {

@@ -16,8 +16,16 @@ TexturePtr Texture::MakeLazy(IVec2 size, std::function<Bitmap()> paint, Sampling
     return texture;
 }
 
+TexturePtr Texture::MakeRepaintable(IVec2 size, std::function<Bitmap()> paint, Sampling sampling) {
+    TexturePtr texture = MakeLazy(size, std::move(paint), sampling);
+    texture->_repaintable = true;
+    return texture;
+}
+
 const Bitmap& Texture::Pixels() const {
-    if (_paint)
+    if (_repaintable && _paint && _bitmap.pixels.empty())
+        _bitmap = _paint();
+    else if (!_repaintable && _paint)
         _bitmap = std::exchange(_paint, nullptr)();
     Expect(_bitmap.size == _size, "a texture's pixels are not of its size");
     return _bitmap;
@@ -27,4 +35,9 @@ Bitmap& Texture::Edit() {
     Pixels();
     ++_revision;
     return _bitmap;
+}
+
+void Texture::LetPixelsGo() const {
+    if (_repaintable && _revision == 0 && _size.x > 0 && _size.y > 0)
+        _bitmap = {};
 }

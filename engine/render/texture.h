@@ -25,6 +25,11 @@ public:
     /// `paint` runs when the pixels are first needed, which in a run with no picture is never.
     /// It must give a bitmap of that size.
     static TexturePtr MakeLazy(IVec2 size, std::function<Bitmap()> paint, Sampling sampling = {});
+    /// Like `MakeLazy`, but for a large picture that is quicker to paint again than to keep, such
+    /// as an icon: once the GPU has its copy its pixels are let go, and `paint` runs again if they
+    /// are asked for.
+    static TexturePtr MakeRepaintable(IVec2 size, std::function<Bitmap()> paint,
+                                      Sampling sampling = {});
 
     IVec2 Size() const { return _size; }
     const Sampling& GetSampling() const { return _sampling; }
@@ -33,11 +38,15 @@ public:
     Bitmap& Edit();
     /// Rises with every Edit.
     uint32_t Revision() const { return _revision; }
+    /// Frees the pixels of a repaintable texture that has never been edited, once they have been
+    /// copied to where they are drawn from; does nothing to any other.
+    void LetPixelsGo() const;
 
 private:
     IVec2 _size{0, 0};
     Sampling _sampling;
     uint32_t _revision = 0;
+    bool _repaintable = false;
     mutable std::function<Bitmap()> _paint;
     mutable Bitmap _bitmap;
 };

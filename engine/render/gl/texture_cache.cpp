@@ -7,7 +7,7 @@ namespace gl {
 TextureCache::TextureCache() : _white(Texture::Make(Bitmap({1, 1}, Color::White()))) {}
 
 void TextureCache::Bind(const TexturePtr& texture, int unit) {
-    if (!texture || texture->Pixels().pixels.empty())
+    if (!texture || texture->Size().x <= 0 || texture->Size().y <= 0)
         return Bind(_white, unit);
 
     glActiveTexture(GL_TEXTURE0 + unit);  // Or an upload would unbind another unit's texture.
@@ -35,6 +35,7 @@ TextureCache::Entry TextureCache::_Upload(const TexturePtr& texture) {
                      sampling.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     if (sampling.mipmaps)
         copy.MakeMipmaps();
+    texture->LetPixelsGo();
     return {texture, texture->Revision(), std::move(copy)};
 }
 

@@ -197,6 +197,7 @@ std::vector<size_t> UiPass::_Paint(const std::vector<Canvas*>& canvases) {
 void UiPass::_Upload(const UiAtlas::Cell& cell) const {
     _sheet.Bind(0);
     Bitmap bitmap = cell.Pixels();
+    cell.texture->LetPixelsGo();
     for (int level = 0; level < UiAtlas::kMipLevels; ++level) {
         glTexSubImage2D(GL_TEXTURE_2D, level, cell.origin.x >> level, cell.origin.y >> level,
                         bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE,

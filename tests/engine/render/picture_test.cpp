@@ -369,6 +369,17 @@ TEST(IconTest, IsMadeOnlyWhenReadAndShowsTheModelsFront) {
     EXPECT_EQ(pixels.At(32, 56).a, 255);
     EXPECT_EQ(pixels.At(2, 2).a, 0);
     EXPECT_EQ(MakeIcon([] { return MeshPtr{}; })->texture->Pixels().At(96, 96).a, 0);
+
+    // Once drawn, it lets its pixels go and paints the same ones when they are asked for again;
+    // an edit is kept.
+    const std::vector<Color32> painted = pixels.pixels;
+    icon->texture->LetPixelsGo();
+    EXPECT_TRUE(icon->texture->Pixels().pixels == painted);
+    EXPECT_EQ(builds, 2);
+    icon->texture->Edit().At(0, 0) = Pack(kRed);
+    icon->texture->LetPixelsGo();
+    EXPECT_EQ(icon->texture->Pixels().At(0, 0), Pack(kRed));
+    EXPECT_EQ(builds, 2);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
+#include "engine/mesh/shapes.h"
 #include "engine/render/camera.h"
+#include "engine/render/icon.h"
 #include "engine/render/screenshot.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -203,6 +205,29 @@ TEST_F(UiPictureTest, ARimIsDrawnWholeAndOnceAroundAnUntouchedMiddle) {
         ASSERT_EQ(ColorAt(x, -190), once) << x;
         ASSERT_EQ(ColorAt(x, 190), once) << x;
     }
+}
+
+TEST_F(UiPictureTest, AnIconThatLetItsPixelsGoIsPaintedAgainWhenTheAtlasRefills) {
+    int paints = 0;
+    const SpritePtr icon = MakeIcon(
+        [&] {
+            ++paints;
+            return ToMesh(shapes::Sphere(3, kRed));
+        },
+        {.size = 64, .rimWidth = 0});
+    AddArea(*screen, {200, 200}).Add<Image>().SetSprite(icon);
+    Shoot();
+    EXPECT_GT(RedAt(0, 0), 0.5f);
+    EXPECT_EQ(paints, 1);
+
+    // Large pictures, one after another, fill the sheet until it starts anew.
+    auto& filler = AddArea(*screen, {100, 100}, {500, 0}).Add<Image>();
+    for (int i = 0; i < 12; ++i) {
+        filler.SetSprite(Sprite::Make(Texture::Make(Bitmap({600, 600}, kBlue))));
+        Shoot();
+        EXPECT_GT(RedAt(0, 0), 0.5f) << i;
+    }
+    EXPECT_EQ(paints, 2) << "painted again once, when the sheet started anew";
 }
 
 TEST_F(UiPictureTest, TextInTheWorldFollowsTheCamera) {
