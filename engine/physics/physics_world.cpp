@@ -127,6 +127,14 @@ bool PhysicsWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a,
            (!second.body || first.Blocks(second));
 }
 
+btDefaultCollisionConstructionInfo PhysicsWorld::_SmallPools() {
+    constexpr int kPooled = 256;
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = kPooled;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = kPooled;
+    return info;
+}
+
 PhysicsWorld::PhysicsWorld() {
     _world.setGravity({0, -kGravity, 0});
     _world.setForceUpdateAllAabbs(false);

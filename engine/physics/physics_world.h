@@ -60,7 +60,12 @@ private:
     void _FindCollisions(std::vector<Contact>& contacts) const;
     void _FindTriggerOverlaps(std::vector<Contact>& contacts);
 
-    btDefaultCollisionConfiguration _configuration;
+    /// Bullet's default pools hold 4,096 contact manifolds and as many pair algorithms, 4 MB that
+    /// it touches at once, where a busy store keeps next to none; past the pools it takes from
+    /// the heap.
+    static btDefaultCollisionConstructionInfo _SmallPools();
+
+    btDefaultCollisionConfiguration _configuration{_SmallPools()};
     btCollisionDispatcher _dispatcher{&_configuration};
     btDbvtBroadphase _broadphase;
     btSequentialImpulseConstraintSolver _solver;
