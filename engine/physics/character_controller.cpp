@@ -18,9 +18,8 @@ void CharacterController::Move(Vec3 displacement) {
 
     Bounds reach = capsule.GetBounds();
     reach.Encapsulate(Bounds{reach.min + displacement, reach.max + displacement});
-    const float margin = std::max(capsule.radius, _headRadius);
-    const std::vector<Volume> solids =
-        PerEngine<PhysicsWorld>().SolidsFor(*this, {reach.min - margin, reach.max + margin});
+    const std::vector<Volume> solids = PerEngine<PhysicsWorld>().SolidsFor(
+        *this, {reach.min - capsule.radius, reach.max + capsule.radius});
 
     // Strides well under the radius cannot cross a wall, however thin.
     const int strides = std::max(CeilToInt(Length(displacement) / (capsule.radius / 3)), 1);
@@ -28,7 +27,6 @@ void CharacterController::Move(Vec3 displacement) {
         const Vec3 before = capsule.center;
         capsule.center += displacement / float(strides);
         _PushOut(capsule, solids);
-        _PushHeadOut(capsule, solids);
         // Nor can a squeeze between two things.
         capsule.center = MoveTowards(before, capsule.center, capsule.radius / 2);
     }
@@ -47,31 +45,6 @@ void CharacterController::_PushOut(Volume& capsule, std::span<const Volume> soli
         if (capsule.center == before)
             return;
     }
-}
-
-void CharacterController::_PushHeadOut(Volume& capsule, std::span<const Volume> solids) const {
-    if (_headRadius <= capsule.radius)
-        return;
-    const float feet = capsule.center.y - capsule.extents.y - capsule.radius;
-    Volume head{.center = {capsule.center.x, feet + _headHeight, capsule.center.z},
-                .radius = _headRadius};
-    for (int round = 0; round < kPushRounds; ++round) {
-        const Vec3 before = head.center;
-        for (const Volume& solid : solids) {
-            const Volume::Gap gap = head.GapTo(solid);
-            const Vec3 sideways = Flat(gap.normal);
-            // Floors and ceilings are the capsule's business.
-            if (gap.distance < -kSkin && std::abs(gap.normal.y) <= kLevelNormal)
-                head.center += sideways * (-gap.distance / LengthSquared(sideways));
-        }
-        if (head.center == before)
-            break;
-    }
-    const Vec3 moved = Flat(head.center - Vec3{capsule.center.x, head.center.y, capsule.center.z});
-    if (moved == Vec3{0})
-        return;
-    capsule.center += moved;
-    _PushOut(capsule, solids);
 }
 
 // Up onto floors and steps, sideways off all else: it neither slips off a kerb nor climbs a wall.

@@ -11,11 +11,6 @@ public:
 
     // Set by the template.
     float _stepOffset = 0.15f;  ///< The highest edge that it climbs; keep it under the radius.
-    /// A ball at this height above the feet, wider than the capsule, that walls keep off too, so
-    /// that an eye there never comes close enough for a wall to fill its view; what stands lower,
-    /// such as a worktop, lets the capsule come up to it. A radius of 0 or less has none.
-    float _headHeight = 0;
-    float _headRadius = 0;
 
     /// Moves the node, sliding along solid colliders. Does nothing while it is disabled.
     void Move(Vec3 displacement);
@@ -23,6 +18,4 @@ public:
 private:
     Vec3 _WayOut(const Volume& capsule, const Volume::Gap& gap) const;
     void _PushOut(Volume& capsule, std::span<const Volume> solids) const;
-    /// Sideways, by as much as the head must go.
-    void _PushHeadOut(Volume& capsule, std::span<const Volume> solids) const;
 };

@@ -1,7 +1,6 @@
 #include "content/models/store/truck_plan.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/physics.h"
-#include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "game/kitchen/front/counter_base.h"
 #include "game/kitchen/machines/machine.h"
@@ -20,28 +19,6 @@ protected:
 
     /// Metres from the eye to the corners of the near plane.
     static constexpr float kNearReach = 0.12f;
-
-    /// Metres that the eye keeps from walls and leaves, so that none fills the view.
-    static constexpr float kEyeRoom = 0.4f;
-
-    /// Metres to the nearest thing that the view sees at the eye's height, along rays across the
-    /// middle of the screen: what stands lower, such as a worktop, may come up to the body.
-    static float NearestAhead() {
-        constexpr int kRays = 9;
-        const Camera& camera = *Camera::Main();
-        const Vec2 screen = Vec2(GetPlatform().ScreenSize());
-        const Vec3 eye = camera.GetNode().Position();
-        float nearest = kInfinity;
-        for (int i = 0; i < kRays; ++i) {
-            const Vec2 point{screen.x * (float(i) + 0.5f) / kRays, screen.y / 2};
-            // From the eye itself: a ray through the screen starts on the near plane.
-            const Ray ray{eye, camera.ScreenPointToRay(point).direction};
-            if (const auto hit = Physics::Raycast(ray))
-                if (!hit->collider->IsTrigger())
-                    nearest = std::min(nearest, hit->distance);
-        }
-        return nearest;
-    }
 
     /// Nothing solid is within reach of the corners of the near plane.
     static bool IsViewClear() {
@@ -132,7 +109,7 @@ TEST_F(Walking, SlidesPastTheDoorFrameAndThenStandsStill) {
     }
 }
 
-TEST_F(Walking, PushingIntoWallsNeitherShakesTheViewNorBringsItUpToThem) {
+TEST_F(Walking, PushingIntoWallsNeitherShakesTheViewNorPutsItInsideThem) {
     SkipGuidance();
     EnterStore();
     for (float angle = 0; angle < 360; angle += 30) {
@@ -140,8 +117,6 @@ TEST_F(Walking, PushingIntoWallsNeitherShakesTheViewNorBringsItUpToThem) {
         const Vec3 push = Yaw(angle) * axis::kForward;
         robot.Stick({push.x, push.z}, 2);
         EXPECT_TRUE(IsViewClear()) << angle;
-        robot.LookAt(View().Position() + Player().Rotation() * push);
-        EXPECT_GT(NearestAhead(), kEyeRoom) << angle;
         EXPECT_LE(Player().Position().y, 0.1f) << angle;
     }
 
@@ -154,7 +129,7 @@ TEST_F(Walking, PushingIntoWallsNeitherShakesTheViewNorBringsItUpToThem) {
     }
 }
 
-TEST_F(Walking, TheOpenDoorsLeavesKeepTheirDistanceFromTheView) {
+TEST_F(Walking, TheOpenDoorsLeavesKeepTheViewOutOfThem) {
     SkipGuidance();
     EnterStore();
     const Node& end = *Truck()._foodTruckEnd;
@@ -169,8 +144,7 @@ TEST_F(Walking, TheOpenDoorsLeavesKeepTheirDistanceFromTheView) {
         robot.WalkTo(end.TransformPoint({x, 0, leaf.min.z - 1.5f}));
         robot.LookAt(end.TransformPoint({x, 1.55f, 20}));
         robot.Stick({0, 1}, 1.5f);
-        EXPECT_GT(reach(), kEyeRoom) << x;
-        EXPECT_GT(NearestAhead(), kEyeRoom) << x;
+        EXPECT_GT(reach(), kNearReach) << x;
 
         const float alongTheWall = leaf.min.z - 0.05f;
         robot.WalkTo(end.TransformPoint({x + outwards * 1.6f, 0, alongTheWall}));
@@ -180,7 +154,7 @@ TEST_F(Walking, TheOpenDoorsLeavesKeepTheirDistanceFromTheView) {
             robot.Stick({0, 1}, 0.05f);
             nearest = std::min(nearest, reach());
         }
-        EXPECT_GT(nearest, kEyeRoom) << x;
+        EXPECT_GT(nearest, kNearReach) << x;
     }
 }
 
@@ -254,7 +228,7 @@ TEST_F(Walking, ThePlayerKeepsOutOfPeopleAndIsNotHeldUpByThem) {
         EXPECT_GT(nearest, kCore) << who;
         EXPECT_GT(gap(), kStandsClear) << who;
         robot.Stick({0, 1}, 1.5f);
-        EXPECT_GT(glm::dot(Player().Position() - at, along), 0.3f) << who;
+        EXPECT_GT(glm::dot(Player().Position() - at, along), 0.5f) << who;
     }
 }
 

@@ -18,9 +18,6 @@ using namespace kit;
 
 /// Wider than the camera's near plane reaches, so that no wall ever cuts into the view.
 constexpr float kRadius = 0.26f;
-/// Metres that walls keep from the eye, so that one pressed against a wall or a door's leaf still
-/// sees where it is: a leaf, 0.75 m wide, then leaves the sides of the view free.
-constexpr float kEyeRoom = 0.45f;
 constexpr float kHeight = 1.75f;
 constexpr float kEyeHeight = 1.55f;
 constexpr float kWaistHeight = 0.9f;
@@ -60,9 +57,7 @@ KQPfUIInputHandlerSimulator& AddInputSimulator(Node& root) {
 void BuildPlayer(Node& root) {
     root.SetTag(TagName::TagPlayer);
     root.SetLayer(Physics::kIgnoreRaycastLayer);
-    auto& body = root.Add<CharacterController>(kRadius, kHeight);
-    body._headHeight = kEyeHeight;
-    body._headRadius = kEyeRoom;
+    root.Add<CharacterController>(kRadius, kHeight);
     root.Add<NavMeshBystander>().radius = kRadius;
 
     auto& player = root.Add<KQPfCharacterPlayer>();
