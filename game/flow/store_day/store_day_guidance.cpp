@@ -112,6 +112,8 @@ void KQTaskMyGameMain::_ShowArrows(const GuidanceTarget& target) {
         Pool().PopupObject<KQPfUITargetIndicator>(PoolId::KQPfUITargetIndicator, &GetNode());
     _targetIndicator =
         Pool().PopupObject<KQPfTargetIndicator>(PoolId::KQPfTargetIndicator, &GetNode());
+    if (_uiTargetIndicator)
+        _uiTargetIndicator->SetWorldArrow(_targetIndicator);
     _AimArrows(target);
     TryToShowTargetIndicator(!_mainCharacter->IsOccupyingSomething());
 }

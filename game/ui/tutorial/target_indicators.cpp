@@ -2,6 +2,7 @@
 
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/core/my_helper.h"
@@ -30,6 +31,13 @@ void KQPfTargetIndicator::SetTargetDirection(KQDirection direction) {
         _pivot->SetLocalEulerAngles(*angles);
 }
 
+std::optional<Vec3> KQPfTargetIndicator::ShownAt() const {
+    if (!_pivot || !_pivot->IsActiveInHierarchy())
+        return std::nullopt;
+    const Renderer* body = _pivot->GetInChildren<Renderer>();
+    return body ? body->WorldBounds().Center() : _pivot->Position();
+}
+
 void KQPfTargetIndicator::Cleanup() {
     _target = nullptr;
     _targetOffset = {};
@@ -53,6 +61,7 @@ void KQPfUITargetIndicator::OnCreate() {
 
 void KQPfUITargetIndicator::Cleanup() {
     _target = nullptr;
+    _worldArrow = {};
     _targetOffset = {};
     ShowObject(true, false);
 }
@@ -73,9 +82,10 @@ void KQPfUITargetIndicator::_Aim() {
     const Vec2 inset = glm::clamp(point, Vec2(_gap), glm::max(Vec2(screen) - _gap, _gap));
     const Vec2 onCanvas = _canvas->GetNode().InverseTransformPoint({inset, 0});
     // Under the stick or a button the target is as hidden as off the screen, and the arrow at the
-    // edge, clear of them, says where it is.
-    const bool onScreen =
-        inFront && inset == point && !marker_band::IsUnderAControl(point, *_canvas);
+    // edge, clear of them, says where it is; unless the arrow in the world over it is in sight.
+    const std::optional<Vec3> worldArrow = _worldArrow ? _worldArrow->ShownAt() : std::nullopt;
+    const bool onScreen = _IsInSight(projected) ||
+                          (worldArrow && _IsInSight(MyHelper::WorldToScreenPoint(*worldArrow)));
 
     if (_useTarget && _rootTarget) {
         SetActive(_rootTarget, onScreen);
@@ -92,6 +102,14 @@ void KQPfUITargetIndicator::_Aim() {
         arrow.IsActiveSelf() ? std::optional(Vec2(arrow.Position())) : std::nullopt);
     _targetAnchoredPos = _canvas->GetNode().InverseTransformPoint({clear, 0});
     _targetRotation = ::Euler(0, 0, degrees);
+}
+
+bool KQPfUITargetIndicator::_IsInSight(const Vec3& projected) const {
+    const Vec2 screen = Vec2(GetPlatform().ScreenSize());
+    const Vec2 point = Vec2(projected);
+    return projected.z > 0 && glm::all(glm::greaterThanEqual(point, Vec2(_gap))) &&
+           glm::all(glm::lessThanEqual(point, glm::max(screen - _gap, Vec2(_gap)))) &&
+           !marker_band::IsUnderAControl(point, *_canvas);
 }
 
 void KQPfUITargetIndicator::_Glide() {

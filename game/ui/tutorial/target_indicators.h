@@ -20,6 +20,8 @@ public:
     void SetTargetOffset(Vec3 offset) { _targetOffset = offset; }
     /// `None` leaves it as it is.
     void SetTargetDirection(KQDirection direction);
+    /// The middle of the drawn arrow, in the world; none while it is hidden.
+    std::optional<Vec3> ShownAt() const;
 
     using SceneObjectProperty::ShowObject;
     void ShowObject(bool show, bool /*withEffect*/) override { SetActive(_pivot, show); }
@@ -47,6 +49,9 @@ public:
 
     void SetTarget(Node* target) { _target = target; }
     void SetTargetOffset(Vec3 offset) { _targetOffset = offset; }
+    /// The arrow in the world over the same target: while it is in sight, clear of the controls,
+    /// it shows the way, and a second guide at the edge would only send the player off the screen.
+    void SetWorldArrow(Lease<KQPfTargetIndicator> arrow) { _worldArrow = std::move(arrow); }
     void Cleanup();
 
 protected:
@@ -56,8 +61,10 @@ private:
     void OnUpdate() override;
     void _Aim();
     void _Glide();
+    bool _IsInSight(const Vec3& projected) const;
 
     Ref<Node> _target;
+    Lease<KQPfTargetIndicator> _worldArrow;
     Vec3 _targetOffset{0};
     Vec2 _targetAnchoredPos{0};
     Quat _targetRotation;

@@ -228,6 +228,34 @@ TEST_F(TutorialTest, TheEdgeArrowShowsForATargetUnderAControl) {
     EXPECT_FALSE(arrow.IsActiveSelf()) << "in plain sight";
 }
 
+// One guide for one target: the arrow in the world, in sight, is enough.
+TEST_F(TutorialTest, TheEdgeArrowStaysAwayWhileTheWorldArrowOverItsTargetIsInSight) {
+    Show([](Node& root) -> auto& {
+        return kit::AddButton(root, kit::at::Center({400, 400}), {.title = "GO"});
+    });
+    auto& indicator = *Pool().PopupObject<KQPfUITargetIndicator>(PoolId::KQPfUITargetIndicator);
+    auto& worldArrow = *Pool().PopupObject<KQPfTargetIndicator>(PoolId::KQPfTargetIndicator);
+    Node& target = PointAt({0, 0, 5});
+    indicator.SetTarget(&target);
+    worldArrow.SetTarget(&target);
+    indicator.SetWorldArrow(&worldArrow);
+    const Node& arrow = indicator._arrowImage->GetNode();
+    const struct {
+        Vec3 worldArrowOffset;
+        bool shown;
+        bool edgeArrow;
+    } cases[] = {{{0, 1.5f, 0}, true, false},  // above the button, in sight
+                 {{0, 0, 0}, true, true},      // under the button with its target
+                 {{0, 1.5f, 0}, false, true},  // hidden
+                 {{0, 9, 0}, true, true}};     // off the screen
+    for (const auto& [offset, shown, edgeArrow] : cases) {
+        worldArrow.SetTargetOffset(offset);
+        worldArrow.ShowObject(shown, false);
+        RunFor(3);
+        EXPECT_EQ(arrow.IsActiveSelf(), edgeArrow) << offset.y << " " << shown;
+    }
+}
+
 TEST_F(TutorialTest, AHandTouchesItsTargetWithItsBodyOffTheTextsAndOnTheScreen) {
     const Rect screen{{0, 0}, {1280, 720}};
     const Rect button{{500, 300}, {200, 80}};

@@ -150,13 +150,21 @@ bool Stranger::_PlaceFurniture(const ScreenView& view) {
     // that it fits here.
     const bool hinted = std::ranges::any_of(
         view.hints, [&](Vec2 hint) { return Distance(hint, place->point) < kOnPlace; });
-    const bool onTheWay = view.chevrons.size() > kChevronsAtTheSpot || view.marker;
+    // An arrow in sight but away from the reticle shows that the spot is over there.
+    const Vec2 arrowOff = view.taskArrow ? *view.taskArrow - view.Center() : Vec2{0};
+    const bool arrowAside = std::abs(arrowOff.x) > view.screen.x * kAheadWidth ||
+                            std::abs(arrowOff.y) > view.screen.y * kAheadHeight;
+    const bool onTheWay = view.chevrons.size() > kChevronsAtTheSpot || view.marker || arrowAside;
     if (onTheWay && !hinted)
         return false;
+    // Refused where it walked into a wall: it looks round for the line first.
+    if (_lineSearchSteps > 0 && !hinted)
+        return false;
     if (_placeTries % 2 == 1) {
-        // Refused: a step on, and then again.
+        // Refused: a step on, towards the arrow where there is one, and then again.
         ++_placeTries;
-        _WalkAhead(kStepSeconds);
+        if (!_FollowArrow(view))
+            _WalkAhead(kStepSeconds);
         return true;
     }
     ++_placeTries;
