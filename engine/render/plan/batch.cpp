@@ -58,13 +58,15 @@ Vec4 EyeOf(const View& view) {
     return view.IsOrthographic() ? Vec4(-view.Forward(), 0) : Vec4(view.eye, 1);
 }
 
-void BatchList::AddOneSided(const Renderer& renderer, const Look& look, const View& view,
-                            Vec4 seenFrom, float distance, float size) {
+Bounds BatchList::AddOneSided(const Renderer& renderer, const Look& look, const View& view,
+                              Vec4 seenFrom, float distance, float size) {
     const MeshPtr* rigid = renderer.RigidMesh();
     if (!rigid)
         return _AddFacingLoose(renderer, look, view, seenFrom, distance, size);
-    if (!*rigid || (*rigid)->TriangleCount() < kPickedTriangles)
-        return Add(renderer, look, view, distance, size);
+    if (!*rigid || (*rigid)->TriangleCount() < kPickedTriangles) {
+        Add(renderer, look, view, distance, size);
+        return renderer.WorldBounds();
+    }
 
     Mat4 world = renderer.GetNode().WorldMatrix();
     if (size < 1)
@@ -89,17 +91,22 @@ void BatchList::AddOneSided(const Renderer& renderer, const Look& look, const Vi
     // An empty subset would draw the whole mesh.
     if (kept == 0)
         batch.mesh = nullptr;
+    return renderer.WorldBounds();
 }
 
-void BatchList::_AddFacingLoose(const Renderer& renderer, const Look& look, const View& view,
-                                Vec4 eye, float distance, float size) {
+Bounds BatchList::_AddFacingLoose(const Renderer& renderer, const Look& look, const View& view,
+                                  Vec4 eye, float distance, float size) {
     const Key key{look, nullptr, false};
     const auto before = _byKey.find(key);
     const size_t first = before == _byKey.end() ? 0 : before->second->loose.indices.size();
+    const size_t firstVertex = before == _byKey.end() ? 0 : before->second->loose.vertices.size();
     Add(renderer, look, view, distance, size);
 
     // Built in the world, so that a mirror has turned the corners round already.
     Mesh& mesh = _byKey.at(key)->loose;
+    Bounds added;
+    for (const Vertex& vertex : std::span(mesh.vertices).subspan(firstVertex))
+        added.Encapsulate(vertex.position);
     size_t kept = first;
     for (size_t index = first; index + 2 < mesh.indices.size(); index += 3) {
         const uint32_t* corners = &mesh.indices[index];
@@ -110,6 +117,7 @@ void BatchList::_AddFacingLoose(const Renderer& renderer, const Look& look, cons
         kept += glm::dot(Vec4(normal, -glm::dot(normal, a)), eye) > 0 ? 3 : 0;
     }
     mesh.indices.resize(kept);
+    return added;
 }
 
 void BatchList::Add(const Renderer& renderer, const Look& look, const View& view, float distance,

@@ -56,9 +56,10 @@ public:
     /// The same for what is seen from one side only, from `eye`: a point, or with w = 0 the
     /// direction towards it. Only the triangles that face it are kept, so that a large rigid mesh
     /// takes a draw of its own: the processor leaves out the others much sooner than a software
-    /// renderer does.
-    void AddOneSided(const Renderer& renderer, const Look& look, const View& view, Vec4 eye,
-                     float distance = 0, float size = 1);
+    /// renderer does. Gives the box in the world of what it adds: for triangles built on the
+    /// processor, such as a posed person's, that box holds them tightly.
+    Bounds AddOneSided(const Renderer& renderer, const Look& look, const View& view, Vec4 eye,
+                       float distance = 0, float size = 1);
     /// A batch of its own, with one instance that moves nothing.
     Batch& AddInWorldSpace(const Look& look);
     void Clear();
@@ -85,8 +86,8 @@ private:
     };
 
     Batch& _Begin(const Look& look);
-    void _AddFacingLoose(const Renderer& renderer, const Look& look, const View& view, Vec4 eye,
-                         float distance, float size);
+    Bounds _AddFacingLoose(const Renderer& renderer, const Look& look, const View& view, Vec4 eye,
+                           float distance, float size);
     const std::vector<Vec4>& _FacePlanesOf(const MeshPtr& mesh);
 
     std::deque<Batch> _storage;

@@ -81,8 +81,11 @@ void ShadowPlanner::Plan(const Sun& sun, const View& view, int mapSide) {
             resting.push_back(renderer);
             fingerprint += renderer->_shadowFingerprint;
         } else if (view.frustum.Sees(WithShadow(box, _light.Forward()))) {
-            _moving.AddOneSided(*renderer, {}, casters, Vec4(-_light.Forward(), 0));
-            _drawnNow.push_back(_AreaOf(box));
+            // A posed person fills far less of the map than the box of every pose they may take.
+            const Bounds drawn =
+                _moving.AddOneSided(*renderer, {}, casters, Vec4(-_light.Forward(), 0));
+            if (!drawn.IsEmpty())
+                _drawnNow.push_back(_AreaOf(drawn));
         }
     }
 

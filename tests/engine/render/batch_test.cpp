@@ -96,4 +96,28 @@ TEST_F(BatchTest, APersonIsBuiltWithOnlyTheTrianglesThatFaceTheEyeOrTheSun) {
     }
 }
 
+// The shadow map puts back only the texels that a moving caster covered, so the box must hold all
+// of its pose, and no other caster's.
+TEST_F(BatchTest, APersonAddedGivesTheBoxOfTheirOwnPose) {
+    const View view = View::From({0, 0, -10}, Quat{1, 0, 0, 0},
+                                 glm::perspectiveLH_NO(1.0f, 1.0f, 0.1f, 100.0f), {100, 100});
+    BatchList list;
+    for (const Vec3& at : {Vec3{0, 0, 0}, Vec3{5, 0, 2}}) {
+        Node& node = CreateNode("Person");
+        node.SetPosition(at);
+        const auto& person =
+            node.Add<SkinnedMeshRenderer>(ToMesh(shapes::Sphere(1, Color::White(), 16)));
+        Mesh whole;
+        person.AppendTriangles(view, whole);
+        Bounds posed;
+        for (const Vertex& vertex : whole.vertices)
+            posed.Encapsulate(vertex.position);
+
+        const Bounds given = list.AddOneSided(person, {}, view, EyeOf(view));
+        EXPECT_EQ(given.min, posed.min) << at.x;
+        EXPECT_EQ(given.max, posed.max) << at.x;
+        EXPECT_LT(given.Size().x, person.WorldBounds().Size().x);
+    }
+}
+
 }  // namespace
