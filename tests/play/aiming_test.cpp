@@ -140,6 +140,7 @@ TEST_F(Aiming, FromTheSquareOnlyALookThroughTheWindowNamesIt) {
                 fmt::format("{} from {}, {}", facility->GetNode().Name(), stand.x, stand.y);
             for (const Vec3& wall :
                  {Vec3{kOuterHalfWidth, 0.5f, z}, Vec3{kOuterHalfWidth, kWindowTop + 0.25f, z},
+                  Vec3{kOuterHalfWidth, kWindowTop - 0.1f, z},
                   Vec3{kOuterHalfWidth, 1.5f, windowsFrom - 0.3f},
                   Vec3{kOuterHalfWidth, 1.5f, windowsTo + 0.3f}}) {
                 robot.LookAt(truck.TransformPoint(wall));

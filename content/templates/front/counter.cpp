@@ -29,6 +29,9 @@ using truck_plan::kWorktop;
 constexpr Lens kWindowLens{.fieldOfView = 54, .keepsWidthOf = 16.f / 9};
 /// Metres of height of the aim's slab on the ledge, half of it above the ledge's top.
 constexpr float kLedgeSlab = 0.06f;
+/// Metres of the window, up from its sill, in which the aim finds the facility: up to a
+/// level look from the aisle.
+constexpr float kPaneHeight = 0.75f;
 
 /// Makes a cupboard under a window into a facility. The aim also finds it in a pane that fills
 /// the window, so that looking out is enough, and from the square only a look through the window
@@ -44,8 +47,9 @@ T& AddWindowFacility(Node& node, KQType type, const Footprint& footprint) {
     // and reads as a point out on the square.
     facility._pointIndicator = node.AddChild("Indicator", {{0, kWorktop + 0.12f, -0.12f}});
 
-    // In the wall's thickness, behind the facility's back.
-    const float sill = kSill - kFloor, top = kWindowTop - kFloor;
+    // In the wall's thickness, behind the facility's back; only its lower part, where a customer
+    // stands at the counter, so that a look up through the window at the sky names nothing.
+    const float sill = kSill - kFloor, top = std::min(sill + kPaneHeight, kWindowTop - kFloor);
     Node& pane = node.AddChild("Window", {{0, (sill + top) / 2, footprint.size.z / 2 + kWall / 2}});
     pane.SetLayer(Physics::kIgnoreRaycastLayer);
     pane.Add<BoxCollider>(Vec3{footprint.size.x, top - sill, kWall}).SetTrigger(true);
