@@ -54,7 +54,7 @@
     TERM(TextVisitorRate) TERM(ChatRVPRStaff) TERM(ChatRVInvestor) TERM(WhatToDoTapToOpenStore) \
     TERM(WhatToDoTapToCloseStore) TERM(WhatToDoTapPaymentMethod) TERM(WhatToDoTapToHireStaff) \
     TERM(WhatToDoTapToSetFoodTruck) TERM(WhatToDoTapToCollectTip) \
-    TERM(WhatToDoPutTheBoxDownFirst) TERM(WhatToDoTapToSetPriceFormat) \
+    TERM(WhatToDoPutTheBoxDownFirst) TERM(WhatToDoTapToSetPriceFormat) TERM(WhatToDoTapToClearTable) \
     TERM(MessageCanTapObjectInCenter) TERM(MessageNoEnergyReasonService) \
     TERM(MessageNoEnergyReasonHire) TERM(MessageNoEnergyReasonRetry) \
     TERM(MessageRVPRStaffDescFormat) TERM(MessageRVInvestorDescFormat) TERM(TextFrontDesk) \

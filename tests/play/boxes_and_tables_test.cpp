@@ -177,6 +177,9 @@ TEST_F(BoxesAndTables, ClearingATablePaysItsTipOnce) {
     const float money = Money();
     EnterStore();
 
+    // Aimed at, the leftovers say what to do with them.
+    robot.GoTo(*Stock().Table_Get(table)->PeekTrayTrash(0));
+    EXPECT_TRUE(Shows(terms::WhatToDoTapToClearTable));
     jobs::ClearTable(robot, *Stock().Table_Get(table)->PeekTrayTrash(0));
     Relaunch();
     EXPECT_EQ(Money(), money + 1.25f);

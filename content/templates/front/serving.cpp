@@ -15,6 +15,7 @@
 #include "game/kitchen/front/tray_trash.h"
 #include "game/player/input_handler_3d_click.h"
 #include "game/store/doors/doors.h"
+#include "game/tables/terms.h"
 
 namespace {
 
@@ -40,7 +41,8 @@ void BuildTrash(Node& root) {
         {.type = KQType::CustomerTrayTrash,
          .box = Bounds::FromCenter({0, 0.12f, 0}, {kTraySize.x + 0.1f, 0.24f, kTraySize.y + 0.04f}),
          .interactable = false,
-         .outlined = true});
+         .outlined = true,
+         .hint = std::string(terms::WhatToDoTapToClearTable)});
     trash._trashMainFood = PieceOf(model, "Scraps");
     trash._trashDrinkCup = PieceOf(model, "Cup");
     trash._rootCash = PieceOf(model, "Tip");

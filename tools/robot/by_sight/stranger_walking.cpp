@@ -96,10 +96,11 @@ bool Stranger::_UseHand(const ScreenView& view) {
                 return true;
             }
     const bool named = wanted != Place::None && _Names(view, wanted);
-    // Before a place's name is known, the hand that shows under its arrow will do.
+    // Before a place's name is known, the hand that shows under its arrow will do, with no word
+    // or with the task's words.
     const bool underArrow =
         view.taskArrow && !_placeNames.contains(wanted) && wanted != Place::Storage &&
-        view.aimLabel.empty() &&
+        (view.aimLabel.empty() || (wanted == Place::None && _Names(view, wanted))) &&
         std::abs(view.taskArrow->x - view.Center().x) < view.screen.x * kAheadWidth;
     // A hand under the arrow that has led nowhere a few times is not the arrow's.
     if (!named && (!underArrow || _fruitlessHands >= kMostFruitlessHands))
