@@ -64,6 +64,8 @@ private:
     void _PushStick(Vec2 push);
     void _ReleaseStick();
     void _SteerTo(Vec3 corner, float tolerance);
+    /// Looks at each point of the object until it is the player's target; false if none is.
+    bool _TryToAimAt(const KQPfInteractableObjectBase& object);
 
     std::optional<Vec2> _stickFinger;  ///< Where it is, while it is down.
 };

@@ -208,13 +208,19 @@ void Robot::LookAt(Vec3 point) {
     FailPlay("cannot look at ({:.2f}, {:.2f}, {:.2f})", point.x, point.y, point.z);
 }
 
-void Robot::AimAt(const KQPfInteractableObjectBase& object) {
+bool Robot::_TryToAimAt(const KQPfInteractableObjectBase& object) {
     _WaitForControl();
     for (const Vec3& point : sight::PointsIn(*object.GetInteractableCollider())) {
         LookAt(point);
         if (Player().AimedInteractable() == &object)
-            return;
+            return true;
     }
+    return false;
+}
+
+void Robot::AimAt(const KQPfInteractableObjectBase& object) {
+    if (_TryToAimAt(object))
+        return;
     const KQPfInteractableObjectBase* aimed = Player().AimedInteractable();
     FailPlay("cannot aim at {}, only at {}", object.GetNode().Path(),
              aimed ? aimed->GetNode().Path() : "nothing");
@@ -222,7 +228,21 @@ void Robot::AimAt(const KQPfInteractableObjectBase& object) {
 
 void Robot::GoTo(const KQPfInteractableObjectBase& object) {
     _WaitForControl();
-    WalkTo(PlaceToUse(Player(), object));
+    const Vec3 place = PlaceToUse(Player(), object);
+    WalkTo(place);
+    if (_TryToAimAt(object))
+        return;
+    // Someone at work there stands in the way, and people are solid: a step to either side
+    // looks past them.
+    constexpr float kStepPast = 0.6f;
+    const Vec3 side = Player().GetNode().Right() * kStepPast;
+    for (const Vec3& aside : {place + side, place - side}) {
+        if (const auto spot = Navigation::SamplePosition(aside, 0.3f)) {
+            WalkTo(*spot);
+            if (_TryToAimAt(object))
+                return;
+        }
+    }
     AimAt(object);
 }
 
