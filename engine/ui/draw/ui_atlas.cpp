@@ -46,14 +46,23 @@ std::optional<Rect> UiAtlas::Place(const TexturePtr& texture) {
 }
 
 std::optional<IVec2> UiAtlas::_Allocate(IVec2 size) {
-    auto shelf = std::ranges::find_if(_shelves, [&](const Shelf& candidate) {
-        return candidate.height == size.y && candidate.next.x + size.x <= kSide;
-    });
-    if (shelf == _shelves.end()) {
-        const int top = _shelves.empty() ? 0 : _shelves.back().next.y + _shelves.back().height;
-        if (top + size.y > kSide)
-            return std::nullopt;
+    const auto fits = [&](const Shelf& shelf, bool sameHeight) {
+        return (sameHeight ? shelf.height == size.y : shelf.height >= size.y) &&
+               shelf.next.x + size.x <= kSide;
+    };
+    auto shelf = std::ranges::find_if(_shelves, [&](const Shelf& one) { return fits(one, true); });
+    const int top = _shelves.empty() ? 0 : _shelves.back().next.y + _shelves.back().height;
+    if (shelf == _shelves.end() && top + size.y <= kSide)
         shelf = _shelves.insert(shelf, {{0, top}, size.y});
+    // With no room below, the least tall of the taller shelves with room at their end takes it: a
+    // sheet that started anew would have every picture painted again, and each frame again while
+    // they did not fit.
+    if (shelf == _shelves.end()) {
+        shelf = std::ranges::min_element(_shelves, {}, [&](const Shelf& one) {
+            return fits(one, false) ? one.height : kSide + 1;
+        });
+        if (shelf == _shelves.end() || !fits(*shelf, false))
+            return std::nullopt;
     }
     return std::exchange(shelf->next, shelf->next + IVec2{size.x, 0});
 }

@@ -230,6 +230,30 @@ TEST_F(UiPictureTest, AnIconThatLetItsPixelsGoIsPaintedAgainWhenTheAtlasRefills)
     EXPECT_EQ(paints, 2) << "painted again once, when the sheet started anew";
 }
 
+TEST_F(UiPictureTest, PicturesOfManyHeightsThatFitOnTheSheetArePaintedOnce) {
+    // A large one and others each of its own height: stacked in shelves of one height each they
+    // would overrun the sheet, which would then start anew every frame.
+    std::vector<int> paints;
+    const float sizes[] = {1024, 200, 300, 400, 100, 60};
+    for (size_t i = 0; i < std::size(sizes); ++i) {
+        const IVec2 size{int(sizes[i])};
+        const TexturePtr texture = Texture::MakeRepaintable(size, [&paints, i, size] {
+            ++paints[i];
+            return Bitmap(size, kRed);
+        });
+        paints.push_back(0);
+        AddArea(*screen, {40, 40}, {-900 + 100 * float(i), 0})
+            .Add<Image>()
+            .SetSprite(Sprite::Make(texture));
+    }
+    for (int frame = 0; frame < 3; ++frame)
+        Shoot();
+    for (size_t i = 0; i < std::size(sizes); ++i) {
+        EXPECT_EQ(paints[i], 1) << sizes[i];
+        EXPECT_GT(RedAt(-900 + 100 * float(i), 0), 0.9f) << sizes[i];
+    }
+}
+
 TEST_F(UiPictureTest, TextInTheWorldFollowsTheCamera) {
     screen->Destroy();
     Node& eye = CreateNode("Camera").Add<Camera>().GetNode();
