@@ -132,7 +132,8 @@ private:
     int _signAims = 0;
     int _stepsToTheTruck = 0;
     bool _outside = false;
-    int _fruitlessHands = 0;  ///< Taps of the hand since the task last moved on.
+    int _fruitlessHands = 0;      ///< Taps of the hand on one name since the task last moved on.
+    std::string _fruitlessLabel;  ///< What the reticle named at those taps.
     std::string _rememberedLabel;
     std::optional<Rect>
         _namedOutline;  ///< A task has taken the player out of the truck since they were in it.

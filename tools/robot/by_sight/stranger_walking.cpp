@@ -102,8 +102,11 @@ bool Stranger::_UseHand(const ScreenView& view) {
         view.taskArrow && !_placeNames.contains(wanted) && wanted != Place::Storage &&
         (view.aimLabel.empty() || (wanted == Place::None && _Names(view, wanted))) &&
         std::abs(view.taskArrow->x - view.Center().x) < view.screen.x * kAheadWidth;
-    // A hand under the arrow that has led nowhere a few times is not the arrow's.
-    if (!named && (!underArrow || _fruitlessHands >= kMostFruitlessHands))
+    // A hand under the arrow that has led nowhere a few times is not the arrow's; unless the
+    // reticle now names something else.
+    const bool fruitless =
+        _fruitlessHands >= kMostFruitlessHands && view.aimLabel == _fruitlessLabel;
+    if (!named && (!underArrow || fruitless))
         return false;
     // A marker, or an arrow off to one side, shows that the task means another part of it.
     const bool offArrow =
@@ -140,7 +143,10 @@ void Stranger::_TapHand(const ScreenView& view) {
     _handWorked =
         after.task == view.task && !after.taskCount.empty() && after.taskCount != view.taskCount;
     const bool movedOn = after.task + after.taskCount != view.task + view.taskCount;
-    _fruitlessHands = movedOn ? 0 : _fruitlessHands + 1;
+    // A hand that did nothing on one thing says nothing of the next thing that the reticle names.
+    const bool sameThing = view.aimLabel == _fruitlessLabel;
+    _fruitlessHands = movedOn ? 0 : (sameThing ? _fruitlessHands + 1 : 1);
+    _fruitlessLabel = view.aimLabel;
 }
 
 bool Stranger::_PlaceFurniture(const ScreenView& view) {
