@@ -21,6 +21,14 @@ bool KQPfGuideLineToTarget::SetLine(Node* baseObject, Node* target, float radius
     return true;
 }
 
+std::optional<Vec3> KQPfGuideLineToTarget::NextBend(Vec3 from, float reach) const {
+    const std::vector<Vec3>& points = _lineForeground->points;
+    for (size_t i = 1; i + 1 < points.size(); ++i)
+        if (Distance(Vec2{points[i].x, points[i].z}, Vec2{from.x, from.z}) > reach)
+            return points[i];
+    return std::nullopt;
+}
+
 void KQPfGuideLineToTarget::Cleanup() {
     _lineForeground->points.clear();
     _baseObject = _targetObject = nullptr;

@@ -14,6 +14,10 @@ public:
     /// The line ends at the walkable point nearest to the target. False when there is none within
     /// `radius`, or no way there: the line is then empty, and goes on trying.
     bool SetLine(Node* baseObject, Node* target, float radius);
+    /// Where the way turns next: its first corner, as drawn, that lies farther than `reach` metres
+    /// across the ground from `from`, short of its end. None while the way runs straight to its end
+    /// or is not drawn.
+    std::optional<Vec3> NextBend(Vec3 from, float reach) const;
     void Cleanup();
     void CleanupObjectPool() override { Cleanup(); }
 

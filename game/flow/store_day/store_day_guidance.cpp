@@ -112,8 +112,10 @@ void KQTaskMyGameMain::_ShowArrows(const GuidanceTarget& target) {
         Pool().PopupObject<KQPfUITargetIndicator>(PoolId::KQPfUITargetIndicator, &GetNode());
     _targetIndicator =
         Pool().PopupObject<KQPfTargetIndicator>(PoolId::KQPfTargetIndicator, &GetNode());
-    if (_uiTargetIndicator)
+    if (_uiTargetIndicator) {
         _uiTargetIndicator->SetWorldArrow(_targetIndicator);
+        _uiTargetIndicator->SetWay(_guidePathToDestination);
+    }
     _AimArrows(target);
     TryToShowTargetIndicator(!_mainCharacter->IsOccupyingSomething());
 }
@@ -148,6 +150,8 @@ void KQTaskMyGameMain::_TryToShowCurrentTaskPathToDestination(int taskIndex) {
         Pool().PopupObject<KQPfGuideLineToTarget>(PoolId::KQPfGuideLineToTarget, &GetNode());
     if (_guidePathToDestination) {
         _guidePathToDestination->SetLine(&_mainCharacter->GetNode(), target, kPathEndRadius);
+        if (_uiTargetIndicator)
+            _uiTargetIndicator->SetWay(_guidePathToDestination);
         TryToShowTargetIndicator(!_mainCharacter->IsOccupyingSomething());
     }
 }

@@ -6,11 +6,15 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/core/my_helper.h"
+#include "game/store/guide_line.h"
 #include "game/ui/tutorial/marker_band.h"
 
 namespace {
 
 constexpr float kFollowDampening = 8;
+/// Metres across the ground within which a corner of the way is as good as reached: the next one
+/// beyond it is where the way goes on.
+constexpr float kBendReached = 1.5f;
 
 std::optional<Vec3> AnglesOf(KQDirection direction) {
     switch (direction) {
@@ -59,9 +63,12 @@ void KQPfUITargetIndicator::OnCreate() {
     SetActive(_arrowImage, false);
 }
 
+void KQPfUITargetIndicator::SetWay(Lease<KQPfGuideLineToTarget> way) { _way = std::move(way); }
+
 void KQPfUITargetIndicator::Cleanup() {
     _target = nullptr;
     _worldArrow = {};
+    _way = {};
     _targetOffset = {};
     ShowObject(true, false);
 }
@@ -76,20 +83,30 @@ void KQPfUITargetIndicator::OnUpdate() {
 
 void KQPfUITargetIndicator::_Aim() {
     const IVec2 screen = GetPlatform().ScreenSize();
-    const Vec3 projected = MyHelper::WorldToScreenPoint(_target->Position() + _targetOffset);
+    const Vec3 target = _target->Position() + _targetOffset;
+    // Round a corner or through a wall, the target is no way to turn to: the way's next corner is,
+    // at the eye's height, so that the arrow says which way to turn, however near the corner.
+    const std::optional<Vec3> bend = _NextBend();
+    const float eye = MyHelper::GetCamera()->GetNode().Position().y;
+    const Vec3 lead = bend ? Vec3{bend->x, eye, bend->z} : target;
+    const Vec3 projected = MyHelper::WorldToScreenPoint(lead);
     const bool inFront = projected.z > 0;
     const Vec2 point = inFront ? Vec2(projected) : -Vec2(projected);
     const Vec2 inset = glm::clamp(point, Vec2(_gap), glm::max(Vec2(screen) - _gap, _gap));
-    const Vec2 onCanvas = _canvas->GetNode().InverseTransformPoint({inset, 0});
     // Under the stick or a button the target is as hidden as off the screen, and the arrow at the
-    // edge, clear of them, says where it is; unless the arrow in the world over it is in sight.
-    const std::optional<Vec3> worldArrow = _worldArrow ? _worldArrow->ShownAt() : std::nullopt;
-    const bool onScreen = _IsInSight(projected) ||
-                          (worldArrow && _IsInSight(MyHelper::WorldToScreenPoint(*worldArrow)));
+    // edge, clear of them, says where it is; unless the arrow in the world over it is in sight, or,
+    // where the way bends, the corner on the ground to which the line leads.
+    const std::optional<Vec3> alsoSeen = bend          ? bend
+                                         : _worldArrow ? _worldArrow->ShownAt()
+                                                       : std::nullopt;
+    const bool onScreen =
+        _IsInSight(projected) || (alsoSeen && _IsInSight(MyHelper::WorldToScreenPoint(*alsoSeen)));
 
     if (_useTarget && _rootTarget) {
-        SetActive(_rootTarget, onScreen);
-        _rootTarget->SetAnchoredPosition(onCanvas);
+        const Vec3 onTarget = MyHelper::WorldToScreenPoint(target);
+        SetActive(_rootTarget, _IsInSight(onTarget));
+        _rootTarget->SetAnchoredPosition(
+            _canvas->GetNode().InverseTransformPoint({Vec2(onTarget), 0}));
     }
     SetActive(_arrowImage, !onScreen);
     if (onScreen)
@@ -102,6 +119,13 @@ void KQPfUITargetIndicator::_Aim() {
         arrow.IsActiveSelf() ? std::optional(Vec2(arrow.Position())) : std::nullopt);
     _targetAnchoredPos = _canvas->GetNode().InverseTransformPoint({clear, 0});
     _targetRotation = ::Euler(0, 0, degrees);
+}
+
+std::optional<Vec3> KQPfUITargetIndicator::_NextBend() const {
+    const Camera* camera = MyHelper::GetCamera();
+    if (!_way || !_way->GetNode().IsActiveInHierarchy() || !camera)
+        return std::nullopt;
+    return _way->NextBend(camera->GetNode().Position(), kBendReached);
 }
 
 bool KQPfUITargetIndicator::_IsInSight(const Vec3& projected) const {

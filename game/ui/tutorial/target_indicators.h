@@ -5,6 +5,7 @@
 
 class Canvas;
 class Image;
+class KQPfGuideLineToTarget;
 class RectTransform;
 
 /// The arrow in the world that hangs over the object of the current task.
@@ -52,6 +53,10 @@ public:
     /// The arrow in the world over the same target: while it is in sight, clear of the controls,
     /// it shows the way, and a second guide at the edge would only send the player off the screen.
     void SetWorldArrow(Lease<KQPfTargetIndicator> arrow) { _worldArrow = std::move(arrow); }
+    /// The line on the ground to the same target. Where it bends, the arrow leads to its next
+    /// corner rather than to the target, which then lies round a corner or through a wall, and
+    /// turning towards the arrow brings the line into view.
+    void SetWay(Lease<KQPfGuideLineToTarget> way);
     void Cleanup();
 
 protected:
@@ -62,9 +67,11 @@ private:
     void _Aim();
     void _Glide();
     bool _IsInSight(const Vec3& projected) const;
+    std::optional<Vec3> _NextBend() const;
 
     Ref<Node> _target;
     Lease<KQPfTargetIndicator> _worldArrow;
+    Lease<KQPfGuideLineToTarget> _way;
     Vec3 _targetOffset{0};
     Vec2 _targetAnchoredPos{0};
     Quat _targetRotation;

@@ -244,6 +244,37 @@ TEST_F(GuidanceTest, ABegunTaskLeadsBackToItsWorkOnlyFromAfar) {
     EXPECT_FALSE(ArrowShows() || LineShows()) << "beside the counter";
 }
 
+// Beside the cab, the counter lies through the truck: the arrow at the screen's edge leads round
+// the corner, along the line on the ground, and not through the wall.
+TEST_F(GuidanceTest, FromOutsideTheEdgeArrowLeadsAlongTheWayInNotThroughTheWall) {
+    FollowWith(kGuidedTasks[0]);
+    StartDay();
+    RunFor(0.5f);
+    const auto markers = Day().GetNode().GetAllInChildren<KQPfUITargetIndicator>();
+    ASSERT_EQ(markers.size(), 1U);
+    const Node& marker = markers[0]->_arrowImage->GetNode();
+    constexpr Vec3 kBesideTheCab{6.2f, 0, 7.5f};
+    const struct {
+        const char* view;
+        Vec3 lookAt;
+        bool shown;
+    } cases[] = {
+        // The way turns left round the cab's front corner, out of sight.
+        {"at the counter, through the cab", ObjectOf(Expected::Counter)->Position(), true},
+        // The corner and the line along the truck's side are in sight: nothing to turn to.
+        {"along the way", {5.5f, 0, 5.9f}, false},
+    };
+    for (const auto& [view, lookAt, shown] : cases) {
+        Player().SetPosition(kBesideTheCab);
+        Player().SetLookAt(lookAt);
+        RunFor(1.5f);
+        ASSERT_TRUE(LineShows()) << view;
+        EXPECT_EQ(marker.IsActiveSelf(), shown) << view;
+        if (shown)
+            EXPECT_LT(marker.Position().x, 640) << view << ": round the corner to the left";
+    }
+}
+
 // Before anyone has eaten, the way to a table to clear is through serving a guest; then the guide
 // waits at the table where they sit.
 TEST_F(GuidanceTest, WithNoTableToClearTheGuideLeadsToServingAndThenToTheSeatedGuest) {
