@@ -57,6 +57,13 @@ Program::Program(std::string_view vertexSource, std::string_view fragmentSource,
     AttachShader(_name, GL_VERTEX_SHADER, defines, vertexSource);
     AttachShader(_name, GL_FRAGMENT_SHADER, defines, fragmentSource);
     glLinkProgram(_name);
+    // Each shader was deleted once attached, so detaching it frees its source and compiled form,
+    // which the linked program no longer needs.
+    std::array<GLuint, 2> shaders{};
+    GLsizei count = 0;
+    glGetAttachedShaders(_name, shaders.size(), &count, shaders.data());
+    for (GLsizei i = 0; i < count; ++i)
+        glDetachShader(_name, shaders[i]);
 
     GLint linked = 0;
     glGetProgramiv(_name, GL_LINK_STATUS, &linked);
