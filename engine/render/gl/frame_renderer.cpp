@@ -5,6 +5,8 @@
 #include "engine/render/gl/shader_sources.h"
 #include "engine/render/quality.h"
 
+#include <malloc.h>
+
 namespace gl {
 namespace {
 
@@ -49,10 +51,19 @@ void BeginTarget(GLuint framebuffer, Color background) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
+/// Blocks from this size up are mapped apart, and given back when they are freed.
+constexpr int kOwnMappingBytes = 2 << 20;
+
 }  // namespace
 
 FrameRenderer::FrameRenderer()
-    : _outlineProgram(shaders::kFlatVertex, shaders::kFlatFragment, "#define EXTRUDED") {}
+    : _outlineProgram(shaders::kFlatVertex, shaders::kFlatFragment, "#define EXTRUDED") {
+    // A software renderer keeps its textures and targets on the heap, and the UI's sheet changes
+    // size with the scene. Left to itself, the allocator would raise its threshold for mapping
+    // blocks of their own to the size of the first that is freed, and keep the later ones in a
+    // heap that it cannot give back.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+}
 
 void FrameRenderer::Draw(GLuint framebuffer, const std::function<void()>& beforeSending) {
     const Camera* camera = Camera::Main();

@@ -1,5 +1,6 @@
 #include "engine/render/gl/ui_pass.h"
 
+#include "engine/scene/scenes.h"
 #include "engine/ui/ui_system.h"
 
 namespace gl {
@@ -111,9 +112,7 @@ bool IsInView(const Canvas& canvas, const Frustum& frustum) {
 UiPass::UiPass()
     : _program(kVertexShader, kFragmentShader, "#define SAMPLED"),
       _boxProgram(kVertexShader, kFragmentShader),
-      _flatProgram(kVertexShader, kFlatFragmentShader),
-      _sheet(IVec2{UiAtlas::kSide}, GL_RGBA8, UiAtlas::kMipLevels) {
-    _sheet.SetSampling(GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR, GL_CLAMP_TO_EDGE);
+      _flatProgram(kVertexShader, kFlatFragmentShader) {
     _layout.Attach(_vertices, sizeof(UiVertex), kAttributes);
 }
 
@@ -163,11 +162,22 @@ void UiPass::DrawOnScreen(Frame& frame) {
 
 std::vector<size_t> UiPass::_Prepare(const std::vector<Canvas*>& canvases,
                                      std::vector<ShapeRun>* runs) {
-    std::vector<size_t> starts = _Paint(canvases);
-    if (_atlas.IsFull()) {
-        _atlas.Clear();
-        starts = _Paint(canvases);
+    if (const std::string& scene = GetScenes().CurrentName(); scene != _scene) {
+        // A scene starts with a low sheet, which holds most of them, and it grows as it fills.
+        _scene = scene;
+        _atlas.Clear(UiAtlas::kLowest);
     }
+    std::vector<size_t> starts = _Paint(canvases);
+    // Painting only lays the cells out; their pixels are copied once the layout fits.
+    while (_atlas.IsFull()) {
+        const bool highest = _atlas.Size().y == UiAtlas::kSide;
+        _atlas.Grow();
+        starts = _Paint(canvases);
+        if (highest)
+            break;
+    }
+    if (!_sheet || _sheet->Size() != _atlas.Size())
+        _ResizeSheet();
     if (runs)
         *runs = GatherShapeRuns(_list, 0, starts.back());
     for (const UiAtlas::Cell& cell : _atlas.TakeChanges())
@@ -194,8 +204,38 @@ std::vector<size_t> UiPass::_Paint(const std::vector<Canvas*>& canvases) {
     return starts;
 }
 
+void UiPass::_ResizeSheet() {
+    Texture2D sheet(_atlas.Size(), GL_RGBA8, UiAtlas::kMipLevels);
+    sheet.SetSampling(GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR, GL_CLAMP_TO_EDGE);
+    if (_sheet && _sheet->Size().y < _atlas.Size().y) {
+        // A sheet that grew keeps its cells where they were; the others are new.
+        GLint drawn = 0;
+        GLint read = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawn);
+        glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
+        GLuint framebuffers[2];
+        glGenFramebuffers(2, framebuffers);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffers[0]);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffers[1]);
+        for (int level = 0; level < UiAtlas::kMipLevels; ++level) {
+            glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                                   _sheet->Id(), level);
+            glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                                   sheet.Id(), level);
+            const IVec2 size = _sheet->Size() >> level;
+            glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                              GL_NEAREST);
+        }
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(read));
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(drawn));
+        glDeleteFramebuffers(2, framebuffers);
+    }
+    _sheet.reset();  // Freed before the next is kept.
+    _sheet.emplace(std::move(sheet));
+}
+
 void UiPass::_Upload(const UiAtlas::Cell& cell) const {
-    _sheet.Bind(0);
+    _sheet->Bind(0);
     Bitmap bitmap = cell.Pixels();
     cell.texture->LetPixelsGo();
     for (int level = 0; level < UiAtlas::kMipLevels; ++level) {
@@ -212,7 +252,7 @@ void UiPass::_Draw(const Program& program, size_t from, size_t to, const Mat4& t
         return;
     program.Use();
     SetUniform(program.Uniform("uToClip"), toClip);
-    _sheet.Bind(0);
+    _sheet->Bind(0);
     _layout.Bind();
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     const auto count = static_cast<GLsizei>(to - from);

@@ -26,6 +26,8 @@ private:
     std::vector<size_t> _Prepare(const std::vector<Canvas*>& canvases,
                                  std::vector<ShapeRun>* runs = nullptr);
     std::vector<size_t> _Paint(const std::vector<Canvas*>& canvases);
+    /// Makes the sheet the atlas's size.
+    void _ResizeSheet();
     void _Upload(const UiAtlas::Cell& cell) const;
     void _Draw(const Program& program, size_t from, size_t to, const Mat4& toClip,
                RenderStats& stats) const;
@@ -42,7 +44,8 @@ private:
     Program _program;     ///< Reads the atlas.
     Program _boxProgram;  ///< The same for shapes that do not.
     Program _flatProgram;
-    Texture2D _sheet;
+    std::optional<Texture2D> _sheet;  ///< Of the atlas's size.
+    std::string _scene;               ///< Whose UI the atlas holds.
     VertexArray _layout;
     Buffer _vertices{GL_ARRAY_BUFFER};
     Buffer _indices{GL_ELEMENT_ARRAY_BUFFER};

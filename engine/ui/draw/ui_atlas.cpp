@@ -42,7 +42,15 @@ std::optional<Rect> UiAtlas::Place(const TexturePtr& texture) {
     Cell& cell = found->second;
     if (std::exchange(cell.revision, texture->Revision()) != texture->Revision())
         _changes.push_back(cell);
-    return Rect{Vec2(cell.origin + kPadding) / float(kSide), Vec2(cell.pictureSize) / float(kSide)};
+    const Vec2 size(Size());
+    return Rect{Vec2(cell.origin + kPadding) / size, Vec2(cell.pictureSize) / size};
+}
+
+void UiAtlas::Grow() {
+    if (_height == kSide)
+        return Clear(kSide);
+    _height += kLowest;
+    _full = false;
 }
 
 std::optional<IVec2> UiAtlas::_Allocate(IVec2 size) {
@@ -52,7 +60,7 @@ std::optional<IVec2> UiAtlas::_Allocate(IVec2 size) {
     };
     auto shelf = std::ranges::find_if(_shelves, [&](const Shelf& one) { return fits(one, true); });
     const int top = _shelves.empty() ? 0 : _shelves.back().next.y + _shelves.back().height;
-    if (shelf == _shelves.end() && top + size.y <= kSide)
+    if (shelf == _shelves.end() && top + size.y <= _height)
         shelf = _shelves.insert(shelf, {{0, top}, size.y});
     // With no room below, the least tall of the taller shelves with room at their end takes it: a
     // sheet that started anew would have every picture painted again, and each frame again while

@@ -9,9 +9,14 @@
 /// draw. It only keeps the books; the GL pass copies the cells.
 class UiAtlas {
 public:
+    /// The sheet's width, and its largest height. It starts this many times lower and grows by as
+    /// much each time it fills, so that a scene with little to show keeps a small sheet.
     static constexpr int kSide = 2048;
+    static constexpr int kLowest = 256;
     /// Cells are aligned and padded so that this many levels do not bleed into each other.
     static constexpr int kMipLevels = 3;
+
+    explicit UiAtlas(int height = kLowest) : _height(height) {}
 
     struct Cell {
         TexturePtr texture;
@@ -26,7 +31,11 @@ public:
     /// Where the texture lies on the sheet, in uv. Empty, and `IsFull`, when there is no room.
     std::optional<Rect> Place(const TexturePtr& texture);
     bool IsFull() const { return _full; }
-    void Clear() { *this = {}; }
+    IVec2 Size() const { return {kSide, _height}; }
+    /// Forgets every cell; the sheet is `height` texels high from now on.
+    void Clear(int height) { *this = UiAtlas(height); }
+    /// Once full: higher, with every cell where it was, or cleared when it is as high as it can be.
+    void Grow();
 
     /// The cells that are new or whose texture has changed since the last call.
     std::vector<Cell> TakeChanges() { return std::exchange(_changes, {}); }
@@ -42,5 +51,6 @@ private:
     std::unordered_map<const Texture*, Cell> _cells;
     std::vector<Cell> _changes;
     std::vector<Shelf> _shelves;
+    int _height;
     bool _full = false;
 };
