@@ -13,7 +13,7 @@ void ControllerUI::OnCreate() {
         _Show(_menuMain->GetNode());
     } else {
         _menuMain->GetNode().SetActive(false);
-        // Black until the level's own fade takes over.
+        // Covered until the level's own fade takes over.
         if (auto* fade = Pool().PopupObject<KQPfUISceneFadeInOut>(PoolId::KQPfUISceneFadeInOut))
             fade->StartEffect(true);
     }

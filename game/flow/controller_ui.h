@@ -19,7 +19,7 @@ public:
     Ref<KQPfUIMenuPlayResultSuccess> _menuPlayResultSuccess;
     Ref<KQPfUIMenuPlayResultFail> _menuPlayResultFail;
     /// Off where the level starts on the scene's second frame, as the store's does: the main menu
-    /// would only flash between the loading screen and the day, which then fades in from black.
+    /// would only flash between the loading screen and the day, which opens behind its look.
     bool _showMainMenuAtCreation = true;
 
     KQPfUIMenuMain& MenuMain() const { return *_menuMain; }

@@ -1,4 +1,5 @@
 #include "content/screens/kit/kit.h"
+#include "content/screens/kit/loading_look.h"
 #include "engine/ui/draw/distance_field.h"
 #include "game/ui/kit/popups/ask_yes_no.h"
 #include "game/ui/kit/popups/banners.h"
@@ -85,14 +86,25 @@ void BuildPendingCircle(Node& root) {
 }
 
 // The store opens behind it while the view blends, for a second, from a truck to the player's
-// eyes; it stays black until that is over, with room for two long frames, and then clears.
+// eyes; it stays covered until that is over, with room for two long frames, and then clears.
 constexpr float kSceneFadeHold = 1.3f;
 constexpr float kSceneFadeClear = 1;
 
+/// Covered by the loading screen's look, with its bar full, so that the store opens where the
+/// loading bar ended rather than from black.
 void BuildSceneFade(Node& root) {
     AddCanvas(root, order::kFade);
     auto& fade = root.Add<KQPfUISceneFadeInOut>();
     fade._imgFade = AddBox(root, at::Fill(), Color::Clear());
+    fade._colFadeIn = loading::kHorizon;
+    fade._colFadeOut = loading::kHorizon.WithAlpha(0);
+    Node& over = AddGroup(root, "Over");
+    fade._grpOver = over.Add<CanvasGroup>();
+    fade._grpOver->SetAlpha(0);
+    loading::AddSky(over);
+    loading::AddLogo(over);
+    loading::AddTagline(over);
+    loading::AddBar(over).SetValue(1, false);
     fade._durationFadeOut = kSceneFadeHold + kSceneFadeClear;
     fade._patterFadeOut =
         Curve::Linear({{0, 0}, {kSceneFadeHold / fade._durationFadeOut, 0}, {1, 1}});

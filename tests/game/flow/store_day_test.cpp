@@ -301,7 +301,7 @@ TEST_F(StoreDayTest, ATruckRunningLowIsOfferedAFullBoxOfWhatItLacksForAVideo) {
     }
 }
 
-TEST_F(StoreDayTest, TheStoreOpensFromBlackWithoutShowingTheLevelMenu) {
+TEST_F(StoreDayTest, TheStoreOpensCoveredWithoutShowingTheLevelMenu) {
     KQSceneManager::LoadPlay();
     RunFrames(1);
     const auto covered = [] {
@@ -315,9 +315,9 @@ TEST_F(StoreDayTest, TheStoreOpensFromBlackWithoutShowingTheLevelMenu) {
     }
 }
 
-TEST_F(StoreDayTest, TheViewBlendsToThePlayerInASecondWhileTheScreenIsStillBlack) {
+TEST_F(StoreDayTest, TheViewBlendsToThePlayerInASecondWhileTheScreenIsStillCovered) {
     KQSceneManager::LoadPlay();
-    const auto black = [] {
+    const auto covered = [] {
         for (const KQPfUISceneFadeInOut* fade : GetScenes().FindAll<KQPfUISceneFadeInOut>())
             if (fade->GetNode().IsActiveInHierarchy() && fade->_imgFade->Alpha() >= 1)
                 return true;
@@ -339,12 +339,12 @@ TEST_F(StoreDayTest, TheViewBlendsToThePlayerInASecondWhileTheScreenIsStillBlack
             continue;
         }
         started = true;
-        EXPECT_TRUE(black()) << "the view moves on screen at frame " << frame;
+        EXPECT_TRUE(covered()) << "the view moves on screen at frame " << frame;
         const float before = blend.empty() ? 0 : blend.back().elapsed;
         blend.push_back({before + Time::Delta(), camera->GetNode().Position()});
     }
     ASSERT_TRUE(started);
-    EXPECT_TRUE(black()) << "the blend ends after the screen has begun to clear";
+    EXPECT_TRUE(covered()) << "the blend ends after the screen has begun to clear";
     const Vec3 to = MyHelper::GetCamera()->GetNode().Position();
     const float last = blend.back().elapsed + Time::Delta();
     EXPECT_NEAR(last, 1, 0.02f);
@@ -357,7 +357,7 @@ TEST_F(StoreDayTest, TheViewBlendsToThePlayerInASecondWhileTheScreenIsStillBlack
                     rate * 0.02f)
             << index;
     RunFor(1.5f);
-    EXPECT_FALSE(black());
+    EXPECT_FALSE(covered());
 }
 
 TEST_F(StoreDayTest, ClosingAlsoSellsAtTheOtherBranches) {

@@ -1,3 +1,4 @@
+#include "engine/ui/canvas.h"
 #include "game/core/managers.h"
 #include "game/core/object_pool.h"
 #include "game/ui/kit/popups/ask_yes_no.h"
@@ -142,12 +143,15 @@ TEST_F(KitPopupsTest, AFadeThatWasReturnedEarlyPlaysAgain) {
     };
     start()->DestroySelf();
     KQPfUISceneFadeInOut& fade = *start();
-    EXPECT_EQ(fade._imgFade->GetColor(), Color::Black());
+    // The loading screen's look covers the screen, and clears with the colour.
+    EXPECT_EQ(fade._imgFade->Alpha(), 1);
+    EXPECT_EQ(fade._grpOver->Alpha(), 1);
     RunFor(1.2f);
-    EXPECT_EQ(fade._imgFade->Alpha(), 1) << "still holding black";
+    EXPECT_EQ(fade._imgFade->Alpha(), 1) << "still holding";
     RunFor(0.6f);
     fade.StartEffect(true);
     EXPECT_NEAR(fade._imgFade->Alpha(), 0.5f, 0.03f);
+    EXPECT_NEAR(fade._grpOver->Alpha(), 0.5f, 0.03f);
     RunFor(0.7f);
     EXPECT_TRUE(fade.IsObjectPooled());
 }

@@ -1,5 +1,6 @@
 #include "game/ui/kit/popups/scene_fade.h"
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tweens.h"
 
@@ -34,16 +35,24 @@ Routine KQPfUISceneFadeInOut::RoutineStartEffect(bool autoDestroy) {
 
 void KQPfUISceneFadeInOut::Cleanup() {
     tween::Kill(_imgFade);
+    tween::Kill(_grpOver);
     if (_imgFade)
         _imgFade->SetColor(_colFadeOut);
+    if (_grpOver)
+        _grpOver->SetAlpha(_colFadeOut.a);
 }
 
 Routine KQPfUISceneFadeInOut::_CoroutineFadeTo(Color color, float duration, Curve pattern) {
     tween::Kill(_imgFade);
+    tween::Kill(_grpOver);
     if (duration <= 0) {
         _imgFade->SetColor(color);
+        if (_grpOver)
+            _grpOver->SetAlpha(color.a);
         co_return;
     }
     tween::Tint(*_imgFade, color, duration).SetEase(pattern);
+    if (_grpOver)
+        tween::Fade(*_grpOver, color.a, duration).SetEase(pattern);
     co_await Seconds(duration);
 }

@@ -4,11 +4,15 @@
 #include "game/core/objects/pool_item.h"
 #include "game/ui/kit/optional_parts.h"
 
+class CanvasGroup;
+
 /// Covers the screen with a colour and clears it again, on game time.
 class KQPfUISceneFadeInOut : public KQObjectPoolItemBase {
 public:
     // Set by the template. A duration of 0 or less takes its colour at once.
     Ref<Image> _imgFade;
+    /// What is shown over the colour, faded with its alpha; may be unset.
+    Ref<CanvasGroup> _grpOver;
     Color _colFadeIn = Color::Black();
     float _durationFadeIn = 0;
     Curve _patterFadeIn = Curve::Linear({{0, 0}, {1, 1}});
