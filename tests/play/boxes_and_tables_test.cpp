@@ -267,3 +267,20 @@ TEST_F(BoxesAndTables, AVideoTurnsTheGiftIntoAFullBox) {
 }
 
 }  // namespace
+
+// A player who walks up to a box and stands over it can bend the look down onto it, from any side.
+TEST_F(BoxesAndTables, ABoxAtThePlayersFeetCanBeAimedAt) {
+    const uint64_t id = SaveBox(TableType(), kDelivery);
+    EnterStore();
+    const Vec3 middle = Box(id).GetCenterPoint().Position();
+    for (float yaw = 0; yaw < 360; yaw += 45) {
+        const Vec3 way = Yaw(yaw) * axis::kForward;
+        robot.WalkTo(Flat(middle) - way * 2.0f);
+        robot.LookAt(Flat(middle) + Vec3{0, 1.55f, 0} + way * 20.0f);
+        robot.Stick({0, 1}, 1.5f);
+        robot.LookAt(middle);
+        robot.Wait(0.2f);
+        EXPECT_EQ(Player().AimedInteractable(), &Box(id))
+            << yaw << " at " << Distance(Flat(Player().Position()), Flat(middle));
+    }
+}

@@ -5,8 +5,11 @@
 #include "content/templates/kitchen/fittings.h"
 #include "content/templates/kitchen/interactables.h"
 #include "content/templates/pooled.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/add_model.h"
 #include "game/core/pool_ids.h"
+#include "game/core/util/component_finder.h"
 #include "game/kitchen/boxes/ad_container_box.h"
 #include "game/kitchen/boxes/box_shelf.h"
 #include "game/kitchen/boxes/container_box.h"
@@ -21,6 +24,9 @@ using enum KQContainerSpaceType;
 constexpr float kFlapDuration = 0.35f;
 
 const Bounds kCartonBox = Bounds::FromCenter({0, kCartonSize.y / 2, 0}, kCartonSize);
+/// Metres up to which the aim finds a box on the floor: a player who stands right at it, looking
+/// down as far as the neck goes, has the reticle that high over its middle.
+constexpr float kAimReachHeight = 0.75f;
 
 struct Packing {
     KQContainerSpaceType spaceType;
@@ -57,6 +63,14 @@ void BuildBox(Node& root, KQType type) {
         box._door.emplace_back(
             AddHinge(PieceOf(model, flap), kCartonFlapOpenAngles, kFlapDuration));
     box._hideContentsOnClose = true;
+    // Only the aim's rays see it: nothing meets it, the box's own landing not either.
+    Node& reach = root.AddChild("AimReach", {{0, kAimReachHeight / 2, 0}});
+    reach.SetLayer(Physics::kIgnoreRaycastLayer);
+    box._colliderAimReach =
+        reach.Add<BoxCollider>(Vec3{kCartonSize.x, kAimReachHeight, kCartonSize.z});
+    box._colliderAimReach->SetTrigger(true);
+    box._colliderAimReach->SetIgnoredLayers(~LayerMask{0});
+    reach.Add<UtilComponentFinder>().Delegator = root;
     box._centerPoint = root.AddChild("Middle", {kCartonBox.Center()});
     box._pointIndicator = root.AddChild("Indicator", {{0, kCartonSize.y + 0.2f, 0}});
     box._localOffsetPosInFrontOfCamera = {0, -0.56f, 0.98f};

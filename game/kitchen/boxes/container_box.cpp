@@ -189,7 +189,18 @@ void KQPfContainerBox::StopBoxEffect() {
         _boxEffect->StopEffect();
 }
 
-void KQPfContainerBox::SetBoxStorageRef(KQPfBoxStorageBase* slot) { _boxStorageRef = slot; }
+void KQPfContainerBox::SetInteractable(bool interactable) {
+    KQPfInteractableObjectBase::SetInteractable(interactable);
+    // Over a box in a shelf stands the next board, whose box it would hide.
+    if (_colliderAimReach)
+        _colliderAimReach->SetEnabled(interactable && !_boxStorageRef);
+}
+
+void KQPfContainerBox::SetBoxStorageRef(KQPfBoxStorageBase* slot) {
+    _boxStorageRef = slot;
+    const Collider* own = GetInteractableCollider();
+    SetInteractable(own && own->IsEnabled());
+}
 
 void KQPfContainerBox::LeaveShelf(Node* parent) {
     if (KQPfBoxStorageBase* slot = std::exchange(_boxStorageRef, nullptr))

@@ -97,6 +97,9 @@ public:
     Vec3 _localOffsetPosInFrontOfCamera{0};
     Vec3 _localOffsetRotateInFrontOfCamera{0};  ///< Degrees.
     Ref<KQPfContainerBoxEffect> _boxEffect;     ///< Optional.
+    /// Where the aim finds it besides its own collider: the air over it, so that a player who
+    /// stands right at it can look down onto it. Off with the collider, and in a shelf. Optional.
+    Ref<Collider> _colliderAimReach;
 
     KQPfContainerBoxSpace* ContainerBoxSpace() const { return _containerBoxSpace; }
     /// Its pose in the player's hand.
@@ -133,6 +136,7 @@ public:
 
     /// Empty and closed.
     void Cleanup() override;
+    void SetInteractable(bool interactable) override;
     bool CanPickUp() const override { return !IsObjectPooled() && !_isBoxHeld; }
     void OnPickUp() override;
     void OnDrop() override;
