@@ -114,6 +114,8 @@ InteractionOffers KQPfInteractableObjectBase::GetInteractableActionsForTarget(
 void KQPfInteractableObjectBase::SetInteractable(bool interactable) {
     if (_colliderInteractable)
         _colliderInteractable->SetEnabled(interactable);
+    for (Collider* more : _collidersMore)
+        more->SetEnabled(interactable);
 }
 
 void KQPfInteractableObjectBase::ShowOutline(bool show, bool forceIfShowing) {

@@ -51,7 +51,10 @@ public:
     Ref<Node> _rootOpened;          ///< Shown while the facility is opened; optional.
     Ref<Node> _rootClosed;          ///< Shown while it is not; optional.
     bool _ignoreInteractableTarget = false;
-    Ref<Collider> _colliderInteractable;    ///< The own node's when null.
+    Ref<Collider> _colliderInteractable;  ///< The own node's when null.
+    /// Found by the aim as the own collider is, and switched with it: for a shape that one box
+    /// would not fit.
+    std::vector<Ref<Collider>> _collidersMore;
     bool _setInteractableAtAwake = false;   ///< At creation, and after Cleanup.
     bool _setEnableGravityAtAwake = false;  ///< Likewise.
     Ref<KQOutlineBase> _outline;            ///< The own node's when null; optional.

@@ -4,6 +4,7 @@
 #include "game/kitchen/front/counter_base.h"
 #include "game/kitchen/front/menu_serve_table.h"
 #include "game/kitchen/front/menu_tag.h"
+#include "game/kitchen/machines/machine.h"
 #include "game/kitchen/storage/ingredient_storage.h"
 #include "game/tables/locale_handler.h"
 #include "game/tables/terms.h"
@@ -157,6 +158,27 @@ TEST_F(Aiming, FromTheSquareOnlyALookThroughTheWindowNamesIt) {
             robot.Wait(0.1f);
             EXPECT_EQ(Player().AimedInteractable(), facility) << where;
         }
+}
+
+// Seen from where one stands at it, the station is what it draws: its worktop, its pans and its
+// shelf, and not the tiled wall just past its corners.
+TEST_F(Aiming, TheStationIsAimedAtOnlyWhereItStands) {
+    EnterStore();
+    const Node& station = Station().GetNode();
+    const Vec3 half = truck_plan::kMainStation.size / 2.0f;
+    robot.WalkTo(Station().GetStaffWorkingPosition(false));
+    for (const float side : {-1.0f, 1.0f})
+        for (const float height : {1.2f, 1.5f, 1.8f}) {
+            robot.LookAt(station.TransformPoint({side * (half.x + 0.15f), height, half.z - 0.01f}));
+            robot.Wait(0.1f);
+            EXPECT_NE(Player().AimedInteractable(), &Station()) << side << ", " << height;
+        }
+    for (const Vec3& part : {Vec3{0.3f, truck_plan::kWorktop + 0.05f, -0.3f},
+                             Vec3{-0.6f, 1.2f, 0.1f}, Vec3{0.5f, 1.6f, 0.3f}}) {
+        robot.LookAt(station.TransformPoint(part));
+        robot.Wait(0.1f);
+        EXPECT_TRUE(robot.IsOffered(Machine_Occupy)) << part.x << ", " << part.y;
+    }
 }
 
 // A held box keeps the aim off what is worked at with free hands, which the button cannot offer.

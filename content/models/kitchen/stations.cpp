@@ -119,6 +119,29 @@ Shape Gantry(int columns, std::string_view title, const KitchenLook& look) {
            Sign(title, {width, 0.105f}, look).At(0, kShelfHeight - 0.042f, kShelfFront - 0.01f);
 }
 
+std::vector<Bounds> AimBoxesOf(const truck_plan::Footprint& footprint, int columns) {
+    constexpr float kOnTheWorktop = 0.15f;
+    // The gantry's side, in steps: up its front, along the slope of the pans, and up its shelf.
+    constexpr std::array<Vec2, 3> kSteps{
+        {{-0.11f, 1.12f}, {0.05f, 1.33f}, {0.21f, kShelfHeight + 0.21f}}};
+    // The cheeks stand outside the pans.
+    const float side = (kPanPitch * float(columns) + 0.01f) / 2 + 0.04f;
+    const Vec3 half = footprint.size / 2.0f;
+    // Also the air before the pans' middle, under the task's arrow, where one who follows the
+    // arrow looks; only that narrow, so that a look past it at the wall beside names nothing.
+    constexpr float kUnderTheArrow = 0.3f;
+    constexpr float kAboveTheArrow = 1.6f;
+    std::vector<Bounds> boxes{{{-half.x, 0, -half.z}, {half.x, kWorktop + kOnTheWorktop, half.z}},
+                              {{-kUnderTheArrow, kWorktop + kOnTheWorktop, -half.z},
+                               {kUnderTheArrow, kAboveTheArrow, kSteps.front().x}}};
+    float bottom = kWorktop;
+    for (const Vec2& step : kSteps) {
+        boxes.push_back({{-side, bottom, step.x}, {side, step.y, kBack}});
+        bottom = step.y;
+    }
+    return boxes;
+}
+
 Shape Knobs(int count, Color paint) {
     const float width = 0.13f * float(count);
     return (Box({width, 0.11f, 0.03f}, kCharcoal, 0.01f) +
@@ -225,7 +248,9 @@ MainStationModel BuildMainStation(KQFoodTruckKind kind) {
     const KitchenLook& look = KitchenLookOf(kind);
     const MainPlan& plan = MainPlanOf(kind);
 
-    Shape body = Cupboard(truck_plan::kMainStation, look.paint) + Gantry(4, look.dishes, look);
+    constexpr int kColumns = 4;
+    Shape body =
+        Cupboard(truck_plan::kMainStation, look.paint) + Gantry(kColumns, look.dishes, look);
     body += Hotplate().At(kGrill) + Knobs(4, look.accent).At(kGrill.x, 0, 0);
     body += ChoppingBoard({0.48f, 0.32f}).At(kDesk);
     body +=
@@ -242,6 +267,7 @@ MainStationModel BuildMainStation(KQFoodTruckKind kind) {
             {{1.5f * kPanPitch, kWorktop + 0.014f, kFrontRow + 0.012f}, 0});
     station.grill = BuildGrill(look.kind, kGrill);
     Finish(station, body, {kDesk.x - plan.lidRoom, kBoardTop, kDesk.z - 0.05f}, 5);
+    station.aimBoxes = AimBoxesOf(truck_plan::kMainStation, kColumns);
     return station;
 }
 
@@ -314,7 +340,8 @@ Shape Condiments(const KitchenLook& look) {
 
 SideStationModel BuildSideStation(KQFoodTruckKind kind) {
     const KitchenLook& look = KitchenLookOf(kind);
-    Shape body = Cupboard(truck_plan::kSideStation, look.paint) + Gantry(3, "Sides", look) +
+    constexpr int kColumns = 3;
+    Shape body = Cupboard(truck_plan::kSideStation, look.paint) + Gantry(kColumns, "Sides", look) +
                  Condiments(look);
     body += ChoppingBoard({0.28f, 0.28f}).At(0, kWorktop, kFrontRow);
 
@@ -330,6 +357,7 @@ SideStationModel BuildSideStation(KQFoodTruckKind kind) {
         station.baskets.push_back(BuildBasket(plan, vat, look.paint));
     }
     Finish(station, body, {0, kBoardTop, kFrontRow}, 4);
+    station.aimBoxes = AimBoxesOf(truck_plan::kSideStation, kColumns);
     return station;
 }
 

@@ -38,6 +38,9 @@ struct Station {
     Model model;
     std::vector<PrepTray> trays;
     ShelfPlan shelf;
+    /// What the aim finds it by: the cupboard with what stands on the worktop, and the gantry of
+    /// pans behind, as wide as that is. The first is the body.
+    std::vector<Bounds> aimBoxes;
 };
 
 struct MainStationModel : Station {

@@ -9,11 +9,13 @@
 #include "content/templates/kitchen/racks.h"
 #include "content/templates/pooled.h"
 #include "engine/mesh/shapes.h"
+#include "engine/physics/collider.h"
 #include "engine/render/add_model.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/label.h"
 #include "game/core/pool_ids.h"
+#include "game/core/util/component_finder.h"
 #include "game/effects/cooking_effects.h"
 #include "game/effects/liquid_drip.h"
 #include "game/effects/outline.h"
@@ -114,13 +116,25 @@ void MakeGrill(KQPfMachineGrillBase& grill, KQType type, const Fitting& plan) {
     grill._spaces->_points = ChildrenOf(PieceOf(grill.GetNode(), "Places"));
 }
 
-/// Returns the body.
+/// Returns the body. Without aim boxes the aim finds it anywhere in its footprint.
 Node& MakeMachine(KQPfMachineBase& machine, KQType type, const Model& model,
-                  const Footprint& footprint) {
+                  const Footprint& footprint, std::span<const Bounds> aimBoxes = {}) {
     Node& root = machine.GetNode();
     Node& body = AddModel(root, "Body", model).GetNode();
-    MakeInteractable(machine,
-                     {.type = type, .box = BoxOf(footprint, footprint.size.y), .solid = true});
+    MakeInteractable(
+        machine, {.type = type,
+                  .box = aimBoxes.empty() ? BoxOf(footprint, footprint.size.y) : aimBoxes.front(),
+                  .solid = true});
+    // The rest only catch the aim; the body is what bumps.
+    for (const Bounds& box : aimBoxes.subspan(std::min<size_t>(1, aimBoxes.size()))) {
+        Node& node = root.AddChild("Aim", {box.Center()});
+        node.SetLayer(root.Layer());
+        Collider& collider = node.Add<BoxCollider>(box.Size());
+        collider.SetTrigger(true);
+        collider.SetIgnoredLayers(~LayerMask{0});
+        node.Add<UtilComponentFinder>().Delegator = root;
+        machine._collidersMore.emplace_back(collider);
+    }
     root.Add<KQOutlineMesh>()._rootRenderers = {body};
     root.Add<KQInputHandler3DClick>();
     AddStaffPoints(machine, footprint);
@@ -132,7 +146,7 @@ Node& MakeMachine(KQPfMachineBase& machine, KQType type, const Model& model,
 /// Returns the desk.
 Node& MakeStation(CookingStation& station, KQType type, const models::Station& plan,
                   const Footprint& footprint) {
-    Node& body = MakeMachine(station, type, plan.model, footprint);
+    Node& body = MakeMachine(station, type, plan.model, footprint, plan.aimBoxes);
     AddFacilityCamera(station, plan.model.PoseOf("Camera").position,
                       plan.model.PoseOf("CameraTarget").position, models::kStationLens);
     for (const PrepTray& tray : plan.trays)
