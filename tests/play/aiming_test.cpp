@@ -160,6 +160,27 @@ TEST_F(Aiming, FromTheSquareOnlyALookThroughTheWindowNamesIt) {
         }
 }
 
+// Through the windows, the square sees into the kitchen; but the pantry's bins and the station
+// beyond the windows are for those inside, and none of them answers the aim from there.
+TEST_F(Aiming, FromTheSquareTheKitchenBeyondTheWindowsNamesNothing) {
+    using namespace truck_plan;
+    EnterStore();
+    const Node& truck = Truck().GetNode();
+    const KQPfInteractableObjectBase* windows[] = {Truck()._menuServeTableFront,
+                                                   Truck()._counterFront};
+    for (const float along : {0.0f, 1.5f}) {
+        robot.WalkTo(truck.TransformPoint({kOuterHalfWidth + 1.0f, 0, along}));
+        for (float z = along - 0.6f; z <= along + 0.6f; z += 0.15f)
+            for (float y = kSill + 0.1f; y < kWindowTop; y += 0.2f) {
+                robot.LookAt(truck.TransformPoint({kOuterHalfWidth, y, z}));
+                robot.Wait(0.1f);
+                const KQPfInteractableObjectBase* aimed = Player().AimedInteractable();
+                EXPECT_TRUE(!aimed || std::ranges::count(windows, aimed) == 1)
+                    << aimed->GetNode().Path() << " from " << along << ", at " << z << ", " << y;
+            }
+    }
+}
+
 // Seen from where one stands at it, the station is what it draws: its worktop, its pans and its
 // shelf, and not the tiled wall just past its corners.
 TEST_F(Aiming, TheStationIsAimedAtOnlyWhereItStands) {

@@ -1,6 +1,7 @@
 #include "game/ui/hud/aim.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/enclosure.h"
 #include "engine/ui/image.h"
 #include "game/core/my_helper.h"
 #include "game/core/tag_name.h"
@@ -14,6 +15,22 @@
 namespace {
 
 constexpr float kReach = 5;
+/// Metres outside a kitchen's walls within which an eye counts as in it: in the doorway.
+constexpr float kInTheDoorway = 0.15f;
+
+/// Whether the point lies in a kitchen in which the eye is not. The aim stops at a kitchen's walls
+/// and windows: from outside, only what stands in the windows or on their ledges is aimed at.
+bool IsInAnotherRoom(Vec3 eye, Vec3 point) {
+    for (const Enclosure* kitchen : Enclosure::AllActive()) {
+        const Mat4 toRoom = glm::inverse(kitchen->GetNode().WorldMatrix());
+        const Bounds& room = kitchen->room;
+        const Bounds near{room.min - kInTheDoorway, room.max + kInTheDoorway};
+        if (room.Contains(Vec3(toRoom * Vec4(point, 1))) &&
+            !near.Contains(Vec3(toRoom * Vec4(eye, 1))))
+            return true;
+    }
+    return false;
+}
 
 template <class T>
 T* ComponentAt(const std::optional<RaycastHit>& hit) {
@@ -42,9 +59,10 @@ KQPfInteractableObjectBase* KQPfUIAim::GetInteractableObject(
     // The hits come nearest first, so only a better rank replaces the best so far.
     KQPfInteractableObjectBase* best = nullptr;
     int bestRank = 0;
-    for (const RaycastHit& hit : Physics::RaycastAll(GetRay(), kReach, _layerMaskForInteractable)) {
+    const Ray ray = GetRay();
+    for (const RaycastHit& hit : Physics::RaycastAll(ray, kReach, _layerMaskForInteractable)) {
         auto* object = ComponentAt<KQPfInteractableObjectBase>(hit);
-        if (!object || object->IgnoreInteractableTarget())
+        if (!object || object->IgnoreInteractableTarget() || IsInAnotherRoom(ray.origin, hit.point))
             continue;
         const KQType type = object->InteractableType();
         if (!aimableInteractableType.empty() && !Contains(aimableInteractableType, type))

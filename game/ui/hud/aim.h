@@ -23,7 +23,8 @@ public:
     Ray GetRay() const;
 
     /// The best by the aiming table's rank, then the nearest; none when the first thing in the way
-    /// is an obstacle. Only one of these types, unless the list is empty.
+    /// is an obstacle. Only one of these types, unless the list is empty. Nothing inside a kitchen
+    /// answers an eye outside it, not through a window either.
     KQPfInteractableObjectBase* GetInteractableObject(
         const std::vector<KQType>& aimableInteractableType = {}) const;
     /// Only when nothing stands before them.
