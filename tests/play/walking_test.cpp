@@ -129,7 +129,11 @@ TEST_F(Walking, PushingIntoWallsNeitherShakesTheViewNorPutsItInsideThem) {
     }
 }
 
-TEST_F(Walking, TheOpenDoorsLeavesKeepTheViewOutOfThem) {
+// Pressed against one, a leaf would fill the view; so the body keeps off them, far enough for the
+// view to show past their edges.
+TEST_F(Walking, TheOpenDoorsLeavesKeepOffTheEye) {
+    /// Metres: a leaf, 0.75 m wide, leaves the sides of the view free.
+    constexpr float kOffTheLeaf = 0.4f;
     SkipGuidance();
     EnterStore();
     const Node& end = *Truck()._foodTruckEnd;
@@ -144,7 +148,7 @@ TEST_F(Walking, TheOpenDoorsLeavesKeepTheViewOutOfThem) {
         robot.WalkTo(end.TransformPoint({x, 0, leaf.min.z - 1.5f}));
         robot.LookAt(end.TransformPoint({x, 1.55f, 20}));
         robot.Stick({0, 1}, 1.5f);
-        EXPECT_GT(reach(), kNearReach) << x;
+        EXPECT_GT(reach(), kOffTheLeaf) << x;
 
         const float alongTheWall = leaf.min.z - 0.05f;
         robot.WalkTo(end.TransformPoint({x + outwards * 1.6f, 0, alongTheWall}));
@@ -154,7 +158,7 @@ TEST_F(Walking, TheOpenDoorsLeavesKeepTheViewOutOfThem) {
             robot.Stick({0, 1}, 0.05f);
             nearest = std::min(nearest, reach());
         }
-        EXPECT_GT(nearest, kNearReach) << x;
+        EXPECT_GT(nearest, kOffTheLeaf) << x;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "content/templates/pooled.h"
 #include "content/templates/store/places.h"
 #include "engine/navigation/nav_mesh_components.h"
+#include "engine/physics/physics.h"
 #include "engine/render/add_model.h"
 #include "engine/render/enclosure.h"
 #include "engine/render/lighting.h"
@@ -182,6 +183,26 @@ void TakeOnType(KQPfFoodTruckBase& truck, KQFoodTruckType type) {
         rack->SetID(id++);
 }
 
+/// Metres beyond the player's body that it keeps from the open door's leaves, which stand out from
+/// the rear wall: pressed against one, the eye is far enough off for the view to show past its
+/// edges. Walls keep no such room, or the player could not reach the worktops through the windows.
+constexpr float kLeafRoom = 0.2f;
+
+/// Round each open leaf, behind it and past its free edge, but not into the doorway. Only the
+/// player's body meets them; rays by default and the aim's obstacles do not.
+std::vector<Bounds> DoorLeafRoom() {
+    std::vector<Bounds> rooms;
+    for (Bounds leaf : OpenDoorLeaves()) {
+        leaf.min.z -= kLeafRoom;
+        if (leaf.Center().x < kAisleMiddle)
+            leaf.min.x -= kLeafRoom;
+        else
+            leaf.max.x += kLeafRoom;
+        rooms.push_back(leaf);
+    }
+    return rooms;
+}
+
 void BuildTruck(Node& root, const Kitchen& kitchen) {
     auto& truck = root.Add<KQPfFoodTruckBase>();
     truck._foodTruckKind = FoodTruckKindOf(kitchen.firstType);
@@ -195,6 +216,8 @@ void BuildTruck(Node& root, const Kitchen& kitchen) {
     truck._foodTruckEnd =
         AddScenery(root, "End", models::TruckRearEnd(kitchen.firstType)).GetNode();
     AddColliders(*truck._foodTruckEnd, "DoorLeaves", OpenDoorLeaves(), TagName::LayerObstacle);
+    AddColliders(*truck._foodTruckEnd, "DoorLeafRoom", DoorLeafRoom(),
+                 Physics::kIgnoreRaycastLayer);
     truck._upgradeDepth = kLevelLength;
     AddNavigation(root);
     AddFacilities(truck, kitchen);
