@@ -1,6 +1,9 @@
 #include "game/effects/floating_numbers.h"
 
+#include <unordered_map>
+
 #include "engine/core/text_format.h"
+#include "engine/core/time.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_tweens.h"
@@ -16,6 +19,8 @@ constexpr float kReturnMargin = 0.1f;
 constexpr Color kGainColor{0, 1, 0, 1};
 constexpr Color kLossColor{1, 0, 0, 1};
 constexpr Vec3 kEarningOffset{0, 8, 0};
+/// Seconds, longer than any queue of earnings at one counter waits.
+constexpr float kLongestWait = 10;
 
 constexpr float kCountPopDuration = 0.25f;
 constexpr float kCountBobDepth = 32;
@@ -40,21 +45,37 @@ void Drift(Node& pivot, Vec3 position, Vec3 offset, float duration) {
         tween::MoveLocal(pivot, pivot.LocalPosition() + offset, duration).SetEase(Ease::OutSine);
 }
 
+/// How long a new earning at this counter waits, on game time, for the last one to be gone (it
+/// takes `spacing`): its drift is shorter than a line.
+float WaitAt(const KQPfUIMoney& counter, float spacing) {
+    static std::unordered_map<const KQPfUIMoney*, double> nextStart;
+    const double now = Time::Now();
+    std::erase_if(nextStart, [now](const auto& entry) { return entry.second <= now; });
+    double& next = nextStart.try_emplace(&counter, now).first->second;
+    // Further off than a long queue could take, it is from a clock that has started again.
+    if (next - now > kLongestWait)
+        next = now;
+    const float wait = float(next - now);
+    next += spacing;
+    return wait;
+}
+
 void ShowEarningText(const KQPfUIMoney& counter, std::string_view text, bool isLoss) {
     if (auto* effect =
             Pool().PopupObject<KQPfUIEffectMoneyEarningText>(PoolId::KQPfUIEffectMoneyEarningText))
         effect->StartEffect(
             text, isLoss ? kLossColor : kGainColor,
-            counter.GetMoneyTextPosition() + (isLoss ? -kEarningOffset : kEarningOffset), isLoss);
+            counter.GetMoneyTextPosition() + (isLoss ? -kEarningOffset : kEarningOffset), isLoss,
+            WaitAt(counter, effect->_durationMove + effect->_durationFadeOut));
 }
 
 }  // namespace
 
 void KQPfUIEffectMoneyEarningText::StartEffect(std::string_view strText, Color textColor,
-                                               Vec3 posInUGUI, bool moveDown) {
+                                               Vec3 posInUGUI, bool moveDown, float delay) {
     _text->SetText(strText);
     _text->SetColor(textColor);
-    StartRoutine(_CoroutineShow(posInUGUI, moveDown));
+    StartRoutine(_CoroutineShow(posInUGUI, moveDown, delay));
 }
 
 void KQPfUIEffectMoneyEarningText::StopEffect() {
@@ -67,9 +88,11 @@ void KQPfUIEffectMoneyEarningText::CleanupObjectPool() {
     _text->SetText({});
 }
 
-Routine KQPfUIEffectMoneyEarningText::_CoroutineShow(Vec3 posInUGUI, bool moveDown) {
+Routine KQPfUIEffectMoneyEarningText::_CoroutineShow(Vec3 posInUGUI, bool moveDown, float delay) {
     co_await EndOfFrame();
     StopEffect();
+    if (delay > 0)
+        co_await Seconds(delay);
     const Vec3 sink{_moveOffsetRatio * Vec2(GetPlatform().ScreenSize()), 0};
     Drift(*_pivotMove, posInUGUI, moveDown ? sink : -sink, _durationMove);
     if (_durationFadeOut > 0)

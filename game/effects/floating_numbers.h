@@ -18,17 +18,21 @@ public:
     float _durationMove = 1;
     float _durationFadeOut = 0.2f;
 
-    void StartEffect(std::string_view strText, Color textColor, Vec3 posInUGUI, bool moveDown);
+    /// Shows after `delay` seconds, hidden until then.
+    void StartEffect(std::string_view strText, Color textColor, Vec3 posInUGUI, bool moveDown,
+                     float delay = 0);
     void StopEffect();
 
     void InitializeObjectPool() override { StopEffect(); }
     void CleanupObjectPool() override;
 
 private:
-    Routine _CoroutineShow(Vec3 posInUGUI, bool moveDown);
+    Routine _CoroutineShow(Vec3 posInUGUI, bool moveDown, float delay);
 };
 
-/// What the earning events show at a counter: a gain rises in green and a loss sinks in red.
+/// What the earning events show at a counter: a gain rises in green and a loss sinks in red. Those
+/// that come together at one counter, such as a sale and a reward, follow each other, each once the
+/// last has gone.
 void ShowMoneyEarningText(const KQPfUIMoney& counter, float change);
 /// Nothing for 0.
 void ShowEnergyEarningText(const KQPfUIMoney& counter, int change);

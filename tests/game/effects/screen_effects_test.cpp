@@ -9,6 +9,7 @@
 #include "game/effects/reward_popups.h"
 #include "game/effects/typewriter.h"
 #include "game/effects/ui_bursts.h"
+#include "game/ui/tutorial/hand_fit.h"
 #include "tests/game/ui/kit_test.h"
 
 namespace {
@@ -94,6 +95,38 @@ TEST_F(ScreenEffectsTest, AGainRisesAndALossSinksAlsoOnAReusedText) {
         RunFor(0.5f);
         EXPECT_FALSE(effect);
     }
+}
+
+/// A sale and a reward at one moment: each shows in full, and never over the other.
+TEST_F(ScreenEffectsTest, EarningsThatComeTogetherAtACounterFollowEachOther) {
+    const KQPfUIMoney& counter = ShowCounter();
+    ShowMoneyEarningText(counter, 6.9f);
+    ShowMoneyEarningText(counter, 100);
+    ShowMoneyEarningText(counter, -2);
+    const auto inkOf = [](const KQPfUIEffectMoneyEarningText& effect) -> std::optional<Rect> {
+        const Label& label = *effect._text;
+        const auto ink = TextInk(label);
+        if (!label.GetNode().IsActiveInHierarchy() || !ink || label.Alpha() <= 0)
+            return std::nullopt;
+        const Vec3 a = label.GetNode().TransformPoint({ink->min, 0});
+        const Vec3 b = label.GetNode().TransformPoint({ink->Max(), 0});
+        return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)},
+                                 {std::max(a.x, b.x), std::max(a.y, b.y)});
+    };
+    std::set<std::string> seen;
+    for (int frame = 0; frame < 250; ++frame, RunFrames()) {
+        std::vector<Rect> shown;
+        for (const auto* effect : GetScenes().FindAll<KQPfUIEffectMoneyEarningText>()) {
+            if (const auto ink = inkOf(*effect)) {
+                for (const Rect& other : shown)
+                    EXPECT_FALSE(ink->min.y < other.Max().y && other.min.y < ink->Max().y)
+                        << effect->_text->Text() << " at frame " << frame;
+                shown.push_back(*ink);
+                seen.insert(effect->_text->Text());
+            }
+        }
+    }
+    EXPECT_EQ(seen, (std::set<std::string>{"+$6.9", "+$100", "-$2"}));
 }
 
 TEST_F(ScreenEffectsTest, ABubbleFitsItsTextAndCallsBackOnlyWhenItRunsToItsEnd) {
