@@ -164,6 +164,37 @@ TEST_F(TownPlan, TheFirstTrucksDoorwayFacesThePlayerAtTheStart) {
     }
 }
 
+/// The gift and its sign stand well off the first ways that a new player is led along: from the
+/// start and from the first truck's door to the delivered boxes, and from there to the tables'
+/// floor. Close by, the sign fills the view and hides a box and the line on the ground to it.
+TEST_F(TownPlan, TheGiftStandsOffTheWaysToTheDeliveredBoxAndTheTables) {
+    using namespace branch_plan;
+    constexpr float kClearOfWay = 2.0f;
+    constexpr float kClearOfStart = 3.5f;
+    const auto flat = [](Vec3 point) { return Vec2{point.x, point.z}; };
+    const auto distanceToWay = [](Vec2 point, Vec2 from, Vec2 to) {
+        const Vec2 way = to - from;
+        const float along =
+            std::clamp(glm::dot(point - from, way) / glm::dot(way, way), 0.0f, 1.0f);
+        return Distance(point, from + way * along);
+    };
+    for (const KQCityType city : {KQCityType::City1, KQCityType::City2, KQCityType::City3}) {
+        SCOPED_TRACE(EnumName(city));
+        const Plan& plan = PlanOf(city);
+        const Vec2 gift = flat(plan.advertisedBox.position);
+        const Vec2 start = flat(plan.playerStart.position);
+        const Vec2 door = flat(plan.sites[0].GetPose().TransformPoint(DoorOutside(1).position));
+        const Vec2 boxes = flat(plan.delivery.position);
+        const Vec2 tables = plan.sections[0].tableFloor.Center();
+        EXPECT_GE(Distance(gift, start), kClearOfStart);
+        EXPECT_GE(distanceToWay(gift, start, boxes), kClearOfWay);
+        EXPECT_GE(distanceToWay(gift, door, boxes), kClearOfWay);
+        EXPECT_GE(distanceToWay(gift, boxes, tables), kClearOfWay);
+        for (const Rect& kept : plan.KeptClear())
+            EXPECT_FALSE(kept.Contains(gift)) << kept.min.x << " " << kept.min.y;
+    }
+}
+
 TEST_F(TownPlan, NothingStandsWhereABranchKeepsClear) {
     using namespace branch_plan;
     const auto overlap = [](const Rect& a, const Rect& b) {
