@@ -38,9 +38,15 @@ public:
     bool screenKeptAwake = false;
     std::vector<float> vibrations;  ///< Their strengths.
     std::vector<std::string> openedUrls;
+    /// Frames in which the last picture was shown before the late moves were read.
+    int picturesShownBeforeTheLatch = 0;
 
     FrameInput NextFrame() override;
-    std::vector<TouchEvent> LatchMoves() override { return std::exchange(lateMoves, {}); }
+    std::vector<TouchEvent> LatchMoves() override {
+        picturesShownBeforeTheLatch += std::exchange(_shownLast, false);
+        return std::exchange(lateMoves, {});
+    }
+    void ShowLastPicture() override { _shownLast = true; }
     DateTime UtcNow() const override { return utcNow; }
     uint64_t Seed() const override { return _settings.seed; }
     std::filesystem::path SaveFolder() const override { return _settings.saveFolder; }
@@ -55,6 +61,8 @@ public:
     void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
 
 private:
+    bool _shownLast = false;
+
     void _Touch(TouchEvent::Kind kind, int finger, Vec2 at) {
         next.touches.push_back({kind, finger, at});
     }

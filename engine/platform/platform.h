@@ -29,6 +29,10 @@ public:
     /// them. Asked for just before the cameras are placed, so that a look that follows a finger
     /// shows the latest move in this frame's picture rather than in the next.
     virtual std::vector<TouchEvent> LatchMoves() { return {}; }
+    /// Shows the picture painted last, if it waits to be shown, before this frame places its
+    /// cameras: a finger on the screen then sees its latest move in the next picture a frame
+    /// sooner, at the cost of the time that this frame's drawing would have overlapped its pixels.
+    virtual void ShowLastPicture() {}
     virtual DateTime UtcNow() const = 0;
     virtual uint64_t Seed() const = 0;
     /// It exists, unless the disk refuses.

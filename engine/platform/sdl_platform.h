@@ -24,13 +24,15 @@ public:
     explicit SdlPlatform(Settings settings);
     ~SdlPlatform() override;
 
-    /// Paints the picture, and shows the one painted before once this one has been chosen: the
-    /// renderer fills a picture's pixels on its other threads while the game runs the next frame.
+    /// Paints the picture, and shows the one painted before once this one has been chosen, if
+    /// `ShowLastPicture` has not shown it: the renderer fills a picture's pixels on its other
+    /// threads while the game runs the next frame.
     void Present();
     void SetIcon(const Bitmap& icon);
 
     FrameInput NextFrame() override;
     std::vector<TouchEvent> LatchMoves() override;
+    void ShowLastPicture() override { _ShowPainted(); }
     DateTime UtcNow() const override;
     uint64_t Seed() const override { return _seed; }
     std::filesystem::path SaveFolder() const override { return _saveFolder; }

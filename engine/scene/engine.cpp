@@ -77,7 +77,10 @@ void Engine::RunFrame() {
     On(Phase::Animators).Emit();
     scheduler.RunHooks(Scheduler::Hook::LateUpdate);
     // The frame's work has taken a while: the fingers' latest moves are read again, so that a look
-    // that follows them is drawn where the finger is now.
+    // that follows them is drawn where the finger is now. While a finger is down the last picture
+    // is shown first, and the moves that came while it was being filled are read too.
+    if (!GetInput().Touches().empty())
+        _platform.ShowLastPicture();
     if (GetInput()._TakeLateMoves(_platform.LatchMoves()))
         On(Phase::LateMoves).Emit();
     On(Phase::Cameras).Emit();

@@ -73,4 +73,15 @@ TEST_F(InputTest, MovesThatComeWhileAFrameRunsJoinItUnlessTheFingerHasJustGoneDo
     EXPECT_THAT(lateInFrame, ElementsAre(1));
 }
 
+TEST_F(InputTest, WhileAFingerIsDownTheLastPictureIsShownBeforeTheLateMovesAreRead) {
+    RunFrames(2);
+    EXPECT_EQ(platform.picturesShownBeforeTheLatch, 0) << "no finger";
+    platform.Press(1, {10, 10});
+    RunFrames(3);
+    EXPECT_EQ(platform.picturesShownBeforeTheLatch, 3);
+    platform.Release(1, {10, 10});
+    RunFrames(3);
+    EXPECT_EQ(platform.picturesShownBeforeTheLatch, 4) << "and in the frame that it lifts";
+}
+
 }  // namespace
