@@ -28,6 +28,14 @@ std::optional<Vec3> AnglesOf(KQDirection direction) {
     }
 }
 
+/// Where the edge arrow heads for a target behind the eye: off the side that is the shorter turn
+/// to it, at mid height. Behind the camera the projection mirrors a point through the screen's
+/// middle, so the side is the one opposite its projected x; straight behind counts as the left.
+Vec2 TowardsBehind(Vec3 projected, Vec2 screen) {
+    const bool right = projected.x < screen.x / 2;
+    return {right ? screen.x * 2 : -screen.x, screen.y / 2};
+}
+
 }  // namespace
 
 void KQPfTargetIndicator::SetTargetDirection(KQDirection direction) {
@@ -91,7 +99,7 @@ void KQPfUITargetIndicator::_Aim() {
     const Vec3 lead = bend ? Vec3{bend->x, eye, bend->z} : target;
     const Vec3 projected = MyHelper::WorldToScreenPoint(lead);
     const bool inFront = projected.z > 0;
-    const Vec2 point = inFront ? Vec2(projected) : -Vec2(projected);
+    const Vec2 point = inFront ? Vec2(projected) : TowardsBehind(projected, Vec2(screen));
     const Vec2 inset = glm::clamp(point, Vec2(_gap), glm::max(Vec2(screen) - _gap, _gap));
     // Under the stick or a button the target is as hidden as off the screen, and the arrow at the
     // edge, clear of them, says where it is; unless the arrow in the world over it is in sight, or,

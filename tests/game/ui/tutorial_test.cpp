@@ -181,7 +181,10 @@ TEST_F(TutorialTest, TheEdgeArrowShowsOnlyForATargetOutOfSight) {
     } cases[] = {{{0, 0, 5}, std::nullopt},
                  {{50, 0, 5}, Vec3{1280 - 32, 360, 0}},
                  {{0, 50, 5}, Vec3{640, 720 - 32, 0}},
-                 {{0, 0, -5}, Vec3{32, 32, 0}}};
+                 // behind: off the side that is the shorter turn, not mirrored through a corner
+                 {{0, 0, -5}, Vec3{32, 360, 0}},
+                 {{3, -1, -5}, Vec3{1280 - 32, 360, 0}},
+                 {{-3, -1, -5}, Vec3{32, 360, 0}}};
     for (const auto& [target, arrowAt] : cases) {
         indicator.SetTarget(&PointAt(target));
         RunFor(3);
