@@ -9,6 +9,22 @@ namespace {
 constexpr int kCrowdTriangles = 12'000;
 /// A mesh with fewer triangles costs less to draw whole than to be picked from.
 constexpr int kPickedTriangles = 200;
+/// A place for a draw lets go of its memory once it has held more than twice what it was given,
+/// and this much besides, for this many rounds in a row. The draws land in about the same places
+/// from one frame to the next, so the largest keep theirs; without it each place would come to
+/// hold as much as the largest draw that ever landed in it.
+constexpr size_t kSpareBytes = 64 * 1024;
+constexpr int kRoundsBeforeLettingGo = 120;
+
+template <typename T>
+size_t HeldBytes(const std::vector<T>& items) {
+    return items.capacity() * sizeof(T);
+}
+
+template <typename T>
+size_t UsedBytes(const std::vector<T>& items) {
+    return items.size() * sizeof(T);
+}
 
 void Mix(size_t& hash, uint64_t value) {
     hash = (hash ^ value) * 0x9e3779b97f4a7c15;
@@ -176,13 +192,27 @@ const std::vector<Vec4>& BatchList::_FacePlanesOf(const MeshPtr& mesh) {
 }
 
 void BatchList::Clear() {
-    for (Batch* batch : _used) {
-        batch->look = {};
-        batch->mesh = nullptr;
-        batch->loose.vertices.clear();
-        batch->loose.indices.clear();
-        batch->subset.clear();
-        batch->instances.clear();
+    _idleRounds.resize(_storage.size());
+    for (size_t i = 0; i < _storage.size(); ++i) {
+        Batch& batch = _storage[i];
+        const size_t held = HeldBytes(batch.loose.vertices) + HeldBytes(batch.loose.indices) +
+                            HeldBytes(batch.subset) + HeldBytes(batch.instances);
+        const size_t used = UsedBytes(batch.loose.vertices) + UsedBytes(batch.loose.indices) +
+                            UsedBytes(batch.subset) + UsedBytes(batch.instances);
+        const bool spare = held > 2 * used + kSpareBytes;
+        _idleRounds[i] = spare ? _idleRounds[i] + 1 : 0;
+        batch.look = {};
+        batch.mesh = nullptr;
+        batch.loose.vertices.clear();
+        batch.loose.indices.clear();
+        batch.subset.clear();
+        batch.instances.clear();
+        if (_idleRounds[i] >= kRoundsBeforeLettingGo) {
+            batch.loose = {};
+            batch.subset = {};
+            batch.instances = {};
+            _idleRounds[i] = 0;
+        }
     }
     _used.clear();
     _byKey.clear();

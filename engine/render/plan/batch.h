@@ -47,7 +47,8 @@ struct Batch {
     bool IsCrowd() const;
 };
 
-/// Gathers renderers into as few draws as it can. It keeps its memory from frame to frame.
+/// Gathers renderers into as few draws as it can. It keeps its memory from frame to frame, but
+/// lets go of what a place for a draw has long held much more of than it needs.
 class BatchList {
 public:
     /// A `size` below 1 shrinks it towards the middle of its base.
@@ -91,6 +92,8 @@ private:
     const std::vector<Vec4>& _FacePlanesOf(const MeshPtr& mesh);
 
     std::deque<Batch> _storage;
+    /// For each of `_storage`, how many rounds in a row it has held far more than it was given.
+    std::vector<int> _idleRounds;
     std::unordered_map<const Mesh*, FacePlanes> _facePlanes;
     std::vector<Batch*> _used;
     std::unordered_map<Key, Batch*, KeyHash> _byKey;

@@ -120,4 +120,32 @@ TEST_F(BatchTest, APersonAddedGivesTheBoxOfTheirOwnPose) {
     }
 }
 
+// A list keeps its memory from frame to frame, so that a large draw is not built anew each time,
+// but a place that a large draw once took, and that has since held only small ones, lets it go.
+TEST_F(BatchTest, APlaceThatLongHoldsLittleLetsGoOfWhatALargeDrawLeftInIt) {
+    const View view = View::From({0, 0, -10}, Quat{1, 0, 0, 0},
+                                 glm::perspectiveLH_NO(1.0f, 1.0f, 0.1f, 100.0f), {100, 100});
+    const auto& large = CreateNode("Crowd").Add<SkinnedMeshRenderer>(
+        ToMesh(shapes::Sphere(1, Color::White(), 128)));
+    const auto& small =
+        CreateNode("Person").Add<SkinnedMeshRenderer>(ToMesh(shapes::Sphere(1, Color::White(), 4)));
+    BatchList list;
+    const auto held = [&](const SkinnedMeshRenderer& person) {
+        list.Clear();
+        list.AddOneSided(person, {}, view, EyeOf(view));
+        return list.Batches()[0]->loose.vertices.capacity();
+    };
+    const size_t largeSize = held(large);
+    ASSERT_GT(largeSize * sizeof(Vertex), 200'000u);
+
+    // Now and then a large draw: its place keeps room for it.
+    for (int round = 0; round < 300; ++round)
+        EXPECT_GE(held(round % 100 == 99 ? large : small), largeSize) << round;
+    // Only small ones for a few seconds: it lets go.
+    size_t last = 0;
+    for (int round = 0; round < 200; ++round)
+        last = held(small);
+    EXPECT_LT(last, largeSize / 10);
+}
+
 }  // namespace
