@@ -158,6 +158,9 @@ void UiPass::DrawOnScreen(Frame& frame) {
     for (const ShapeRun& run : runs)
         _Draw(run.sampled ? _program : _boxProgram, run.from, run.to, toClip, frame.stats);
     glDisable(GL_DEPTH_TEST);
+    // Each frame ends with the screen's UI.
+    _atlas.LetGoOfUnused(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count());
 }
 
 std::vector<size_t> UiPass::_Prepare(const std::vector<Canvas*>& canvases,

@@ -4,6 +4,8 @@
 #include "engine/render/gl/overlay_pass.h"
 #include "engine/ui/draw/shape_runs.h"
 
+#include <chrono>
+
 class Canvas;
 
 namespace gl {
@@ -46,6 +48,7 @@ private:
     Program _flatProgram;
     std::optional<Texture2D> _sheet;  ///< Of the atlas's size.
     std::string _scene;               ///< Whose UI the atlas holds.
+    std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
     VertexArray _layout;
     Buffer _vertices{GL_ARRAY_BUFFER};
     Buffer _indices{GL_ELEMENT_ARRAY_BUFFER};

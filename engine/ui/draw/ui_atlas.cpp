@@ -35,15 +35,22 @@ std::optional<Rect> UiAtlas::Place(const TexturePtr& texture) {
             _full = true;
             return std::nullopt;
         }
-        const Cell cell{texture, texture->Revision(), *origin, pictureSize};
+        const Cell cell{texture, texture->Revision(), *origin, pictureSize, _now};
         found = _cells.emplace(texture.get(), cell).first;
         _changes.push_back(cell);
     }
     Cell& cell = found->second;
+    cell.placed = _now;
     if (std::exchange(cell.revision, texture->Revision()) != texture->Revision())
         _changes.push_back(cell);
     const Vec2 size(Size());
     return Rect{Vec2(cell.origin + kPadding) / size, Vec2(cell.pictureSize) / size};
+}
+
+void UiAtlas::Clear(int height) {
+    const double now = _now;
+    *this = UiAtlas(height);
+    _now = now;
 }
 
 void UiAtlas::Grow() {
@@ -53,7 +60,37 @@ void UiAtlas::Grow() {
     _full = false;
 }
 
+void UiAtlas::LetGoOfUnused(double seconds) {
+    std::erase_if(_cells, [&](const auto& entry) {
+        const Cell& cell = entry.second;
+        if (seconds - cell.placed < kUnusedSeconds)
+            return false;
+        _free.push_back({cell.origin, CellSize(cell.pictureSize)});
+        return true;
+    });
+    _now = seconds;
+}
+
+std::optional<IVec2> UiAtlas::_Reuse(IVec2 size) {
+    // The least room that holds it; what is left beside it and past it stays free.
+    const auto room = std::ranges::min_element(_free, {}, [&](const Room& one) {
+        return one.size.x >= size.x && one.size.y >= size.y ? one.size.x * one.size.y
+                                                            : kSide * kSide + 1;
+    });
+    if (room == _free.end() || room->size.x < size.x || room->size.y < size.y)
+        return std::nullopt;
+    const Room taken = *room;
+    _free.erase(room);
+    if (taken.size.x > size.x)
+        _free.push_back({taken.origin + IVec2{size.x, 0}, {taken.size.x - size.x, size.y}});
+    if (taken.size.y > size.y)
+        _free.push_back({taken.origin + IVec2{0, size.y}, {taken.size.x, taken.size.y - size.y}});
+    return taken.origin;
+}
+
 std::optional<IVec2> UiAtlas::_Allocate(IVec2 size) {
+    if (const auto origin = _Reuse(size))
+        return origin;
     const auto fits = [&](const Shelf& shelf, bool sameHeight) {
         return (sameHeight ? shelf.height == size.y : shelf.height >= size.y) &&
                shelf.next.x + size.x <= kSide;
@@ -72,5 +109,9 @@ std::optional<IVec2> UiAtlas::_Allocate(IVec2 size) {
         if (shelf == _shelves.end() || !fits(*shelf, false))
             return std::nullopt;
     }
-    return std::exchange(shelf->next, shelf->next + IVec2{size.x, 0});
+    const IVec2 origin = std::exchange(shelf->next, shelf->next + IVec2{size.x, 0});
+    // In a taller shelf, what is left above it is room for the next.
+    if (shelf->height > size.y)
+        _free.push_back({origin + IVec2{0, size.y}, {size.x, shelf->height - size.y}});
+    return origin;
 }

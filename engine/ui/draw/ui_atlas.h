@@ -15,6 +15,8 @@ public:
     static constexpr int kLowest = 256;
     /// Cells are aligned and padded so that this many levels do not bleed into each other.
     static constexpr int kMipLevels = 3;
+    /// A cell whose texture has not been placed for this long is let go of, and its room reused.
+    static constexpr double kUnusedSeconds = 20;
 
     explicit UiAtlas(int height = kLowest) : _height(height) {}
 
@@ -23,6 +25,7 @@ public:
         uint32_t revision = 0;
         IVec2 origin{0, 0};       ///< In texels, padding included.
         IVec2 pictureSize{0, 0};  ///< The texture's, or less for a very large one.
+        double placed = 0;        ///< When it was last placed.
 
         /// Premultiplied, with the picture's edge drawn out into the padding.
         Bitmap Pixels() const;
@@ -33,9 +36,13 @@ public:
     bool IsFull() const { return _full; }
     IVec2 Size() const { return {kSide, _height}; }
     /// Forgets every cell; the sheet is `height` texels high from now on.
-    void Clear(int height) { *this = UiAtlas(height); }
+    void Clear(int height);
     /// Once full: higher, with every cell where it was, or cleared when it is as high as it can be.
     void Grow();
+    /// `Place` counts what it places as seen at `seconds` from now on. The cells that were not
+    /// placed for `kUnusedSeconds` before it are let go of, with their textures, and new cells take
+    /// their room, so that a long scene's sheet holds what it shows rather than all it ever showed.
+    void LetGoOfUnused(double seconds);
 
     /// The cells that are new or whose texture has changed since the last call.
     std::vector<Cell> TakeChanges() { return std::exchange(_changes, {}); }
@@ -45,12 +52,20 @@ private:
         IVec2 next;
         int height;
     };
+    struct Room {
+        IVec2 origin;
+        IVec2 size;
+    };
 
     std::optional<IVec2> _Allocate(IVec2 size);
+    std::optional<IVec2> _Reuse(IVec2 size);
 
     std::unordered_map<const Texture*, Cell> _cells;
     std::vector<Cell> _changes;
     std::vector<Shelf> _shelves;
+    /// What cells that were let go of left, with no cell in it.
+    std::vector<Room> _free;
+    double _now = 0;
     int _height;
     bool _full = false;
 };

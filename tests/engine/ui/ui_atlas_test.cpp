@@ -38,4 +38,54 @@ TEST(UiAtlasTest, AFullSheetGrowsWithItsCellsInPlaceUntilItIsAsHighAsItCanBe) {
     EXPECT_EQ(atlas.TakeChanges().size(), 1) << "a sheet as high as it can be starts anew";
 }
 
+// A long scene's sheet holds what it shows now: a picture that has not been placed for a while lets
+// its cell go, and the next pictures take its room before the sheet grows.
+TEST(UiAtlasTest, ACellLongUnusedIsLetGoAndItsRoomTakenByTheNext) {
+    UiAtlas atlas(UiAtlas::kLowest * 2);
+    TexturePtr large = Picture(300);
+    const TexturePtr kept = Picture(40);
+    const Rect largeCell = *atlas.Place(large);
+    atlas.Place(kept);
+    atlas.TakeChanges();
+    const std::weak_ptr<Texture> largeLeft = large;
+    large.reset();
+
+    atlas.LetGoOfUnused(UiAtlas::kUnusedSeconds / 2);
+    const Rect keptCell = *atlas.Place(kept);
+    EXPECT_FALSE(largeLeft.expired()) << "not yet";
+    atlas.LetGoOfUnused(UiAtlas::kUnusedSeconds * 1.2);
+    EXPECT_TRUE(largeLeft.expired()) << "the sheet no longer holds the texture";
+    EXPECT_EQ(*atlas.Place(kept), keptCell) << "placed lately, so it stays where it was";
+    EXPECT_TRUE(atlas.TakeChanges().empty());
+
+    // Four pictures fill the room that the large one left, the first where it lay.
+    const float texel = 1.0f / float(atlas.Size().x);
+    const auto inside = [&](Vec2 point) {
+        return glm::all(glm::greaterThanEqual(point, largeCell.min - texel)) &&
+               glm::all(glm::lessThanEqual(point, largeCell.Max() + texel));
+    };
+    for (int i = 0; i < 4; ++i) {
+        const TexturePtr next = Picture(140);
+        const Rect cell = *atlas.Place(next);
+        EXPECT_TRUE(inside(cell.min) && inside(cell.Max())) << i;
+        if (i == 0)
+            EXPECT_NEAR(cell.min.x, largeCell.min.x, texel);
+    }
+    EXPECT_EQ(atlas.Size().y, UiAtlas::kLowest * 2);
+    EXPECT_FALSE(atlas.IsFull());
+}
+
+// A small picture that takes the end of a taller shelf leaves the room above it to the next.
+TEST(UiAtlasTest, APictureInATallerShelfLeavesTheRoomAboveItToTheNext) {
+    UiAtlas atlas;
+    atlas.Place(Picture(200));
+    const Rect beside = *atlas.Place(Picture(60));  // Too high for a shelf of its own below.
+    const Rect above = *atlas.Place(Picture(40));
+    const Vec2 texel = 1.0f / Vec2(atlas.Size());
+    EXPECT_FLOAT_EQ(above.min.x, beside.min.x);
+    EXPECT_NEAR(above.min.y, beside.min.y + 80 * texel.y, texel.y / 2) << "on top of its cell";
+    EXPECT_EQ(atlas.Size().y, UiAtlas::kLowest);
+    EXPECT_FALSE(atlas.IsFull());
+}
+
 }  // namespace
