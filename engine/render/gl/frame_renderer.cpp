@@ -80,6 +80,7 @@ void FrameRenderer::Draw(GLuint framebuffer, const std::function<void()>& before
         _shadowMap = _shadows.Draw(_drawer, _stats);
     if (beforeSending)
         beforeSending();
+    _overlay.PaintScreen();
 
     if (!camera) {
         BeginTarget(framebuffer, Color::Black());
@@ -112,6 +113,7 @@ void FrameRenderer::_PlanWorld(const View& view) {
 
 void FrameRenderer::_DrawWorld(const Camera& camera, Frame& frame, GLuint framebuffer) {
     BeginTarget(framebuffer, camera.background);
+    _overlay.CoverWorld(frame);
     _surfaces.BeginFrame(_light, _shadowMap);
     _DrawSurfaces(_plan.Opaque(), frame, kOpaqueDrawsPerFlush);
     UseBlendedState(true);

@@ -31,6 +31,12 @@ class OverlayPass {
 public:
     virtual ~OverlayPass() = default;
 
+    /// Prepares what the screen will show, before anything of the frame is drawn.
+    virtual void PaintScreen() = 0;
+    /// Marks in the depth buffer, just cleared, what the screen will hide, so that the world is
+    /// not shaded there. Colour, blending and the depth test are left as they were.
+    virtual void CoverWorld(Frame& frame) = 0;
+
     /// World canvases and 3D text. Not called without a camera. A queued draw may only gather what
     /// it draws, so that neighbours in the order take one draw: `FlushInWorld` draws what is
     /// gathered, and is called before anything else is drawn and at the end.

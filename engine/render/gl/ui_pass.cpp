@@ -113,7 +113,27 @@ UiPass::UiPass()
     : _program(kVertexShader, kFragmentShader, "#define SAMPLED"),
       _boxProgram(kVertexShader, kFragmentShader),
       _flatProgram(kVertexShader, kFlatFragmentShader) {
-    _layout.Attach(_vertices, sizeof(UiVertex), kAttributes);
+    for (Layer* layer : {&_world, &_screen})
+        layer->layout.Attach(layer->vertices, sizeof(UiVertex), kAttributes);
+}
+
+void UiPass::PaintScreen() {
+    _screenEnd = _Prepare(_screen, GetUi().Canvases(Canvas::Space::Screen), &_screenRuns).back();
+    _screenPaintedAt = _atlasLayouts;
+}
+
+void UiPass::CoverWorld(Frame& frame) {
+    if (_screenPaintedAt < 0 || _screenEnd == _screen.list.indices.size())
+        return;
+    // Nearer than anything of the world, whose depth test then passes nowhere under them. What
+    // is drawn there regardless is covered when the middles are drawn again on top.
+    const Mat4 toClip =
+        Pose{.position = {-1, -1, -1}, .scale = {2.0f / Vec2(frame.view.size), 0}}.Matrix();
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthFunc(GL_ALWAYS);
+    _Draw(_screen, _flatProgram, _screenEnd, _screen.list.indices.size(), toClip, frame.stats);
+    glDepthFunc(GL_LEQUAL);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void UiPass::QueueInWorld(Frame& frame, std::vector<BlendedDraw>& queue) {
@@ -125,7 +145,7 @@ void UiPass::QueueInWorld(Frame& frame, std::vector<BlendedDraw>& queue) {
         return std::pair{canvas->SortOrder(),
                          -Distance(frame.view.eye, canvas->GetNode().Position())};
     });
-    const std::vector<size_t> starts = _Prepare(canvases);
+    const std::vector<size_t> starts = _Prepare(_world, canvases);
     _pending = {};
     for (size_t i = 0; i < canvases.size(); ++i)
         queue.push_back({canvases[i]->GetNode().Position(), canvases[i]->SortOrder(),
@@ -139,70 +159,75 @@ void UiPass::QueueInWorld(Frame& frame, std::vector<BlendedDraw>& queue) {
 }
 
 void UiPass::FlushInWorld(Frame& frame) {
-    _Draw(_program, _pending.from, _pending.to, frame.view.viewProjection, frame.stats);
+    _Draw(_world, _program, _pending.from, _pending.to, frame.view.viewProjection, frame.stats);
     _pending.from = _pending.to;
 }
 
 void UiPass::DrawOnScreen(Frame& frame) {
-    std::vector<ShapeRun> runs;
-    const size_t end = _Prepare(GetUi().Canvases(Canvas::Space::Screen), &runs).back();
-    const Mat4 toClip = ScreenToClip(frame.view.size, _list.vertices.size());
-    if (!_list.opaqueIndices.empty()) {
+    // The world's canvases may have grown the atlas or started it anew since.
+    if (_screenPaintedAt != _atlasLayouts)
+        PaintScreen();
+    _screenPaintedAt = -1;
+    const UiDrawList& list = _screen.list;
+    const Mat4 toClip = ScreenToClip(frame.view.size, list.vertices.size());
+    if (!list.opaqueIndices.empty()) {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
         glDepthMask(GL_TRUE);
         glClear(GL_DEPTH_BUFFER_BIT);
-        _Draw(_flatProgram, end, _list.indices.size(), toClip, frame.stats);
+        _Draw(_screen, _flatProgram, _screenEnd, list.indices.size(), toClip, frame.stats);
         glDepthMask(GL_FALSE);
     }
-    for (const ShapeRun& run : runs)
-        _Draw(run.sampled ? _program : _boxProgram, run.from, run.to, toClip, frame.stats);
+    for (const ShapeRun& run : _screenRuns)
+        _Draw(_screen, run.sampled ? _program : _boxProgram, run.from, run.to, toClip, frame.stats);
     glDisable(GL_DEPTH_TEST);
     // Each frame ends with the screen's UI.
     _atlas.LetGoOfUnused(
         std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count());
 }
 
-std::vector<size_t> UiPass::_Prepare(const std::vector<Canvas*>& canvases,
+std::vector<size_t> UiPass::_Prepare(Layer& layer, const std::vector<Canvas*>& canvases,
                                      std::vector<ShapeRun>* runs) {
+    UiDrawList& list = layer.list;
     if (const std::string& scene = GetScenes().CurrentName(); scene != _scene) {
         // A scene starts with a low sheet, which holds most of them, and it grows as it fills.
         _scene = scene;
         _atlas.Clear(UiAtlas::kLowest);
+        ++_atlasLayouts;
     }
-    std::vector<size_t> starts = _Paint(canvases);
+    std::vector<size_t> starts = _Paint(list, canvases);
     // Painting only lays the cells out; their pixels are copied once the layout fits.
     while (_atlas.IsFull()) {
         const bool highest = _atlas.Size().y == UiAtlas::kSide;
         _atlas.Grow();
-        starts = _Paint(canvases);
+        ++_atlasLayouts;
+        starts = _Paint(list, canvases);
         if (highest)
             break;
     }
     if (!_sheet || _sheet->Size() != _atlas.Size())
         _ResizeSheet();
     if (runs)
-        *runs = GatherShapeRuns(_list, 0, starts.back());
+        *runs = GatherShapeRuns(list, 0, starts.back());
     for (const UiAtlas::Cell& cell : _atlas.TakeChanges())
         _Upload(cell);
     // Front to back, so that they hide each other too.
-    _list.indices.insert(_list.indices.end(), _list.opaqueIndices.rbegin(),
-                         _list.opaqueIndices.rend());
-    _layout.Bind();
-    _vertices.Upload(_list.vertices);
-    _indices.Upload(_list.indices);
+    list.indices.insert(list.indices.end(), list.opaqueIndices.rbegin(), list.opaqueIndices.rend());
+    layer.layout.Bind();
+    layer.vertices.Upload(list.vertices);
+    layer.indices.Upload(list.indices);
     return starts;
 }
 
-std::vector<size_t> UiPass::_Paint(const std::vector<Canvas*>& canvases) {
-    _list.vertices.clear();
-    _list.indices.clear();
-    _list.opaqueIndices.clear();
-    UiPainter painter(_atlas, _list);
+std::vector<size_t> UiPass::_Paint(UiDrawList& list, const std::vector<Canvas*>& canvases) {
+    list.vertices.clear();
+    list.indices.clear();
+    list.opaqueIndices.clear();
+    UiPainter painter(_atlas, list);
     std::vector<size_t> starts{0};
     for (const Canvas* canvas : canvases) {
         DrawCanvas(*canvas, painter);
-        starts.push_back(_list.indices.size());
+        starts.push_back(list.indices.size());
     }
     return starts;
 }
@@ -249,14 +274,14 @@ void UiPass::_Upload(const UiAtlas::Cell& cell) const {
     }
 }
 
-void UiPass::_Draw(const Program& program, size_t from, size_t to, const Mat4& toClip,
-                   RenderStats& stats) const {
+void UiPass::_Draw(const Layer& layer, const Program& program, size_t from, size_t to,
+                   const Mat4& toClip, RenderStats& stats) const {
     if (from == to)
         return;
     program.Use();
     SetUniform(program.Uniform("uToClip"), toClip);
     _sheet->Bind(0);
-    _layout.Bind();
+    layer.layout.Bind();
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     const auto count = static_cast<GLsizei>(to - from);
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,

@@ -12,27 +12,38 @@ namespace gl {
 
 /// Draws the canvases: in the world, one draw for each run of them that nothing else comes between
 /// in the far-to-near order. The screen takes one for the opaque middles of its large boxes, and
-/// one for each run of shapes that read the atlas or do not.
+/// one for each run of shapes that read the atlas or do not. Those middles are also marked in the
+/// depth buffer before the world is drawn, so that nothing under them is shaded.
 class UiPass final : public OverlayPass {
 public:
     UiPass();
 
+    void PaintScreen() override;
+    void CoverWorld(Frame& frame) override;
     void QueueInWorld(Frame& frame, std::vector<BlendedDraw>& queue) override;
     void FlushInWorld(Frame& frame) override;
     void DrawOnScreen(Frame& frame) override;
 
 private:
-    /// Fills the buffers and the atlas. Returns where each canvas's indices start, and their end;
-    /// the opaque ones follow. With `runs`, the shapes are first gathered into runs by whether they
-    /// read the atlas, which mixes the canvases' indices.
-    std::vector<size_t> _Prepare(const std::vector<Canvas*>& canvases,
+    /// The triangles of some canvases, and the buffers that carry them.
+    struct Layer {
+        UiDrawList list;
+        VertexArray layout;
+        Buffer vertices{GL_ARRAY_BUFFER};
+        Buffer indices{GL_ELEMENT_ARRAY_BUFFER};
+    };
+
+    /// Fills the layer's buffers and the atlas. Returns where each canvas's indices start, and
+    /// their end; the opaque ones follow. With `runs`, the shapes are first gathered into runs by
+    /// whether they read the atlas, which mixes the canvases' indices.
+    std::vector<size_t> _Prepare(Layer& layer, const std::vector<Canvas*>& canvases,
                                  std::vector<ShapeRun>* runs = nullptr);
-    std::vector<size_t> _Paint(const std::vector<Canvas*>& canvases);
+    std::vector<size_t> _Paint(UiDrawList& list, const std::vector<Canvas*>& canvases);
     /// Makes the sheet the atlas's size.
     void _ResizeSheet();
     void _Upload(const UiAtlas::Cell& cell) const;
-    void _Draw(const Program& program, size_t from, size_t to, const Mat4& toClip,
-               RenderStats& stats) const;
+    void _Draw(const Layer& layer, const Program& program, size_t from, size_t to,
+               const Mat4& toClip, RenderStats& stats) const;
 
     /// The indices of the world's canvases that are gathered and not yet drawn.
     struct Run {
@@ -41,17 +52,20 @@ private:
     };
 
     UiAtlas _atlas;
+    /// Counts the atlas's new layouts: what was painted before one must be painted again.
+    int _atlasLayouts = 0;
     Run _pending;
-    UiDrawList _list;
-    Program _program;     ///< Reads the atlas.
-    Program _boxProgram;  ///< The same for shapes that do not.
+    Layer _world;
+    Layer _screen;
+    std::vector<ShapeRun> _screenRuns;
+    size_t _screenEnd = 0;      ///< Where the screen's opaque middles start.
+    int _screenPaintedAt = -1;  ///< `_atlasLayouts` then, or -1 before it is painted in a frame.
+    Program _program;           ///< Reads the atlas.
+    Program _boxProgram;        ///< The same for shapes that do not.
     Program _flatProgram;
     std::optional<Texture2D> _sheet;  ///< Of the atlas's size.
     std::string _scene;               ///< Whose UI the atlas holds.
     std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
-    VertexArray _layout;
-    Buffer _vertices{GL_ARRAY_BUFFER};
-    Buffer _indices{GL_ELEMENT_ARRAY_BUFFER};
 };
 
 }  // namespace gl
