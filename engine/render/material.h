@@ -44,6 +44,9 @@ constexpr Name kGlow =
 constexpr Name kNightGlow = "_NightGlow";  ///< 1 lets all of it shine as evening falls; 0.
 constexpr Name kNightOnly = "_NightOnly";  ///< 1 fades a blended one in as evening falls; 0.
 constexpr Name kZTest = "_ZTest";          ///< A DepthTest; LessOrEqual.
+/// 1 for static scenery under the light-mapped ground, which shows only through its cracks: it is
+/// drawn after the ground, so that only those cracks are shaded; 0.
+constexpr Name kBeneath = "_Beneath";
 
 constexpr Name kLiquidColor = "_LiquidColor";  ///< White.
 constexpr Name kLiquidState = "_LiquidState";  ///< 0 not begun, 0.5 flowing, 1 drained; 0.5.

@@ -52,6 +52,13 @@ MaterialPtr StoneMaterial(Vec2 stone) {
     return material;
 }
 
+/// For what lies under the ground and shows only through its cracks.
+MaterialPtr BeneathMaterial() {
+    MaterialPtr material = Material::Make();
+    material->SetFloat(property::kBeneath, 1);
+    return material;
+}
+
 /// Tied at the origin.
 Shape Balloons(const std::vector<Color>& colors) {
     Shape balloons;
@@ -185,6 +192,7 @@ Branch Square::Finish() const {
         "Paving", _paving.MappedFromAbove(kLightMapArea),
         {.parent = "Ground", .material = StoneMaterial(_look.stone), .castsShadow = false});
     model.AddPiece("Distance", _distant, {.castsShadow = false});
+    model.AddPiece("Beneath", _beneath, {.material = BeneathMaterial(), .castsShadow = false});
     const BakeSettings settings{.area = kLightMapArea, .lamps = _lamps};
     const auto bake = [things = _near, settings] { return BakeGroundLight(things, settings); };
     return {std::move(model), _obstacles, Texture::MakeLazy(settings.MapSize(), bake), _traffic};
@@ -218,7 +226,7 @@ void Square::_Pave() {
         Paving({kHalfWidth, kKerb}, {kStreetHalfLength, kSquareSouth}, {3.5f, 3.5f}, kPavement)
             .PairX();
     // Under the joints, where a crack between two tiles would show the sky.
-    _distant += Ground({-kStreetHalfLength, kKerb}, {kStreetHalfLength, kPromenadeEdge}, -0.1f,
+    _beneath += Ground({-kStreetHalfLength, kKerb}, {kStreetHalfLength, kPromenadeEdge}, -0.1f,
                        _look.paving.Shaded(0.8f));
 }
 

@@ -70,6 +70,7 @@ private:
     Shape _paving;
     Shape _near;
     Shape _distant;
+    Shape _beneath;  ///< Under the ground, where it shows only through cracks.
     std::vector<Bounds> _obstacles;
     std::vector<LampPool> _lamps;
     std::vector<Vehicle> _traffic;

@@ -35,6 +35,16 @@ std::map<PatchKey, std::vector<uint32_t>> TrianglesByPatch(const Mesh& mesh) {
     return patches;
 }
 
+/// Where merged scenery goes in the near-to-far order: after all that was not merged, and the
+/// light-mapped ground after the rest, since everything else may hide it. What lies beneath the
+/// ground goes last, so that only what shows through its cracks is shaded.
+float DistanceOf(const Look& look) {
+    constexpr float kFarthest = std::numeric_limits<float>::max();
+    if (look.material->GetFloat(property::kBeneath) > 0)
+        return kFarthest;
+    return look.lightMapIndex >= 0 ? kFarthest / 2 : kFarthest / 4;
+}
+
 }  // namespace
 
 MergedMesh::MergedMesh(std::span<const Renderer* const> renderers) {
@@ -166,9 +176,7 @@ void Scenery::AddDraws(const View& view, const Daylight& light, const ShadowReac
                 part->subset.swap(part == &batch ? selection.indices : selection.unshadowed);
                 if (!part->subset.empty())
                     part->mesh = group.merged.GetMesh();
-                // Light maps lie on the ground, which everything else may hide.
-                if (group.look.lightMapIndex < 0)
-                    part->distance = std::numeric_limits<float>::max();
+                part->distance = DistanceOf(group.look);
             }
         }
     }
