@@ -5,6 +5,8 @@ namespace {
 constexpr int kPadding = 1 << (UiAtlas::kMipLevels - 1);
 constexpr int kAlignment = 16;  // Coarse, so that glyphs of about one height share a shelf.
 constexpr int kLargestPicture = UiAtlas::kSide / 2;
+/// Texels in the largest picture that keeps its cell while unused, for as long as it may come back.
+constexpr int kDearestPicture = 512 * 512;
 
 IVec2 CellSize(IVec2 pictureSize) {
     return (pictureSize + 2 * kPadding + kAlignment - 1) / kAlignment * kAlignment;
@@ -63,7 +65,12 @@ void UiAtlas::Grow() {
 void UiAtlas::LetGoOfUnused(double seconds) {
     std::erase_if(_cells, [&](const auto& entry) {
         const Cell& cell = entry.second;
-        if (seconds - cell.placed < kUnusedSeconds)
+        // A picture that something else still holds may be shown again, and an icon would then be
+        // painted anew, which could hold the frame: it keeps its cell, unless it is large, as a
+        // loading screen's logo is.
+        const bool mayComeBack = cell.texture.use_count() > 1 &&
+                                 cell.pictureSize.x * cell.pictureSize.y <= kDearestPicture;
+        if (seconds - cell.placed < kUnusedSeconds || mayComeBack)
             return false;
         _free.push_back({cell.origin, CellSize(cell.pictureSize)});
         return true;

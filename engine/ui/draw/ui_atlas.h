@@ -42,6 +42,7 @@ public:
     /// `Place` counts what it places as seen at `seconds` from now on. The cells that were not
     /// placed for `kUnusedSeconds` before it are let go of, with their textures, and new cells take
     /// their room, so that a long scene's sheet holds what it shows rather than all it ever showed.
+    /// One whose texture anything else still holds keeps its cell, unless it is large.
     void LetGoOfUnused(double seconds);
 
     /// The cells that are new or whose texture has changed since the last call.

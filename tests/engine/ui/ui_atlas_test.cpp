@@ -75,6 +75,31 @@ TEST(UiAtlasTest, ACellLongUnusedIsLetGoAndItsRoomTakenByTheNext) {
     EXPECT_FALSE(atlas.IsFull());
 }
 
+// An icon is painted again when its pixels are asked for after the sheet has taken them, so while
+// anything may show it again its cell stays, unused or not.
+TEST(UiAtlasTest, AnUnusedPictureKeepsItsCellWhileAnythingElseHoldsIt) {
+    UiAtlas atlas;
+    int paints = 0;
+    TexturePtr icon = Texture::MakeRepaintable({64, 64}, [&] {
+        ++paints;
+        return Bitmap({64, 64}, Color::White());
+    });
+    const Rect cell = *atlas.Place(icon);
+    for (const UiAtlas::Cell& change : atlas.TakeChanges())
+        change.Pixels();
+    icon->LetPixelsGo();
+
+    atlas.LetGoOfUnused(UiAtlas::kUnusedSeconds * 2);
+    EXPECT_EQ(*atlas.Place(icon), cell);
+    EXPECT_TRUE(atlas.TakeChanges().empty());
+    EXPECT_EQ(paints, 1);
+
+    const std::weak_ptr<Texture> left = icon;
+    icon.reset();
+    atlas.LetGoOfUnused(UiAtlas::kUnusedSeconds * 4);
+    EXPECT_TRUE(left.expired());
+}
+
 // A small picture that takes the end of a taller shelf leaves the room above it to the next.
 TEST(UiAtlasTest, APictureInATallerShelfLeavesTheRoomAboveItToTheNext) {
     UiAtlas atlas;
