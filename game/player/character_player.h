@@ -288,6 +288,8 @@ private:
     static const KQStaticTaskInfoData* _CurrentTask();
     void _TryToShowTutorialHandActionMenuForTask(const InteractionActions& offered);
     KQInteractionType _ActionToTeachFor(KQTask task) const;
+    /// True unless the task names an ingredient and the aim is on another bin or on none.
+    bool _AimsAtBinOf(const KQStaticTaskInfoData& task) const;
     bool _CanShowTutorialDirectionToTarget() const;
     void _TryToShowTutorialForCheckout();
     void _TryToClearTutorialForCheckout();

@@ -16,6 +16,7 @@
 #include "game/kitchen/front/counter_base.h"
 #include "game/kitchen/front/pos_device.h"
 #include "game/kitchen/machines/machine.h"
+#include "game/kitchen/storage/ingredient_storage.h"
 #include "game/player/character_player.h"
 #include "game/player/input_simulator.h"
 #include "game/store/game_manager.h"
@@ -164,8 +165,20 @@ void KQPfCharacterPlayer::_TryToShowTutorialHandActionMenuForTask(
         return;
     // Many actions share one button: the hand must not praise it while it would do another.
     const KQInteractionType action = _ActionToTeachFor(task->TaskType);
+    if (action == KQInteractionType::IngredientStorage_PickUp && !_AimsAtBinOf(*task)) {
+        // Every bin offers the same take: at another bin it would take the wrong ingredient.
+        _uiInteractableAction->TryToClearTutorialForActionMenu();
+        return;
+    }
     if (std::ranges::find(offered, action, &InteractionAction::type) != offered.end())
         TryToShowTutorialForActionMenu(action);
+}
+
+bool KQPfCharacterPlayer::_AimsAtBinOf(const KQStaticTaskInfoData& task) const {
+    if (task.TargetInteractableType == KQType::None)
+        return true;
+    const auto* bin = As<KQPfStorageIngredientsStorage>(_currentTargetInteractable);
+    return bin && bin->IngredientType() == task.TargetInteractableType;
 }
 
 KQInteractionType KQPfCharacterPlayer::_ActionToTeachFor(KQTask task) const {

@@ -4,9 +4,11 @@
 #include "engine/render/camera.h"
 #include "game/kitchen/front/counter_base.h"
 #include "game/kitchen/machines/machine.h"
+#include "game/kitchen/storage/ingredient_storage.h"
 #include "game/people/customer.h"
 #include "game/people/staff_base.h"
 #include "game/store/points/wait_line.h"
+#include "game/tables/static_data.h"
 #include "game/ui/hud/interactable_actions.h"
 #include "tests/play/play_test.h"
 
@@ -72,6 +74,28 @@ TEST_F(Walking, TheHandPointsAtTheButtonOnlyWhileThatDoesTheTask) {
     EXPECT_EQ(buttons.GetCurrentActionMenuForTutorialHand(),
               KQInteractionType::Counter_StartCheckout);
     robot.AimAt(Station());
+    EXPECT_EQ(buttons.GetCurrentActionMenuForTutorialHand(), KQInteractionType::None);
+}
+
+// Every bin offers its take on the same button: at another bin it would take the wrong thing.
+TEST_F(Walking, TheHandPointsAtTheTakeOnlyAtTheBinOfTheTasksIngredient) {
+    EnterStore();
+    jobs::TakeLessons(robot);
+    using enum KQType;
+    KQStaticData::Instance()
+        ->TaskInfo._tasks[Archives().PlayerTask().Play_GetCurrentWorkingTaskIndex()] = {
+        .TaskType = KQTask::Task_Ingredient_PickUp,
+        .TotalCount = 1,
+        .TargetFoodTruckType = KQFoodTruckType::FoodTruck_HotDog1,
+        .TargetInteractableType = Ingredient_HotDog_Bun,
+        .ShowTutorialHand = true};
+    const KQPfUIInteractableActions& buttons = *Player()._uiInteractableAction;
+    const KQPfStorageIngredients& pantry = *Truck().IngredientStorage_Get(IngredientsStorage);
+    robot.GoTo(*pantry.GetStorageOf(Ingredient_HotDog_Bun));
+    EXPECT_EQ(buttons.GetCurrentActionMenuForTutorialHand(),
+              KQInteractionType::IngredientStorage_PickUp);
+    robot.AimAt(*pantry.GetStorageOf(Ingredient_HotDog_Ketchup));
+    EXPECT_EQ(Player().AimedInteractable(), pantry.GetStorageOf(Ingredient_HotDog_Ketchup));
     EXPECT_EQ(buttons.GetCurrentActionMenuForTutorialHand(), KQInteractionType::None);
 }
 
