@@ -51,6 +51,9 @@ std::string HintFor(const KQPfInteractableObjectBase& object) {
     if (const auto* tag = As<const KQPfMenuTag>(&object))
         return Localized(terms::WhatToDoTapToSetPriceFormat,
                          KQLocaleHandler::NameOf(tag->MenuType()));
+    // A full box shows what it holds; an empty one has only its name to say what the hand takes.
+    if (const auto* box = As<const KQPfContainerBox>(&object); box && box->IsEmptyBox())
+        return Localized(terms::TextNoItemInBox);
     const KQType type = object.InteractableType();
     std::string own = object.GetDescriptionWhatToDo();
     if (ArchiveID::IsDefaultID(object.ID()) ||

@@ -269,6 +269,24 @@ TEST_F(BoxesAndTables, AVideoTurnsTheGiftIntoAFullBox) {
 }  // namespace
 
 // A player who walks up to a box and stands over it can bend the look down onto it, from any side.
+// Emptied, a box has no contents to show: the reticle's label names it, so that the hand over it
+// says what it would pick up.
+TEST_F(BoxesAndTables, AnEmptyBoxOnTheGroundIsNamed) {
+    const uint64_t id = SaveBox(TableType(), kDelivery);
+    EnterStore();
+    jobs::PickUp(robot, Box(id));
+    robot.Press(BoxOpen);
+    jobs::PlaceFurniture(robot, kOnePlace, 1);
+    robot.WalkTo(kOtherPlace);
+    robot.Press(CommonDrop);
+    robot.Wait(2);
+    robot.LookAt(Player().GetBodyEyePoint().Position() + Vec3{0, 3, 0});
+    EXPECT_FALSE(Shows(terms::TextNoItemInBox));
+    robot.GoTo(Box(id));
+    ASSERT_EQ(Player().AimedInteractable(), &Box(id));
+    EXPECT_TRUE(Shows(terms::TextNoItemInBox));
+}
+
 TEST_F(BoxesAndTables, ABoxAtThePlayersFeetCanBeAimedAt) {
     const uint64_t id = SaveBox(TableType(), kDelivery);
     EnterStore();
