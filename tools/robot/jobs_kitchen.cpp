@@ -167,7 +167,12 @@ void Serve(Robot& robot, KQPfMenuServeTable& table) {
             robot.WaitFor<KQPfUIMenuServeTableApp>("the order board");
             robot.WaitUntil("an order that is ready", [&] { return findRow() != nullptr; });
         }
-        robot.TapOn(*findRow()->_btnServe);
+        // The list lends its rows to the orders in view, so a new order can take the row, and
+        // its button, from under the finger: the button is looked for anew in each frame.
+        robot.TapOn("the button of an order that is ready", [&]() -> const Node* {
+            const KQPfUIMenuServeTableAppItem* row = findRow();
+            return row ? &row->_btnServe->GetNode() : nullptr;
+        });
         if (robot.TryWaitUntil(isOnTable, kAnswerSeconds) || !findRow() ||
             findRow()->OrderID() != order)
             break;

@@ -67,8 +67,14 @@ Vec2 Robot::_WaitForStillPoint(std::string_view what,
 
 void Robot::TapOn(const Node& ui) {
     const Ref<const Node> target = ui;
-    Tap(_WaitForStillPoint(fmt::format("{} to be within reach", ui.Path()),
-                           [&] { return target ? sight::TouchPointOf(*target) : std::nullopt; }));
+    TapOn(fmt::format("{} to be within reach", ui.Path()), [&] { return target.Get(); });
+}
+
+void Robot::TapOn(std::string_view what, const std::function<const Node*()>& find) {
+    Tap(_WaitForStillPoint(what, [&] {
+        const Node* ui = find();
+        return ui ? sight::TouchPointOf(*ui) : std::nullopt;
+    }));
 }
 
 void Robot::TapLabel(std::string_view text) {

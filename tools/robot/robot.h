@@ -36,6 +36,8 @@ public:
     // The screen. Each waits until its target has stopped moving and nothing covers it.
     void TapOn(const Node& ui);
     void TapOn(const Component& ui) { TapOn(ui.GetNode()); }
+    /// On whatever `find` names in each frame, for a target that a list may swap for another row.
+    void TapOn(std::string_view what, const std::function<const Node*()>& find);
     void TapLabel(std::string_view text);
     /// The button that the player is offered for that action.
     void Press(KQInteractionType action);
