@@ -13,4 +13,10 @@ public:
     /// In the node's space: every hole through the walls, such as a window or a doorway, as a box
     /// that reaches through the wall from the room's face. Whatever is seen through one is drawn.
     std::vector<Bounds> openings;
+
+    /// Whether that point of the world lies in the room, or less than `margin` metres outside it.
+    bool Holds(Vec3 point, float margin = 0) const {
+        return Bounds{room.min - margin, room.max + margin}.Contains(
+            GetNode().InverseTransformPoint(point));
+    }
 };

@@ -29,6 +29,20 @@ std::optional<Vec3> KQPfGuideLineToTarget::NextBend(Vec3 from, float reach) cons
     return std::nullopt;
 }
 
+Vec3 KQPfGuideLineToTarget::PastCorner(Vec3 corner, float metres) const {
+    const std::vector<Vec3>& points = _lineForeground->points;
+    const auto at = std::ranges::find(points, corner);
+    if (at == points.end())
+        return corner;
+    for (auto from = at; std::next(from) != points.end(); ++from) {
+        const float length = Distance(*from, *std::next(from));
+        if (length >= metres)
+            return Lerp(*from, *std::next(from), metres / length);
+        metres -= length;
+    }
+    return points.back();
+}
+
 void KQPfGuideLineToTarget::Cleanup() {
     _lineForeground->points.clear();
     _baseObject = _targetObject = nullptr;

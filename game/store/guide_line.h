@@ -18,6 +18,9 @@ public:
     /// across the ground from `from`, short of its end. None while the way runs straight to its end
     /// or is not drawn.
     std::optional<Vec3> NextBend(Vec3 from, float reach) const;
+    /// The point that lies `metres` farther along the way than its corner `corner`, or its end if
+    /// that is nearer.
+    Vec3 PastCorner(Vec3 corner, float metres) const;
     void Cleanup();
     void CleanupObjectPool() override { Cleanup(); }
 

@@ -115,6 +115,14 @@ void KQTaskMyGameMain::_ShowArrows(const GuidanceTarget& target) {
     if (_uiTargetIndicator) {
         _uiTargetIndicator->SetWorldArrow(_targetIndicator);
         _uiTargetIndicator->SetWay(_guidePathToDestination);
+        _uiTargetIndicator->SetAimedAtTarget([this, point = Ref<Node>(target.point)] {
+            const KQPfInteractableObjectBase* aimed =
+                _mainCharacter ? _mainCharacter->AimedInteractable() : nullptr;
+            for (const Node* node = point.Get(); aimed && node; node = node->Parent())
+                if (node == &aimed->GetNode())
+                    return true;
+            return false;
+        });
     }
     _AimArrows(target);
     TryToShowTargetIndicator(!_mainCharacter->IsOccupyingSomething());

@@ -21,15 +21,9 @@ constexpr float kInTheDoorway = 0.15f;
 /// Whether the point lies in a kitchen in which the eye is not. The aim stops at a kitchen's walls
 /// and windows: from outside, only what stands in the windows or on their ledges is aimed at.
 bool IsInAnotherRoom(Vec3 eye, Vec3 point) {
-    for (const Enclosure* kitchen : Enclosure::AllActive()) {
-        const Mat4 toRoom = glm::inverse(kitchen->GetNode().WorldMatrix());
-        const Bounds& room = kitchen->room;
-        const Bounds near{room.min - kInTheDoorway, room.max + kInTheDoorway};
-        if (room.Contains(Vec3(toRoom * Vec4(point, 1))) &&
-            !near.Contains(Vec3(toRoom * Vec4(eye, 1))))
-            return true;
-    }
-    return false;
+    return std::ranges::any_of(Enclosure::AllActive(), [&](const Enclosure* kitchen) {
+        return kitchen->Holds(point) && !kitchen->Holds(eye, kInTheDoorway);
+    });
 }
 
 template <class T>

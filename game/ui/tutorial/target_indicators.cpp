@@ -1,11 +1,14 @@
 #include "game/ui/tutorial/target_indicators.h"
 
+#include "engine/physics/physics.h"
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
+#include "engine/render/enclosure.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/core/my_helper.h"
+#include "game/core/tag_name.h"
 #include "game/store/guide_line.h"
 #include "game/ui/tutorial/marker_band.h"
 
@@ -15,6 +18,42 @@ constexpr float kFollowDampening = 8;
 /// Metres across the ground within which a corner of the way is as good as reached: the next one
 /// beyond it is where the way goes on.
 constexpr float kBendReached = 1.5f;
+/// Metres of the way past a corner that show where it goes on from there, and the steps in which
+/// they are looked at.
+constexpr float kPastTheBend = 3;
+constexpr float kPastTheBendStep = 0.5f;
+/// Where the way on the ground turns next, seen from the eye; none while it runs straight to its
+/// end or is not drawn.
+std::optional<Vec3> NextBendOf(const Lease<KQPfGuideLineToTarget>& way, Vec3 eye) {
+    if (!way || !way->GetNode().IsActiveInHierarchy())
+        return std::nullopt;
+    return way->NextBend(eye, kBendReached);
+}
+
+/// Metres outside a kitchen's walls within which an eye counts as in it: in the doorway.
+constexpr float kInTheDoorway = 0.15f;
+
+/// Whether a kitchen's walls stand between the eye and the point: one of them is in it and the
+/// other is not, so that the point can be seen at most through a window.
+bool AreWallsBetween(Vec3 eye, Vec3 point) {
+    return std::ranges::any_of(Enclosure::AllActive(), [&](const Enclosure* kitchen) {
+        return kitchen->Holds(point) != kitchen->Holds(eye, kInTheDoorway);
+    });
+}
+
+/// Whether a wall stands between the eye and that point.
+bool IsBehindAWall(Vec3 eye, Vec3 point) {
+    const float distance = Distance(eye, point);
+    return distance > 0 && Physics::Raycast({eye, (point - eye) / distance}, distance,
+                                            TagName::GetLayerMaskForObstacle())
+                               .has_value();
+}
+
+/// Where the main camera is; none without one.
+std::optional<Vec3> Eye() {
+    const Camera* camera = MyHelper::GetCamera();
+    return camera ? std::optional(camera->GetNode().Position()) : std::nullopt;
+}
 
 std::optional<Vec3> AnglesOf(KQDirection direction) {
     switch (direction) {
@@ -43,6 +82,16 @@ void KQPfTargetIndicator::SetTargetDirection(KQDirection direction) {
         _pivot->SetLocalEulerAngles(*angles);
 }
 
+void KQPfTargetIndicator::SetEdgeArrowLeadsElsewhere(bool elsewhere) {
+    _edgeArrowLeadsElsewhere = elsewhere;
+    _Show();
+}
+
+void KQPfTargetIndicator::ShowObject(bool show, bool /*withEffect*/) {
+    _shown = show;
+    _Show();
+}
+
 std::optional<Vec3> KQPfTargetIndicator::ShownAt() const {
     if (!_pivot || !_pivot->IsActiveInHierarchy())
         return std::nullopt;
@@ -53,6 +102,7 @@ std::optional<Vec3> KQPfTargetIndicator::ShownAt() const {
 void KQPfTargetIndicator::Cleanup() {
     _target = nullptr;
     _targetOffset = {};
+    _edgeArrowLeadsElsewhere = false;
     ShowObject(true, false);
     SetTargetDirection(KQDirection::Down);
 }
@@ -65,6 +115,8 @@ void KQPfTargetIndicator::OnUpdate() {
             Vec3{Clamp01(Distance(camera->GetNode().Position(), Position()) / _fullSizeDistance)});
 }
 
+void KQPfTargetIndicator::_Show() { SetActive(_pivot, _shown && !_edgeArrowLeadsElsewhere); }
+
 void KQPfUITargetIndicator::OnCreate() {
     SetEnabled(Wired(_arrowImage) && Wired(_canvas));
     SetActive(_rootTarget, false);
@@ -74,9 +126,12 @@ void KQPfUITargetIndicator::OnCreate() {
 void KQPfUITargetIndicator::SetWay(Lease<KQPfGuideLineToTarget> way) { _way = std::move(way); }
 
 void KQPfUITargetIndicator::Cleanup() {
+    if (_worldArrow)
+        _worldArrow->SetEdgeArrowLeadsElsewhere(false);
     _target = nullptr;
     _worldArrow = {};
     _way = {};
+    _aimedAtTarget = {};
     _targetOffset = {};
     ShowObject(true, false);
 }
@@ -92,23 +147,37 @@ void KQPfUITargetIndicator::OnUpdate() {
 void KQPfUITargetIndicator::_Aim() {
     const IVec2 screen = GetPlatform().ScreenSize();
     const Vec3 target = _target->Position() + _targetOffset;
+    const Vec3 eye = MyHelper::GetCamera()->GetNode().Position();
     // Round a corner or through a wall, the target is no way to turn to: the way's next corner is,
     // at the eye's height, so that the arrow says which way to turn, however near the corner.
     const std::optional<Vec3> bend = _NextBend();
-    const float eye = MyHelper::GetCamera()->GetNode().Position().y;
-    const Vec3 lead = bend ? Vec3{bend->x, eye, bend->z} : target;
+    const Vec3 lead = bend ? Vec3{bend->x, eye.y, bend->z} : target;
     const Vec3 projected = MyHelper::WorldToScreenPoint(lead);
     const bool inFront = projected.z > 0;
-    const Vec2 point = inFront ? Vec2(projected) : TowardsBehind(projected, Vec2(screen));
+    // Where the way leads into a kitchen or out of it, the target may show through a window, and
+    // what shows the way is the line on the ground: the corner counts as in sight only where that
+    // line, at it or a little past it, is in view and not behind a wall. A corner near by lies
+    // below the view, and the arrow, at the bottom edge, then says to look down to it.
+    const bool throughWalls = bend && AreWallsBetween(eye, target);
+    const Vec3 ground = bend ? MyHelper::WorldToScreenPoint(*bend) : Vec3{0};
+    const bool wayInSight = throughWalls ? _IsWayInSightPast(*bend)
+                            : bend       ? _IsInSight(projected) || _IsInSight(ground)
+                                         : false;
+    const bool lookDown = throughWalls && !wayInSight && ground.z > 0 && _IsInSight(projected);
+    const Vec2 point = lookDown  ? Vec2(ground)
+                       : inFront ? Vec2(projected)
+                                 : TowardsBehind(projected, Vec2(screen));
     const Vec2 inset = glm::clamp(point, Vec2(_gap), glm::max(Vec2(screen) - _gap, _gap));
     // Under the stick or a button the target is as hidden as off the screen, and the arrow at the
-    // edge, clear of them, says where it is; unless the arrow in the world over it is in sight, or,
-    // where the way bends, the corner on the ground to which the line leads.
-    const std::optional<Vec3> alsoSeen = bend          ? bend
-                                         : _worldArrow ? _worldArrow->ShownAt()
-                                                       : std::nullopt;
+    // edge, clear of them, says where it is; unless the arrow in the world over it is in sight.
+    const std::optional<Vec3> alsoSeen =
+        !bend && _worldArrow ? _worldArrow->ShownAt() : std::nullopt;
+    // With the target itself under the reticle, there is nothing left to lead to.
+    const bool aimedAt = _aimedAtTarget && _aimedAtTarget();
     const bool onScreen =
-        _IsInSight(projected) || (alsoSeen && _IsInSight(MyHelper::WorldToScreenPoint(*alsoSeen)));
+        aimedAt || (bend ? wayInSight
+                         : _IsInSight(projected) ||
+                               (alsoSeen && _IsInSight(MyHelper::WorldToScreenPoint(*alsoSeen))));
 
     if (_useTarget && _rootTarget) {
         const Vec3 onTarget = MyHelper::WorldToScreenPoint(target);
@@ -117,6 +186,8 @@ void KQPfUITargetIndicator::_Aim() {
             _canvas->GetNode().InverseTransformPoint({Vec2(onTarget), 0}));
     }
     SetActive(_arrowImage, !onScreen);
+    if (_worldArrow)
+        _worldArrow->SetEdgeArrowLeadsElsewhere(throughWalls && !onScreen);
     if (onScreen)
         return;
     const Vec2 heading = point - Vec2(screen / 2);
@@ -130,10 +201,18 @@ void KQPfUITargetIndicator::_Aim() {
 }
 
 std::optional<Vec3> KQPfUITargetIndicator::_NextBend() const {
-    const Camera* camera = MyHelper::GetCamera();
-    if (!_way || !_way->GetNode().IsActiveInHierarchy() || !camera)
-        return std::nullopt;
-    return _way->NextBend(camera->GetNode().Position(), kBendReached);
+    const std::optional<Vec3> eye = Eye();
+    return eye ? NextBendOf(_way, *eye) : std::nullopt;
+}
+
+bool KQPfUITargetIndicator::_IsWayInSightPast(Vec3 bend) const {
+    const Vec3 eye = MyHelper::GetCamera()->GetNode().Position();
+    for (float past = 0; past <= kPastTheBend; past += kPastTheBendStep) {
+        const Vec3 point = _way->PastCorner(bend, past);
+        if (_IsInSight(MyHelper::WorldToScreenPoint(point)) && !IsBehindAWall(eye, point))
+            return true;
+    }
+    return false;
 }
 
 bool KQPfUITargetIndicator::_IsInSight(const Vec3& projected) const {

@@ -3,6 +3,8 @@
 #include "game/catalog/direction.h"
 #include "game/core/objects/pool_item.h"
 
+#include <functional>
+
 class Canvas;
 class Image;
 class KQPfGuideLineToTarget;
@@ -21,20 +23,27 @@ public:
     void SetTargetOffset(Vec3 offset) { _targetOffset = offset; }
     /// `None` leaves it as it is.
     void SetTargetDirection(KQDirection direction);
+    /// While the arrow at the screen's edge leads to a corner of the way, this one, seen through a
+    /// window, would point another way: it waits.
+    void SetEdgeArrowLeadsElsewhere(bool elsewhere);
     /// The middle of the drawn arrow, in the world; none while it is hidden.
     std::optional<Vec3> ShownAt() const;
 
     using SceneObjectProperty::ShowObject;
-    void ShowObject(bool show, bool /*withEffect*/) override { SetActive(_pivot, show); }
+    void ShowObject(bool show, bool /*withEffect*/) override;
 
     void Cleanup();
     void CleanupObjectPool() override { Cleanup(); }
 
 private:
     void OnUpdate() override;
+    /// Draws the arrow while it is shown and the edge arrow does not lead elsewhere.
+    void _Show();
 
     Ref<Node> _target;
     Vec3 _targetOffset{0};
+    bool _shown = true;
+    bool _edgeArrowLeadsElsewhere = false;
 };
 
 /// The arrow that runs along the edge of the screen while its target is out of sight.
@@ -57,6 +66,8 @@ public:
     /// corner rather than to the target, which then lies round a corner or through a wall, and
     /// turning towards the arrow brings the line into view.
     void SetWay(Lease<KQPfGuideLineToTarget> way);
+    /// Whether the player aims at the target now: the arrow then has nothing to lead to.
+    void SetAimedAtTarget(std::function<bool()> aimed) { _aimedAtTarget = std::move(aimed); }
     void Cleanup();
 
 protected:
@@ -67,10 +78,13 @@ private:
     void _Aim();
     void _Glide();
     bool _IsInSight(const Vec3& projected) const;
+    /// Whether the line on the ground is in sight at the corner or a little past it.
+    bool _IsWayInSightPast(Vec3 bend) const;
     std::optional<Vec3> _NextBend() const;
 
     Ref<Node> _target;
     Lease<KQPfTargetIndicator> _worldArrow;
+    std::function<bool()> _aimedAtTarget;
     Lease<KQPfGuideLineToTarget> _way;
     Vec3 _targetOffset{0};
     Vec2 _targetAnchoredPos{0};

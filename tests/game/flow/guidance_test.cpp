@@ -114,11 +114,17 @@ protected:
                 id, 0, {.TableID = id, .Trashes = {KQMenuType::HotDog_Classic}}, true);
     }
 
-    /// Whether the arrow in the world is drawn, on that object when one is given.
-    static bool ArrowShows(const KQPfInteractableObjectBase* on = nullptr) {
+    /// Whether the arrow in the world is put up over that object, drawn or, while the way there
+    /// leads round a kitchen's walls, waiting.
+    static bool ArrowIsOn(const KQPfInteractableObjectBase* on) {
         const auto arrows = Day().GetNode().GetAllInChildren<KQPfTargetIndicator>();
-        return arrows.size() == 1 && arrows[0]->_pivot->IsActiveInHierarchy() &&
-               (!on || Distance(arrows[0]->Position(), on->GetIndicatorPoint().Position()) < 0.01f);
+        return arrows.size() == 1 &&
+               Distance(arrows[0]->Position(), on->GetIndicatorPoint().Position()) < 0.01f;
+    }
+    /// Whether the arrow in the world is drawn.
+    static bool ArrowShows() {
+        const auto arrows = Day().GetNode().GetAllInChildren<KQPfTargetIndicator>();
+        return arrows.size() == 1 && arrows[0]->_pivot->IsActiveInHierarchy();
     }
     static bool LineShows() {
         const auto lines = Day().GetNode().GetAllInChildren<KQPfGuideLineToTarget>();
@@ -199,7 +205,7 @@ TEST_F(GuidanceTest, ServingAtAnyTruckLeadsOnToTheStationOnceAnOrderIsPaidAndBac
     StartDay();
     RunFor(0.5f);
     const auto arrowIsOn = [](const KQPfInteractableObjectBase* object) {
-        return ArrowShows(object);
+        return ArrowIsOn(object);
     };
     EXPECT_TRUE(arrowIsOn(ObjectOf(Expected::Counter)));
 
@@ -228,7 +234,7 @@ TEST_F(GuidanceTest, ABegunTaskLeadsBackToItsWorkOnlyFromAfar) {
     KQStaticData::Instance()->TaskInfo._tasks.back().ShowCameraAtTarget = true;
     StartDay();
     RunFor(0.5f);
-    ASSERT_TRUE(ArrowShows() && LineShows());
+    ASSERT_TRUE(ArrowIsOn(ObjectOf(Expected::Counter)) && LineShows());
     ASSERT_TRUE(RunUntil([] { return !Player().IsTurningToTarget(); }));
     Day().UserTask_ProcessComplete(Task_CheckoutCustomer, {});
     ASSERT_EQ(Archives().PlayerTask().Play_GetTaskClearedCount(
@@ -236,7 +242,7 @@ TEST_F(GuidanceTest, ABegunTaskLeadsBackToItsWorkOnlyFromAfar) {
               1);
     EXPECT_FALSE(Player().IsTurningToTarget()) << "the view turns only to a task's start";
     RunFor(1);
-    EXPECT_TRUE(ArrowShows(ObjectOf(Expected::Counter)) && LineShows()) << "from the square";
+    EXPECT_TRUE(ArrowIsOn(ObjectOf(Expected::Counter)) && LineShows()) << "from the square";
 
     const auto* counter = static_cast<const KQPfCounterBase*>(ObjectOf(Expected::Counter));
     Player().SetPosition(counter->GetStaffWorkingPoint().Position());
@@ -245,7 +251,9 @@ TEST_F(GuidanceTest, ABegunTaskLeadsBackToItsWorkOnlyFromAfar) {
 }
 
 // Beside the cab, the counter lies through the truck: the arrow at the screen's edge leads round
-// the corner, along the line on the ground, and not through the wall.
+// the corner, along the line on the ground, and not through the wall. Meanwhile the arrow over the
+// counter, seen through a window, would point another way, and waits. Looking level along the way,
+// the corner and the line past it lie below the view: the arrow at the bottom says to look down.
 TEST_F(GuidanceTest, FromOutsideTheEdgeArrowLeadsAlongTheWayInNotThroughTheWall) {
     FollowWith(kGuidedTasks[0]);
     StartDay();
@@ -254,24 +262,34 @@ TEST_F(GuidanceTest, FromOutsideTheEdgeArrowLeadsAlongTheWayInNotThroughTheWall)
     ASSERT_EQ(markers.size(), 1U);
     const Node& marker = markers[0]->_arrowImage->GetNode();
     constexpr Vec3 kBesideTheCab{6.2f, 0, 7.5f};
+    enum class Marker { None, Left, Below };
     const struct {
         const char* view;
         Vec3 lookAt;
-        bool shown;
+        float pitch;  ///< Degrees down from level.
+        Marker shown;
     } cases[] = {
         // The way turns left round the cab's front corner, out of sight.
-        {"at the counter, through the cab", ObjectOf(Expected::Counter)->Position(), true},
+        {"at the counter, through the cab", ObjectOf(Expected::Counter)->Position(), 0,
+         Marker::Left},
+        {"level, along the way", {5.5f, 0, 5.9f}, 0, Marker::Below},
         // The corner and the line along the truck's side are in sight: nothing to turn to.
-        {"along the way", {5.5f, 0, 5.9f}, false},
+        {"down, along the way", {5.5f, 0, 5.9f}, 30, Marker::None},
     };
-    for (const auto& [view, lookAt, shown] : cases) {
+    for (const auto& [view, lookAt, pitch, shown] : cases) {
         Player().SetPosition(kBesideTheCab);
         Player().SetLookAt(lookAt);
+        Node& eyeTarget = *Player()._cameraLookAt;
+        const Vec3 ahead = eyeTarget.LocalPosition();
+        eyeTarget.SetLocalPosition({ahead.x, -ahead.z * std::tan(pitch * kDegToRad), ahead.z});
         RunFor(1.5f);
         ASSERT_TRUE(LineShows()) << view;
-        EXPECT_EQ(marker.IsActiveSelf(), shown) << view;
-        if (shown)
+        EXPECT_EQ(marker.IsActiveSelf(), shown != Marker::None) << view;
+        EXPECT_EQ(ArrowShows(), shown == Marker::None) << view;
+        if (shown == Marker::Left)
             EXPECT_LT(marker.Position().x, 640) << view << ": round the corner to the left";
+        if (shown == Marker::Below)
+            EXPECT_LT(marker.Position().y, 200) << view << ": at the bottom";
     }
 }
 
@@ -282,13 +300,13 @@ TEST_F(GuidanceTest, WithNoTableToClearTheGuideLeadsToServingAndThenToTheSeatedG
     SaveTable(false);
     StartDay();
     RunFor(0.5f);
-    EXPECT_TRUE(ArrowShows(ObjectOf(Expected::Counter)) && LineShows());
+    EXPECT_TRUE(ArrowIsOn(ObjectOf(Expected::Counter)) && LineShows());
 
     KQPfTableBase* table = GameManager().Stock().Table_GetAll().front();
     ASSERT_GE(table->TryOccupyTableForCustomer(&CreateNode("Guest").Add<KQPfNPCCustomerDummy>()),
               0);
     RunFor(1);
-    EXPECT_TRUE(ArrowShows(table) && LineShows());
+    EXPECT_TRUE(ArrowIsOn(table) && LineShows());
 }
 
 }  // namespace

@@ -310,12 +310,7 @@ bool Player::_Seek(const Sight& sight, const std::string& place) {
         _Turn(0, kFeetPitch - _pitch);
         return false;
     }
-    // No path on the ground in view: look round once for one before heading for the arrow, unless
-    // the path has only just gone from view, at its end or round the player's feet.
-    if (_looksWithoutPath > kLooksPastThePath && Now() - _lastSweep > kSweepInterval) {
-        _lastSweep = Now();
-        _sweepLeft = 4;
-    }
+    // A look round already begun goes on.
     if (_sweepLeft > 0) {
         --_sweepLeft;
         _LookAround(kQuarterTurn);
@@ -341,6 +336,17 @@ bool Player::_Seek(const Sight& sight, const std::string& place) {
     }
     if (!sight.markers.empty()) {
         _FollowMarker(sight, sight.markers.front());
+        return false;
+    }
+    // Nothing in view shows the way: look round once for the path on the ground, unless it has
+    // only just gone from view, at its end or round the player's feet.
+    if (_looksWithoutPath > kLooksPastThePath && Now() - _lastSweep > kSweepInterval) {
+        _lastSweep = Now();
+        _sweepLeft = 4;
+    }
+    if (_sweepLeft > 0) {
+        --_sweepLeft;
+        _LookAround(kQuarterTurn);
         return false;
     }
     std::printf("    nothing on screen shows the way to the %s: looking around\n", place.c_str());
