@@ -15,6 +15,10 @@ public:
     /// Metres from the eye beyond which it is left out; over the last two it shrinks away, so that
     /// it never pops into view. Merged scenery is always drawn.
     float drawDistance = kInfinity;
+    /// Metres across the ground from its node within which an eye sees nothing of it, as it would
+    /// fill the view from there: a person whom the player has come right up against. 0 for none;
+    /// its shadow stays.
+    float hiddenNearerThan = 0;
     /// Among blended things, a higher one is drawn over a lower one whatever their distance.
     int sortingOrder = 0;
     /// Into `Environment::lightMaps`; one that is not there means none.

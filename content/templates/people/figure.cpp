@@ -6,6 +6,10 @@
 
 namespace {
 
+/// Metres across the ground from a person within which the player's eye sees nothing of them:
+/// squeezed up against somebody, as in a queue, their head would fill half the view.
+constexpr float kHiddenNearerThan = 0.45f;
+
 /// Steps of the golden ratio spread any number of people evenly over a clip.
 struct StaggerSequence {
     float Next() { return last = Repeat(last + 0.618034f, 1); }
@@ -20,6 +24,7 @@ SkinnedMeshRenderer& AddSkin(Node& root, const PersonLook& look, Animator& anima
     skin.midMesh = models::Person(look, loft::Detail::Mid);
     skin.SetBones(animator.Bones());
     skin.onPose = {&animator, &Animator::PoseBones};
+    skin.hiddenNearerThan = kHiddenNearerThan;
     return skin;
 }
 

@@ -21,6 +21,14 @@ bool IsSeen(const Bounds& box, const View& view) {
            Length(box.Size()) * view.PixelsPerMetre(box.Center()) >= kSmallestSeen;
 }
 
+/// Whether the eye has come so near that it sees nothing of it.
+bool IsTooNear(const Renderer& renderer, const View& view) {
+    if (renderer.hiddenNearerThan <= 0 || view.forShadows)
+        return false;
+    const Vec3 apart = view.eye - renderer.GetNode().Position();
+    return Length(Vec2{apart.x, apart.z}) < renderer.hiddenNearerThan;
+}
+
 bool CanMerge(const Renderer& renderer, const Material& material) {
     return renderer.IsStatic() && *renderer.RigidMesh() && material.blending == Blending::Opaque &&
            (material.shading == Shading::Lit || material.shading == Shading::Unlit);
@@ -44,6 +52,8 @@ void FramePlan::Make(const View& view, const Daylight& light, const ShadowReach*
 
 void FramePlan::_Add(const Renderer& renderer, const View& view, const Daylight& light,
                      const Walls& walls) {
+    if (IsTooNear(renderer, view))
+        return;
     for (const MaterialPtr& material : renderer.materials) {
         if (!material)
             continue;

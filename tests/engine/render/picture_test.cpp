@@ -167,6 +167,17 @@ TEST_F(PictureTest, AThingShrinksAwayOverTheLastMetresOfItsDrawDistance) {
     }
 }
 
+// The eye looks down from straight above the middle: across the ground it is that far off.
+TEST_F(PictureTest, WhatIsHiddenNearTheEyeShowsOnlyFromFartherOff) {
+    Sun::Main()->castsShadows = false;
+    auto& person = Place<SkinnedMeshRenderer>(Cube(kBlue), {0, 1, 0}, Unlit());
+    person.hiddenNearerThan = 1;
+    for (const auto& [x, shown] : {std::pair{2.0f, true}, std::pair{0.5f, false}}) {
+        person.GetNode().SetPosition({x, 1, 0});
+        EXPECT_EQ(PixelAt(x, 0) == Pack(kBlue), shown) << x << " m off";
+    }
+}
+
 TEST_F(PictureTest, AMirroredMeshShowsItsOutside) {
     for (const bool isStatic : {false, true}) {
         const Shape cube =
