@@ -154,8 +154,9 @@ TEST_F(Walking, PushingIntoWallsNeitherShakesTheViewNorPutsItInsideThem) {
 }
 
 // Pressed against one, a leaf would fill the view; so the body keeps off them, far enough for the
-// view to show past their edges.
-TEST_F(Walking, TheOpenDoorsLeavesKeepOffTheEye) {
+// view to show past their edges. Coming round the truck's corner, the player sees the doorway past
+// the leaf and slides round its edge into it, rather than along the truck's side.
+TEST_F(Walking, TheOpenDoorsLeavesKeepOffTheEyeAndShowTheDoorwayFromTheCorner) {
     /// Metres: a leaf, 0.75 m wide, leaves the sides of the view free.
     constexpr float kOffTheLeaf = 0.4f;
     SkipGuidance();
@@ -182,6 +183,26 @@ TEST_F(Walking, TheOpenDoorsLeavesKeepOffTheEye) {
             robot.Stick({0, 1}, 0.05f);
             nearest = std::min(nearest, reach());
         }
+        EXPECT_GT(nearest, kOffTheLeaf) << x;
+
+        // Last from beside the truck's rear corner, straight for the doorway.
+        const Vec3 doorway =
+            end.TransformPoint({truck_plan::kAisleMiddle, 1.55f, truck_plan::RearWall(1)});
+        const auto inside = [&] {
+            return truck_plan::Room(1).Contains(end.InverseTransformPoint(Player().Position()));
+        };
+        robot.WalkTo(end.TransformPoint({x + outwards * 1.2f, 0, leaf.min.z - 0.4f}));
+        robot.LookAt(doorway);
+        const Vec3 sight = doorway - View().Position();
+        EXPECT_FALSE(Physics::Raycast({View().Position(), Normalized(sight)}, Length(sight))) << x;
+        nearest = kInfinity;
+        for (int step = 0; step < 40 && !inside(); ++step) {
+            if (step % 4 == 0)
+                robot.LookAt(doorway);
+            robot.Stick({0, 1}, 0.05f);
+            nearest = std::min(nearest, reach());
+        }
+        EXPECT_TRUE(inside()) << x;
         EXPECT_GT(nearest, kOffTheLeaf) << x;
     }
 }

@@ -45,9 +45,10 @@ constexpr float RearWall(int level) { return -2.4f + RearShift(level); }
 /// The doorway is in the rear wall, in line with the aisle.
 inline constexpr float kDoorWidth = 1.5f;
 inline constexpr float kDoorTop = 2.3f;
-/// The door's two leaves stand open, folded back nearly flat on the rear wall outside, each on a
-/// hinge this far out from the wall at a side of the doorway. Yaw in degrees, for the left leaf.
-inline constexpr float kDoorLeafOpenYaw = 172;
+/// The door's two leaves stand open, folded back flat on the rear wall outside, each on a hinge
+/// this far out from the wall at a side of the doorway: a leaf that stood out at an angle hid the
+/// doorway from anyone coming round the truck's corner. Yaw in degrees, for the left leaf.
+inline constexpr float kDoorLeafOpenYaw = 180;
 inline constexpr float kDoorLeafHingeOut = 0.07f;
 inline constexpr float kDoorLeafThickness = 0.05f;
 

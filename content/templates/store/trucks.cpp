@@ -188,19 +188,21 @@ void TakeOnType(KQPfFoodTruckBase& truck, KQFoodTruckType type) {
 /// edges. Walls keep no such room, or the player could not reach the worktops through the windows.
 constexpr float kLeafRoom = 0.2f;
 
-/// Round each open leaf, behind it and past its free edge, but not into the doorway. Only the
-/// player's body meets them; rays by default and the aim's obstacles do not.
-std::vector<Bounds> DoorLeafRoom() {
-    std::vector<Bounds> rooms;
+/// Behind each open leaf, and round its free edge as a post, so that a player who comes round the
+/// truck's corner towards the doorway slides round the edge and along the back of the leaf to the
+/// doorway, where a square corner beyond the edge would have pushed them along the truck's side.
+/// None of it reaches into the doorway. Only the player's body meets it; rays by default and the
+/// aim's obstacles do not.
+void AddDoorLeafRoom(Node& end) {
+    Node& room = end.AddChild("DoorLeafRoom");
+    room.SetLayer(Physics::kIgnoreRaycastLayer);
     for (Bounds leaf : OpenDoorLeaves()) {
+        const float edge = leaf.Center().x < kAisleMiddle ? leaf.min.x : leaf.max.x;
+        room.Add<CapsuleCollider>(kLeafRoom, kDoorTop + 2 * kLeafRoom,
+                                  Vec3{edge, kDoorTop / 2, leaf.min.z});
         leaf.min.z -= kLeafRoom;
-        if (leaf.Center().x < kAisleMiddle)
-            leaf.min.x -= kLeafRoom;
-        else
-            leaf.max.x += kLeafRoom;
-        rooms.push_back(leaf);
+        room.Add<BoxCollider>(leaf.Size(), leaf.Center());
     }
-    return rooms;
 }
 
 void BuildTruck(Node& root, const Kitchen& kitchen) {
@@ -216,8 +218,7 @@ void BuildTruck(Node& root, const Kitchen& kitchen) {
     truck._foodTruckEnd =
         AddScenery(root, "End", models::TruckRearEnd(kitchen.firstType)).GetNode();
     AddColliders(*truck._foodTruckEnd, "DoorLeaves", OpenDoorLeaves(), TagName::LayerObstacle);
-    AddColliders(*truck._foodTruckEnd, "DoorLeafRoom", DoorLeafRoom(),
-                 Physics::kIgnoreRaycastLayer);
+    AddDoorLeafRoom(*truck._foodTruckEnd);
     truck._upgradeDepth = kLevelLength;
     AddNavigation(root);
     AddFacilities(truck, kitchen);
