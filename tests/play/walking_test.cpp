@@ -157,8 +157,8 @@ TEST_F(Walking, PushingIntoWallsNeitherShakesTheViewNorPutsItInsideThem) {
 // view to show past their edges. Coming round the truck's corner, the player sees the doorway past
 // the leaf and slides round its edge into it, rather than along the truck's side.
 TEST_F(Walking, TheOpenDoorsLeavesKeepOffTheEyeAndShowTheDoorwayFromTheCorner) {
-    /// Metres: a leaf, 0.75 m wide, leaves the sides of the view free.
-    constexpr float kOffTheLeaf = 0.4f;
+    /// Metres: a leaf, 0.75 m wide, leaves most of the view free.
+    constexpr float kOffTheLeaf = 0.45f;
     SkipGuidance();
     EnterStore();
     const Node& end = *Truck()._foodTruckEnd;

@@ -184,9 +184,10 @@ void TakeOnType(KQPfFoodTruckBase& truck, KQFoodTruckType type) {
 }
 
 /// Metres beyond the player's body that it keeps from the open door's leaves, which stand out from
-/// the rear wall: pressed against one, the eye is far enough off for the view to show past its
-/// edges. Walls keep no such room, or the player could not reach the worktops through the windows.
-constexpr float kLeafRoom = 0.2f;
+/// the rear wall beside the doorway: on the way to the doorway, the eye stays far enough off for a
+/// leaf to leave most of the view to the way in. Walls keep no such room, or the player could not
+/// reach the worktops through the windows; a room much wider held players up behind the truck.
+constexpr float kLeafRoom = 0.3f;
 
 /// Behind each open leaf, and round its free edge as a post, so that a player who comes round the
 /// truck's corner towards the doorway slides round the edge and along the back of the leaf to the
