@@ -1,11 +1,17 @@
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "game/core/objects/cash_item.h"
 #include "game/dialogs/checkout/checkout_card.h"
 #include "game/dialogs/checkout/checkout_cash.h"
+#include "game/dialogs/kitchen/cooking_panels.h"
 #include "game/kitchen/front/counter_base.h"
+#include "game/kitchen/machines/machine.h"
 #include "game/tables/terms.h"
+#include "game/ui/hud/menu_playing.h"
 #include "game/ui/kit/buttons/simple_button.h"
+#include "game/ui/tutorial/slide_in_panels.h"
 #include "tests/play/play_test.h"
+#include "tools/robot/screen_layers.h"
 
 namespace {
 
@@ -108,6 +114,50 @@ TEST_F(AtTheCounter, QuickTapsOnTheChangeAndTheKeypadAllCount) {
     auto& keypad = Panel<KQPfUICheckoutCard>();
     tapQuickly(*keypad.ButtonOf(KQPfUICheckoutCard::Key::Digit1));
     EXPECT_EQ(keypad._textCurrentValue->Text(), "11111");
+}
+
+// The payments' panels and the station's list slide in and out along the right edge, past the
+// button that leaves and the HUD's close and phone buttons: those stand aside while a panel slides,
+// and are back once it rests.
+TEST_F(AtTheCounter, NoButtonLiesOverAPanelWhileItSlides) {
+    EnterStore();
+    const KQPfUIMenuPlaying& hud = robot.WaitFor<KQPfUIMenuPlaying>("the HUD");
+    const auto panelOf = [](const Node& node) -> const Component* {
+        if (const auto* payment = node.GetInParent<KQPfUICheckoutMethodBase>())
+            return payment;
+        return node.GetInParent<CookingPanelBase>();
+    };
+    const auto buttonOf = [&](const Node& node) -> const Component* {
+        if (node.IsInside(hud._layoutRight->GetNode()))
+            return node.GetInParent<KQPfUISimpleButton>();
+        return node.GetInParent<SlideInButtonPanel>();
+    };
+    std::set<std::string> over;
+    robot.onFrame = [&] {
+        for (const screen_layers::Overlap& overlap : screen_layers::UnmeantOverlaps())
+            for (const auto& [a, b] : {std::pair{overlap.a.node, overlap.b.node},
+                                       std::pair{overlap.b.node, overlap.a.node}})
+                if (const Component* panel = panelOf(*a))
+                    if (const Component* button = buttonOf(*b))
+                        over.insert(button->GetNode().Name() + " on " + panel->GetNode().Name());
+    };
+    for (const KQPaymentType type : {KQPaymentType::Cash, KQPaymentType::CreditCard}) {
+        const Bill bill = OpenPaymentBy(type);
+        robot.Wait(1);
+        jobs::EnterAmount(robot, jobs::AmountDue(bill));
+        robot.Wait(1);
+    }
+    jobs::WorkAt(robot, Station());
+    robot.Wait(1);
+    robot.onFrame = nullptr;
+    EXPECT_THAT(over, testing::IsEmpty());
+
+    const KQPfUISimpleButton& phone = hud.ButtonPhoneForOrder();
+    EXPECT_TRUE(phone.IsVisible());
+    EXPECT_TRUE(sight::TouchPointOf(phone.GetNode()).has_value());
+    const auto* leave = sight::Find<KQPfUIQueryExitFacility>();
+    ASSERT_TRUE(leave);
+    EXPECT_TRUE(sight::TouchPointOf(leave->_btnExitFacility->GetNode()).has_value());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/containers.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/ui/hud/panel_passing.h"
 #include "game/ui/kit/buttons/simple_button.h"
 #include "game/ui/tutorial/hand_click.h"
 
@@ -21,6 +22,7 @@ void KQPfUICheckoutMethodBase::OnCreate() {
 void KQPfUICheckoutMethodBase::StartCheckout(Node*, Node*, Vec2) {
     _ClearInput();
     _takesInput = true;
+    panel_passing::Begin(_durationShowUp);
     tween::Kill(_pivot->GetNode());
     tween::MoveAnchored(*_pivot, _restPosition, _durationShowUp)
         .From(_restPosition + kHiddenOffset)
@@ -29,6 +31,7 @@ void KQPfUICheckoutMethodBase::StartCheckout(Node*, Node*, Vec2) {
 
 void KQPfUICheckoutMethodBase::StopCheckout() {
     _takesInput = false;
+    panel_passing::Begin(_durationShowUp);
     tween::Kill(_pivot->GetNode());
     tween::MoveAnchored(*_pivot, _restPosition + kHiddenOffset, _durationShowUp)
         .SetEase(Ease::InBack)

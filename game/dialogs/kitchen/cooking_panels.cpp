@@ -8,6 +8,7 @@
 #include "game/tables/locale_handler.h"
 #include "game/tables/static_data.h"
 #include "game/tables/terms.h"
+#include "game/ui/hud/panel_passing.h"
 #include "game/ui/kit/buttons/simple_button.h"
 
 namespace {
@@ -56,9 +57,10 @@ void CookingPanelBase::_ShowUI(bool show, bool withEffect) {
     Node& frame = _pivotFrame->GetNode();
     _pivot->SetActive(show);
     tween::Kill(frame);
-    if (show && withEffect)
+    if (show && withEffect) {
+        panel_passing::Begin(kSlideDuration);
         tween::MoveLocal(frame, Vec3{0}, kSlideDuration).From(kSlideFrom).SetEase(Ease::OutBack);
-    else
+    } else
         frame.SetLocalPosition(Vec3{0});
 }
 

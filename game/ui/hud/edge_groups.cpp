@@ -25,11 +25,23 @@ void HudEdgeGroups::SetActive(bool active) const {
 }
 
 void HudEdgeGroups::Slide(bool offScreen, float duration) const {
-    const float distance = offScreen ? kOffScreenDistance : 0;
-    for (const Group& group : _groups) {
-        tween::Kill(group.rect->GetNode());
-        tween::MoveAnchored(*group.rect, group.position + group.outwards * distance, duration);
-    }
+    for (const Group& group : _groups)
+        _Slide(group, offScreen, duration);
+}
+
+void HudEdgeGroups::SlideRight(bool offScreen, float duration) const {
+    for (const Group& group : _groups)
+        if (group.outwards.x > 0)
+            _Slide(group, offScreen, duration);
+}
+
+void HudEdgeGroups::_Slide(const Group& group, bool offScreen, float duration) {
+    const Vec2 place = group.position + group.outwards * (offScreen ? kOffScreenDistance : 0);
+    tween::Kill(group.rect->GetNode());
+    if (duration > 0)
+        tween::MoveAnchored(*group.rect, place, duration);
+    else
+        group.rect->SetAnchoredPosition(place);
 }
 
 void ShowUnclaimedAchievements(KQPfUISimpleButton& button) {

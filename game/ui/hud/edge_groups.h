@@ -16,6 +16,8 @@ public:
     void SetActive(bool active) const;
     /// Slides them off the screen, or back into place; seconds.
     void Slide(bool offScreen, float duration) const;
+    /// The same for the group along the right edge alone; with no duration, at once.
+    void SlideRight(bool offScreen, float duration) const;
 
 private:
     struct Group {
@@ -23,6 +25,8 @@ private:
         Vec2 position;
         Vec2 outwards;
     };
+
+    static void _Slide(const Group& group, bool offScreen, float duration);
 
     std::vector<Group> _groups;
 };

@@ -17,11 +17,15 @@
 #include "game/ui/hud/day_and_time.h"
 #include "game/ui/hud/game_tip.h"
 #include "game/ui/hud/next_task.h"
+#include "game/ui/hud/panel_passing.h"
 #include "game/ui/hud/pending_customer_order.h"
 #include "game/ui/kit/buttons/simple_button.h"
 #include "game/ui/kit/money_counter.h"
 
 namespace {
+
+/// Seconds in which the buttons along the right edge slide back.
+constexpr float kComeBackSeconds = 0.25f;
 
 /// An earning floats only at a counter that the player sees.
 const KQPfUIMoney* Showing(const Ref<KQPfUIMoney>& counter) {
@@ -113,6 +117,14 @@ void KQPfUIMenuPlaying::OnDisable() {
     bus.Unlisten(events::kMoneyEarningEffect, this);
     bus.Unlisten(events::kEnergyEarningEffect, this);
     bus.Unlisten(events::kAchievementCompletedChanged, this);
+}
+
+void KQPfUIMenuPlaying::OnUpdate() {
+    const bool aside = panel_passing::IsPassing();
+    if (aside == _standingAside)
+        return;
+    _standingAside = aside;
+    _groups.SlideRight(aside, aside ? 0 : kComeBackSeconds);
 }
 
 void KQPfUIMenuPlaying::SetController(ControllerGame* controller) {

@@ -84,6 +84,8 @@ protected:
     void OnEnable() override;
     void OnStart() override { _UpdateUIAchievementBadgeCount(); }
     void OnDisable() override;
+    /// The buttons along the right edge stand aside at once while a panel slides past them.
+    void OnUpdate() override;
 
 private:
     void _BindButtons();
@@ -96,4 +98,5 @@ private:
 
     Ref<ControllerGame> _controller;
     HudEdgeGroups _groups;
+    bool _standingAside = false;
 };

@@ -1,6 +1,7 @@
 #include "game/ui/tutorial/slide_in_panels.h"
 
 #include "engine/tween/tween.h"
+#include "game/ui/hud/panel_passing.h"
 #include "game/ui/kit/buttons/simple_button.h"
 #include "game/ui/tutorial/tutorial_tap.h"
 
@@ -37,7 +38,22 @@ bool SlideInButtonPanel::_TryToShowTapHand() {
     return _tutorialTap != nullptr;
 }
 
+void SlideInButtonPanel::OnUpdate() {
+    const bool aside = panel_passing::IsPassing();
+    if (aside == _standingAside)
+        return;
+    _standingAside = aside;
+    if (_buttonWanted)
+        _MoveButton(!aside, !aside);
+}
+
 void SlideInButtonPanel::_ShowButton(bool show, bool withEffect) {
+    _buttonWanted = show;
+    _standingAside = panel_passing::IsPassing();
+    _MoveButton(show && !_standingAside, withEffect && !_standingAside);
+}
+
+void SlideInButtonPanel::_MoveButton(bool show, bool withEffect) {
     KQPfUISimpleButton& button = *_Button();
     const Vec3 shown = _posButtonCloseStore;
     const Vec3 hidden = shown + _posButtonHideOffset;
