@@ -9,6 +9,10 @@ namespace {
 constexpr int kCrowdTriangles = 12'000;
 /// A mesh with fewer triangles costs less to draw whole than to be picked from.
 constexpr int kPickedTriangles = 200;
+/// A mesh seen from two places in one frame is drawn whole for both, in one draw, unless it has
+/// this many vertices. Picked, each would take a draw of its own, which costs a software renderer
+/// about what shading 250 vertices does, to spare it about half of the mesh's vertices.
+constexpr int kPickedApartVertices = 500;
 /// A place for a draw lets go of its memory once it has held more than twice what it was given,
 /// and this much besides, for this many rounds in a row. The draws land in about the same places
 /// from one frame to the next, so the largest keep theirs; without it each place would come to
@@ -87,27 +91,46 @@ Bounds BatchList::AddOneSided(const Renderer& renderer, const Look& look, const 
     Mat4 world = renderer.GetNode().WorldMatrix();
     if (size < 1)
         world = ShrinkingTowardsBase(renderer.WorldBounds(), size) * world;
-    const Vec4 eye = glm::inverse(world) * seenFrom;
-    const std::vector<Vec4>& planes = _FacePlanesOf(*rigid);
-    const std::vector<uint32_t>& indices = (*rigid)->indices;
-
-    Batch& batch = _Begin(look);
-    batch.mesh = *rigid;
-    batch.mirrored = glm::determinant(glm::mat3(world)) < 0;
-    batch.distance = distance;
+    const Key key{look, rigid->get(), glm::determinant(glm::mat3(world)) < 0};
+    Batch& batch = _FacingBatch(key, *rigid, glm::inverse(world) * seenFrom);
     batch.instances.emplace_back(glm::transpose(world));
-    batch.subset.resize(indices.size());
+    batch.distance = std::min(batch.distance, distance);
+    return renderer.WorldBounds();
+}
+
+Batch& BatchList::_FacingBatch(const Key& key, const MeshPtr& mesh, Vec4 eye) {
+    if (const auto whole = _byKey.find(key); whole != _byKey.end())
+        return *whole->second;
+    // The sun, seen from things that are turned alike, faces the same triangles of each.
+    if (const auto same = _picked.find({key, eye}); same != _picked.end())
+        return *same->second;
+    const auto first = _firstPicked.find(key);
+    if (first != _firstPicked.end() && std::ssize(mesh->vertices) < kPickedApartVertices) {
+        Batch& batch = *first->second;
+        batch.mesh = mesh;
+        batch.subset.clear();
+        _byKey.emplace(key, &batch);
+        return batch;
+    }
+
+    Batch& batch = _Begin(key.look);
+    _picked.emplace(PickedKey{key, eye}, &batch);
+    _firstPicked.emplace(key, &batch);
+    batch.mesh = mesh;
+    batch.mirrored = key.mirrored;
+    const std::vector<Vec4>& planes = _FacePlanesOf(mesh);
+    batch.subset.resize(mesh->indices.size());
     size_t kept = 0;
     for (size_t triangle = 0; triangle < planes.size(); ++triangle) {
         // Always written and sometimes kept: a branch here would be guessed wrong too often.
-        std::copy_n(&indices[triangle * 3], 3, &batch.subset[kept]);
+        std::copy_n(&mesh->indices[triangle * 3], 3, &batch.subset[kept]);
         kept += glm::dot(planes[triangle], eye) > 0 ? 3 : 0;
     }
     batch.subset.resize(kept);
     // An empty subset would draw the whole mesh.
     if (kept == 0)
         batch.mesh = nullptr;
-    return renderer.WorldBounds();
+    return batch;
 }
 
 Bounds BatchList::_AddFacingLoose(const Renderer& renderer, const Look& look, const View& view,
@@ -216,12 +239,21 @@ void BatchList::Clear() {
     }
     _used.clear();
     _byKey.clear();
+    _picked.clear();
+    _firstPicked.clear();
     std::erase_if(_facePlanes, [](const auto& entry) { return entry.second.mesh.expired(); });
 }
 
 void BatchList::SortByDistance() {
     std::ranges::sort(
         _used, {}, [](const Batch* batch) { return std::pair(batch->IsCrowd(), batch->distance); });
+}
+
+size_t BatchList::PickedKeyHash::operator()(const PickedKey& key) const {
+    size_t hash = KeyHash{}(key.key);
+    for (int i = 0; i < Vec4::length(); ++i)
+        Mix(hash, std::bit_cast<uint32_t>(key.eye[i]));
+    return hash;
 }
 
 size_t BatchList::KeyHash::operator()(const Key& key) const {

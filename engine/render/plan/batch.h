@@ -57,8 +57,10 @@ public:
     /// The same for what is seen from one side only, from `eye`: a point, or with w = 0 the
     /// direction towards it. Only the triangles that face it are kept, so that a large rigid mesh
     /// takes a draw of its own: the processor leaves out the others much sooner than a software
-    /// renderer does. Gives the box in the world of what it adds: for triangles built on the
-    /// processor, such as a posed person's, that box holds them tightly.
+    /// renderer does. Copies that face it alike share that draw, and copies of a mesh with few
+    /// vertices that are seen from different places are drawn whole, together. Gives the box in
+    /// the world of what it adds: for triangles built on the processor, such as a posed person's,
+    /// that box holds them tightly.
     Bounds AddOneSided(const Renderer& renderer, const Look& look, const View& view, Vec4 eye,
                        float distance = 0, float size = 1);
     /// A batch of its own, with one instance that moves nothing.
@@ -81,6 +83,16 @@ private:
         size_t operator()(const Key& key) const;
     };
 
+    struct PickedKey {
+        Key key;
+        Vec4 eye;  ///< In the mesh's space.
+
+        bool operator==(const PickedKey&) const = default;
+    };
+    struct PickedKeyHash {
+        size_t operator()(const PickedKey& key) const;
+    };
+
     struct FacePlanes {
         std::weak_ptr<const Mesh> mesh;
         std::vector<Vec4> planes;  ///< One for each triangle, in the mesh's space.
@@ -89,6 +101,8 @@ private:
     Batch& _Begin(const Look& look);
     Bounds _AddFacingLoose(const Renderer& renderer, const Look& look, const View& view, Vec4 eye,
                            float distance, float size);
+    /// The draw that takes one more of `mesh`, seen from `eye` in its own space.
+    Batch& _FacingBatch(const Key& key, const MeshPtr& mesh, Vec4 eye);
     const std::vector<Vec4>& _FacePlanesOf(const MeshPtr& mesh);
 
     std::deque<Batch> _storage;
@@ -96,5 +110,9 @@ private:
     std::vector<int> _idleRounds;
     std::unordered_map<const Mesh*, FacePlanes> _facePlanes;
     std::vector<Batch*> _used;
+    /// Drawn whole, with every instance that is added.
     std::unordered_map<Key, Batch*, KeyHash> _byKey;
+    /// Drawn with the triangles that face one eye, with every instance that is seen from there.
+    std::unordered_map<PickedKey, Batch*, PickedKeyHash> _picked;
+    std::unordered_map<Key, Batch*, KeyHash> _firstPicked;
 };

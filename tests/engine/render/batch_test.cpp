@@ -61,6 +61,50 @@ TEST_F(BatchTest, ALargeOneSidedMeshTakesOnlyTheTrianglesThatFaceTheEye) {
     }
 }
 
+// Each pick takes a draw of its own, which costs a software renderer more than the back faces of a
+// mesh with few vertices do.
+TEST_F(BatchTest, CopiesOfAOneSidedMeshShareADrawWherePickingThemApartDoesNotPay) {
+    const View view = View::From({0, 0, -10}, Quat{1, 0, 0, 0},
+                                 glm::perspectiveLH_NO(1.0f, 1.0f, 0.1f, 100.0f), {100, 100});
+    const Vec4 towardsSun{glm::normalize(Vec3{0.3f, 1, -0.2f}), 0};
+    const MeshPtr few = ToMesh(shapes::Sphere(1, Color::White(), 16));
+    const MeshPtr many = ToMesh(shapes::Sphere(1, Color::White(), 40));
+    ASSERT_LT(few->vertices.size(), 500u);
+    ASSERT_GT(many->vertices.size(), 600u);
+
+    const struct {
+        const char* what;
+        const MeshPtr& mesh;
+        Vec4 eye;
+        float secondTurn;  ///< Degrees about y of the second and third copies.
+        size_t draws;
+        bool picked;
+    } cases[] = {
+        {"few vertices, from the eye", few, EyeOf(view), 0, 1, false},
+        {"many vertices, from the eye", many, EyeOf(view), 0, 3, true},
+        {"from the sun, turned alike", few, towardsSun, 0, 1, true},
+        {"from the sun, turned apart", few, towardsSun, 90, 1, false},
+        {"many vertices, from the sun, turned apart", many, towardsSun, 90, 2, true},
+    };
+    for (const auto& [what, mesh, eye, secondTurn, draws, picked] : cases) {
+        BatchList list;
+        for (int copy = 0; copy < 3; ++copy) {
+            Node& node = CreateNode("Ball");
+            node.SetPosition({float(copy) * 3 - 3, 0, 0});
+            node.SetEulerAngles({0, copy == 0 ? 0 : secondTurn, 0});
+            list.AddOneSided(node.Add<MeshRenderer>(mesh), {}, view, eye);
+        }
+        ASSERT_EQ(list.Batches().size(), draws) << what;
+        size_t instances = 0;
+        for (const Batch* batch : list.Batches()) {
+            instances += batch->instances.size();
+            EXPECT_EQ(batch->mesh, mesh) << what;
+            EXPECT_EQ(!batch->subset.empty(), picked) << what;
+        }
+        EXPECT_EQ(instances, 3u) << what;
+    }
+}
+
 TEST_F(BatchTest, APersonIsBuiltWithOnlyTheTrianglesThatFaceTheEyeOrTheSun) {
     const View view = View::From({0, 0, -10}, Quat{1, 0, 0, 0},
                                  glm::perspectiveLH_NO(1.0f, 1.0f, 0.1f, 100.0f), {100, 100});
