@@ -49,6 +49,7 @@
     TERM(TextGoToStockUp) TERM(TextNotEnoughIngredient) TERM(TextNotEnoughIngredientMsg) \
     TERM(TextTutorialPaymentCard) TERM(TextTutorialPaymentCash) TERM(TextPaymentIncorrect) \
     TERM(TextPaymentTooHigh) TERM(TextPaymentNotEnough) TERM(TextPaymentExtraChangeFormat) \
+    TERM(MessageCheckoutGiveFormat) TERM(MessageCheckoutTypeFormat) TERM(MessageCheckoutConfirm) \
     TERM(TextNotHandledOrderFormat) TERM(TextChangeOverpaidFormat) TERM(TextPaymentWaiting) \
     TERM(TextPaymentMethod) TERM(TextPaymentMethodCard) TERM(TextPaymentMethodCash) \
     TERM(TextVisitorRate) TERM(ChatRVPRStaff) TERM(ChatRVInvestor) TERM(WhatToDoTapToOpenStore) \

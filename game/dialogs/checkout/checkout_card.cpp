@@ -4,6 +4,8 @@
 #include "game/core/audio_manager.h"
 #include "game/core/managers.h"
 #include "game/core/money.h"
+#include "game/tables/locale_handler.h"
+#include "game/tables/terms.h"
 #include "game/ui/kit/buttons/simple_button.h"
 
 namespace {
@@ -45,7 +47,7 @@ KQPfUISimpleButton* KQPfUICheckoutCard::ButtonOf(Key key) const {
 }
 
 void KQPfUICheckoutCard::_OnKey(Key key, KQPfUISimpleButton& button) {
-    if (!_TakesInput() || (key != Key::Back && !_TutorialAllows(button)))
+    if (!_TakesInput() || (key != Key::Back && !_TutorialTakes(button)))
         return;
     Hub().Audio->PlaySfxCardButtonClick();
     button.StartButtonClickFX();
@@ -100,6 +102,11 @@ float KQPfUICheckoutCard::_Amount() const {
         divisor *= afterDot ? 10 : 1;
     }
     return AfxGlobal::RoundMoney(float(digits / divisor));
+}
+
+std::string KQPfUICheckoutCard::_WhatToPress(const KQPfUISimpleButton&) const {
+    return Localized(terms::MessageCheckoutTypeFormat,
+                     AfxGlobal::PriceToString(TotalPrice(), false, false, true));
 }
 
 auto KQPfUICheckoutCard::_TutorialOrder() const -> std::optional<Buttons> {

@@ -48,6 +48,7 @@ private:
     float _Amount() const override;
     void _ClearInput() override;
     std::optional<Buttons> _TutorialOrder() const override;
+    std::string _WhatToPress(const KQPfUISimpleButton& expected) const override;
 
     void _OnKey(Key key, KQPfUISimpleButton& button);
     /// False when the key changes nothing.

@@ -10,6 +10,8 @@
 #include "game/core/money.h"
 #include "game/core/object_pool.h"
 #include "game/core/objects/cash_item.h"
+#include "game/tables/locale_handler.h"
+#include "game/tables/terms.h"
 #include "game/ui/kit/buttons/simple_button.h"
 
 namespace {
@@ -110,7 +112,7 @@ Node& KQPfUICheckoutCash::_HintPointOf(const KQPfUISimpleButton& button) const {
 }
 
 void KQPfUICheckoutCash::_OnCashItem(KQPfUICheckoutCashItem& item) {
-    if (!_TakesInput() || !_TutorialAllows(*item.GetButton()))
+    if (!_TakesInput() || !_TutorialTakes(*item.GetButton()))
         return;
     if (IsCashTypeCent(item.CashType()))
         Hub().Audio->PlaySfxCashCentButtonClick();
@@ -119,7 +121,7 @@ void KQPfUICheckoutCash::_OnCashItem(KQPfUICheckoutCashItem& item) {
     if (!_TryToThrow(item.CashType()))
         return;
     item.ShowClickMoneyEffect();
-    _FollowTutorial(1);
+    _FollowTutorial();
     _ReportChange();
 }
 
@@ -142,7 +144,7 @@ void KQPfUICheckoutCash::_OnButtonBack() {
         return;
     ReturnToPool(_currentCashItems.back().object);
     _currentCashItems.pop_back();
-    _FollowTutorial(-1);
+    _FollowTutorial();
     _ReportChange();
 }
 
@@ -152,31 +154,51 @@ void KQPfUICheckoutCash::_ClearInput() {
     _currentCashItems.clear();
 }
 
-float KQPfUICheckoutCash::_Amount() const {
+int KQPfUICheckoutCash::_AmountInCents() const {
     int cents = 0;
     for (const Piece& piece : _currentCashItems)
         cents += CashAmountOfInCent(piece.type);
-    return AfxGlobal::RoundMoney(float(cents) / 100);
+    return cents;
+}
+
+float KQPfUICheckoutCash::_Amount() const {
+    return AfxGlobal::RoundMoney(float(_AmountInCents()) / 100);
+}
+
+int KQPfUICheckoutCash::_ChangeInCents() const {
+    return int((SubmittedCash() - TotalPrice() + kRoundingSlack) * 100);
+}
+
+KQCashType KQPfUICheckoutCash::_TypeOf(const KQPfUISimpleButton& button) {
+    const auto* item = button.GetNode().Get<KQPfUICheckoutCashItem>();
+    return item ? item->CashType() : KQCashType::None;
 }
 
 auto KQPfUICheckoutCash::_TutorialOrder() const -> std::optional<Buttons> {
     if (TotalPrice() > SubmittedCash())
         return std::nullopt;
-    int centsLeft = int((SubmittedCash() - TotalPrice() + kRoundingSlack) * 100);
     Buttons order;
+    for (const Piece& piece : _currentCashItems)
+        order.emplace_back(ButtonOf(piece.type));
+    int centsLeft = _ChangeInCents() - _AmountInCents();
     for (KQCashType type : DescriptorElement::GetAllCashTypes())
         for (const int cents = CashAmountOfInCent(type); cents <= centsLeft; centsLeft -= cents)
             order.emplace_back(ButtonOf(type));
     return order;
 }
 
-void KQPfUICheckoutCash::_FollowTutorial(int steps) {
-    if (!IsCheckoutTutorialStarted())
-        return;
-    _StepTutorial(steps);
-    float expected = 0;
-    for (const KQPfUISimpleButton* button : _TutorialPresses())
-        expected += CashAmountOf(button->GetNode().Get<KQPfUICheckoutCashItem>()->CashType());
-    if (!AfxGlobal::IsTwoPriceSame(AfxGlobal::RoundMoney(expected), _Amount()))
-        StopCheckoutTutorial();
+void KQPfUICheckoutCash::_FollowTutorial() {
+    if (std::optional<Buttons> order = _TutorialOrder())
+        _ReplanTutorial(std::move(*order), CountOf(_currentCashItems));
+}
+
+bool KQPfUICheckoutCash::_IsAsRightAs(const KQPfUISimpleButton& pressed,
+                                      const KQPfUISimpleButton&) const {
+    const KQCashType type = _TypeOf(pressed);
+    return type != KQCashType::None &&
+           _AmountInCents() + CashAmountOfInCent(type) <= _ChangeInCents();
+}
+
+std::string KQPfUICheckoutCash::_WhatToPress(const KQPfUISimpleButton& expected) const {
+    return Localized(terms::MessageCheckoutGiveFormat, CashStringOf(_TypeOf(expected)));
 }

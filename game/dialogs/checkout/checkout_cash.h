@@ -66,14 +66,22 @@ private:
     float _Amount() const override;
     void _ClearInput() override;
     std::optional<Buttons> _TutorialOrder() const override;
+    /// Any piece that keeps the change laid out within what is owed.
+    bool _IsAsRightAs(const KQPfUISimpleButton& pressed,
+                      const KQPfUISimpleButton& expected) const override;
+    std::string _WhatToPress(const KQPfUISimpleButton& expected) const override;
     /// The piece's picture: a hand on its caption would hide the sum that it asks for.
     Node& _HintPointOf(const KQPfUISimpleButton& button) const override;
 
     void _OnCashItem(KQPfUICheckoutCashItem& item);
     void _OnButtonBack();
     bool _TryToThrow(KQCashType type);
-    /// Ends the tutorial when the pieces are no longer those that it asked for.
-    void _FollowTutorial(int steps);
+    /// The tutorial asks for the pieces laid out, then the largest that make up the rest of the
+    /// change.
+    void _FollowTutorial();
+    int _ChangeInCents() const;
+    int _AmountInCents() const;
+    static KQCashType _TypeOf(const KQPfUISimpleButton& button);
 
     Ref<Node> _cashPointFromInWorld;
     Ref<Node> _cashPointToInWorld;

@@ -3,8 +3,11 @@
 #include "engine/core/containers.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/tables/locale_handler.h"
+#include "game/tables/terms.h"
 #include "game/ui/hud/panel_passing.h"
 #include "game/ui/kit/buttons/simple_button.h"
+#include "game/ui/kit/popups/banners.h"
 #include "game/ui/tutorial/hand_click.h"
 
 namespace {
@@ -56,7 +59,8 @@ void KQPfUICheckoutMethodBase::_OnButtonReset() {
     if (!_takesInput)
         return;
     _ClearInput();
-    _StepTutorial(-_tutorialPosition);
+    if (const std::optional<Buttons> order = _TutorialOrder())
+        _ReplanTutorial(*order, 0);
     _ReportChange();
 }
 
@@ -72,8 +76,29 @@ void KQPfUICheckoutMethodBase::StartCheckoutTutorial() {
 void KQPfUICheckoutMethodBase::StopCheckoutTutorial() { ReturnToPool(_handClick); }
 bool KQPfUICheckoutMethodBase::IsCheckoutTutorialStarted() const { return _handClick; }
 
-bool KQPfUICheckoutMethodBase::_TutorialAllows(const KQPfUISimpleButton& button) const {
-    return !IsCheckoutTutorialStarted() || _tutorialOrder.empty() || &button == &_ExpectedButton();
+bool KQPfUICheckoutMethodBase::_TutorialTakes(const KQPfUISimpleButton& button) const {
+    if (!IsCheckoutTutorialStarted())
+        return true;
+    const KQPfUISimpleButton& expected = _ExpectedButton();
+    if (&button == &expected || _IsAsRightAs(button, expected))
+        return true;
+    KQPfUIPaymentErrorMessage::Instance()->ShowErrorMessage(
+        &expected == _btnConfirm ? Localized(terms::MessageCheckoutConfirm)
+                                 : _WhatToPress(expected));
+    return false;
+}
+
+bool KQPfUICheckoutMethodBase::_IsAsRightAs(const KQPfUISimpleButton&,
+                                            const KQPfUISimpleButton&) const {
+    return false;
+}
+
+void KQPfUICheckoutMethodBase::_ReplanTutorial(Buttons order, int position) {
+    if (!IsCheckoutTutorialStarted())
+        return;
+    _tutorialOrder = std::move(order);
+    _tutorialPosition = 0;
+    _StepTutorial(position);
 }
 
 void KQPfUICheckoutMethodBase::_StepTutorial(int steps) {
@@ -81,10 +106,6 @@ void KQPfUICheckoutMethodBase::_StepTutorial(int steps) {
         return;
     _tutorialPosition = std::clamp(_tutorialPosition + steps, 0, CountOf(_tutorialOrder));
     _handClick->StartHandClick(&_HintPointOf(_ExpectedButton()));
-}
-
-auto KQPfUICheckoutMethodBase::_TutorialPresses() const -> Buttons {
-    return {_tutorialOrder.begin(), _tutorialOrder.begin() + _tutorialPosition};
 }
 
 Node& KQPfUICheckoutMethodBase::_HintPointOf(const KQPfUISimpleButton& button) const {

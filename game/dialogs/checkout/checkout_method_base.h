@@ -37,7 +37,8 @@ public:
     /// Takes no more input, slides out and then returns to the pool.
     virtual void StopCheckout();
 
-    /// A hand leads through the right buttons, and the others are refused.
+    /// A hand leads through the right buttons. Another that is just as right is taken; one that is
+    /// not is refused, and the banner says what to press instead.
     void StartCheckoutTutorial();
     void StopCheckoutTutorial();
     bool IsCheckoutTutorialStarted() const;
@@ -51,18 +52,26 @@ protected:
 
     virtual float _Amount() const = 0;
     virtual void _ClearInput() = 0;
-    /// The buttons that enter the right amount; nothing when there is to be no tutorial.
+    /// The buttons that enter the right amount, from what has been entered; nothing when there is
+    /// to be no tutorial.
     virtual std::optional<Buttons> _TutorialOrder() const = 0;
 
     bool _TakesInput() const { return _takesInput; }
     void _ReportChange() { OnCheckoutChanged(_paymentType, _Amount()); }
 
-    /// True for every button while no tutorial runs, or one that expects none.
-    bool _TutorialAllows(const KQPfUISimpleButton& button) const;
+    /// True for every button while no tutorial runs; else for the expected button or one that is
+    /// just as right. A refusal is explained on the banner.
+    bool _TutorialTakes(const KQPfUISimpleButton& button) const;
     /// Follows a press that was taken (1) or taken back (-1).
     void _StepTutorial(int steps);
-    /// The part of the tutorial's order that is behind the player.
-    Buttons _TutorialPresses() const;
+    /// The tutorial goes on with this order, of which `position` presses are behind the player.
+    void _ReplanTutorial(Buttons order, int position);
+    /// Whether a press other than the expected one leads as well to the right amount.
+    virtual bool _IsAsRightAs(const KQPfUISimpleButton& pressed,
+                              const KQPfUISimpleButton& expected) const;
+    /// What the banner says to a refused press, while `expected` is the button that the hand
+    /// points at and not the confirm button.
+    virtual std::string _WhatToPress(const KQPfUISimpleButton& expected) const = 0;
     /// Where the hand puts its fingertip to ask for the button: anywhere on it unless a panel
     /// knows a clearer spot.
     virtual Node& _HintPointOf(const KQPfUISimpleButton& button) const;

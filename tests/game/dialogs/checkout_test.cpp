@@ -3,6 +3,7 @@
 #include "game/core/objects/cash_item.h"
 #include "game/dialogs/checkout/checkout_card.h"
 #include "game/dialogs/checkout/checkout_cash.h"
+#include "game/ui/kit/popups/banners.h"
 #include "game/ui/tutorial/hand_click.h"
 #include "game/ui/tutorial/hand_fit.h"
 #include "tests/game/ui/kit_test.h"
@@ -118,6 +119,8 @@ TEST_F(CheckoutPanels, TheKeypadsTutorialTakesOnlyTheTotal) {
     const auto& keypad = OpenKeypad(4.05f, true);
     EXPECT_TRUE(HandIsOn(keypad, *keypad.ButtonOf(Key::Digit4)));
     Type(keypad, "749.<");
+    EXPECT_EQ(KQPfUIPaymentErrorMessage::Instance()->_textErrorMessage->Text(),
+              "Type the total, $4.05.");
     EXPECT_TRUE(HandIsOn(keypad, *keypad.ButtonOf(Key::Dot)));
     Type(keypad, ".5051");
     EXPECT_EQ(changes, (Amounts{4, 4, 4, 4, 4, 4.05f}));
@@ -205,21 +208,32 @@ TEST_F(CheckoutPanels, AFlyingIconIsACopyOfThePictureAlone) {
         EXPECT_EQ(copy->ChildCount(), 0);
 }
 
-TEST_F(CheckoutPanels, TheDrawersTutorialAsksForTheLargestPiecesFirst) {
+// The hand asks for the largest pieces first, but any piece that keeps the change within what is
+// owed is as right; one that would not be says on the banner what to give instead.
+TEST_F(CheckoutPanels, TheDrawersTutorialTakesEveryPieceWithinTheChangeAndSaysWhatFits) {
     const auto& drawer = OpenDrawer(12.35f, 20, true);
-    Give(drawer,
-         {Bill_1, Bill_5, Bill_1, Bill_1, Bill_1, Cent_50, Cent_25, Cent_10, Cent_5, Cent_5});
-    EXPECT_EQ(changes, (Amounts{5, 6, 7, 7.5f, 7.6f, 7.65f}));
+    const Label& banner = *KQPfUIPaymentErrorMessage::Instance()->_textErrorMessage;
+    EXPECT_TRUE(HandIsOn(drawer, *drawer.ButtonOf(Bill_5)));
+    Give(drawer, {Bill_1, Bill_10});
+    EXPECT_EQ(banner.Text(), "That's more than the change. Tap $ 5 next.");
+    EXPECT_TRUE(HandIsOn(drawer, *drawer.ButtonOf(Bill_5)));
+    Give(drawer, {Bill_5, Bill_1, Cent_25, Cent_25, Cent_50, Cent_10, Cent_5, Cent_1});
+    EXPECT_EQ(changes, (Amounts{1, 6, 7, 7.25f, 7.5f, 7.6f, 7.65f}));
+    EXPECT_EQ(banner.Text(), "That's right! Tap OK.");
     EXPECT_TRUE(HandIsOn(drawer, *drawer._btnConfirm));
+    TapOn(drawer._btnBack);
+    EXPECT_TRUE(HandIsOn(drawer, *drawer.ButtonOf(Cent_5)));
     TapOn(drawer._btnReset);
     EXPECT_TRUE(HandIsOn(drawer, *drawer.ButtonOf(Bill_5)));
+    EXPECT_TRUE(drawer.IsCheckoutTutorialStarted());
 }
 
-TEST_F(CheckoutPanels, AnExactPaymentPointsAtConfirmUntilChangeIsGiven) {
+TEST_F(CheckoutPanels, AnExactPaymentPointsAtConfirmAndTakesNoChange) {
     const auto& drawer = OpenDrawer(5, 5, true);
     EXPECT_TRUE(HandIsOn(drawer, *drawer._btnConfirm));
     Give(drawer, {Cent_1});
-    EXPECT_FALSE(drawer.IsCheckoutTutorialStarted());
+    EXPECT_TRUE(changes.empty());
+    EXPECT_TRUE(HandIsOn(drawer, *drawer._btnConfirm));
 }
 
 TEST_F(CheckoutPanels, TheDrawersHandPointsAtEachPiecesPictureAndLeavesTheSumsClear) {
