@@ -124,7 +124,16 @@ void KQPfUIAchievements::_ShowEnergyRewardVisual(Vec3 from, int achievementID, i
 void KQPfUIAchievements::_OnRewardArrived(int achievementID) {
     _hasRewardEvent = false;
     _listScrollView->RefreshShownRows();
-    _TryToFocusOnRewardableAchievement(achievementID);
+    // A finger on its way to the next claim in view would meet another row.
+    if (!_ShowsRewardableRow())
+        _TryToFocusOnRewardableAchievement(achievementID);
+}
+
+bool KQPfUIAchievements::_ShowsRewardableRow() const {
+    for (int index = 0; index < CountOf(_allAchievementIDs); ++index)
+        if (_listScrollView->ShownRow(index) && IsRewardable(_allAchievementIDs[index]))
+            return true;
+    return false;
 }
 
 void KQPfUIAchievements::_ShowTutorialHand(Node& target, float invisibleTime) {

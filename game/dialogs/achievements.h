@@ -35,6 +35,7 @@ private:
     void _OnButtonCollectReward(KQPfUIAchievementsItem& row, int achievementID);
     void _ShowEnergyRewardVisual(Vec3 from, int achievementID, int reward);
     void _OnRewardArrived(int achievementID);
+    bool _ShowsRewardableRow() const;
     void _ShowTutorialHand(Node& target, float invisibleTime);
     void _OnButtonExit();
 

@@ -159,6 +159,42 @@ protected:
     Ref<KQPfUIAchievements> dialog;
 };
 
+// A player who claims one row after another finds each next claim where it was; the list moves on
+// only when no claim is left in view.
+TEST_F(AchievementsDialogTest, AClaimMovesTheListOnlyWhenNoOtherClaimShows) {
+    for (const int nextClaim : {2, kMoneyRow}) {
+        KQStaticDataAchievements& table = EditTables().Achievements;
+        table = {};
+        for (int row = 0; row <= kMoneyRow; ++row) {
+            const bool done = row == 0 || row == nextClaim;
+            table._achievementInfos.push_back(
+                {1000 * nextClaim + row,
+                 done ? KQAchievementType::ServeCustomers : KQAchievementType::EarnMoney,
+                 {},
+                 {{5, 1}, {50, 1}}});
+        }
+        table.InitializeData();
+        Archives().Achievements().TryToUpdateValue(
+            KQWorkedBy::ByPlayer, KQAchievementType::ServeCustomers, false, 5, {}, false, true);
+        dialog = Pop<KQPfUIAchievements>(PoolId::KQPfUIAchievements);
+        dialog->ShowDialogBox(false, &ShowEnergyCounter(), Exit());
+        RunFor(1.5f);
+        ListView& list = *dialog->_listScrollView;
+        ASSERT_TRUE(list.ShownRow(0));
+        const bool inView = list.ShownRow(nextClaim);
+        const float before = inView ? list.ShownRow(nextClaim)->GetNode().Position().y : 0;
+
+        Press(list.ShownRow(0)->Get<KQPfUIAchievementsItem>()->_buttonCollectReward);
+        RunFor(3);
+        ASSERT_TRUE(list.ShownRow(nextClaim)) << nextClaim;
+        if (inView)
+            EXPECT_EQ(list.ShownRow(nextClaim)->GetNode().Position().y, before);
+        EXPECT_EQ(inView, nextClaim == 2);
+        dialog->DestroySelf();
+        RunFrames();
+    }
+}
+
 TEST_F(AchievementsDialogTest, ScrollsToAClaimWhichPaysOnceAndShowsTheNextStepOnArrival) {
     Open(150.5f, &ShowEnergyCounter());
     EXPECT_EQ(Progress(), "$100 / $100");
