@@ -23,7 +23,8 @@ KQInteractionButtonKind InteractionButtonKindOf(KQInteractionType action) {
     case IngredientStorage_Place:
     case CookingMachine_PrepTray_Place:
     case MenuTag_SetPrice:
-    case Trash_CleanUpTable: return KQInteractionButtonKind::HandPick;
+    case Trash_CleanUpTable:
+    case TipBox_Collect: return KQInteractionButtonKind::HandPick;
     case BoxOpen:
     case BoxClose: return KQInteractionButtonKind::OpenClose;
     case CommonDrop: return KQInteractionButtonKind::Drop;

@@ -241,6 +241,8 @@ private:
     /// want them free: looking at one, the player is told to put the box down.
     void _UpdateForFacilityPastTheBox(const KQPfInteractableObjectBase* aimed);
     void _OnExitInteractable(KQPfInteractableObjectBase* object);
+    /// What the reticle is on has changed: its prompt, contents and buttons are found again.
+    void _LookAgainAtTarget();
     void _OnEnterStaff(KQPfNPCStaffBase& staff);
     void _ShowContentsOf(KQPfInteractableObjectBase& object);
 
@@ -312,6 +314,7 @@ private:
     bool _HandleInteractableActionBoxThrowAway();
     bool _HandleInteractableActionBoxPlaceAtShelf();
     bool _HandleInteractableActionTrashCleanUpTable();
+    bool _HandleInteractableActionCollectTips();
     /// A new saved box, which appears with a burst.
     static bool _CreateFullBox(KQType product, Vec3 position, Quat rotation);
 

@@ -162,6 +162,7 @@ bool KQPfCharacterPlayer::_HandleAction(KQInteractionType action, const Value& p
     case PlaceFurniture_RotateInverse: return _HandleInteractableActionRotateFurniture(true);
     case PlaceFurniture_Repack: return _HandleInteractableActionRepackFurniture();
     case Trash_CleanUpTable: return _HandleInteractableActionTrashCleanUpTable();
+    case TipBox_Collect: return _HandleInteractableActionCollectTips();
     default: return false;
     }
 }

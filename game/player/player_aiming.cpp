@@ -171,6 +171,13 @@ void KQPfCharacterPlayer::_ShowContentsOf(KQPfInteractableObjectBase& object) {
         _TryToCreateUITipBoxInfo(*tipBox);
 }
 
+void KQPfCharacterPlayer::_LookAgainAtTarget() {
+    if (KQPfInteractableObjectBase* target = _currentTargetInteractable) {
+        _OnExitInteractable(target);
+        _OnEnterInteractable(*target);
+    }
+}
+
 void KQPfCharacterPlayer::_OnExitInteractable(KQPfInteractableObjectBase* object) {
     _uiInteractableAction->ResetAllContinuousButtonWorking();
     if (_CanShowTutorialDirectionToTarget())

@@ -8,7 +8,9 @@
 #include "game/kitchen/boxes/box_shelf.h"
 #include "game/kitchen/boxes/container_box.h"
 #include "game/kitchen/food/cookable.h"
+#include "game/kitchen/front/table_base.h"
 #include "game/kitchen/front/trash_can_base.h"
+#include "game/kitchen/front/tray_trash.h"
 #include "game/kitchen/machines/machine.h"
 #include "game/player/character_player.h"
 #include "game/store/game_manager.h"
@@ -222,9 +224,12 @@ bool KQPfCharacterPlayer::_HandleInteractableActionBoxPlaceAtShelf() {
 }
 
 bool KQPfCharacterPlayer::_HandleInteractableActionTrashCleanUpTable() {
-    if (!_currentTargetInteractable)
+    KQPfInteractableObjectBase* trash = _currentTargetInteractable;
+    if (const auto* table = As<KQPfTableBase>(trash))
+        trash = table->NearestTrayTrash(Position());
+    if (!trash)
         return false;
-    _OnHandleTapObjectTrayTrash(*_currentTargetInteractable);
+    _OnHandleTapObjectTrayTrash(*trash);
     return true;
 }
 

@@ -105,9 +105,18 @@ void KQPfCharacterPlayer::_OnHandleTapObjectTipBox(KQPfTipBox& tipBox) {
             return;
         _ProcessCollectingTipBox(*asked, false);
         _ClearContentsBadges();
+        _LookAgainAtTarget();
     };
     _uiQueryCollectTipBox->ShowDialogBox(tip, Tables().TipBox.MaxTipBoxGlobalAmountOf(), &tipBox,
                                          false, true, {this, onExit});
+}
+
+bool KQPfCharacterPlayer::_HandleInteractableActionCollectTips() {
+    auto* tipBox = As<KQPfTipBox>(_currentTargetInteractable);
+    if (!tipBox)
+        return false;
+    _OnHandleTapObjectTipBox(*tipBox);
+    return true;
 }
 
 void KQPfCharacterPlayer::_ProcessCollectingTipBox(KQPfTipBox& tipBox, bool updateCollectDay) {

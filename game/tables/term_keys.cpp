@@ -115,6 +115,7 @@ std::string_view TermKeyOf(KQInteractionType action) {
     case PlaceFurniture_Repack: return "ActionNameRepackFurniture";
     case Order_AcceptOrder: return "ActionNameAcceptOrder";
     case Trash_CleanUpTable: return "ActionNameCleanUpTable";
+    case TipBox_Collect: return "ActionNameCollectTips";
     default: return "";
     }
 }

@@ -2,6 +2,7 @@
 #include "content/models/store/truck_plan.h"
 #include "engine/physics/collider.h"
 #include "game/core/tag_name.h"
+#include "game/dialogs/queries.h"
 #include "game/kitchen/boxes/ad_container_box.h"
 #include "game/kitchen/boxes/box_shelf.h"
 #include "game/kitchen/boxes/container_box.h"
@@ -14,6 +15,7 @@
 #include "game/people/customer.h"
 #include "game/tables/static_data.h"
 #include "game/tables/terms.h"
+#include "game/ui/kit/buttons/simple_button.h"
 #include "game/ui/tutorial/target_indicators.h"
 #include "tests/play/play_test.h"
 
@@ -186,6 +188,31 @@ TEST_F(BoxesAndTables, ClearingATablePaysItsTipOnce) {
     EXPECT_FALSE(Stock().Table_Get(table)->HasTrayTrash(0));
 }
 
+// The table is named and outlined as a whole, so the hand clears it from anywhere on it, the
+// trash nearest the player first.
+TEST_F(BoxesAndTables, TheHandClearsATableThatIsAimedAtBesideItsTrash) {
+    const uint64_t table = SaveTable(kOnePlace);
+    for (const int chair : {0, 1})
+        Branch().TrashInTable().SetTrashInfo(table, chair,
+                                             {.TableID = table,
+                                              .ChairIndex = chair,
+                                              .Trashes = {KQMenuType::HotDog_Classic},
+                                              .CashTip = 1},
+                                             true);
+    const float money = Money();
+    EnterStore();
+    KQPfTableBase& aimed = *Stock().Table_Get(table);
+    robot.GoTo(aimed);
+    ASSERT_EQ(Player().AimedInteractable(), &aimed);
+    for (int left = 2; left > 0; --left) {
+        const Lease<KQPfCustomerTrayTrash> nearest = aimed.NearestTrayTrash(Player().Position());
+        robot.Press(Trash_CleanUpTable);
+        robot.WaitUntil("the nearest trash to go", [&] { return !nearest; });
+    }
+    EXPECT_EQ(Money(), money + 2);
+    EXPECT_FALSE(robot.IsOffered(Trash_CleanUpTable));
+}
+
 TEST_F(BoxesAndTables, ATableWithAGuestCannotBeLifted) {
     const uint64_t id = SaveTable(kOnePlace);
     EnterStore();
@@ -251,6 +278,26 @@ TEST_F(BoxesAndTables, TheJarPaysItsTipsOnce) {
     Relaunch();
     EXPECT_EQ(Money(), money + 4.5f);
     EXPECT_EQ(Records().TipBox().GetTip(KQType::Counter_FrontDesk1), 0);
+}
+
+// The jar is emptied by a video, and what the prompt says, the hand button does.
+TEST_F(BoxesAndTables, TheHandButtonOffersTheJarsVideoOnlyWhileItHoldsTips) {
+    Archives().Status().BusinessLevel_SetCurrentLevel(3, true);
+    EnterStore();
+    KQPfTipBox& jar = *Truck()._counterFront->_tipBox;
+    robot.GoTo(jar);
+    EXPECT_FALSE(robot.IsOffered(TipBox_Collect));
+
+    Records().TipBox().AddTip(KQType::Counter_FrontDesk1, 2.5f, true);
+    jar.SetCurrentTip(2.5f);
+    robot.LookAt(Truck().Position());
+    robot.GoTo(jar);
+    EXPECT_TRUE(Shows(terms::WhatToDoTapToCollectTip));
+    robot.Press(TipBox_Collect);
+    const auto& dialog = robot.WaitFor<KQPfUIQueryCollectTipBox>("the tip jar's dialog");
+    robot.TapOn(*dialog._btnCollectByAD);
+    robot.WaitUntil("the jar to be empty", [&] { return jar.GetCurrentTip() == 0; }, 20);
+    EXPECT_FALSE(robot.IsOffered(TipBox_Collect));
 }
 
 TEST_F(BoxesAndTables, AVideoTurnsTheGiftIntoAFullBox) {

@@ -175,6 +175,23 @@ KQPfCustomerTrayTrash* KQPfTableBase::PeekTrayTrash(int chairIndex) const {
     return _occupiedTray.ValueOr(chairIndex).TrayTrash;
 }
 
+KQPfCustomerTrayTrash* KQPfTableBase::NearestTrayTrash(Vec3 point) const {
+    KQPfCustomerTrayTrash* nearest = nullptr;
+    for (const auto& [chairIndex, place] : _occupiedTray)
+        if (KQPfCustomerTrayTrash* trash = place.TrayTrash;
+            trash &&
+            (!nearest || Distance(trash->Position(), point) < Distance(nearest->Position(), point)))
+            nearest = trash;
+    return nearest;
+}
+
+InteractionOffers KQPfTableBase::GetInteractableActionsForTarget(
+    KQPfInteractableObjectBase* holding) {
+    if (holding || !NearestTrayTrash(Position()))
+        return {};
+    return {KQInteractionType::Trash_CleanUpTable};
+}
+
 int KQPfTableBase::GetChairIndexToClean() const {
     for (const auto& [chairIndex, place] : _occupiedTray)
         if (place.TrayTrash && !place.IsReservedByBusser)

@@ -70,6 +70,8 @@ public:
     KQPfCustomerTrayTrash* PopupTrayTrash(int chairIndex);
     KQPfCustomerTrayTrash* PeekTrayTrash(int chairIndex) const;
     bool HasTrayTrash(int chairIndex) const { return PeekTrayTrash(chairIndex); }
+    /// Of all the trash on the table, that which lies nearest `point`; null on a clean table.
+    KQPfCustomerTrayTrash* NearestTrayTrash(Vec3 point) const;
 
     /// The first chair with trash that no busser has reserved; or -1.
     int GetChairIndexToClean() const;
@@ -86,6 +88,9 @@ public:
     void Cleanup() override;
     void SetInteractable(bool interactable) override;
     bool CanPickUp() const override { return true; }
+    /// Aimed at with free hands, a table with trash is cleared as its trash is: the aim need not
+    /// find the tray itself.
+    InteractionOffers GetInteractableActionsForTarget(KQPfInteractableObjectBase* holding) override;
 
 protected:
     void _MyAwake() override;

@@ -42,6 +42,12 @@ void KQPfTipBox::_OnVerifyAwake() {
         _originalScale = _rootScale->LocalScale();
 }
 
+InteractionOffers KQPfTipBox::GetInteractableActionsForTarget(KQPfInteractableObjectBase* holding) {
+    if (holding || _currentTip <= 0)
+        return {};
+    return {KQInteractionType::TipBox_Collect};
+}
+
 void KQPfTipBox::Cleanup() {
     KQPfInteractableObjectBase::Cleanup();
     SetCurrentTip(0);

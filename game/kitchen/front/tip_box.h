@@ -35,6 +35,10 @@ public:
     void AddTip(float tip, const Node* moneyFrom, bool byPlayer);
     void ShowScaleEffect();
 
+    /// With tips in it and free hands, the hand button offers what a tap on the jar does: the
+    /// video that empties it.
+    InteractionOffers GetInteractableActionsForTarget(KQPfInteractableObjectBase* holding) override;
+
     void Cleanup() override;
 
 protected:

@@ -55,7 +55,7 @@ TEST(Catalog, ListsHoldTheNamedMembersInOrder) {
     EXPECT_EQ(GetAllInventoryTypeIngredient().size(), 26u);
     EXPECT_EQ(GetAllContainerBoxTypes().size(), 44u);
     EXPECT_EQ(GetAllInteractableKinds().size(), 31u);
-    EXPECT_EQ(GetAllInteractableActions().size(), 25u);
+    EXPECT_EQ(GetAllInteractableActions().size(), 26u);
     EXPECT_EQ(GetAllMenuTypes().size(), 23u);
     EXPECT_EQ(GetAllStaffTypes().size(), 13u);
     EXPECT_THAT(
