@@ -14,6 +14,7 @@
 #include "game/effects/floating_numbers.h"
 #include "game/ui/kit/money_counter.h"
 #include "game/ui/tutorial/hand_fit.h"
+#include "game/ui/tutorial/hint_queue.h"
 #include "game/ui/tutorial/target_indicators.h"
 
 #include "engine/core/containers.h"
@@ -132,6 +133,11 @@ public:
                 _AddWorldText(*camera, *label);
     }
 
+    void WalkCanvas(const Canvas& canvas) {
+        _canvas = &canvas;
+        Walk(canvas.GetNode(), 1, ScreenRect(), true);
+    }
+
     void Walk(const Node& node, float alpha, Rect clip, bool isRoot) {
         if (!node.IsActiveSelf() || (!isRoot && node.Get<Canvas>()) || node.WorldScale().x == 0)
             return;
@@ -189,6 +195,8 @@ private:
 
     /// A dim over the screen hides all that is drawn before it but what shows through its hole.
     void _CoverAllBut(std::optional<Rect> hole) {
+        if (!hole)
+            _dialogs.push_back(_canvas);
         std::erase_if(pieces, [&](const Piece& piece) {
             return !hole || Area(Intersection(*hole, piece.bounds)) < Area(piece.bounds) * 0.5f;
         });
@@ -209,17 +217,24 @@ private:
         _Add(kind, node, {CornersOf(node, local)}, clip, node.Name());
     }
 
-    /// The glove's node has its pivot on the fingertip. A hand that pulses is taken at its fullest,
-    /// where it covers most.
+    /// A hand that pulses is taken at its fullest, where it covers most.
     void _AddHand(const Node& node, const Rect& clip) {
-        const Vec2 tip = Vec2(node.Position());
-        const float pulse = node.WorldScale().x / Canvas::ScaleFactor();
-        std::vector<Quad> parts{CornersOf(node, glove::kFinger), CornersOf(node, glove::kPalm)};
-        if (pulse > 0 && pulse < 1)
-            for (Quad& part : parts)
-                for (Vec2& corner : part)
-                    corner = tip + (corner - tip) / pulse;
+        const auto outline = OutlineOfGlove(node);
+        std::vector<Quad> parts(outline.begin(), outline.end());
         _Add(Kind::Hand, node, std::move(parts), clip, node.Name());
+        const Node* owner = &node;
+        while (owner && !hint_queue::TargetOf(*owner) && !owner->Get<Canvas>())
+            owner = owner->Parent();
+        Node* target = owner ? hint_queue::TargetOf(*owner) : nullptr;
+        const Canvas* pointedInto = target ? target->GetInParent<Canvas>() : nullptr;
+        const int below = pointedInto ? pointedInto->SortOrder() : std::numeric_limits<int>::min();
+        if (!pieces.empty() && pieces.back().node.Get() == &node) {
+            if (target)
+                pieces.back().target = TouchRectOf(*target);
+            pieces.back().overADialog = std::ranges::any_of(_dialogs, [&](const Canvas* dialog) {
+                return dialog != pointedInto && dialog->SortOrder() > below;
+            });
+        }
     }
 
     void _AddWorldText(const Camera& camera, const Label& label) {
@@ -256,6 +271,8 @@ private:
     }
 
     std::vector<const Node*> _markers;
+    const Canvas* _canvas = nullptr;
+    std::vector<const Canvas*> _dialogs;  ///< Those walked so far whose dim covers the screen.
 };
 
 bool IsButton(const Node& node) {
@@ -286,10 +303,14 @@ bool IsWithin(const Piece& a, const Piece& b) {
     return a.node->IsInside(*b.node) || b.node->IsInside(*a.node);
 }
 
-/// A hand may lie over the controls round the one that it points at, but must leave their texts
-/// to be read.
+/// A hand lies over the control that it points at, with its fingertip at the edge, and over no
+/// other control nor any text.
 bool PointsAt(const Piece& hand, const Piece& other) {
-    return hand.kind == Kind::Hand && other.kind == Kind::Control;
+    constexpr float kMostly = 0.8f;
+    if (hand.kind != Kind::Hand || other.kind != Kind::Control || !hand.target)
+        return false;
+    const float both = Area(Intersection(other.bounds, *hand.target));
+    return both >= kMostly * Area(other.bounds) || both >= kMostly * Area(*hand.target);
 }
 
 /// A change that pops on its own counter.
@@ -317,7 +338,7 @@ std::vector<Piece> Pieces() {
     Collector collector;
     collector.AddWorldTexts();
     for (const Canvas* canvas : GetUi().Canvases(Canvas::Space::Screen))
-        collector.Walk(canvas->GetNode(), 1, ScreenRect(), true);
+        collector.WalkCanvas(*canvas);
     return std::move(collector.pieces);
 }
 
@@ -370,9 +391,14 @@ std::vector<Fault> Faults() {
         fault.fingertipOffset = Vec2(hand.node->Position()) - other.bounds.Center();
     }
     const Piece* firstHand = nullptr;
-    for (const Piece& piece : Pieces())
+    const std::vector<Piece> pieces = Pieces();
+    for (const Piece& piece : pieces)
         if (piece.kind != Kind::Hand)
             continue;
+        else if (piece.overADialog)
+            faults.push_back({fmt::format("{} is drawn over a dialog", Name(piece)),
+                              fmt::format("{} is drawn over a dialog", Describe(piece)), piece.node,
+                              Vec2(piece.node->Position())});
         else if (!firstHand)
             firstHand = &piece;
         else

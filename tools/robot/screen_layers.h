@@ -3,6 +3,7 @@
 #include "engine/scene/node.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ struct Piece {
     Ref<Node> node;
     std::string name;    ///< A text's words, or the end of the node's path.
     bool round = false;  ///< A disc within its bounds, such as a round button.
+    /// For a hand: where the control lies that it points at, none where it points into the world;
+    /// and whether it is drawn over a dialog that is drawn over that target.
+    std::optional<Rect> target;
+    bool overADialog = false;
 };
 
 struct Overlap {
@@ -39,9 +44,9 @@ struct Overlap {
 std::vector<Piece> Pieces();
 
 /// The overlaps that the layout does not mean. It means those of a thing and what it holds, of the
-/// face and the captions of one button, of a hand and the controls round its fingertip (but not
-/// their texts), of a counter's change that pops on it, and of world texts with anything but a hand
-/// that points into the world.
+/// face and the captions of one button, of a hand and the control that it points at (but not any
+/// other, nor any text), of a counter's change that pops on it, and of world texts with anything
+/// but a hand that points into the world.
 std::vector<Overlap> UnmeantOverlaps();
 
 struct Fault {
@@ -53,7 +58,8 @@ struct Fault {
     Vec2 fingertipOffset{0};
 };
 
-/// Also each hint hand beyond the first: one guidance at a time.
+/// Also each hint hand beyond the first, one guidance at a time, and a hand drawn over a dialog
+/// that holds the screen over what the hand points at.
 std::vector<Fault> Faults();
 
 /// Looks at the screen frame after frame, and keeps each fault that lasts long enough for a player

@@ -60,6 +60,7 @@ void KQPfUIHandClick::OnLateUpdate() {
         _fitter.Follow(TouchRectOf(*_pointHand), Time::UnscaledDelta(), false, _flip);
     _pivot->SetPosition({pose.fingertip, 0});
     _pivot->SetLocalEulerAngles(pose.Angles());
+    _imageHand->GetNode().SetLocalScale(pose.size);
 }
 
 void KQPfUIHandClick::_ShowInTurn(bool show) {

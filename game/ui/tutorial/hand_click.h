@@ -23,6 +23,8 @@ public:
     }
     /// Unflipped, the hand lies to the right of its fingertip, where that keeps it off the texts.
     void SetFlip(bool flip);
+    /// The point that it follows, or null.
+    Node* PointedAt() const { return _pointHand.Get(); }
 
     using SceneObjectProperty::ShowObject;
     void ShowObject(bool show, bool /*withEffect*/) override { SetActive(_pivot, show); }

@@ -3,6 +3,7 @@
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls/control.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text/font.h"
 #include "engine/ui/ui_system.h"
@@ -11,16 +12,24 @@ namespace {
 
 /// A hand that reaches off the edge still shows where to tap; one that hides a text does not.
 constexpr float kOffScreenCost = 0.25f;
-constexpr float kOwnTextCost = 4;   ///< The target's own caption matters most.
-constexpr float kTipInset = 0.22f;  ///< Of the target's size, from its edges.
-constexpr float kEdgeTipInset = 0.06f;
-constexpr float kLargestTipInset = 40;  ///< Canvas units.
-constexpr float kFarthestText = 2.5f;   ///< Metres: the labels of the things within reach.
+constexpr float kOwnTextCost = 4;  ///< The target's own caption matters most.
+constexpr float kTextCost = 2;     ///< Over a control's face, on top of it.
+constexpr float kOwnFaceCost = 0.3f;
+constexpr float kEdgeTipInset = 8;     ///< Canvas units inside the target's edge.
+constexpr float kMargin = 6;           ///< Canvas units that the body keeps off all else.
+constexpr float kFarthestText = 2.5f;  ///< Metres: the labels of the things within reach.
 constexpr float kFaintestAlpha = 0.05f;
+constexpr float kWidestControl = 0.4f;  ///< Of the screen's area; larger ones are the look pad.
+constexpr float kMostly = 0.8f;         ///< Of a control's area, for one that is the target.
 constexpr int kSamples = 8;  ///< A side, for the area of the turned glove over a rectangle.
 /// Of the target's width: a caption as narrow as a key's digit has room round it for a fingertip.
 constexpr float kShortCaption = 0.4f;
-constexpr float kCaptionGap = 5;        ///< Canvas units between a short caption and the fingertip.
+constexpr float kCaptionGap = 5;  ///< Canvas units between a short caption and the fingertip.
+/// The hand's sizes, largest first, and what each step down costs, as a share of the full
+/// glove's area: a smaller hand is harder to see.
+constexpr float kSizes[] = {1, 0.75f, 0.55f, 0.45f};
+constexpr float kShrinkCost = 0.1f;
+constexpr float kClearEnough = 0.002f;  ///< Of the full glove's area, covered: as good as none.
 constexpr float kRefitDistance = 12;    ///< Pixels that the target moves before a new look.
 constexpr float kSettledShare = 0.05f;  ///< Of the glove's area that a new place must save.
 
@@ -53,15 +62,23 @@ float CoveredArea(const Quad& outline, const Rect& outlineBounds, const Rect& re
     return Area(both) * float(inside) / float(kSamples * kSamples);
 }
 
-float Cost(const HandPose& pose, std::span<const Rect> keepClear, const Rect& target,
+Rect Grown(const Rect& rect, float by) { return {rect.min - by, rect.size + 2 * by}; }
+
+float GloveArea(float scale) { return glove::kSize * glove::kSize * scale * scale; }
+
+float Cost(const HandPose& pose, const HandSurroundings& around, const Rect& target,
            const Rect& screen, float scale) {
-    float cost = 0;
+    const float margin = kMargin * scale;
+    float cost = (1 - pose.size) * kShrinkCost * GloveArea(scale);
     for (const Quad& part : HandOutline(pose, scale)) {
         const Rect bounds = BoundsOf(part);
         cost += (Area(bounds) - Area(Intersection(bounds, screen))) * kOffScreenCost;
-        for (const Rect& rect : keepClear)
-            cost += CoveredArea(part, bounds, rect) *
-                    (target.Contains(rect.Center()) ? kOwnTextCost : 1);
+        cost += CoveredArea(part, bounds, target) * kOwnFaceCost;
+        for (const Rect& rect : around.texts)
+            cost += CoveredArea(part, bounds, Grown(rect, margin)) *
+                    (target.Contains(rect.Center()) ? kOwnTextCost : kTextCost);
+        for (const Rect& rect : around.controls)
+            cost += CoveredArea(part, bounds, Grown(rect, margin));
     }
     return cost;
 }
@@ -80,6 +97,13 @@ float FadeOf(const Node& node) {
         if (const auto* group = above->Get<CanvasGroup>(); group && group->IsActiveAndEnabled())
             alpha *= group->Alpha();
     return alpha;
+}
+
+/// A control with nothing drawn, such as one that makes a whole card tappable, hides nothing.
+bool Draws(const Node& control) {
+    return std::ranges::any_of(control.GetAllInChildren<Graphic>(), [](const Graphic* graphic) {
+        return graphic->IsActiveAndEnabled() && graphic->Alpha() > kFaintestAlpha;
+    });
 }
 
 bool IsShowing(const Label& label) {
@@ -115,8 +139,9 @@ void AddWorldText(const Camera& camera, const Label& label, std::vector<Rect>& t
     texts.push_back(BoundsOf(corners));
 }
 
-/// Whether a dim over the whole screen, behind a dialog, hides the canvases beneath.
-bool HasBackdrop(const Canvas& canvas) {
+}  // namespace
+
+bool HoldsTheScreen(const Canvas& canvas) {
     constexpr float kWhole = 0.95f;
     constexpr float kOpaque = 0.3f;
     const Vec2 screen = Vec2(GetPlatform().ScreenSize());
@@ -135,6 +160,8 @@ bool HasBackdrop(const Canvas& canvas) {
     return false;
 }
 
+namespace {
+
 /// The one text on the target, where it is short enough that a fingertip beside it still lies on
 /// the target, such as a key's digit.
 std::optional<Rect> ShortCaption(const Rect& target, std::span<const Rect> texts) {
@@ -150,15 +177,23 @@ std::optional<Rect> ShortCaption(const Rect& target, std::span<const Rect> texts
     return caption;
 }
 
-/// From the lower right, where an unflipped hand lies off its target.
-void AddTipsRound(const Rect& rect, bool withMiddle, std::vector<Vec2>& tips) {
-    const Vec2 min = rect.min, max = rect.Max(), middle = rect.Center();
-    tips.insert(tips.end(), {{max.x, min.y}, {middle.x, min.y}, {max.x, middle.y}});
-    if (withMiddle)
-        tips.push_back(middle);
-    tips.insert(
-        tips.end(),
-        {{min.x, min.y}, {max.x, max.y}, {min.x, max.y}, {min.x, middle.y}, {middle.x, max.y}});
+/// From the lower right, where an unflipped hand lies off its target; along a long edge at its
+/// quarters too, so that a hand can reach a wide row from its clear end. A square may be a round
+/// button, whose corners are off it: its tips lie on the circle within.
+void AddTipsRound(const Rect& rect, std::vector<Vec2>& tips) {
+    constexpr float kSquare = 0.1f;
+    const Vec2 middle = rect.Center(), half = rect.size * 0.5f;
+    const bool square = std::abs(rect.size.x - rect.size.y) <= kSquare * rect.size.x;
+    const float corner = square ? std::sqrt(0.5f) : 1.0f;
+    const Vec2 along[] = {{1, -1}, {0, -1}, {1, 0}, {-1, -1}, {1, 1}, {-1, 1}, {-1, 0}, {0, 1}};
+    for (const Vec2& way : along)
+        tips.push_back(middle + half * way * (way.x != 0 && way.y != 0 ? corner : 1.0f));
+    if (square)
+        return;
+    for (const float quarter : {-0.5f, 0.5f}) {
+        const float x = middle.x + half.x * quarter;
+        tips.insert(tips.end(), {{x, rect.min.y}, {x, rect.Max().y}});
+    }
 }
 
 }  // namespace
@@ -179,7 +214,7 @@ bool IsInside(const Quad& corners, Vec2 point) {
 
 std::array<Quad, 2> HandOutline(const HandPose& pose, float scale) {
     const Vec2 mirror{pose.flipX ? -1 : 1, pose.flipY ? -1 : 1};
-    const float tilt = glove::kTilt * kDegToRad;
+    const float tilt = (glove::kTilt - (pose.sideways ? 90 : 0)) * kDegToRad;
     const Vec2 axisX{std::cos(tilt), std::sin(tilt)};
     const Vec2 axisY{-axisX.y, axisX.x};
     const auto place = [&](const Rect& local) {
@@ -187,40 +222,62 @@ std::array<Quad, 2> HandOutline(const HandPose& pose, float scale) {
             local.min, {local.min.x, local.Max().y}, local.Max(), {local.Max().x, local.min.y}};
         Quad quad;
         for (size_t i = 0; i < quad.size(); ++i)
-            quad[i] =
-                pose.fingertip + (axisX * corners[i].x + axisY * corners[i].y) * mirror * scale;
+            quad[i] = pose.fingertip +
+                      (axisX * corners[i].x + axisY * corners[i].y) * mirror * scale * pose.size;
         return quad;
     };
     return {place(glove::kFinger), place(glove::kPalm)};
 }
 
-HandPose FitHand(const Rect& target, std::span<const Rect> keepClear, const Rect& screen,
+std::array<Quad, 2> OutlineOfGlove(const Node& glove) {
+    const Vec2 tip = Vec2(glove.Position());
+    const float pulse =
+        glove.Parent() ? glove.Parent()->WorldScale().x / Canvas::ScaleFactor() : 1.0f;
+    std::array<Quad, 2> parts;
+    for (size_t part = 0; part < parts.size(); ++part) {
+        const auto world = WorldCorners(glove, part == 0 ? glove::kFinger : glove::kPalm);
+        for (size_t i = 0; i < world.size(); ++i) {
+            const Vec2 corner = Vec2(world[i]);
+            parts[part][i] = pulse > 0 && pulse < 1 ? tip + (corner - tip) / pulse : corner;
+        }
+    }
+    return parts;
+}
+
+HandPose FitHand(const Rect& target, const HandSurroundings& around, const Rect& screen,
                  float scale, bool preferFlipX) {
     std::vector<Vec2> tips;
     // A fingertip that touches a short caption's corner plainly points at it, where one beside it
     // on a key among keys could mean the next one.
-    if (const auto caption = ShortCaption(target, keepClear)) {
+    if (const auto caption = ShortCaption(target, around.texts)) {
         const Vec2 gap{kCaptionGap * scale};
-        AddTipsRound({caption->min - gap, caption->size + 2.0f * gap}, false, tips);
+        AddTipsRound({caption->min - gap, caption->size + 2.0f * gap}, tips);
     }
-    // Well inside, then at the very edges, where the body may clear a caption that fills the
-    // control.
-    for (const float share : {kTipInset, kEdgeTipInset}) {
-        const Vec2 inset = glm::min(target.size * share, Vec2{kLargestTipInset * scale});
-        AddTipsRound({target.min + inset, target.size - 2.0f * inset}, true, tips);
-    }
+    const Vec2 inset = glm::min(Vec2{kEdgeTipInset * scale}, target.size * 0.25f);
+    AddTipsRound({target.min + inset, target.size - 2.0f * inset}, tips);
     HandPose best{.fingertip = target.Center(), .flipX = preferFlipX};
     float bestCost = kInfinity;
-    for (const Vec2& tip : tips)
-        for (const bool flipY : {false, true})
-            for (const bool flipX : {preferFlipX, !preferFlipX}) {
-                const HandPose pose{.fingertip = tip, .flipX = flipX, .flipY = flipY};
-                const float cost = Cost(pose, keepClear, target, screen, scale);
-                if (cost < bestCost) {
-                    best = pose;
-                    bestCost = cost;
-                }
-            }
+    for (const float size : kSizes) {
+        for (const Vec2& tip : tips)
+            for (const bool flipY : {false, true})
+                for (const bool flipX : {preferFlipX, !preferFlipX})
+                    for (const bool sideways : {false, true}) {
+                        const HandPose pose{.fingertip = tip,
+                                            .flipX = flipX,
+                                            .flipY = flipY,
+                                            .sideways = sideways,
+                                            .size = size};
+                        const float cost = Cost(pose, around, target, screen, scale);
+                        if (cost < bestCost) {
+                            best = pose;
+                            bestCost = cost;
+                        }
+                    }
+        // Only a hand that finds no room shrinks.
+        if (bestCost - (1 - best.size) * kShrinkCost * GloveArea(scale) <=
+            kClearEnough * GloveArea(scale))
+            break;
+    }
     return best;
 }
 
@@ -241,7 +298,7 @@ std::optional<Rect> TextInk(const Label& label) {
 std::vector<Rect> TextsOnScreen(bool withWorld) {
     std::vector<Rect> texts;
     for (const Canvas* canvas : GetUi().Canvases(Canvas::Space::Screen)) {
-        if (HasBackdrop(*canvas)) {
+        if (HoldsTheScreen(*canvas)) {
             texts.clear();
             withWorld = false;
         }
@@ -253,6 +310,27 @@ std::vector<Rect> TextsOnScreen(bool withWorld) {
             for (const Label* label : canvas->GetNode().GetAllInChildren<Label>())
                 AddWorldText(*camera, *label, texts);
     return texts;
+}
+
+std::vector<Rect> ControlsOnScreen(const Rect& target) {
+    const Rect screen{{0, 0}, Vec2(GetPlatform().ScreenSize())};
+    std::vector<Rect> controls;
+    for (const Canvas* canvas : GetUi().Canvases(Canvas::Space::Screen)) {
+        if (HoldsTheScreen(*canvas))
+            controls.clear();
+        for (const Control* control : canvas->GetNode().GetAllInChildren<Control>()) {
+            const Node& node = control->GetNode();
+            const Rect rect = ScreenRectOf(node);
+            const float both = Area(Intersection(rect, target));
+            const bool isTarget =
+                both >= kMostly * Area(rect) ||
+                (Area(target) > 0 ? both >= kMostly * Area(target) : rect.Contains(target.min));
+            if (control->IsActiveAndEnabled() && !isTarget && Draws(node) &&
+                FadeOf(node) > kFaintestAlpha && Area(rect) < kWidestControl * Area(screen))
+                controls.push_back(rect);
+        }
+    }
+    return controls;
 }
 
 Rect ScreenRectOf(const Node& node) {
@@ -280,15 +358,14 @@ HandPose HandFitter::Follow(const Rect& target, float seconds, bool inWorld, boo
     _target = target;
     if (!_pose || moved || _sinceFit >= kRefitSeconds) {
         // A hand that hops between two places as good as each other would only distract.
-        const std::vector<Rect> texts = TextsOnScreen(inWorld);
+        const HandSurroundings around{TextsOnScreen(inWorld), ControlsOnScreen(target)};
         const Rect screen{{0, 0}, Vec2(GetPlatform().ScreenSize())};
         const float scale = Canvas::ScaleFactor();
-        const HandPose best = FitHand(target, texts, screen, scale, preferFlipX);
-        const float now = _pose && !moved ? Cost(*_pose, texts, target, screen, scale) : kInfinity;
-        const float better = Cost(best, texts, target, screen, scale);
+        const HandPose best = FitHand(target, around, screen, scale, preferFlipX);
+        const float now = _pose && !moved ? Cost(*_pose, around, target, screen, scale) : kInfinity;
+        const float better = Cost(best, around, target, screen, scale);
         const bool first = !_pose;
-        if (now - better >
-            std::min(kSettledShare * glove::kSize * glove::kSize * scale * scale, now / 2))
+        if (now - better > std::min(kSettledShare * GloveArea(scale), now / 2))
             _pose = best;
         // The texts that appear in the hand's first frame are laid out only after it: look again
         // in the next.

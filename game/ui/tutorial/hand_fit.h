@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+class Canvas;
 class Label;
 class Node;
 
@@ -28,9 +29,14 @@ struct HandPose {
     Vec2 fingertip{0};   ///< Screen pixels.
     bool flipX = false;  ///< The body lies to the left of the fingertip, not to the right.
     bool flipY = false;  ///< The body lies above the fingertip, which then points down.
+    /// Turned a quarter clockwise before it is flipped: it points to the right, its body to the
+    /// left, as at a row of a list.
+    bool sideways = false;
+    /// Of the glove's full size: among keys close together, only a smaller hand finds room.
+    float size = 1;
 
     /// The Euler angles that turn an unflipped hand into this one.
-    Vec3 Angles() const { return {flipY ? 180 : 0, flipX ? 180 : 0, 0}; }
+    Vec3 Angles() const { return {flipY ? 180 : 0, flipX ? 180 : 0, sideways ? -90 : 0}; }
 };
 
 /// A turned rectangle, in screen pixels.
@@ -43,10 +49,22 @@ bool IsInside(const Quad& corners, Vec2 point);
 /// pixels per canvas unit.
 std::array<Quad, 2> HandOutline(const HandPose& pose, float scale);
 
-/// Of the poses whose fingertip is on `target`, the one whose body covers least of `keepClear`
-/// and stays on `screen`. Among equals the body lies below and to the right, or `preferFlipX` to
-/// the left. All in screen pixels.
-HandPose FitHand(const Rect& target, std::span<const Rect> keepClear, const Rect& screen,
+/// What a hand must leave clear, in screen pixels.
+struct HandSurroundings {
+    std::vector<Rect> texts;
+    std::vector<Rect> controls;  ///< But for the target.
+};
+
+/// The finger and the palm of a glove as it is drawn, but at the fullest of its pulse, where it
+/// covers most; `glove` is the node of its picture, whose pivot is the fingertip.
+std::array<Quad, 2> OutlineOfGlove(const Node& glove);
+
+/// Of the poses whose fingertip is at the edge of `target` (or beside its caption, where that is
+/// as short as a key's digit), the one whose body covers least of the target, the texts and the
+/// other controls, and stays on `screen`; the hand shrinks only where no pose of its full size
+/// keeps clear of them. Among equals the body lies below and to the right, or `preferFlipX` to the
+/// left. All in screen pixels.
+HandPose FitHand(const Rect& target, const HandSurroundings& around, const Rect& screen,
                  float scale, bool preferFlipX = false);
 
 /// Where a label's glyphs are, in its node's space; a label's box is often wider than its words.
@@ -56,6 +74,13 @@ std::optional<Rect> TextInk(const Label& label);
 /// `withWorld` those on the things within reach in the world too: what a hand must not hide. In
 /// screen pixels.
 std::vector<Rect> TextsOnScreen(bool withWorld);
+
+/// The controls that show now on the screen, but for those that a dialog's dim covers and those
+/// that hold or lie within `target`, in screen pixels.
+std::vector<Rect> ControlsOnScreen(const Rect& target);
+
+/// Whether a dim over the whole screen, behind a dialog, hides the canvases beneath.
+bool HoldsTheScreen(const Canvas& canvas);
 
 /// Where a node's rectangle lies on the screen, or a point for a node without one.
 Rect ScreenRectOf(const Node& node);

@@ -1,7 +1,12 @@
 #include "game/ui/tutorial/hint_queue.h"
 
 #include "engine/scene/engine.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_system.h"
+#include "game/core/my_helper.h"
 #include "game/ui/tutorial/hand_click.h"
+#include "game/ui/tutorial/reverse_mask.h"
+#include "game/ui/tutorial/tutorial_drag.h"
 #include "game/ui/tutorial/tutorial_tap.h"
 
 namespace hint_queue {
@@ -29,9 +34,10 @@ void Leave(const Node& hand) {
     std::erase_if(Hands(), [&](const Ref<Node>& queued) { return queued.Get() == &hand; });
 }
 
-/// A hand that its owner has hidden keeps its place, but lets the next one show meanwhile.
+/// A hand that its owner has hidden, or that a dialog covers, keeps its place, but lets the next
+/// one show meanwhile.
 bool WantsToShow(const Node& hand) {
-    if (!hand.IsActiveInHierarchy())
+    if (!hand.IsActiveInHierarchy() || IsUnderADialog(hand))
         return false;
     if (const auto* click = hand.Get<KQPfUIHandClick>())
         return click->_pivot && click->_pivot->IsActiveSelf();
@@ -40,10 +46,34 @@ bool WantsToShow(const Node& hand) {
 }
 
 bool IsFirst(const Node& hand) {
+    if (IsUnderADialog(hand))
+        return false;
     for (const Ref<Node>& queued : Hands())
         if (WantsToShow(*queued))
             return queued.Get() == &hand;
     return true;
+}
+
+Node* TargetOf(const Node& hand) {
+    if (const auto* click = hand.Get<KQPfUIHandClick>())
+        return click->PointedAt();
+    if (const auto* tap = hand.Get<KQPfUITutorialTap>())
+        return tap->PointedAt();
+    if (const auto* drag = hand.Get<KQPfUITutorialDrag>())
+        return drag->PointedAt();
+    if (const auto* mask = hand.Get<KQPfUITutorialReverseMask>(); mask && mask->_tutorialButton)
+        return &mask->_tutorialButton->GetNode();
+    return nullptr;
+}
+
+bool IsUnderADialog(const Node& hand) {
+    const Canvas* own = MyHelper::FindCanvasOf(TargetOf(hand));
+    const int below = own && own->IsOnScreen() ? own->SortOrder() : std::numeric_limits<int>::min();
+    for (const Canvas* canvas : GetUi().Canvases(Canvas::Space::Screen))
+        if (canvas != own && canvas->SortOrder() > below && canvas->IsActiveAndEnabled() &&
+            HoldsTheScreen(*canvas))
+            return true;
+    return false;
 }
 
 }  // namespace hint_queue

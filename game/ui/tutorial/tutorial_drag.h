@@ -20,6 +20,8 @@ public:
     /// Followed for as long as both exist.
     void SetDragTarget(Node* begin, Node* end);
     void SetDragTarget(Vec3 begin, Vec3 end);
+    /// Where the slide begins on the UI; null for targets in the world or fixed points.
+    Node* PointedAt() const { return _isTargetInWorld ? nullptr : _dragTargetBegin.Get(); }
     /// Seconds after the start before it shows; it moves meanwhile.
     void SetInitialInvisibleTime(float duration) { _initialInvisibleTime = duration; }
 

@@ -69,6 +69,7 @@ void KQPfUITutorialTap::Cleanup() {
     _isTargetInWorld = true;
     _tapTarget = nullptr;
     _tapTargetPoint = _currentMoveObjectPos = {};
+    _offsetFromTarget = {};
     _elapsedForInvisibleTime = _initialInvisibleTime = 0;
     _currentIteration = 0;
     _isFlipHorizontal = _isFlipVertical = false;
@@ -90,18 +91,24 @@ void KQPfUITutorialTap::_MyUpdate() {
 void KQPfUITutorialTap::_Place(bool smooth) {
     if (_tapTarget)
         _tapTargetPoint = _tapTarget->Position();
-    const HandPose pose = _fitter.Follow(_TargetOnScreen(), Time::UnscaledDelta(), _isTargetInWorld,
-                                         _isFlipHorizontal);
-    const Vec3 point{pose.fingertip, 0};
+    const Rect target = _TargetOnScreen();
+    const HandPose pose =
+        _fitter.Follow(target, Time::UnscaledDelta(), _isTargetInWorld, _isFlipHorizontal);
+    // The hand moves with its target at once, as with a list that slides in, and eases only from
+    // one place beside it to another.
+    const Vec2 offset = pose.fingertip - target.Center();
     const float share = MyHelper::DampenFactor(kFollowDampening, Time::Delta());
-    _currentMoveObjectPos = smooth ? Lerp(_currentMoveObjectPos, point, share) : point;
+    _offsetFromTarget = smooth ? Lerp(_offsetFromTarget, offset, share) : offset;
+    _currentMoveObjectPos = {target.Center() + _offsetFromTarget, 0};
     _moveObject->SetPosition(_currentMoveObjectPos);
     _moveObject->SetLocalEulerAngles(pose.Angles());
+    if (Node* glove = _moveObject->FindDescendant("Glove"))
+        glove->SetLocalScale(pose.size);
 }
 
 Rect KQPfUITutorialTap::_TargetOnScreen() const {
     if (!_isTargetInWorld)
-        return _tapTarget && _tapTarget->Get<RectTransform>() ? ScreenRectOf(*_tapTarget)
+        return _tapTarget && _tapTarget->Get<RectTransform>() ? TouchRectOf(*_tapTarget)
                                                               : Rect{Vec2(_tapTargetPoint), {0, 0}};
     const Vec2 reach{kWorldTipReach * Canvas::ScaleFactor()};
     return {Vec2(UGUIPositionOfWorld(_tapTargetPoint)) - reach, 2.0f * reach};

@@ -23,6 +23,8 @@ public:
     /// The hand follows it, and stays where it is when that is destroyed.
     void SetTapTarget(Node* target);
     void SetTapTarget(Vec3 target);
+    /// The node of the UI that it follows; null for a target in the world or a fixed point.
+    Node* PointedAt() const { return _isTargetInWorld ? nullptr : _tapTarget.Get(); }
     /// Seconds after the start before it shows.
     void SetInitialInvisibleTime(float duration) { _initialInvisibleTime = duration; }
     /// Only ever raises it. A hand that follows a UI node lies above that node's canvas anyway.
@@ -55,6 +57,7 @@ private:
     Ref<Node> _tapTarget;
     Vec3 _tapTargetPoint{0};
     Vec3 _currentMoveObjectPos{0};
+    Vec2 _offsetFromTarget{0};  ///< Of the fingertip, from the target's middle; eased.
     _KQTutorialStatus _tutorialStatus = _KQTutorialStatus::None;
     float _elapsed = 0;
     int _currentIteration = 0;

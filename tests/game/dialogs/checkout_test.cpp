@@ -26,18 +26,29 @@ bool Touches(const Quad& outline, const Rect& rect) {
     return false;
 }
 
-/// Pixels from the point to the nearest point of the rectangle; 0 within it.
-float DistanceTo(const Rect& rect, Vec2 point) {
-    return Distance(point, glm::clamp(point, rect.min, rect.Max()));
-}
-
 /// The hand as it lies at its fullest, in screen pixels.
 std::array<Quad, 2> OutlineOf(const KQPfUIHandClick& hand) {
-    const Node& pivot = *hand._pivot;
-    const HandPose pose{.fingertip = Vec2(pivot.Position()),
-                        .flipX = pivot.Right().x < 0,
-                        .flipY = pivot.Up().y < 0};
-    return HandOutline(pose, Canvas::ScaleFactor());
+    return OutlineOfGlove(hand._imageHand->GetNode());
+}
+
+/// What of the panel the hand lies over but the button that it points at (and the picture on it):
+/// other buttons, shrunk by a sliver, and texts.
+std::vector<std::string> CoveredBy(const KQPfUIHandClick& hand, const Node& panel,
+                                   const KQPfUISimpleButton& target) {
+    const Vec2 sliver{3};
+    std::vector<std::string> covered;
+    for (const Quad& part : OutlineOf(hand)) {
+        for (const auto* button : panel.GetAllInChildren<KQPfUISimpleButton>()) {
+            const Rect face = ScreenRectOf(button->GetNode());
+            if (button != &target && Touches(part, {face.min + sliver, face.size - 2.0f * sliver}))
+                covered.push_back(button->GetNode().Path());
+        }
+        for (const Rect& text : TextsOnScreen(false))
+            if (Touches(part, text))
+                covered.push_back(
+                    fmt::format("the text at {:.0f}, {:.0f}", text.min.x, text.min.y));
+    }
+    return covered;
 }
 
 class CheckoutPanels : public KitTest {
@@ -127,28 +138,23 @@ TEST_F(CheckoutPanels, TheKeypadsTutorialTakesOnlyTheTotal) {
     EXPECT_TRUE(HandIsOn(keypad, *keypad._btnConfirm));
 }
 
-TEST_F(CheckoutPanels, TheKeypadsHandTouchesEachDigitAndHidesNoText) {
-    // Between them, every key that a total can need.
+TEST_F(CheckoutPanels, TheKeypadsHandTouchesEachKeyAndLiesOverNoOtherKeyNorText) {
+    // Between them, every key that a total can need, and the confirm button.
     for (const float total : {12.34f, 56.78f, 90.05f}) {
         auto& keypad = OpenKeypad(total, true);
         const auto* hand = keypad.GetNode().GetInChildren<KQPfUIHandClick>();
         ASSERT_TRUE(hand);
-        for (const char key : fmt::format("{:.2f}", total)) {
+        std::vector<const KQPfUISimpleButton*> keys;
+        for (const char key : fmt::format("{:.2f}", total))
+            keys.push_back(keypad.ButtonOf(key == '.' ? Key::Dot : Key{key - '0'}));
+        keys.push_back(keypad._btnConfirm.Get());
+        for (const KQPfUISimpleButton* key : keys) {
             RunFor(0.5f);
-            const auto& button = *keypad.ButtonOf(key == '.' ? Key::Dot : Key{key - '0'});
-            const Rect face = ScreenRectOf(button.GetNode());
-            const std::vector<Rect> texts = TextsOnScreen(false);
-            const auto caption = std::ranges::find_if(
-                texts, [&](const Rect& text) { return face.Contains(text.Center()); });
-            ASSERT_NE(caption, texts.end()) << key;
-            EXPECT_LT(DistanceTo(*caption, Vec2(hand->_pivot->Position())),
-                      12 * Canvas::ScaleFactor())
-                << total << ": the hand is beside " << key;
-            for (const Quad& part : OutlineOf(*hand))
-                for (const Rect& text : texts)
-                    EXPECT_FALSE(Touches(part, text))
-                        << total << ", " << key << ": over " << text.min.x << ", " << text.min.y;
-            TapOn(button);
+            EXPECT_TRUE(FingertipIsOn(hand->_pivot->Position(), key->GetNode()))
+                << total << ": the hand is not on " << key->GetNode().Path();
+            EXPECT_THAT(CoveredBy(*hand, keypad.GetNode(), *key), testing::IsEmpty())
+                << total << ", pointing at " << key->GetNode().Path();
+            TapOn(*key);
         }
         keypad.StopCheckout();
         RunFor(1);
@@ -236,7 +242,7 @@ TEST_F(CheckoutPanels, AnExactPaymentPointsAtConfirmAndTakesNoChange) {
     EXPECT_TRUE(HandIsOn(drawer, *drawer._btnConfirm));
 }
 
-TEST_F(CheckoutPanels, TheDrawersHandPointsAtEachPiecesPictureAndLeavesTheSumsClear) {
+TEST_F(CheckoutPanels, TheDrawersHandPointsAtEachPiecesPictureAndLiesOverNoOtherPieceNorText) {
     const auto& drawer = OpenDrawer(11.09f, 100, true);
     const auto* hand = drawer.GetNode().GetInChildren<KQPfUIHandClick>();
     ASSERT_TRUE(hand);
@@ -247,10 +253,8 @@ TEST_F(CheckoutPanels, TheDrawersHandPointsAtEachPiecesPictureAndLeavesTheSumsCl
         const auto& item = *drawer.ButtonOf(piece)->GetNode().Get<KQPfUICheckoutCashItem>();
         EXPECT_TRUE(FingertipIsOn(hand->_pivot->Position(), item._iconMoney->GetNode()))
             << CashStringOf(piece);
-        for (const Quad& part : OutlineOf(*hand))
-            for (const Rect& text : TextsOnScreen(false))
-                EXPECT_FALSE(Touches(part, text))
-                    << CashStringOf(piece) << " over " << text.min.x << ", " << text.min.y;
+        EXPECT_THAT(CoveredBy(*hand, drawer.GetNode(), *drawer.ButtonOf(piece)), testing::IsEmpty())
+            << CashStringOf(piece);
         TapOn(*drawer.ButtonOf(piece));
     }
 }

@@ -259,28 +259,53 @@ TEST_F(TutorialTest, TheEdgeArrowStaysAwayWhileTheWorldArrowOverItsTargetIsInSig
     }
 }
 
-TEST_F(TutorialTest, AHandTouchesItsTargetWithItsBodyOffTheTextsAndOnTheScreen) {
+/// A keypad's keys, 60 by 40 pixels with gaps of 8, each with a digit in its middle, round the
+/// middle one.
+HandSurroundings KeysRound(const Rect& middle) {
+    HandSurroundings keys;
+    for (int column = -1; column <= 1; ++column)
+        for (int row = -1; row <= 1; ++row) {
+            const Rect key{middle.min + Vec2{column * 68, row * 48}, middle.size};
+            keys.texts.push_back({key.Center() - Vec2{6, 10}, {12, 20}});
+            if (column != 0 || row != 0)
+                keys.controls.push_back(key);
+        }
+    return keys;
+}
+
+TEST_F(TutorialTest, AHandTouchesItsTargetsEdgeWithItsBodyOffAllElseAndOnTheScreen) {
     const Rect screen{{0, 0}, {1280, 720}};
     const Rect button{{500, 300}, {200, 80}};
+    const Rect key{{600, 340}, {60, 40}};
     const struct {
         Rect target;
-        std::vector<Rect> texts;
+        HandSurroundings around;
     } cases[] = {
-        {button, {{{520, 320}, {160, 40}}}},                           // its own caption
-        {button, {{{520, 320}, {160, 40}}, {{500, 180}, {200, 40}}}},  // and the row below
-        {{{1180, 20}, {100, 80}}, {}},                                 // in a corner
-        {{{1100, 600}, {180, 120}}, {{{1110, 620}, {160, 60}}}},       // at the top right
-        {{{600, 340}, {40, 40}}, {{{660, 260}, {120, 30}}, {{660, 400}, {120, 30}}}},  // by texts
+        {button, {{{{520, 320}, {160, 40}}}, {}}},                           // its own caption
+        {button, {{{{520, 320}, {160, 40}}, {{500, 180}, {200, 40}}}, {}}},  // and the row below
+        // Between the buttons beside and below, as an undo button between the clear button and
+        // the pieces of money.
+        {button, {{}, {{{720, 300}, {200, 80}}, {{500, 200}, {200, 80}}}}},
+        {{{1180, 20}, {100, 80}}, {}},                                  // in a corner
+        {{{1100, 600}, {180, 120}}, {{{{1110, 620}, {160, 60}}}, {}}},  // at the top right
+        {{{600, 340}, {40, 40}}, {{{{660, 260}, {120, 30}}, {{660, 400}, {120, 30}}}, {}}},
+        {key, KeysRound(key)},  // the middle key of a keypad
     };
-    for (const auto& [target, texts] : cases) {
-        const HandPose pose = FitHand(target, texts, screen, 2.0f / 3);
+    for (const auto& [target, around] : cases) {
+        const HandPose pose = FitHand(target, around, screen, 2.0f / 3);
+        const Rect edge{target.min + 6.0f, target.size - 12.0f};
         EXPECT_TRUE(target.Contains(pose.fingertip))
             << pose.fingertip.x << ", " << pose.fingertip.y;
+        if (around.controls.empty())
+            EXPECT_FALSE(edge.Contains(pose.fingertip)) << "well inside its target";
         for (const Quad& part : HandOutline(pose, 2.0f / 3)) {
             for (const Vec2& corner : part)
                 EXPECT_TRUE(screen.Contains(corner)) << corner.x << ", " << corner.y;
-            for (const Rect& text : texts)
+            for (const Rect& text : around.texts)
                 EXPECT_LT(CoveredShare(part, text), 0.05f) << text.min.x << ", " << text.min.y;
+            for (const Rect& control : around.controls)
+                EXPECT_LT(CoveredShare(part, control), 0.05f)
+                    << control.min.x << ", " << control.min.y;
         }
     }
 }
@@ -312,6 +337,57 @@ TEST_F(TutorialTest, OneHintHandShowsAtATimeAndTheNextWaitsWhileItShows) {
     ReturnToPool(earlier);
     RunFrames(2);
     EXPECT_TRUE(shows(later));
+}
+
+// As on a list that slides in: the hand keeps on the row that it points at in every frame.
+TEST_F(TutorialTest, ATapHandOnAControlMovesWithItWithoutLagging) {
+    auto& button = Show([](Node& root) -> auto& {
+        return kit::AddButton(root, kit::at::Center(kit::kButtonSize, {0, -400}), {});
+    });
+    const Ref hand = ShowTapHand(button.GetCenterPoint(), {.endsOnPress = false});
+    RunFor(0.6f);
+    for (int frame = 0; frame < 10; ++frame) {
+        button.SetPosition(button.Position() + Vec3{0, 40, 0});
+        RunFrames();
+        EXPECT_TRUE(FingertipIsOn(hand->_moveObject->Position(), button.GetNode())) << frame;
+    }
+}
+
+// A hand on the HUD, and one in the world, stand back while a dialog's dim lies over them, and
+// one in the dialog shows meanwhile.
+TEST_F(TutorialTest, HandsUnderADialogHideWhileItShowsAndComeBackAfter) {
+    auto& onHud = Show([](Node& root) -> auto& {
+        return kit::AddButton(root, kit::at::Left(kit::kButtonSize, {100, 0}), {});
+    });
+    Lease<KQPfUIHandClick> hudHand;
+    PointHandAt(hudHand, onHud.GetCenterPoint(), &onHud.GetNode());
+    const Ref worldHand = ShowTapHand(PointAt({0, 0, 5}), {.inWorld = true, .endsOnPress = false});
+    RunFor(0.6f);
+    const auto shows = [](const Node& hand) {
+        const auto* glove = hand.FindDescendant("Glove");
+        return hand.Get<Canvas>()->IsEnabled() && glove && glove->IsActiveInHierarchy();
+    };
+    ASSERT_TRUE(shows(hudHand->GetNode()));
+
+    Node* inDialog = nullptr;
+    const Ref dialog = Instantiate(
+        {"Dialog", [&](Node& root) {
+             kit::AddCanvas(root, kit::order::kDialog);
+             kit::AddBox(root, kit::at::Fill(), kit::color::kDim);
+             inDialog =
+                 &kit::AddButton(root, kit::at::Center(kit::kButtonSize), {}).GetCenterPoint();
+         }});
+    Lease<KQPfUIHandClick> dialogHand;
+    PointHandAt(dialogHand, *inDialog, inDialog->Parent());
+    RunFor(0.6f);
+    EXPECT_FALSE(shows(hudHand->GetNode()));
+    EXPECT_FALSE(worldHand->GetNode().Get<Canvas>()->IsEnabled());
+    EXPECT_TRUE(shows(dialogHand->GetNode()));
+
+    ReturnToPool(dialogHand);
+    dialog->Destroy();
+    RunFor(0.6f);
+    EXPECT_TRUE(shows(hudHand->GetNode()));
 }
 
 TEST_F(TutorialTest, TheDirectionLineNeedsANearTargetAheadInPlainView) {
