@@ -7,6 +7,7 @@
 #include "game/ui/kit/popups/banners.h"
 #include "game/ui/tutorial/tutorial_tap.h"
 #include "tests/play/play_test.h"
+#include "tools/robot/garage.h"
 
 namespace {
 
@@ -14,20 +15,47 @@ using FirstDay = PlayTest;
 
 float Hours() { return float(GameManager().DayAndNight().GetCurrentTime().TotalHours()); }
 
-// Played slowly, the lessons would otherwise outlast the day, and its report would show two
-// customers. The clock starts with the task that ends the day, and a relaunch keeps to that.
-TEST_F(FirstDay, TheClockWaitsForTheLessonsAndStartsWithTheSellingOnItsOwn) {
+// The first day's clock runs from the opening, lessons or not, and so does a relaunched one.
+TEST_F(FirstDay, TheClockRunsFromTheOpeningThroughTheLessons) {
     const float opening = float(Tables().StoreOption.OpeningHour);
     EnterStore();
+    const float start = Hours();
+    EXPECT_LT(start, opening + 0.25f);
     robot.Wait(60);
-    EXPECT_NEAR(Hours(), opening, 0.01f);
+    EXPECT_NEAR(Hours(), start + 1, 0.02f);
+    EXPECT_EQ(jobs::CurrentTask(), KQTask::Task_CheckoutCustomer) << "still in the lessons";
 
-    robot.GetEngine().Quit();
-    while (jobs::CurrentTask() != KQTask::Task_CompleteBusinessDay)
-        Archives().PlayerTask().Play_SetCurrentTaskComplete(true);
     Relaunch();
+    const float resumed = Hours();
+    EXPECT_GE(resumed, start + 1);
     robot.Wait(60);
-    EXPECT_NEAR(Hours(), opening + 1, 0.05f);
+    EXPECT_NEAR(Hours(), resumed + 1, 0.02f);
+}
+
+// Closing refunds the orders that the payment lesson took, so a day that closes before they are
+// served leaves the next day's lessons to start again from the payments, with new customers; else
+// they would cook and serve for orders that are gone.
+TEST_F(FirstDay, ADayClosedBeforeTheLessonsOrdersAreServedTakesThemAgainTheNextDay) {
+    EnterStore();
+    jobs::TakeLessons(robot);
+    std::vector<Bill> bills;
+    while (jobs::CurrentTask() == KQTask::Task_CheckoutCustomer)
+        jobs::DoStoreTask(robot, bills);
+    jobs::DoStoreTask(robot, bills);
+    robot.WaitUntil(
+        "the closing hour", [] { return Hours() >= float(Tables().StoreOption.ClosingHour); },
+        15 * 60);
+    jobs::CloseBranch(robot);
+    jobs::WaitForGarage(robot);
+    const int payments = Tables().TaskInfo.FindFirstTask(KQTask::Task_CheckoutCustomer);
+    EXPECT_EQ(Archives().PlayerTask().Play_GetCurrentWorkingTaskIndex(), payments);
+    EXPECT_EQ(Archives().PlayerTask().Play_GetTaskClearedCount(payments), 0);
+
+    garage_jobs::EnterGarage(robot);
+    garage_jobs::StartSelling(robot, Archives().GlobalItems().CurrentBranch());
+    EnterStore();
+    while (jobs::CurrentTask() != KQTask::Task_CompleteBusinessDay)
+        ASSERT_TRUE(jobs::DoStoreTask(robot, bills)) << int(jobs::CurrentTask());
 }
 
 // The hint to tap the cash or the card, its hand and the outline wait for the customer to hold

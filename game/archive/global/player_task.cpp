@@ -89,6 +89,15 @@ bool ArchivePlayerTask::_AddTaskClearCount(Chain& chain, bool& needRefresh, KQTa
     return _AddTaskClearCount(chain, needRefresh, chain.currentIndex, details, updateArchive);
 }
 
+void ArchivePlayerTask::Play_RewindTo(int taskIndex, bool updateArchive) {
+    if (taskIndex < 0 || taskIndex > _play.currentIndex)
+        return;
+    for (int index = taskIndex; index <= _play.currentIndex; ++index)
+        _play.cleared.Remove(index);
+    _play.currentIndex = taskIndex;
+    _SaveIf(updateArchive);
+}
+
 bool ArchivePlayerTask::_SetCurrentTaskComplete(Chain& chain, bool updateArchive) {
     // Written whether or not the task was ever counted: a skipped task must read as done, or the
     // chain behind it would never finish.

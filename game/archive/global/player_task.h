@@ -42,6 +42,9 @@ public:
                                 bool updateArchive) {
         return _AddTaskClearCount(_play, needRefresh, type, details, updateArchive);
     }
+    /// Takes the store's chain back to an earlier task, or to the start of the current one: that
+    /// task and those after it count from 0 again. A later index changes nothing.
+    void Play_RewindTo(int taskIndex, bool updateArchive);
     bool Play_SetCurrentTaskComplete(bool updateArchive) {
         return _SetCurrentTaskComplete(_play, updateArchive);
     }

@@ -117,7 +117,6 @@ Routine KQTaskMyGameMain::CoroutinePrepareTask() {
 
     restoration::RestoreStoreTime();
     GameManager().DayAndNight().Resume();
-    _HoldTheClockForLessons();
     _city->RegisterEventTrashed({this, &KQTaskMyGameMain::_OnHandleTrashThrowAway});
     GameManager().Stock().RegisterTrashCanForPlayer(_city->GetTrashCansForPlayer());
     restoration::OpenSavedStoreServices();

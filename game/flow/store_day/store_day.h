@@ -6,6 +6,7 @@
 #include "game/catalog/catalog.h"
 #include "game/flow/framework/task_base.h"
 
+class ArchiveFoodTruckWrapper;
 class ControllerGame;
 class KQLevelMapMyGame;
 class KQPfCharacterPlayer;
@@ -66,6 +67,10 @@ public:
     void NotifyReloadScene();
     /// Updates the Close Branch button's badge, and introduces the button the first time.
     void TryToShowTutorialForCloseBranchButton();
+    /// Whether food for one of the truck's waiting orders lies ready on a serve table's tray.
+    /// Closing asks only about orders whose food is not there yet.
+    static bool _IsThereCustomerToPickUpMenu(KQFoodTruckType foodTruckType,
+                                             ArchiveFoodTruckWrapper* archiveFoodTruck);
     /// A day never ends by these; they are how a level of the level mode does.
     void ProcessTaskFail() { InvokeTaskComplete(0, false, false); }
     void ProcessTaskComplete() { InvokeTaskComplete(0, true, true); }
@@ -201,9 +206,6 @@ private:
     void _TryToShowNextTaskUI();
     void _OnUserTaskStart(int taskIndex);
     void _OnUserTaskComplete(int taskIndex);
-    /// A new player's first day stands still while its lessons go on, so that it cannot close
-    /// before they are done: the clock starts with the first task that ends a day.
-    void _HoldTheClockForLessons();
     Routine _CoroutineTryToShowInitialIntroduction();
     Routine _CoroutineTryToShowInitialTaskScreen();
     Routine _CoroutineTryToShowTutorialForOrderAppButton();
@@ -242,7 +244,6 @@ private:
     NavMeshHandle _currentNavMeshDataInstance;
     _KQCanClosBranchStatus _canCloseBranch = _KQCanClosBranchStatus::None;
     float _elapsedForPeriodChecker = 0;
-    bool _clockHeldForLessons = false;
 
     Lease<KQPfUIOrderApp> _uiOrderApp;
     Lease<KQPfUIGuideNotEnoughEnergy> _uiGuideNotEnoughEnergy;

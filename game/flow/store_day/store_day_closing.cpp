@@ -89,6 +89,19 @@ void ProcessRefundAllPendingCustomer() {
     }
 }
 
+/// The first lessons take two customers' payments, cook their food and serve it. Closing refunds
+/// those orders, so a day that closes between the payments and the last serving leaves the next
+/// day nothing to cook or serve for: the lessons start again from the payments, with new customers.
+void RewindTheLessonsOfRefundedOrders() {
+    ArchivePlayerTask& tasks = Archives().PlayerTask();
+    const int payments = Tables().TaskInfo.FindFirstTask(KQTask::Task_CheckoutCustomer);
+    const int serving = Tables().TaskInfo.FindFirstTask(KQTask::Task_ServeCustomer);
+    const int current = tasks.Play_GetCurrentWorkingTaskIndex();
+    const bool isBetween = payments >= 0 && payments <= current && current <= serving;
+    if (isBetween && (current > payments || tasks.Play_GetTaskClearedCount(payments) > 0))
+        tasks.Play_RewindTo(payments, true);
+}
+
 void RecordFinishedDay() {
     const auto day = float(Archives().DayAndNight().GetCurrentDay());
     for (auto type : {KQAchievementType::StartUpBeginner, KQAchievementType::BusinessDays})
@@ -113,6 +126,20 @@ void LeaveForGarage() {
 }
 
 }  // namespace
+
+bool KQTaskMyGameMain::_IsThereCustomerToPickUpMenu(KQFoodTruckType foodTruckType,
+                                                    ArchiveFoodTruckWrapper* archiveFoodTruck) {
+    if (foodTruckType == KQFoodTruckType::None || !archiveFoodTruck)
+        return false;
+    const ArchiveFoodTruckCustomerWaitingMenu& waiting = archiveFoodTruck->CustomerWaitingMenu();
+    return std::ranges::any_of(KQInteractableType::GetAllMenuServeTableTypes(), [&](KQType table) {
+        return std::ranges::any_of(waiting.GetAllCustomerWaitingMenu(table, false),
+                                   [&](const KQMenuWaitingCustomerData& order) {
+                                       return waiting.MenuServeTable_HasOrderInTable(table,
+                                                                                     order.OrderID);
+                                   });
+    });
+}
 
 void KQTaskMyGameMain::_OnClickedCloseBranch() {
     _TryToClearHandClick();
@@ -152,6 +179,7 @@ void KQTaskMyGameMain::_TryToCloseBranch() {
 void KQTaskMyGameMain::_ProcessCloseBranch() {
     GameManager().Staff().Util_StopAllStaffWorking();
     ProcessRefundAllPendingCustomer();
+    RewindTheLessonsOfRefundedOrders();
     ArchiveGlobalDailyReportUtility::Util_ProcessArchiveForNonWorkingBranch();
     auto* report = Pool().PopupObject<KQPfUIDailyReport>(PoolId::KQPfUIDailyReport);
     if (!report)

@@ -9,7 +9,6 @@
 #include "game/kitchen/machines/machine.h"
 #include "game/player/character_player.h"
 #include "game/services/rate_my_app.h"
-#include "game/store/game_manager.h"
 #include "game/tables/locale_handler.h"
 #include "game/tables/static_data.h"
 #include "game/tables/terms.h"
@@ -103,7 +102,6 @@ void KQTaskMyGameMain::_TryToShowNextTaskUI() {
 }
 
 void KQTaskMyGameMain::_StartCurrentTask() {
-    _HoldTheClockForLessons();
     const int taskIndex = _CurrentTaskIndex();
     if (Archives().PlayerTask().Play_IsAllTaskCleared()) {
         _parentLevel->UINextTask_Show(false);
@@ -137,22 +135,6 @@ void KQTaskMyGameMain::_OnUserTaskStart(int taskIndex) {
     default: break;
     }
     _mainCharacter->NotifyUserTaskStart(taskIndex, *task);
-}
-
-void KQTaskMyGameMain::_HoldTheClockForLessons() {
-    bool isLesson = Archives().DayAndNight().GetCurrentDay() == 1 &&
-                    !Archives().PlayerTask().Play_IsAllTaskCleared();
-    for (int index = 0; isLesson && index <= _CurrentTaskIndex(); ++index) {
-        const KQStaticTaskInfoData* task = Tables().TaskInfo.TaskOf(index);
-        isLesson = task && task->TaskType != Task_CompleteBusinessDay;
-    }
-    if (std::exchange(_clockHeldForLessons, isLesson) == isLesson)
-        return;
-    KQGameManagerDayAndNight& clock = GameManager().DayAndNight();
-    if (isLesson)
-        clock.Pause();
-    else if (!clock.IsTimeStoreClosed())
-        clock.Resume();
 }
 
 void KQTaskMyGameMain::_OnUserTaskComplete(int taskIndex) {

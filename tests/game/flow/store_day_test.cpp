@@ -219,6 +219,21 @@ TEST_F(StoreDayTest, ClosingRefundsTheUnservedAndLeadsThroughTheGarageToTheNextD
     EXPECT_FALSE(GameManager().DayAndNight().IsTimeStoreClosed());
 }
 
+TEST_F(StoreDayTest, AnOrderWhoseFoodLiesOnTheTrayIsOneToPickUp) {
+    const auto toPickUp = [] {
+        return KQTaskMyGameMain::_IsThereCustomerToPickUpMenu(kFirstTruck, &TruckRecords());
+    };
+    const uint64_t order = AddPaidOrder(5);
+    EXPECT_FALSE(toPickUp());
+    TruckRecords().CustomerWaitingMenu().MenuServeTable_AddHandledOrderID(
+        kServeTable, order, KQCustomerOrderType::ToGo, false);
+    EXPECT_TRUE(toPickUp());
+    EXPECT_FALSE(
+        KQTaskMyGameMain::_IsThereCustomerToPickUpMenu(KQFoodTruckType::None, &TruckRecords()));
+    TruckRecords().CustomerWaitingMenu().RemoveCustomerWaitingMenu(kServeTable, order, false);
+    EXPECT_FALSE(toPickUp()) << "a handled order that nobody waits for is none";
+}
+
 TEST_F(StoreDayTest, AnAppThatEndsOnTheDailyReportPaysItsStarsOnceAndBeginsTheNextDay) {
     SetSavedHour(16);
     StartDay();
