@@ -32,13 +32,14 @@
 
 namespace {
 
-// A lesson ends when the player has done this much of it, or these seconds after they began; one
-// who has not begun is still shown how.
+// A lesson ends when the player has done this much of it, or these seconds after it showed.
 constexpr float kLessonGiveUpTime = 5;
-/// Degrees: a short, deliberate drag, a sixth of the screen's width.
-constexpr float kLessonYawTravel = 25;
-constexpr float kLessonLookHeightTravel = 4.5f;  ///< Of the look-at point: about 25 degrees.
-constexpr float kLessonWalkSeconds = 0.6f;       ///< Of a full push, at any frame rate.
+/// Degrees that the yaw target has turned, back and forth alike.
+constexpr float kLessonYawTravel = 80;
+/// Of the look-at point's target height, up and down alike.
+constexpr float kLessonLookHeightTravel = 15;
+/// The sizes of the stick's two axes, added up frame by frame: 40 frames of a full push.
+constexpr float kLessonStickTravel = 40;
 
 /// Metres within which the line to a task's object shows.
 constexpr float kDirectionGuideReach = 5;
@@ -271,15 +272,9 @@ Routine KQPfCharacterPlayer::CoroutineTryToStartTutorialForTask(KQTask taskType)
         co_return;
 
     const auto progress = isLooking ? _WatchLooking() : _WatchWalking();
-    std::optional<double> giveUpAt;
-    while (self) {
-        const float done = progress();
-        if (done >= 1 || (giveUpAt && Time::Now() >= *giveUpAt))
-            break;
-        if (done > 0 && !giveUpAt)
-            giveUpAt = Time::Now() + kLessonGiveUpTime;
+    const double giveUpAt = Time::Now() + kLessonGiveUpTime;
+    while (self && progress() < 1 && Time::Now() < giveUpAt)
         co_await NextFrame();
-    }
     if (lesson)
         lesson->DestroySelf();
 }
@@ -296,10 +291,9 @@ std::function<float()> KQPfCharacterPlayer::_WatchLooking() const {
 
 std::function<float()> KQPfCharacterPlayer::_WatchWalking() const {
     return [this, travel = 0.0f]() mutable {
-        travel += (std::abs(_inputSimulator->GetJoystickHorizontal()) +
-                   std::abs(_inputSimulator->GetJoystickVertical())) *
-                  Time::Delta();
-        return travel / kLessonWalkSeconds;
+        travel += std::abs(_inputSimulator->GetJoystickHorizontal()) +
+                  std::abs(_inputSimulator->GetJoystickVertical());
+        return travel / kLessonStickTravel;
     };
 }
 

@@ -31,22 +31,34 @@ protected:
     }
 };
 
-TEST_F(Walking, TheLessonsWaitForThePlayerAndEndOnAShortDragAndAShortWalk) {
+// Untouched, each lesson ends five seconds after it showed.
+TEST_F(Walking, TheLessonsEndByThemselvesAfterFiveSeconds) {
     EnterStore();
     ASSERT_EQ(jobs::CurrentTask(), KQTask::Task_TutorialRotate);
-    robot.Wait(8);
-    EXPECT_EQ(jobs::CurrentTask(), KQTask::Task_TutorialRotate);
-    // A sixth of the screen, once.
-    robot.Stick({0, 0}, 0.5f, {float(robot.Device().ScreenSize().x) / 6, 0});
-    robot.Wait(0.5f);
+    robot.Wait(5.5f);
     EXPECT_EQ(jobs::CurrentTask(), KQTask::Task_TutorialMove);
-    // Neither the drag nor a resting thumb walks.
-    robot.Wait(8);
+    robot.Wait(5.5f);
+    EXPECT_EQ(jobs::CurrentTask(), KQTask::Task_CheckoutCustomer);
+}
+
+// The look lesson counts every degree that the view is turned, back and forth, up to 80; the walk
+// lesson the sizes of the stick's axes in every frame, up to 40, however short the frames.
+TEST_F(Walking, TheLessonsEndOnEightyDegreesOfLookingAndFortyFramesOfWalking) {
+    EnterStore();
+    ASSERT_EQ(jobs::CurrentTask(), KQTask::Task_TutorialRotate);
+    const float sixth = float(robot.Device().ScreenSize().x) / 6;
+    robot.Stick({0, 0}, 0.5f, {sixth, 0});
+    robot.Wait(0.2f);
+    EXPECT_EQ(jobs::CurrentTask(), KQTask::Task_TutorialRotate) << "a sixth turns some 25 degrees";
+    robot.Stick({0, 0}, 0.5f, {-3 * sixth, 0});
+    robot.Wait(0.2f);
     EXPECT_EQ(jobs::CurrentTask(), KQTask::Task_TutorialMove);
-    // As long a push on a slow machine, of a few frames a second.
-    robot.Phone().step = 1.0f / 12;
-    robot.Stick({0, 1}, 0.8f);
-    robot.Wait(0.5f);
+
+    robot.Phone().step = 1.0f / 120;
+    robot.Stick({0, 1}, 0.3f);
+    EXPECT_EQ(jobs::CurrentTask(), KQTask::Task_TutorialMove);
+    robot.Stick({0, 1}, 0.1f);
+    robot.Wait(0.05f);
     EXPECT_EQ(jobs::CurrentTask(), KQTask::Task_CheckoutCustomer);
 }
 
