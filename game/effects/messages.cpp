@@ -85,10 +85,8 @@ Routine KQPfUIEffectInformMessage::_CoroutineShow() {
     _imageFrame->SetPosition(_posFrom->Position());
     tween::Scale(*_imageFrame, Vec3{1}, kPopInDuration).From(Vec3{0}).SetEase(Ease::OutBack);
     co_await Seconds(kPopInDuration + _showingDuration);
-    // It shrinks away as it rises, so that it never passes over the clock or the task above it.
     tween::MoveLocalY(*_imageFrame, _imageFrame->LocalPosition().y + _moveUpOffset,
                       _moveUpDuration);
-    tween::Scale(*_imageFrame, Vec3{0}, _moveUpDuration).SetEase(Ease::InBack);
     co_await Seconds(_moveUpDuration);
     DestroySelf();
 }

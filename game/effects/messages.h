@@ -28,6 +28,10 @@ protected:
 class KQPfUIEffectInformMessage : public MessageEffectBase {
 public:
     static constexpr float DefaultFontSize = 56;
+    /// Seconds that it holds still, and then seconds and units of its rise.
+    static constexpr float kShowingDuration = 1;
+    static constexpr float kMoveUpDuration = 1.5f;
+    static constexpr float kMoveUpOffset = 256;
 
     // Set by the template.
     Ref<Node> _posFrom;
@@ -53,10 +57,6 @@ protected:
     void OnCreate() override;
 
 private:
-    static constexpr float kShowingDuration = 1;
-    static constexpr float kMoveUpDuration = 0.5f;
-    static constexpr float kMoveUpOffset = 40;
-
     Routine _CoroutineShow();
     void _FitFrame();
 

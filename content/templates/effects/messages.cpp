@@ -13,11 +13,16 @@ Node& AddPoint(Parent parent, std::string name, Vec2 anchor = anchor::kCenter) {
     return AddGroup(parent, std::move(name), at::Anchored(anchor, {0, 0}));
 }
 
+/// Units from the top of the screen to where an inform message's rise ends.
+constexpr float kHighestMessage = 320;
+
 void BuildInformMessage(Node& root) {
     AddCanvas(root, order::kEffects + 10);
     auto& message = root.Add<KQPfUIEffectInformMessage>();
-    // Below the clock, the task and the tip under it.
-    message._posFrom = AddGroup(root, "From", at::Top({0, 0}, {0, 320}));
+    // Low enough that its rise ends below the clock, the task and the tip under it.
+    message._posFrom =
+        AddGroup(root, "From",
+                 at::Top({0, 0}, {0, kHighestMessage + KQPfUIEffectInformMessage::kMoveUpOffset}));
     Image& frame = AddBox(root, at::Center({0, 0}), color::kPlate.WithAlpha(0.88f), 48);
     frame.backings = {{.color = color::kShadow, .offset = {0, -8}, .softness = 24}};
     message._imageFrame = frame.GetNode();

@@ -68,6 +68,24 @@ TEST_F(ScreenEffectsTest, AMessageWithinHalfASecondOfTheLastIsDropped) {
     EXPECT_FALSE(GetScenes().Find<KQPfUIEffectInformMessage>());
 }
 
+// It pops in for a quarter of a second, holds for one, and rises whole for one and a half.
+TEST_F(ScreenEffectsTest, AMessageHoldsAndThenRisesWholeBeforeItGoes) {
+    Hub().UtilShowInformMessage("Start with the bun.");
+    const Lease<KQPfUIEffectInformMessage> message = GetScenes().Find<KQPfUIEffectInformMessage>();
+    ASSERT_TRUE(message);
+    const Node& frame = *message->_imageFrame;
+    RunFor(0.4f);
+    const float start = frame.LocalPosition().y;
+    RunFor(0.8f);
+    EXPECT_FLOAT_EQ(frame.LocalPosition().y, start);
+    RunFor(1.4f);
+    ASSERT_TRUE(message);
+    EXPECT_TRUE(IsNear(frame.LocalScale(), Vec3{1}));
+    EXPECT_NEAR(frame.LocalPosition().y - start, 256, 16);
+    RunFor(0.3f);
+    EXPECT_FALSE(message);
+}
+
 TEST_F(ScreenEffectsTest, TheHubNamesWhatWasObtained) {
     const std::tuple<float, float, std::string_view> cases[] = {
         {0, 0, ""},
