@@ -70,9 +70,7 @@ private:
                 t.TargetMenuServeTable = kServeTable;
                 t.TargetDestination = _goal;
             })),
-            Walk(), MoveUpToFront(_pickUpLine), Leaf<KQBTCustomerTryToPickupMenu>([](auto& t) {
-                t._durationPickingWaitAfterComeplte = kSettling;
-            }),
+            Walk(), MoveUpToFront(_pickUpLine), Leaf<KQBTCustomerTryToPickupMenu>(),
             Leaf<KQBTCustomerUnoccupyMenuServeTable>(
                 [](auto& t) { t.TargetMenuServeTable = kServeTable; }),
             Leaf<KQBTCustomerRegisterInWaitingMenu>([](auto& t) { t.IsRegister = false; }),

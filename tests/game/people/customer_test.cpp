@@ -153,6 +153,19 @@ TEST_F(CustomerTest, FoodThatLiesReadyForARefundedOrderStaysOnTheTable) {
     EXPECT_EQ(customer->CurrentStatus(), KQCustomerStatus::WaitingMenu);
 }
 
+// Once the order has left the records, the customer reaches for it, takes it, settles and only
+// then turns away: 1 + 1.2 + 1 seconds.
+TEST_F(CustomerTest, APickUpTakesItsTimeBeforeTheCustomerTurnsAway) {
+    double received = -1;
+    Events().Listen(events::kCustomerReceiveFood, Owner::Forever(),
+                    [&] { received = Time::Now(); });
+    const Lease<KQPfNPCCustomer> customer = OpenWithOrderReady(KQCustomerOrderType::ToGo);
+    ASSERT_TRUE(RunUntil([&] { return received >= 0; }, 40));
+    ASSERT_TRUE(
+        RunUntil([&] { return customer->CurrentStatus() == KQCustomerStatus::GoExit; }, 10));
+    EXPECT_NEAR(Time::Now() - received, 3.2, 0.05);
+}
+
 TEST_F(CustomerTest, WithNoChairFreeATrayBecomesABag) {
     const Lease<KQPfNPCCustomer> customer = OpenWithOrderReady(KQCustomerOrderType::ForHere);
     ASSERT_TRUE(
