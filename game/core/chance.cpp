@@ -27,6 +27,8 @@ int AfxGlobal::CheckProbabilityChooseOne(std::span<const float> possibilities, b
     const float drawn = RandomGenerator::GetRange(0.0f, total);
     if (drawn == 0)
         return 0;
+    if (drawn == total)
+        return count - 1;
     float below = 0;
     for (int i = 0; i < count; below += possibilities[i++])
         if (below < drawn && drawn <= below + possibilities[i])

@@ -69,7 +69,11 @@ std::vector<Ref<Node>> GeneratedSlots::Build(Node& pivot, KQContainerSpaceType p
     while (CountOf(_spacePool) < count)
         _spacePool.push_back(pivot.AddChild(fmt::format("Space_{}(Clone)", _spacePool.size() + 1)));
 
-    const std::vector<Pose> poses = SlotPosesOf(pattern);
+    // A pattern that needs more slots than its containers hold is not laid out: its slots stay at
+    // the pivot. The bun pairs are such a pattern, two slots to each of their eight sets.
+    std::vector<Pose> poses = SlotPosesOf(pattern);
+    if (CountOf(poses) > count)
+        poses.clear();
     for (int i = 0; i < CountOf(_spacePool); ++i) {
         _spacePool[i]->SetActive(i < count);
         _spacePool[i]->SetLocalPose(ElementOrDefault(poses, i));

@@ -11,7 +11,8 @@ std::vector<Pose> SlotPosesOf(KQContainerSpaceType pattern);
 /// The nodes that stand for the slots of a pattern. They are made on first need, and kept.
 class GeneratedSlots {
 public:
-    /// As many slots as the pattern holds, laid out under `pivot`; the others wait inactive.
+    /// As many slots as the pattern holds, laid out under `pivot`, or all at the pivot when the
+    /// pattern needs more slots than that; the others wait inactive.
     std::vector<Ref<Node>> Build(Node& pivot, KQContainerSpaceType pattern);
 
 private:

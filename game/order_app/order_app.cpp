@@ -108,20 +108,22 @@ void KQPfUIOrderApp::_OnEventCityChanged(KQPfUIOrderAppPageBase* page, KQCityCha
         break;
     case OrderApp_EnergyEarning: ShowEnergyEarningText(*_uiEnergy, param1.Or(0)); break;
     case OrderApp_NotEnoughMoney: _ShowGuideForNotEnough(false); break;
-    case OrderApp_NotEnoughEnergy:
-        _ShowGuideForNotEnough(true, param1.Or(false) ? terms::MessageNoEnergyReasonHire
-                                                      : terms::MessageNoEnergyReasonRetry);
-        break;
+    case OrderApp_NotEnoughEnergy: _ShowGuideForNotEnough(true, param1.Or(false)); break;
     default: break;
     }
 }
 
-void KQPfUIOrderApp::_ShowGuideForNotEnough(bool isEnergy, std::string_view energyReason) {
-    const auto onExit = [this](bool toBank) {
-        if (toBank)
+void KQPfUIOrderApp::_ShowGuideForNotEnough(bool isEnergy, bool isForHire) {
+    // A hire's guide leads to the bank's main tab only; the others to its page as well.
+    const auto onExit = [this, isForHire](bool toBank) {
+        if (toBank && isForHire)
+            SetActiveTabMenu(KQTabMenuItemType::Play_Bank);
+        else if (toBank)
             SetActiveTabMenu(KQTabMenuItemType::Play_Bank, KQTabMenuItemType::Play_Bank_Bank);
     };
-    ShowGuideNotEnough(isEnergy, {Lease(this), onExit}, energyReason);
+    ShowGuideNotEnough(
+        isEnergy, {Lease(this), onExit},
+        isForHire ? terms::MessageNoEnergyReasonHire : terms::MessageNoEnergyReasonRetry);
 }
 
 PhonePage::TabHint KQPfUIOrderApp::_TutorialArrow_GetTabToShow(

@@ -46,8 +46,8 @@ private:
     void _Close();
     void _ShowAmounts();
     void _OnAmountChanged(KQPfUIMoney& counter);
-    void _ShowGuideForNotEnough(bool isEnergy,
-                                std::string_view energyReason = terms::MessageNoEnergyReasonRetry);
+    /// `isForHire`: the energy was for a hire on the staff pages.
+    void _ShowGuideForNotEnough(bool isEnergy, bool isForHire = false);
 
     Callback<void(KQPfUIOrderApp&)> _onExit;
     float _dimAlpha = 0;

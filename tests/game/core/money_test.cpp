@@ -6,6 +6,7 @@
 #include "tests/support/engine_test.h"
 
 #include <gmock/gmock.h>
+#include <limits>
 
 using namespace AfxGlobal;
 using namespace AfxNumberBalancing;
@@ -93,6 +94,18 @@ TEST_F(EconomyTest, AWeightedChoiceFollowsItsWeights) {
     EXPECT_EQ(counts.size(), 2u);
     EXPECT_NEAR(counts[2], 1500, 80);
     EXPECT_EQ(CheckProbabilityChooseOne({}, true), -1);
+}
+
+// A draw of the whole total belongs to the last entry, even one that weighs nothing. With a total
+// of the smallest float, every draw is either 0 or the total.
+TEST_F(EconomyTest, ADrawOfTheWholeTotalChoosesTheLastEntry) {
+    const float weights[] = {std::numeric_limits<float>::denorm_min(), 0};
+    std::map<int, int> counts;
+    for (int i = 0; i < 200; ++i)
+        ++counts[CheckProbabilityChooseOne(weights, true)];
+    EXPECT_GT(counts[0], 0);
+    EXPECT_GT(counts[1], 0);
+    EXPECT_EQ(counts.size(), 2u);
 }
 
 }  // namespace

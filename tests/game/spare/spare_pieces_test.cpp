@@ -34,6 +34,9 @@
 #include "game/ui/kit/buttons/simple_button.h"
 #include "tests/support/game_test.h"
 
+#include <set>
+#include <tuple>
+
 namespace {
 
 class SpareTest : public GameTest {
@@ -184,6 +187,25 @@ TEST_F(SpareTest, AGeneratedSpaceTakesThePatternOfItsFirstItem) {
     EXPECT_FALSE(push(KQType::Ingredient_HotDog_Sausage));
     EXPECT_TRUE(space.TryToPopupInventoryItem(nullptr, false)->IsVisibleInHierarchy());
     EXPECT_TRUE(push(KQType::Ingredient_HotDog_Sausage));
+}
+
+// Bun pairs need two slots for each of their eight sets, and a space holds eight buns: so their
+// slots stay at the pivot, where a pattern that fits lays them out.
+TEST_F(SpareTest, AGeneratedSpaceLaysOutOnlyAPatternThatItsSlotsFill) {
+    auto& space = Make<KQPfContainerSpace>("Spare/ContainerSpace");
+    const auto slotPlaces = [&](KQContainerSpaceType type) {
+        space.SetSpaceType(type);
+        std::set<std::tuple<float, float, float>> places;
+        for (const Node* slot : space._pivot->Children())
+            if (slot->IsActiveSelf())
+                places.insert(
+                    {slot->LocalPosition().x, slot->LocalPosition().y, slot->LocalPosition().z});
+        return places;
+    };
+    using enum KQContainerSpaceType;
+    EXPECT_EQ(slotPlaces(Space3x3Medium).size(), 9u);
+    EXPECT_EQ(slotPlaces(SpaceIngredient8Set),
+              (std::set<std::tuple<float, float, float>>{{0, 0, 0}}));
 }
 
 TEST_F(SpareTest, TimedWidgetsEndByThemselves) {
