@@ -66,14 +66,17 @@ void ControllerUIMainScene::SetActiveUI(UIMode mode, bool withEffect) {
         return;
     const UIMode old = std::exchange(_currentMode, mode);
     const float duration = withEffect ? _durationUIChange : 0;
-    int place = ToInt(UIMode::Shop);
-    for (KQPfUIMainSceneUIBase* panel : _Panels()) {
-        const UIMode own{place++};
-        if (panel && own == mode)
-            panel->ShowUI(old > mode, duration);
-        else if (panel)
-            panel->HideUI(old < mode, own == old ? duration : 0);
-    }
+    for (KQPfUIMainSceneUIBase* panel : _Panels())
+        if (panel && panel != _ModeOf(mode))
+            panel->HideUI(old < mode, panel == _ModeOf(old) ? duration : 0);
+    if (KQPfUIMainSceneUIBase* shown = _ModeOf(mode))
+        shown->ShowUI(old > mode, duration);
+}
+
+KQPfUIMainSceneUIBase* ControllerUIMainScene::_ModeOf(UIMode mode) const {
+    const int place = ToInt(mode) - ToInt(UIMode::Shop);
+    const auto panels = _Panels();
+    return place >= 0 && place < CountOf(panels) ? panels[size_t(place)] : nullptr;
 }
 
 void ControllerGameMainScene::OnCreate() {

@@ -32,6 +32,8 @@ protected:
 
 private:
     std::array<KQPfUIMainSceneUIBase*, 5> _Panels() const;
+    /// The panel of a mode; null for `None`.
+    KQPfUIMainSceneUIBase* _ModeOf(UIMode mode) const;
 
     UIMode _currentMode = UIMode::None;
 };

@@ -163,16 +163,23 @@ void KQPfNPCStaffBase::_MoveStaffTo(const Node* targetDestination, const Arrival
 
 void KQPfNPCStaffBase::_MoveStaffTo(Vec3 targetPosition, Quat targetRotation,
                                     const Arrival& arrival) {
-    _move = {.status = _KQMoveStatus::Move,
-             .destinationPosition = targetPosition,
-             .destinationRotation = targetRotation,
-             .arrival = arrival};
+    _move.destinationPosition = targetPosition;
+    _move.destinationRotation = targetRotation;
+    _move.arrival = arrival;
+    // Handed to the agent afresh, also in the middle of a walk.
+    _move.destinationSet = false;
+    _MoveTransitStatusTo(_KQMoveStatus::Move);
+}
+
+void KQPfNPCStaffBase::_MoveTransitStatusTo(_KQMoveStatus status) {
+    if (std::exchange(_move.status, status) != status && status == _KQMoveStatus::Move)
+        _move.destinationSet = false;
 }
 
 void KQPfNPCStaffBase::_StopStaff() {
     if (_navAgent)
         _navAgent->ResetPath();
-    _move = {};
+    _MoveTransitStatusTo(_KQMoveStatus::None);
 }
 
 void KQPfNPCStaffBase::_UpdateForMove(float deltaTime) {
@@ -199,10 +206,11 @@ void KQPfNPCStaffBase::_UpdateForHandleMoveMove() {
         return;
 
     EnableMovable(false);
+    _move.elapsed = 0;
     if (_move.arrival.lookForwardOnArrival)
         _BeginFinalTurn();
     else
-        _move.status = _KQMoveStatus::Wait;
+        _MoveTransitStatusTo(_KQMoveStatus::Wait);
     _OnMoveAnimIdleNormal();
 }
 
@@ -213,7 +221,7 @@ bool KQPfNPCStaffBase::_MoveIsCloseEnoughToDestination() const {
 }
 
 void KQPfNPCStaffBase::_BeginFinalTurn() {
-    _move.status = _KQMoveStatus::RotateToward;
+    _MoveTransitStatusTo(_KQMoveStatus::RotateToward);
     _move.turnBegin = _move.turnEnd = GetNode().WorldPose();
     const Node* lookAt = _move.arrival.overrideLookAtTarget;
     _move.turnEnd.rotation =
@@ -237,6 +245,6 @@ void KQPfNPCStaffBase::_UpdateForHandleMoveWait(float deltaTime) {
 }
 
 void KQPfNPCStaffBase::_Arrive() {
-    _move = {};
+    _MoveTransitStatusTo(_KQMoveStatus::None);
     _OnMoveOnArrival();
 }

@@ -143,6 +143,8 @@ private:
         Pose turnEnd;
     };
 
+    /// A change to walking has the agent take the destination again.
+    void _MoveTransitStatusTo(_KQMoveStatus status);
     void _UpdateForHandleMoveMove();
     bool _MoveIsCloseEnoughToDestination() const;
     void _BeginFinalTurn();

@@ -82,6 +82,19 @@ void Crew::_UpdateForCafeClosing() {
     _MoveStaffTo(SpawnPointRef(), kTurning);
 }
 
+Node* Crew::_GetReadyPointOfCurrentWorkingFacility() {
+    const KQPfStaffOccupyFacilityBase* facility = nullptr;
+    switch (_currentRole) {
+    case Role::Cashier: facility = _cashier_currentCounter; break;
+    case Role::MenuServer: facility = _menuserver_currentMenuServeTable; break;
+    case Role::Chef: facility = _chef_currentMachine; break;
+    case Role::StockClerk:
+    case Role::Busser: _ReadyPoint_TryToOccupy(); break;
+    default: break;
+    }
+    return facility ? facility->GetStaffReadyPoint() : nullptr;
+}
+
 void Crew::TryToUnoccupySelf() { _TryToUnoccupyFromAll(); }
 
 void Crew::YieldToPlayer() {

@@ -108,6 +108,9 @@ public:
     /// After the closing hour, sends one who is between jobs home. The store day does not ask: its
     /// crew stay for the last orders.
     void _UpdateForCafeClosing();
+    /// Where the facility of their role has its staff wait; a clerk or a busser, who has none,
+    /// takes the nearest ready point instead, and null comes back. The store day does not ask.
+    Node* _GetReadyPointOfCurrentWorkingFacility();
 
 private:
     using Trays = std::vector<KQPfPrepTrayBase*>;

@@ -63,8 +63,7 @@ void KQPfUIOrderAppPageManageMenuPriceItem::SetItemType(KQMenuType menu) {
     _currentPrice = AfxGlobal::RoundMoney(Archives().FoodTruckMenuPrice().GetPriceOf(menu));
     _previousPrice = _currentPrice;
     RefreshUI();
-    if (_followsStoreTask)
-        _TryToShowTutorialDragSlider();
+    _TryToShowTutorialDragSlider();
 }
 
 void KQPfUIOrderAppPageManageMenuPriceItem::RefreshUI() {
@@ -130,12 +129,17 @@ void KQPfUIOrderAppPageManageMenuPriceItem::_OnButtonConfirm() {
     OnButtonConfirmMenuPrice(*this);
 }
 
-void KQPfUIOrderAppPageManageMenuPriceItem::_TryToShowTutorialDragSlider() {
-    ReturnToPool(_tutorialDrag);
+bool KQPfUIOrderAppPageManageMenuPriceItem::_IsCurrentTaskToShowTutorial() const {
     const KQTask task = TaskAbout(_recipeType);
-    const bool isAskedFor =
-        task == KQTask::Task_SetPriceOfMenuInApp || task == KQTask::Task_SetPriceOfMenuInStore;
-    if (isAskedFor && _pivot->IsActiveInHierarchy())
+    return _followsStoreTask &&
+           (task == KQTask::Task_SetPriceOfMenuInApp || task == KQTask::Task_SetPriceOfMenuInStore);
+}
+
+void KQPfUIOrderAppPageManageMenuPriceItem::_TryToShowTutorialDragSlider() {
+    if (!_IsCurrentTaskToShowTutorial())
+        return;
+    ReturnToPool(_tutorialDrag);
+    if (_pivot->IsActiveInHierarchy())
         _StartTutorialDrag(0);
 }
 

@@ -70,6 +70,8 @@ private:
     void _OnSliderChanged(float value);
     void _UpdateUIByCurrentPrice();
     void _OnButtonConfirm();
+    /// Only a store card, when the store's guided task asks for this menu's price.
+    bool _IsCurrentTaskToShowTutorial() const;
     void _TryToShowTutorialDragSlider();
     void _StartTutorialDrag(float invisibleTime);
     void _TryToShowTutorialTapConfirm();

@@ -110,6 +110,13 @@ void GarageStaffRosterPage::_OnButtonPlus(KQPfUIAssignFoodTruckCrew& row) {
                                         {this, &GarageStaffRosterPage::_TellNotEnoughEnergy});
 }
 
+void GarageStaffRosterPage::_OfferHireForNoPlace(bool isCrew) {
+    _ReturnHireDialog();
+    _dlgQueryHireStaff =
+        StaffPost::OfferHireForNoPost(isCrew, {this, &GarageStaffRosterPage::_OnHireDialogExit},
+                                      {this, &GarageStaffRosterPage::_TellNotEnoughEnergy});
+}
+
 bool GarageStaffRosterPage::_TryToPlaceWaiting(StaffPost post) {
     const std::vector<uint64_t> waiting = _WaitingStaff().Keys();
     if (waiting.empty())

@@ -40,6 +40,9 @@ protected:
     void Cleanup() override { _ReturnHireDialog(); }
     void _OnRefreshUI(const Value&, const Value&, const Value&) override { _RefreshLists(); }
     Routine _CoroutineTryToShowCurrentTaskTutorial(KQStaticTaskInfoData task) override;
+    /// Offers the next candidate of the page's kind for no place; a hire then goes where there
+    /// is room, as one from a row does.
+    void _OfferHireForNoPlace(bool isCrew);
 
 private:
     void _RefreshLists();
@@ -61,6 +64,10 @@ private:
 
 /// Crew without a truck, over a row for each truck that the player owns.
 class KQPfUIGarageMenuAppPageStaff_Crew : public GarageStaffRosterPage {
+public:
+    /// Opens the hire dialog for crew; no control of the page leads here.
+    void _TryToHireFoodTruckCrew() { _OfferHireForNoPlace(true); }
+
 private:
     std::vector<StaffPost> _Posts() const override;
     ArchiveGlobalStaff::Staffs _WaitingStaff() const override;
@@ -70,6 +77,10 @@ private:
 /// Bussers without a branch, over a row for each branch that the player owns. A row shows the
 /// slots of the level that was bought, but takes as many bussers as the store has room for.
 class KQPfUIGarageMenuAppPageStaff_Busser : public GarageStaffRosterPage {
+public:
+    /// Opens the hire dialog for a busser; no control of the page leads here.
+    void _TryToHireBusser() { _OfferHireForNoPlace(false); }
+
 private:
     std::vector<StaffPost> _Posts() const override;
     ArchiveGlobalStaff::Staffs _WaitingStaff() const override;

@@ -123,7 +123,9 @@ void KQPfUIGarageMenuAppPageTruck_Upgrade::_MyAwake() {
                                   &KQPfUIGarageMenuAppPageTruck_Upgrade::_OnButtonUpgradeFoodTruck);
 }
 
-void KQPfUIGarageMenuAppPageTruck_Upgrade::_MyOnEnable() {
+void KQPfUIGarageMenuAppPageTruck_Upgrade::_MyOnEnable() { _RefreshAll(); }
+
+void KQPfUIGarageMenuAppPageTruck_Upgrade::_RefreshAll() {
     _RefreshFoodTruckSelf();
     _RefreshListView();
 }
@@ -143,8 +145,7 @@ ArchiveFoodTruckWrapper* KQPfUIGarageMenuAppPageTruck_Upgrade::_Records() const 
 void KQPfUIGarageMenuAppPageTruck_Upgrade::_OnRefreshTruck() {
     _allItems = Tables().FoodTruck.GetAllFoodTruckFacilities(_currentFoodTruckType);
     _RefreshListViewCount();
-    _RefreshFoodTruckSelf();
-    _RefreshListView();
+    _RefreshAll();
 }
 
 void KQPfUIGarageMenuAppPageTruck_Upgrade::_RefreshListViewCount() {

@@ -130,6 +130,8 @@ private:
 
     void _OnRefreshTruck() override;
     void _RefreshListViewCount();
+    /// The truck's own panel and the rows that show.
+    void _RefreshAll();
     void _RefreshFoodTruckSelf();
     void _RefreshListView();
     ArchiveFoodTruckWrapper* _Records() const;

@@ -67,17 +67,28 @@ void StaffPost::Release(uint64_t staffID) const {
 
 KQPfUIQueryHireStaff* StaffPost::OfferHire(KQPfUIQueryHireStaff::ExitCallback onExit,
                                            Action onNotEnoughEnergy) const {
+    return _OfferHire(_IsTruck(), std::move(onExit), std::move(onNotEnoughEnergy));
+}
+
+KQPfUIQueryHireStaff* StaffPost::OfferHireForNoPost(bool isCrew,
+                                                    KQPfUIQueryHireStaff::ExitCallback onExit,
+                                                    Action onNotEnoughEnergy) {
+    return StaffPost{}._OfferHire(isCrew, std::move(onExit), std::move(onNotEnoughEnergy));
+}
+
+KQPfUIQueryHireStaff* StaffPost::_OfferHire(bool isCrew, KQPfUIQueryHireStaff::ExitCallback onExit,
+                                            Action onNotEnoughEnergy) const {
     const ArchiveGlobalStaff& staff = Archives().Staff();
-    const KQStaffType candidate = _IsTruck() ? staff.FoodTruckCrew_CandidateTypeToPurchase()
-                                             : staff.Busser_CandidateTypeToPurchase();
+    const KQStaffType candidate = isCrew ? staff.FoodTruckCrew_CandidateTypeToPurchase()
+                                         : staff.Busser_CandidateTypeToPurchase();
     if (candidate == KQStaffType::None)
         return nullptr;
     auto* dialog = Pool().PopupObject<KQPfUIQueryHireStaff>(PoolId::KQPfUIQueryHireStaff);
     if (!dialog)
         return nullptr;
     const int hired =
-        _IsTruck() ? staff.FoodTruckCrew_GetAllStaffCountWorkingOn(KQFoodTruckType::None, true)
-                   : staff.Busser_GetAllStaffCountWorkingOn(KQCityType::None, true);
+        isCrew ? staff.FoodTruckCrew_GetAllStaffCountWorkingOn(KQFoodTruckType::None, true)
+               : staff.Busser_GetAllStaffCountWorkingOn(KQCityType::None, true);
     const KQStaticDataStaffInfo& prices = Tables().StaffInfo;
     dialog->SetActionMessage(Localized(terms::TextHireNewStaff));
     dialog->ShowDialogBox(candidate, _branch, _truck, prices.PermanantHirePriceOf(candidate, hired),

@@ -37,9 +37,15 @@ public:
     /// Opens the hire dialog with the next candidate for this post; null when there is none.
     KQPfUIQueryHireStaff* OfferHire(KQPfUIQueryHireStaff::ExitCallback onExit,
                                     Action onNotEnoughEnergy) const;
+    /// The same for crew or bussers, to be hired for no place: they wait for one.
+    static KQPfUIQueryHireStaff* OfferHireForNoPost(bool isCrew,
+                                                    KQPfUIQueryHireStaff::ExitCallback onExit,
+                                                    Action onNotEnoughEnergy);
 
 private:
     bool _IsTruck() const { return _truck != KQFoodTruckType::None; }
+    KQPfUIQueryHireStaff* _OfferHire(bool isCrew, KQPfUIQueryHireStaff::ExitCallback onExit,
+                                     Action onNotEnoughEnergy) const;
 
     KQFoodTruckType _truck = KQFoodTruckType::None;
     KQCityType _branch = KQCityType::None;

@@ -116,6 +116,31 @@ TEST_F(StaffPagesTest, WithNobodyWaitingPlusHiresForThatRowOrLeadsToTheBank) {
               fmt::format("StaffHired {} true false", EnumName(recorder->tasks[0].second.staff)));
 }
 
+// Each page can offer its kind's next candidate for no place in particular; the hire then goes
+// where there is room.
+TEST_F(StaffPagesTest, AHireForNoPlaceOffersThePagesKindAndGoesWhereThereIsRoom) {
+    Archives().Items().SetEnergy(500);
+    OpenStaff(Tab::Garage_Main_CrewManagement_Crew);
+    PageOf<KQPfUIGarageMenuAppPageStaff_Crew>(Tab::Garage_Main_CrewManagement,
+                                              Tab::Garage_Main_CrewManagement_Crew)
+        ._TryToHireFoodTruckCrew();
+    Settle();
+    TapOn(The<KQPfUIManagingAppStaffItem>()._btnHirePermanantly);
+    EXPECT_EQ(CrewOf(kFirstTruck).size(), 1u);
+    ASSERT_FALSE(recorder->calls.empty());
+    EXPECT_TRUE(recorder->calls.back().starts_with("StaffHired FoodTruckCrew"));
+
+    OpenStaff(Tab::Garage_Main_CrewManagement_Busser);
+    PageOf<KQPfUIGarageMenuAppPageStaff_Busser>(Tab::Garage_Main_CrewManagement,
+                                                Tab::Garage_Main_CrewManagement_Busser)
+        ._TryToHireBusser();
+    Settle();
+    TapOn(The<KQPfUIManagingAppStaffItem>()._btnHirePermanantly);
+    EXPECT_EQ(Archives().Staff().Busser_GetAllStaffCountWorkingOn(KQCityType::City1, false), 1);
+    ASSERT_FALSE(recorder->calls.empty());
+    EXPECT_TRUE(recorder->calls.back().starts_with("StaffHired Busser"));
+}
+
 TEST_F(StaffPagesTest, ABranchRowShowsTheLevelBoughtAndTakesWhatTheStoreHasRoomFor) {
     const KQStaticDataBranch& table = Tables().Branch;
     for (int i = 0; i < 3; ++i)

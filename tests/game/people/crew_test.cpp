@@ -119,6 +119,23 @@ TEST_F(CrewTest, WhileThePlayerServesTheCrewTakesPaymentsAtTheCounter) {
     EXPECT_FALSE(Member(id).IsStaffWorkingAsMenuServer());
 }
 
+TEST_F(CrewTest, ACashiersFacilityIsTheCounterWhereTheyWait) {
+    AddPaidOrder({Menu::Burger_Classic});
+    const uint64_t id = Hire();
+    Open();
+    EXPECT_EQ(Member(id)._GetReadyPointOfCurrentWorkingFacility(), nullptr) << "not yet in a role";
+    Player()._OnInvokeInteractionType(KQInteractionType::MenuServeTable_Occupy, &ServeTable());
+    // The role comes first, and the counter once they have reached it.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return Member(id).IsStaffWorkingAsCashier() &&
+                   Member(id)._GetReadyPointOfCurrentWorkingFacility();
+        },
+        90));
+    EXPECT_EQ(Member(id)._GetReadyPointOfCurrentWorkingFacility(),
+              Truck(truck)._counterFront->GetStaffReadyPoint());
+}
+
 TEST_F(CrewTest, TheChefTapsOnceForEachUnitOfAnEntry) {
     KQStaticDataMenuInfo& menus = KQStaticData::Instance()->MenuInfo;
     for (auto& menu : menus._menus)
