@@ -305,8 +305,14 @@ private:
     bool _HandleInteractableActionPickUp();
     void _TakeBoxInHand(KQPfContainerBox& box);
     bool _HandleInteractableActionDrop();
+    /// Lets go of what is held, to fly where its velocity takes it; null where a wall is in the
+    /// way.
+    KQPfInteractableObjectBase* _TryToRelease();
     bool _IsBoxTooCloseToWall() const;
     Vec3 _GetDropForce() const;
+    /// Lobs what has been let go of into the can's mouth, from where it falls in.
+    static void _ThrowInto(KQPfInteractableObjectBase& thrown,
+                           const KQPfInteractableObjectBase& can);
     KQPfInteractableObjectBase& _LetGo();
     bool _HandleInteractableActionBoxOpen();
     bool _HandleInteractableActionBoxClose();

@@ -13,10 +13,14 @@
 #include "game/ui/hud/interactable_actions.h"
 #include "game/ui/kit/popups/banners.h"
 #include "game/ui/tutorial/direction_line.h"
+#include "game/ui/tutorial/tutorial_base.h"
 
 namespace {
 
 constexpr float kHintFadeOut = 0.2f;
+/// Metres from the camera from which a box in the hands is thrown into a can that it is aimed at:
+/// a can across the square looks near enough to throw at.
+constexpr float kThrowReach = 9;
 
 /// It stays while the aim does.
 void ShowHint(const std::string& hint) {
@@ -139,6 +143,8 @@ KQPfInteractableObjectBase* KQPfCharacterPlayer::_FindAimedInteractable() const 
         _currentHoldingInteractable
             ? _currentHoldingInteractable->GetAvailableAimingTypesOnHolding()
             : std::vector<KQType>{});
+    if (!aimed && GetHoldingContainerBox())
+        aimed = _aim->GetInteractableObject({KQType::TrashCan_TrashCan}, kThrowReach);
 
     // What is carried goes back to its own bin, whichever bin the aim is on.
     const auto* bin = As<KQPfStorageIngredientsStorage>(aimed);
@@ -153,12 +159,17 @@ void KQPfCharacterPlayer::_OnEnterInteractable(KQPfInteractableObjectBase& objec
 
     object.OnEnterRaycastTarget();
     object.ShowOutline(true, false);
-    _aimHint = HintFor(object);
+    const bool throwsBox =
+        GetHoldingContainerBox() && IsInteractableKindTrashCan(object.InteractableType());
+    _aimHint = throwsBox ? Localized(terms::WhatToDoTapToThrowAwayBox) : HintFor(object);
     ShowHint(_aimHint);
     if (CanInstallInteractableTypeAtPlace(object.InteractableType()))
         _inputSimulator->StartMonitoringHold();
     _ShowContentsOf(object);
     _RefreshInteractableActions();
+    // A box that has no place left to go goes here, which nothing else tells.
+    if (throwsBox && TryToCountTutorial(TutorialID::TapTryTrash))
+        TryToShowTutorialForActionMenu(KQInteractionType::BoxThrowAway);
 }
 
 void KQPfCharacterPlayer::_ShowContentsOf(KQPfInteractableObjectBase& object) {

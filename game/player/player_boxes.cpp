@@ -8,6 +8,7 @@
 #include "game/kitchen/boxes/box_shelf.h"
 #include "game/kitchen/boxes/container_box.h"
 #include "game/kitchen/food/cookable.h"
+#include "game/kitchen/front/flight.h"
 #include "game/kitchen/front/table_base.h"
 #include "game/kitchen/front/trash_can_base.h"
 #include "game/kitchen/front/tray_trash.h"
@@ -25,6 +26,11 @@
 namespace {
 
 constexpr float kThrowForce = 300;
+/// Seconds that a thrown box is in the air for each metre to its can, and at least.
+constexpr float kThrowSecondsPerMetre = 0.1f;
+constexpr float kShortestThrow = 0.3f;
+/// Metres that a thrown box rises over its way for each metre of it.
+constexpr float kThrowLift = 0.15f;
 
 ArchiveBranchWrapper& Branch() { return *Archives().CurrentBranchData(); }
 
@@ -95,11 +101,18 @@ void KQPfCharacterPlayer::_TakeBoxInHand(KQPfContainerBox& box) {
 }
 
 bool KQPfCharacterPlayer::_HandleInteractableActionDrop() {
+    KQPfInteractableObjectBase* dropped = _TryToRelease();
+    if (dropped)
+        dropped->AddForce(_GetDropForce());
+    return dropped;
+}
+
+KQPfInteractableObjectBase* KQPfCharacterPlayer::_TryToRelease() {
     if (!_currentHoldingInteractable)
-        return false;
+        return nullptr;
     if (_IsBoxTooCloseToWall()) {
         Hub().UtilShowInformMessage(Localized(terms::MessageCantDropBoxCloseWall));
-        return false;
+        return nullptr;
     }
     if (_tutorialDirectionToTarget)
         _tutorialDirectionToTarget->SetCanShow(false);
@@ -115,10 +128,9 @@ bool KQPfCharacterPlayer::_HandleInteractableActionDrop() {
     object.SetObjectParent(GameManager().Stock().RootInteractableObject());
     object.SetInteractable(true);
     object.EnableGravity(true);
-    object.AddForce(_GetDropForce());
     if (_parentTask)
         _parentTask->NotifyInteractableObjectDropped(object);
-    return true;
+    return &object;
 }
 
 KQPfInteractableObjectBase& KQPfCharacterPlayer::_LetGo() {
@@ -143,6 +155,18 @@ bool KQPfCharacterPlayer::_IsBoxTooCloseToWall() const {
 Vec3 KQPfCharacterPlayer::_GetDropForce() const {
     const Vec3 lob = (GetNode().Forward() + axis::kUp) * 0.5f;
     return Normalized(_aim->GetRay().direction + lob) * kThrowForce;
+}
+
+void KQPfCharacterPlayer::_ThrowInto(KQPfInteractableObjectBase& thrown,
+                                     const KQPfInteractableObjectBase& can) {
+    // A box may fly no faster than a wall can stop it, and that lobs it only a few steps: it is
+    // carried to the can's mouth instead, and falls in from there.
+    const Node& mouth = can.GetIndicatorPoint();
+    const float metres = Distance(thrown.Position(), mouth.Position());
+    thrown.EnableGravity(false);
+    FlyTo(thrown.GetNode(), mouth, Curve::Arc(kThrowLift * metres),
+          std::max(kShortestThrow, metres * kThrowSecondsPerMetre))
+        .OnComplete({&thrown, [&thrown] { thrown.EnableGravity(true); }});
 }
 
 bool KQPfCharacterPlayer::_HandleInteractableActionBoxOpen() {
@@ -204,9 +228,11 @@ bool KQPfCharacterPlayer::_HandleInteractableActionBoxThrowAway() {
     auto* can = As<KQPfTrashCanBase>(_currentTargetInteractable);
     if (!box || !can)
         return false;
-    const bool isThrown = _HandleInteractableActionDrop();
-    can->SetAcceptableObject(isThrown ? box : nullptr);
-    return isThrown;
+    KQPfInteractableObjectBase* thrown = _TryToRelease();
+    can->SetAcceptableObject(thrown ? box : nullptr);
+    if (thrown)
+        _ThrowInto(*thrown, *can);
+    return thrown;
 }
 
 bool KQPfCharacterPlayer::_HandleInteractableActionBoxPlaceAtShelf() {

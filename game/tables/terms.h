@@ -54,7 +54,7 @@
     TERM(TextPaymentMethod) TERM(TextPaymentMethodCard) TERM(TextPaymentMethodCash) \
     TERM(TextVisitorRate) TERM(ChatRVPRStaff) TERM(ChatRVInvestor) TERM(WhatToDoTapToOpenStore) \
     TERM(WhatToDoTapToCloseStore) TERM(WhatToDoTapPaymentMethod) TERM(WhatToDoTapToHireStaff) \
-    TERM(WhatToDoTapToSetFoodTruck) TERM(WhatToDoTapToCollectTip) \
+    TERM(WhatToDoTapToSetFoodTruck) TERM(WhatToDoTapToCollectTip) TERM(WhatToDoTapToThrowAwayBox) \
     TERM(WhatToDoPutTheBoxDownFirst) TERM(WhatToDoTapToSetPriceFormat) TERM(WhatToDoTapToClearTable) \
     TERM(MessageCanTapObjectInCenter) TERM(MessageNoEnergyReasonService) \
     TERM(MessageNoEnergyReasonHire) TERM(MessageNoEnergyReasonRetry) \

@@ -67,6 +67,22 @@ TEST_F(BoxesAndTables, ABoxIsEmptiedIntoAStationDroppedAndThrownAway) {
     EXPECT_FALSE(SavedBoxes().HasBoxItem(id));
 }
 
+// A can across the square looks near enough to throw at: aimed at from there, it takes the box.
+TEST_F(BoxesAndTables, ABoxIsThrownIntoACanThatIsAimedAtFromAfar) {
+    const uint64_t id = SaveBox(kBun, kDelivery);
+    EnterStore();
+    jobs::PickUp(robot, Box(id));
+    const KQPfTrashCanBase& can = *Stock().FindNearestTrashCan(Player().Position(), true, false);
+    const Vec3 away = Normalized(Flat(kDelivery - can.Position()));
+    robot.WalkTo(Flat(can.Position()) + away * 7.0f);
+    robot.LookAt(can.GetInteractableCollider()->WorldBounds().Center());
+    robot.Wait(0.3f);
+    EXPECT_EQ(Player().AimedInteractable(), &can);
+    EXPECT_TRUE(Shows(terms::WhatToDoTapToThrowAwayBox));
+    robot.Press(BoxThrowAway);
+    robot.WaitUntil("the can to take the box", [&] { return !SavedBoxes().HasBoxItem(id); }, 5);
+}
+
 TEST_F(BoxesAndTables, ABoxIsNotDroppedIntoAWall) {
     const uint64_t id = SaveBox(kBun, kDelivery);
     EnterStore();

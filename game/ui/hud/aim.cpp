@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr float kReach = 5;
 /// Metres outside a kitchen's walls within which an eye counts as in it: in the doorway.
 constexpr float kInTheDoorway = 0.15f;
 
@@ -45,8 +44,8 @@ Ray KQPfUIAim::GetRay() const {
 }
 
 KQPfInteractableObjectBase* KQPfUIAim::GetInteractableObject(
-    const std::vector<KQType>& aimableInteractableType) const {
-    const auto first = GetRaycastHit(Physics::kDefaultRaycastLayers);
+    const std::vector<KQType>& aimableInteractableType, float reach) const {
+    const auto first = Physics::Raycast(GetRay(), reach, Physics::kDefaultRaycastLayers);
     if (first && TagName::IsLayerObstacle(first->collider->GetNode().Layer()))
         return nullptr;
 
@@ -54,7 +53,7 @@ KQPfInteractableObjectBase* KQPfUIAim::GetInteractableObject(
     KQPfInteractableObjectBase* best = nullptr;
     int bestRank = 0;
     const Ray ray = GetRay();
-    for (const RaycastHit& hit : Physics::RaycastAll(ray, kReach, _layerMaskForInteractable)) {
+    for (const RaycastHit& hit : Physics::RaycastAll(ray, reach, _layerMaskForInteractable)) {
         auto* object = ComponentAt<KQPfInteractableObjectBase>(hit);
         if (!object || object->IgnoreInteractableTarget() || IsInAnotherRoom(ray.origin, hit.point))
             continue;

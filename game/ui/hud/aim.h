@@ -13,6 +13,8 @@ class KQPfUIProgressBarEx;
 /// question casts anew, 5 m from the camera, and gives null when there is no such thing.
 class KQPfUIAim : public Component {
 public:
+    static constexpr float kReach = 5;  ///< Metres from the camera.
+
     // Set by the template.
     Ref<Node> _pivot;
     Ref<Image> _imgAim;  ///< The rays go through it.
@@ -26,7 +28,7 @@ public:
     /// is an obstacle. Only one of these types, unless the list is empty. Nothing inside a kitchen
     /// answers an eye outside it, not through a window either.
     KQPfInteractableObjectBase* GetInteractableObject(
-        const std::vector<KQType>& aimableInteractableType = {}) const;
+        const std::vector<KQType>& aimableInteractableType = {}, float reach = kReach) const;
     /// Only when nothing stands before them.
     KQPfNPCStaffBase* GetInteractableStaff() const;
     /// Only an area that takes the type. Its installable spot is moved to where it is aimed at.
