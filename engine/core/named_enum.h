@@ -18,6 +18,29 @@
     }                                               \
     static_assert(true)
 
+/// Declares a named enumeration without its enumerators, for one whose list grows: a header that
+/// only holds, passes, compares or names its values includes this, so that adding an enumerator
+/// rebuilds only the sources that name one. NAMED_ENUM_LIST gives the list in a header of its own,
+/// and NAMED_ENUM_TABLE, in one source that includes that header, the table of names.
+///
+///     NAMED_ENUM_OPAQUE(Dish);                         // dish.h
+///     NAMED_ENUM_LIST(Dish, None = 0, Soup, Stew);     // dish_list.h
+///     NAMED_ENUM_TABLE(Dish);                          // dish.cpp
+#define NAMED_ENUM_OPAQUE(Type) \
+    enum class Type : int32_t;  \
+    const EnumTable& TableOfEnum(Type)
+
+#define NAMED_ENUM_LIST(Type, ...)             \
+    enum class Type : int32_t { __VA_ARGS__ }; \
+    inline constexpr std::string_view kEnumListOf##Type = #__VA_ARGS__
+
+#define NAMED_ENUM_TABLE(Type)                           \
+    const EnumTable& TableOfEnum(Type) {                 \
+        static const EnumTable table(kEnumListOf##Type); \
+        return table;                                    \
+    }                                                    \
+    static_assert(true)
+
 /// The names and values of one enumeration, in the order of their declaration.
 class EnumTable {
 public:

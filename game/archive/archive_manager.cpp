@@ -6,6 +6,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/quit_request.h"
 #include "game/archive/stored_ids.h"
+#include "game/catalog/menu_type_list.h"
 #include "game/core/afx_global.h"
 #include "game/core/define.h"
 #include "game/core/managers.h"

@@ -1,5 +1,7 @@
 #include "game/catalog/menu_types.h"
 
+#include "game/catalog/menu_type_list.h"
+
 namespace KQInteractableType {
 namespace {
 
@@ -23,6 +25,39 @@ constexpr EnumRange<Menu, KQMenuKind> kMenuRanges[] = {
 };
 
 }  // namespace
+
+NAMED_ENUM_TABLE(KQMenuType);
+
+bool IsMenuTypeHotDog(KQMenuType menu) {
+    return IsBetween(menu, KQMenuType::HotDog_Begin, KQMenuType::HotDog_End);
+}
+bool IsMenuTypeHotDogSide(KQMenuType menu) {
+    return IsBetween(menu, KQMenuType::HotDogSide_Begin, KQMenuType::HotDogSide_End);
+}
+bool IsMenuTypeTaco(KQMenuType menu) {
+    return IsBetween(menu, KQMenuType::Taco_Begin, KQMenuType::Taco_End);
+}
+bool IsMenuTypeTacoSide(KQMenuType menu) {
+    return IsBetween(menu, KQMenuType::TacoSide_Begin, KQMenuType::TacoSide_End);
+}
+bool IsMenuTypeBurger(KQMenuType menu) {
+    return IsBetween(menu, KQMenuType::Burger_Begin, KQMenuType::Burger_End);
+}
+bool IsMenuTypeBurgerSide(KQMenuType menu) {
+    return IsBetween(menu, KQMenuType::BurgerSide_Begin, KQMenuType::BurgerSide_End);
+}
+bool IsMenuTypeDrink(KQMenuType menu) {
+    return IsBetween(menu, KQMenuType::Drink_Begin, KQMenuType::Drink_End);
+}
+bool IsMenuTypeMain(KQMenuType menu) {
+    return IsMenuTypeHotDog(menu) || IsMenuTypeTaco(menu) || IsMenuTypeBurger(menu);
+}
+bool IsMenuTypeSide(KQMenuType menu) {
+    return IsMenuTypeHotDogSide(menu) || IsMenuTypeTacoSide(menu) || IsMenuTypeBurgerSide(menu);
+}
+bool IsMenuHaveWrapper(KQMenuType menu) { return IsMenuTypeMain(menu); }
+bool IsMenuTypeDrinkCola(KQMenuType menu) { return menu == KQMenuType::DrinkCola; }
+bool IsMenuTypeDrinkLemonLime(KQMenuType menu) { return menu == KQMenuType::DrinkLemonLime; }
 
 KQFoodTruckKind FoodTruckKindOf(KQFoodTruckType type) { return KindByRange(kTruckRanges, type); }
 

@@ -20,23 +20,10 @@ NAMED_ENUM(KQFoodTruckType,
 NAMED_ENUM(KQFoodTruckKind,
     None = 0, FoodTruck_HotDog = 101, FoodTruck_Taco = 201, FoodTruck_Burger = 301);
 
-/// One value for each recipe.
-NAMED_ENUM(KQMenuType,
-    None = 0,
-    Drink_Begin = 2000, DrinkCola = 2001, DrinkLemonLime = 2002, Drink_End = 2003,
-    HotDog_Begin = 10000, HotDog_Classic = 10001, HotDog_Cheese = 10002,
-    HotDog_PickleCheese = 10003, HotDog_BaconCheese = 10004, HotDog_DoubleSausage = 10005,
-    HotDog_End = 14999,
-    HotDogSide_Begin = 15000, HotDogSide_CornDog = 15001, HotDogSide_CheeseFries = 15002,
-    HotDogSide_End = 15999,
-    Taco_Begin = 20000, Taco_Classic = 20001, Taco_Cheese = 20002, Taco_Guacamole = 20003,
-    Taco_GrilledChicken = 20004, Taco_Supreme = 20005, Taco_End = 24999,
-    TacoSide_Begin = 25000, TacoSide_Nachos = 25001, TacoSide_ChurroBites = 25002,
-    TacoSide_End = 25999,
-    Burger_Begin = 30000, Burger_Classic = 30001, Burger_Cheese = 30002, Burger_Bacon = 30003,
-    Burger_DoubleBurger = 30004, Burger_TrippleBurger = 30005, Burger_End = 34999,
-    BurgerSide_Begin = 35000, BurgerSide_FrenchFries = 35001, BurgerSide_ChickenNugget = 35002,
-    BurgerSide_End = 35999);
+/// One value for each recipe; menu_type_list.h lists them.
+NAMED_ENUM_OPAQUE(KQMenuType);
+/// KQMenuType::None, for the sources that need no other menu by name.
+inline constexpr KQMenuType kNoMenu{};
 
 /// A main kind is assembled in a wrapper; a side kind is the same truck's second dish.
 NAMED_ENUM(KQMenuKind,
@@ -68,38 +55,19 @@ const std::vector<KQFoodTruckType>& GetAllFoodTruckHotDogTypes();
 const std::vector<KQFoodTruckType>& GetAllFoodTruckTacoTypes();
 const std::vector<KQFoodTruckType>& GetAllFoodTruckBurgerTypes();
 
-constexpr bool IsMenuTypeHotDog(KQMenuType menu) {
-    return IsBetween(menu, KQMenuType::HotDog_Begin, KQMenuType::HotDog_End);
-}
-constexpr bool IsMenuTypeHotDogSide(KQMenuType menu) {
-    return IsBetween(menu, KQMenuType::HotDogSide_Begin, KQMenuType::HotDogSide_End);
-}
-constexpr bool IsMenuTypeTaco(KQMenuType menu) {
-    return IsBetween(menu, KQMenuType::Taco_Begin, KQMenuType::Taco_End);
-}
-constexpr bool IsMenuTypeTacoSide(KQMenuType menu) {
-    return IsBetween(menu, KQMenuType::TacoSide_Begin, KQMenuType::TacoSide_End);
-}
-constexpr bool IsMenuTypeBurger(KQMenuType menu) {
-    return IsBetween(menu, KQMenuType::Burger_Begin, KQMenuType::Burger_End);
-}
-constexpr bool IsMenuTypeBurgerSide(KQMenuType menu) {
-    return IsBetween(menu, KQMenuType::BurgerSide_Begin, KQMenuType::BurgerSide_End);
-}
-constexpr bool IsMenuTypeDrink(KQMenuType menu) {
-    return IsBetween(menu, KQMenuType::Drink_Begin, KQMenuType::Drink_End);
-}
-constexpr bool IsMenuTypeMain(KQMenuType menu) {
-    return IsMenuTypeHotDog(menu) || IsMenuTypeTaco(menu) || IsMenuTypeBurger(menu);
-}
-constexpr bool IsMenuTypeSide(KQMenuType menu) {
-    return IsMenuTypeHotDogSide(menu) || IsMenuTypeTacoSide(menu) || IsMenuTypeBurgerSide(menu);
-}
-constexpr bool IsMenuHaveWrapper(KQMenuType menu) { return IsMenuTypeMain(menu); }
-constexpr bool IsMenuTypeDrinkCola(KQMenuType menu) { return menu == KQMenuType::DrinkCola; }
-constexpr bool IsMenuTypeDrinkLemonLime(KQMenuType menu) {
-    return menu == KQMenuType::DrinkLemonLime;
-}
+// What a menu is, by its range.
+bool IsMenuTypeHotDog(KQMenuType menu);
+bool IsMenuTypeHotDogSide(KQMenuType menu);
+bool IsMenuTypeTaco(KQMenuType menu);
+bool IsMenuTypeTacoSide(KQMenuType menu);
+bool IsMenuTypeBurger(KQMenuType menu);
+bool IsMenuTypeBurgerSide(KQMenuType menu);
+bool IsMenuTypeDrink(KQMenuType menu);
+bool IsMenuTypeMain(KQMenuType menu);
+bool IsMenuTypeSide(KQMenuType menu);
+bool IsMenuHaveWrapper(KQMenuType menu);
+bool IsMenuTypeDrinkCola(KQMenuType menu);
+bool IsMenuTypeDrinkLemonLime(KQMenuType menu);
 KQMenuKind MenuKindOf(KQMenuType menu);
 
 /// Ascending, drinks included.
@@ -129,6 +97,7 @@ const std::vector<KQCookingStatus>& GetAllCookedStatusToMakeMenu();
 
 }  // namespace KQInteractableType
 
+using KQInteractableType::kNoMenu;
 using KQInteractableType::KQCookingStatus;
 using KQInteractableType::KQFoodTruckKind;
 using KQInteractableType::KQFoodTruckType;

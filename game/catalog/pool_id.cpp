@@ -1,5 +1,7 @@
 #include "game/catalog/pool_id.h"
 
+#include "game/catalog/pool_id_list.h"
+
 #include <fmt/format.h>
 
 namespace {
@@ -15,5 +17,7 @@ std::string_view FolderOf(PoolId id) {
 }
 
 }  // namespace
+
+NAMED_ENUM_TABLE(KQObjectPoolItemType);
 
 std::string PathOf(PoolId id) { return fmt::format("Prefabs/{}{}", FolderOf(id), EnumName(id)); }

@@ -2,6 +2,7 @@
 
 #include "engine/core/faults.h"
 #include "engine/core/type_name.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/managers.h"
 
 ObjectPoolManager& Pool() { return *Hub().ObjectPool; }

@@ -48,10 +48,9 @@ public:
     T* PopupFoodWrapper(KQMenuType type, Node* parent) {
         return PopupObject<T>(WrapperPoolIdOf(type), parent);
     }
-    /// One cup serves for every drink, to go or not.
     template <class T>
     T* PopupCustomerCup(Node* parent) {
-        return PopupObject<T>(PoolId::KQPfCustomerCup, parent);
+        return PopupObject<T>(CustomerCupPoolId(), parent);
     }
     template <class T>
     T* PopupCustomer(KQCustomerType type, Node* parent) {

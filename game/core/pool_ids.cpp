@@ -1,4 +1,6 @@
 #include "game/core/pool_ids.h"
+#include "game/catalog/menu_type_list.h"
+#include "game/catalog/pool_id_list.h"
 
 namespace {
 
@@ -143,3 +145,5 @@ PoolId SauceBottlePoolIdOf(KQType sauce) {
     return sauce == KQType::Ingredient_HotDog_Ketchup ? KQPfVisualEffectSauceBottleSpreadKetchup
                                                       : None;
 }
+
+PoolId CustomerCupPoolId() { return KQPfCustomerCup; }

@@ -21,3 +21,5 @@ PoolId PoolIdOf(KQMenuType menu);
 PoolId WrapperPoolIdOf(KQMenuType menu);
 PoolId SaucePouringPoolIdOf(KQType sauce);
 PoolId SauceBottlePoolIdOf(KQType sauce);
+/// One cup serves for every drink, to go or not.
+PoolId CustomerCupPoolId();

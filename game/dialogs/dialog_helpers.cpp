@@ -1,6 +1,7 @@
 #include "game/dialogs/dialog_helpers.h"
 
 #include "game/archive/archive_manager.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/audio_manager.h"
 #include "game/core/define.h"
 #include "game/core/events.h"

@@ -1,6 +1,7 @@
 #include "game/dialogs/not_enough_guides.h"
 
 #include "engine/ui/label.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/object_pool.h"
 #include "game/tables/locale_handler.h"
 #include "game/tables/terms.h"

@@ -1,4 +1,5 @@
 #include "game/effects/floating_numbers.h"
+#include "game/catalog/pool_id_list.h"
 
 #include <unordered_map>
 

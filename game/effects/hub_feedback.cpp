@@ -1,6 +1,7 @@
 // The hub's shortcuts to the effects.
 
 #include "engine/ui/image.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/audio_manager.h"
 #include "game/core/haptic_manager.h"
 #include "game/core/managers.h"

@@ -4,6 +4,7 @@
 #include "engine/platform/input.h"
 #include "engine/render/lighting.h"
 #include "game/archive/archive_manager.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/afx_global.h"
 #include "game/core/audio_manager.h"
 #include "game/core/economy.h"

@@ -1,5 +1,6 @@
 #include "game/flow/controller_ui.h"
 
+#include "game/catalog/pool_id_list.h"
 #include "game/core/object_pool.h"
 #include "game/level_mode/menus.h"
 #include "game/ui/hud/menu_playing.h"

@@ -1,5 +1,6 @@
 #include "game/flow/open_settings.h"
 
+#include "game/catalog/pool_id_list.h"
 #include "game/core/object_pool.h"
 #include "game/dialogs/settings.h"
 

@@ -1,6 +1,7 @@
 #include "game/garage/branch_boards.h"
 
 #include "engine/ui/label.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/object_pool.h"
 #include "game/tables/locale_handler.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/label.h"
 #include "game/archive/archive_manager.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/asset_managers.h"
 #include "game/core/audio_manager.h"
 #include "game/core/managers.h"

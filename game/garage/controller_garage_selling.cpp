@@ -1,5 +1,6 @@
 // Starting the next day: the warnings, the choice of branch, and the departure.
 #include "game/archive/archive_manager.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/object_pool.h"
 #include "game/dialogs/garage/start_selling.h"
 #include "game/flow/scene_manager.h"

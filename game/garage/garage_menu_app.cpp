@@ -1,6 +1,7 @@
 #include "game/garage/garage_menu_app.h"
 
 #include "game/archive/archive_manager.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/object_pool.h"
 #include "game/dialogs/garage/buy_dialogs.h"
 #include "game/effects/ui_bursts.h"

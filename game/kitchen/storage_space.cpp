@@ -32,7 +32,7 @@ int KQPfStorageSpace::FindIndexForObjectInSpace(const KQPfMenuObjectBase* obj) c
 
 StoredMenu KQPfStorageSpace::HasMenuInSpace(KQMenuType menuType) const {
     for (const auto& [index, menu] : _retainedMenus)
-        if (menuType != KQMenuType::None && menu && menu->MenuType() == menuType)
+        if (menuType != kNoMenu && menu && menu->MenuType() == menuType)
             return {menu, index};
     return {};
 }
@@ -92,7 +92,7 @@ KQPfMenuObjectBase* KQPfStorageSpace::TryToPopupMenuItem(int index1D, Node* pare
 KQPfMenuObjectBase* KQPfStorageSpace::TryToPopupMenuItem(KQMenuType menuType, Node* parent) {
     int last = -1;
     for (const auto& [index, menu] : _retainedMenus)
-        if (menuType != KQMenuType::None && menu && menu->MenuType() == menuType)
+        if (menuType != kNoMenu && menu && menu->MenuType() == menuType)
             last = index;
     return TryToPopupMenuItem(last, parent);
 }

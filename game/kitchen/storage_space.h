@@ -52,9 +52,7 @@ public:
     bool IsEmpty() const { return _retainedMenus.IsEmpty(); }
     bool IsFull() const { return GetCurrentOccupyCount() >= _MaxAccepableCount(); }
     int GetCurrentOccupyCount() const { return _retainedMenus.Count(); }
-    bool CanPushMenu(KQMenuType menuType) const {
-        return menuType != KQMenuType::None && !IsFull();
-    }
+    bool CanPushMenu(KQMenuType menuType) const { return menuType != kNoMenu && !IsFull(); }
     /// The lowest regular place that is free, or -1.
     int GetEmptyPushIndex() const;
     /// -1 when it is not here.

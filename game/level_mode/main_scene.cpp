@@ -2,6 +2,7 @@
 
 #include "engine/core/text_format.h"
 #include "game/archive/archive_manager.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/money.h"
 #include "game/core/object_pool.h"
 #include "game/effects/collection_flights.h"

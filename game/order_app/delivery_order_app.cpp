@@ -18,7 +18,7 @@ std::string PriceText(float price) { return AfxGlobal::PriceToString(price, fals
 }  // namespace
 
 void KQPfUIDeliveryOrderAppOrderItemOneRecipe::SetRecipeType(KQMenuType menu) {
-    const bool isSet = menu != KQMenuType::None;
+    const bool isSet = menu != kNoMenu;
     SetText(_textRecipeName, isSet ? KQLocaleHandler::NameOf(menu) : "");
     SetText(_textRecipePrice,
             isSet ? PriceText(KQGameManager::UtilCalculateTotalPriceOfMenu(menu)) : "");

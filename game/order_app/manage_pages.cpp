@@ -128,7 +128,7 @@ void KQPfUIOrderAppPageManageMenuPrice::_FillRow(Row& row, int index) {
 
 void KQPfUIOrderAppPageManageMenuPrice::_OnButtonConfirm(
     KQPfUIOrderAppPageManageMenuPriceItem& menuItem) {
-    if (menuItem.RecipeType() == KQMenuType::None || menuItem.CurrentPrice() <= 0)
+    if (menuItem.RecipeType() == kNoMenu || menuItem.CurrentPrice() <= 0)
         return;
     const int energy = menuItem.CurrentEnergyPrice();
     if (!menuItem.TryToSavePrice()) {

@@ -46,7 +46,7 @@ private:
     void _OnButtonAcquire();
     void _OnButtonForLocked();
 
-    KQMenuType _recipeType = KQMenuType::None;
+    KQMenuType _recipeType = kNoMenu;
     Lease<KQPfUIHandClick> _handClick;
 };
 

@@ -1,6 +1,7 @@
 #include "game/order_app/store_pages.h"
 
 #include "game/archive/archive_manager.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/events.h"
 #include "game/core/game_state.h"
 #include "game/core/managers.h"

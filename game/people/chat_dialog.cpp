@@ -4,6 +4,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/asset_managers.h"
 #include "game/core/managers.h"
 #include "game/core/object_pool.h"

@@ -1,6 +1,7 @@
 #include "game/people/customer.h"
 
 #include "engine/navigation/nav_mesh_agent.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/chance.h"
 #include "game/core/object_pool.h"
 #include "game/kitchen/food/menu_object.h"

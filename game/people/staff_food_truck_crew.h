@@ -270,7 +270,7 @@ private:
     Ref<KQPfCounterBase> _cashier_currentCounter;
     Ref<KQPfMenuServeTable> _menuserver_currentMenuServeTable;
     Ref<KQPfMachineBase> _chef_currentMachine;
-    KQMenuType _chef_cookingMenu = KQMenuType::None;
+    KQMenuType _chef_cookingMenu = kNoMenu;
     int _chef_cookingMenuIngredientIndex = -1;  ///< The next unit; -1 before the wrapper is out.
     Errand _stockClerk_Target;
     Ref<KQPfMachineBase> _stockClerk_TargetMachine;

@@ -1,5 +1,6 @@
 #include "engine/camera/virtual_camera.h"
 #include "game/archive/archive_manager.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/audio_manager.h"
 #include "game/core/events.h"
 #include "game/core/managers.h"
@@ -175,7 +176,7 @@ bool KQPfCharacterPlayer::_HandleInteractableActionMenuSetPrice() {
     if (_dlgQueryRecipePrice)
         return true;
     auto* tag = As<KQPfMenuTag>(_currentTargetInteractable);
-    if (!tag || tag->MenuType() == KQMenuType::None)
+    if (!tag || tag->MenuType() == kNoMenu)
         return false;
     _dlgQueryRecipePrice = _Popup<KQPfUIQueryRecipePrice>(PoolId::KQPfUIQueryRecipePrice);
     if (!_dlgQueryRecipePrice)

@@ -206,7 +206,7 @@ void KQPfCharacterPlayer::_OnPrepTrayFilled(KQPfMachineBase& machine, KQType ing
     // A drink is served straight from its tray, so each unit there is a finished one.
     const KQMenuType drink = IsIngredientTypeDrink(ingredient)
                                  ? Tables().MenuInfo.MenuFromIngredient(ingredient)
-                                 : KQMenuType::None;
-    if (drink != KQMenuType::None)
+                                 : kNoMenu;
+    if (drink != kNoMenu)
         Events().Broadcast(events::kNewCompletedMenuAdded, drink, 1);
 }

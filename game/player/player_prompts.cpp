@@ -1,5 +1,6 @@
 #include "engine/core/time.h"
 #include "game/archive/archive_manager.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/asset_managers.h"
 #include "game/core/define.h"
 #include "game/core/managers.h"

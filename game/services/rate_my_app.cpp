@@ -5,6 +5,7 @@
 #include "engine/scene/template.h"
 #include "engine/sdk/review_prompt.h"
 #include "game/archive/archive_manager.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/managers.h"
 #include "game/core/object_pool.h"
 #include "game/ui/kit/buttons/simple_button.h"

@@ -3,6 +3,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/archive/elements/order_info.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/object_pool.h"
 #include "game/kitchen/food/menu_object.h"
 #include "game/kitchen/front/customer_tray.h"

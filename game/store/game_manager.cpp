@@ -72,7 +72,7 @@ int KQGameManager::_TakeAvoidancePriority() {
 }
 
 float KQGameManager::UtilCalculateTotalPriceOfMenu(KQMenuType recipe) {
-    return recipe == KQMenuType::None ? 0 : Archives().FoodTruckMenuPrice().GetPriceOf(recipe);
+    return recipe == kNoMenu ? 0 : Archives().FoodTruckMenuPrice().GetPriceOf(recipe);
 }
 
 float KQGameManager::UtilCalculateTotalPriceOfMenu(const std::vector<KQMenuType>& menus) {

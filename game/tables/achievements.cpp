@@ -42,7 +42,7 @@ float KQStaticDataAchievements::GetAchievementTargetValueOf(int achievementID,
 
 KQMenuType KQStaticDataAchievements::GetAchievementTargetMenuOf(int achievementID) const {
     const KQAchievementInfo* info = GetAchievementInfoByID(achievementID);
-    return info && !info->AchievementStep.empty() ? info->TargetMenuType : KQMenuType::None;
+    return info && !info->AchievementStep.empty() ? info->TargetMenuType : kNoMenu;
 }
 
 auto KQStaticDataAchievements::_Step(int achievementID, int stepIndex) const

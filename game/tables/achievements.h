@@ -18,7 +18,7 @@ public:
     struct KQAchievementInfo {
         int AchievementID = 0;  ///< Saves hold it.
         KQAchievementType AchievementType = KQAchievementType::None;
-        KQMenuType TargetMenuType = KQMenuType::None;
+        KQMenuType TargetMenuType = kNoMenu;
         std::vector<KQAchievementInfoStepItem> AchievementStep;
 
         void Read(JsonReader& in);

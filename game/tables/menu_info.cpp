@@ -2,6 +2,7 @@
 
 #include "engine/core/json_reader.h"
 #include "game/archive/archive_manager.h"
+#include "game/catalog/menu_type_list.h"
 #include "game/core/managers.h"
 #include "game/tables/locale_handler.h"
 #include "game/tables/rows.h"

@@ -9,7 +9,7 @@
 class KQStaticDataMenuInfo : public KQStaticDataBase {
 public:
     struct KQStaticMenuInfoData {
-        KQMenuType MenuType = KQMenuType::None;
+        KQMenuType MenuType = kNoMenu;
         int UnlockStoreLevel = 1;
         TableIcon _menuIconMain;
         TableIcon _menuIconSecond;

@@ -1,6 +1,7 @@
 #include "game/tables/prices.h"
 
 #include "engine/core/json_reader.h"
+#include "game/catalog/menu_type_list.h"
 #include "game/core/money.h"
 #include "game/tables/rows.h"
 

@@ -8,7 +8,7 @@ class KQStaticDataMenuPriceOption : public KQStaticDataBase {
 public:
     /// Replaces all three global multipliers for one recipe.
     struct _KQMenuPriceInfoData {
-        KQMenuType RecipeType = KQMenuType::None;
+        KQMenuType RecipeType = kNoMenu;
         float MinPriceMultiplier = 0;
         float MaxPriceMultiplier = 0;
         float MarketPriceMultiplier = 0;
@@ -35,7 +35,7 @@ private:
 class KQStaticDataPriceInfo : public KQStaticDataBase {
 public:
     struct _KQEnergyPriceInfo {
-        KQMenuType MenuType = KQMenuType::None;
+        KQMenuType MenuType = kNoMenu;
         float ProfitPerOneEnergy = 1;
 
         void Read(JsonReader& in);

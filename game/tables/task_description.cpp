@@ -18,7 +18,7 @@ std::string FillOne(const std::string& text, const KQStaticTaskInfoData& task) {
     case Task_EnterMachineToCook:
     case Task_GrillIngredient: return FormatText(text, Locale::NameOf(task.TargetInteractableType));
     case Task_CheckoutCustomer:
-        if (task.TargetRecipeType == KQMenuType::None)
+        if (task.TargetRecipeType == kNoMenu)
             return text;
         [[fallthrough]];
     case Task_SetPriceOfMenuInApp:

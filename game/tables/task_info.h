@@ -14,7 +14,7 @@ struct KQStaticTaskInfoData {
     KQCityType TargetBranchType = KQCityType::None;
     KQFoodTruckType TargetFoodTruckType = KQFoodTruckType::None;
     KQType TargetInteractableType = KQType::None;
-    KQMenuType TargetRecipeType = KQMenuType::None;
+    KQMenuType TargetRecipeType = kNoMenu;
     bool TargetForBaking = true;
     KQStaffType TargetStaffType = KQStaffType::None;
     KQWorkSpeedType TargetWorkSpeedType = KQWorkSpeedType::None;

@@ -1,4 +1,5 @@
 #include "game/tables/term_keys.h"
+#include "game/catalog/menu_type_list.h"
 
 std::string_view TermKeyOf(KQType type) {
     using enum KQType;

@@ -1,3 +1,4 @@
+#include "game/catalog/menu_type_list.h"
 #include "game/core/define.h"
 #include "game/core/money.h"
 #include "game/tables/locale_handler.h"

@@ -1,6 +1,8 @@
 #include "content/models/store/branch_plan.h"
 #include "content/models/store/truck_plan.h"
 #include "engine/physics/collider.h"
+#include "game/catalog/menu_type_list.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/tag_name.h"
 #include "game/dialogs/queries.h"
 #include "game/kitchen/boxes/ad_container_box.h"

@@ -1,4 +1,5 @@
 #include "tools/robot/garage_trucks.h"
+#include "game/catalog/menu_type_list.h"
 #include "game/garage/pages/truck_upgrade.h"
 #include "game/store/managers/staff_manager.h"
 #include "game/ui/hud/next_task.h"

@@ -1,4 +1,5 @@
 #include "content/models/store/branch_plan.h"
+#include "game/catalog/menu_type_list.h"
 #include "game/dialogs/kitchen/order_board.h"
 #include "game/dialogs/kitchen/order_board_row.h"
 #include "game/kitchen/boxes/container_box.h"

@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
+#include "game/catalog/menu_type_list.h"
 #include "game/store/managers/day_and_night.h"
 #include "tests/play/play_test.h"
 #include "tools/robot/books.h"

@@ -1,4 +1,5 @@
 #include "engine/ui/label.h"
+#include "game/catalog/menu_type_list.h"
 #include "game/core/afx_global.h"
 #include "game/dialogs/prices/menu_price_item.h"
 #include "game/dialogs/prices/recipe_price.h"

@@ -2,6 +2,7 @@
 
 #include "content/models/food/looks.h"
 #include "engine/core/faults.h"
+#include "game/catalog/menu_type_list.h"
 
 namespace models {
 namespace {

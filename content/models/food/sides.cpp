@@ -1,6 +1,7 @@
 #include "content/models/food/looks.h"
 #include "content/models/food/menus.h"
 #include "engine/core/faults.h"
+#include "game/catalog/menu_type_list.h"
 
 namespace models {
 namespace {

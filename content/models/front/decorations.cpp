@@ -2,6 +2,7 @@
 #include "content/models/front/dining.h"
 #include "content/models/palette.h"
 #include "content/models/town/trimmings.h"
+#include "game/catalog/menu_type_list.h"
 
 namespace models {
 namespace {

@@ -3,6 +3,7 @@
 #include "content/models/food/looks.h"
 #include "content/models/kitchen/furniture.h"
 #include "content/models/kitchen/prep_trays.h"
+#include "game/catalog/menu_type_list.h"
 
 namespace models {
 namespace {

@@ -28,7 +28,7 @@ inline constexpr Vec2 kTrayLabelSize{0.34f, 0.05f};
 /// The piece "Basket" dips by `kBasketDip` and holds the points "Places". Also "Heat", "Centre".
 struct FryerBasket : Fitting {
     KQType ingredient = KQType::None;
-    KQMenuType menu = KQMenuType::None;
+    KQMenuType menu = kNoMenu;
 };
 inline constexpr float kBasketDip = -0.03f;
 

@@ -1,6 +1,7 @@
 #include "game/dialogs/achievements.h"
 
 #include "content/screens/dialogs/dialog_parts.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/dialogs/achievements_item.h"
 
 namespace {

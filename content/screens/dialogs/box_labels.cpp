@@ -1,6 +1,7 @@
 #include "game/dialogs/kitchen/box_labels.h"
 
 #include "content/screens/hud/widgets.h"
+#include "game/catalog/pool_id_list.h"
 
 namespace {
 

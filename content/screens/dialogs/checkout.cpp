@@ -1,4 +1,5 @@
 #include "content/screens/hud/widgets.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/dialogs/checkout/checkout_card.h"
 #include "game/dialogs/checkout/checkout_cash.h"
 

@@ -1,6 +1,7 @@
 #include "game/dialogs/daily_report.h"
 
 #include "content/screens/dialogs/dialog_parts.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/tables/static_data.h"
 
 namespace {

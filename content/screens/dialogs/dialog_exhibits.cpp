@@ -1,6 +1,8 @@
 #include "content/screens/hud/store_hud.h"
 #include "content/templates/effects/staging.h"
 #include "game/archive/archive_manager.h"
+#include "game/catalog/menu_type_list.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/dialogs/achievements.h"
 #include "game/dialogs/close_branch.h"
 #include "game/dialogs/daily_report.h"

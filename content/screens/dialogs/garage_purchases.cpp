@@ -1,6 +1,7 @@
 #include "content/screens/dialogs/dialog_parts.h"
 #include "content/screens/phone/cards.h"
 #include "content/screens/phone/pages.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/dialogs/garage/buy_dialogs.h"
 #include "game/dialogs/garage/loan.h"
 

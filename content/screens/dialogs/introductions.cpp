@@ -2,6 +2,7 @@
 
 #include "content/screens/hud/widgets.h"
 #include "content/templates/tutorial/hands.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/effects/typewriter.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "content/screens/dialogs/menu_price.h"
 
 #include "content/screens/dialogs/dialog_parts.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/dialogs/prices/menu_price_item.h"
 #include "game/dialogs/prices/recipe_price.h"
 

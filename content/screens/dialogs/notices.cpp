@@ -1,4 +1,5 @@
 #include "content/screens/dialogs/dialog_parts.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/dialogs/close_branch.h"
 #include "game/dialogs/not_enough_guides.h"
 #include "game/dialogs/queries.h"

@@ -2,6 +2,7 @@
 
 #include "content/screens/hud/widgets.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/dialogs/kitchen/video_offers.h"
 
 namespace {

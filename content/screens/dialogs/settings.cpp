@@ -1,6 +1,7 @@
 #include "game/dialogs/settings.h"
 
 #include "content/screens/dialogs/dialog_parts.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/ui/kit/utilities.h"
 
 namespace {

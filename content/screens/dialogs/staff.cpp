@@ -1,5 +1,6 @@
 #include "content/screens/dialogs/dialog_parts.h"
 #include "engine/core/text_format.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/dialogs/kitchen/working_station_for_staff.h"
 #include "game/dialogs/staff/hire_staff.h"
 #include "game/dialogs/staff/workplace.h"

@@ -3,6 +3,7 @@
 #include "content/screens/dialogs/dialog_parts.h"
 #include "content/templates/pooled.h"
 #include "engine/ui/controls/list_view.h"
+#include "game/catalog/pool_id_list.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "content/screens/hud/widgets.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/dialogs/kitchen/cooking_panels.h"
 #include "game/dialogs/kitchen/machine_panels.h"
 

@@ -1,6 +1,7 @@
 #include "game/dialogs/store_level_upgraded.h"
 
 #include "content/screens/dialogs/dialog_parts.h"
+#include "game/catalog/pool_id_list.h"
 
 namespace {
 

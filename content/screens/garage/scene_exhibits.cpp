@@ -1,5 +1,6 @@
 #include "content/screens/garage/garage_exhibit.h"
 #include "game/archive/archive_manager.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/object_pool.h"
 #include "game/dialogs/garage/start_selling.h"
 

@@ -2,6 +2,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/list_view.h"
 #include "game/archive/archive_manager.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/object_pool.h"
 #include "game/dialogs/garage/buy_dialogs.h"
 #include "game/dialogs/garage/loan.h"

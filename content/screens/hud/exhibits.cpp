@@ -3,6 +3,8 @@
 #include "content/screens/kit/kit.h"
 #include "content/templates/effects/staging.h"
 #include "game/archive/archive_manager.h"
+#include "game/catalog/menu_type_list.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/events.h"
 #include "game/dialogs/checkout/checkout_method_base.h"
 #include "game/dialogs/introductions.h"

@@ -1,6 +1,7 @@
 #include "content/screens/kit/kit.h"
 #include "content/screens/kit/loading_look.h"
 #include "engine/ui/draw/distance_field.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/ui/kit/popups/ask_yes_no.h"
 #include "game/ui/kit/popups/banners.h"
 #include "game/ui/kit/popups/confirm_dialog.h"

@@ -1,6 +1,7 @@
 #include "content/screens/kit/kit.h"
 #include "content/templates/pooled.h"
 #include "content/templates/shown.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/object_pool.h"
 #include "game/level_mode/level_strips.h"
 #include "game/level_mode/main_scene_panels.h"

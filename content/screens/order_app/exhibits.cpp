@@ -1,5 +1,6 @@
 #include "content/templates/effects/staging.h"
 #include "game/archive/archive_manager.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/game_state.h"
 #include "game/order_app/cart.h"
 #include "game/order_app/filter.h"

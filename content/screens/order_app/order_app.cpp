@@ -3,6 +3,7 @@
 #include "content/screens/order_app/tabs.h"
 #include "content/screens/phone/cards.h"
 #include "content/templates/pooled.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/order_app/bank_pages.h"
 #include "game/order_app/staff_pages.h"
 #include "game/ui/phone/bank_offers.h"

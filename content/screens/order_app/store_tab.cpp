@@ -1,6 +1,7 @@
 #include "content/screens/order_app/tabs.h"
 #include "content/screens/phone/cards.h"
 #include "content/templates/pooled.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/order_app/cart.h"
 #include "game/order_app/filter.h"
 #include "game/order_app/inventory_item.h"

@@ -1,6 +1,7 @@
 #include "content/models/food/extras.h"
 #include "content/templates/pooled.h"
 #include "engine/render/add_model.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/effects/cooking_effects.h"
 #include "game/store/doors/doors.h"
 

@@ -5,6 +5,7 @@
 #include "engine/mesh/shapes.h"
 #include "engine/render/add_model.h"
 #include "engine/render/particle_emitter.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/managers.h"
 #include "game/effects/collection_flights.h"
 #include "game/effects/cooking_effects.h"

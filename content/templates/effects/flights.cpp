@@ -1,5 +1,6 @@
 #include "content/screens/kit/kit.h"
 #include "content/sounds/sounds.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/effects/collection_flights.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "content/screens/kit/kit.h"
 #include "content/templates/effects/bubble.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/effects/floating_numbers.h"
 #include "game/effects/reward_popups.h"
 

@@ -2,6 +2,7 @@
 #include "content/screens/kit/kit.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/ui_particles.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/effects/ui_bursts.h"
 
 namespace {

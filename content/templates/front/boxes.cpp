@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/add_model.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/pool_ids.h"
 #include "game/core/util/component_finder.h"
 #include "game/kitchen/boxes/ad_container_box.h"

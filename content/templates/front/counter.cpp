@@ -13,6 +13,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/add_model.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/objects/cash_item.h"
 #include "game/core/util/component_finder.h"
 #include "game/effects/outline.h"

@@ -13,6 +13,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/exhibit.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/catalog/menu_type_list.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/object_pool.h"
 #include "game/core/objects/cash_item.h"
 #include "game/kitchen/boxes/ad_container_box.h"

@@ -10,6 +10,8 @@
 #include "content/templates/store/places.h"
 #include "engine/navigation/nav_mesh_components.h"
 #include "engine/render/add_model.h"
+#include "game/catalog/menu_type_list.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/kitchen/front/customer_cup.h"
 #include "game/kitchen/front/customer_tray.h"
 #include "game/kitchen/front/tray_trash.h"

@@ -2,6 +2,7 @@
 #include "content/models/store/trucks.h"
 #include "content/templates/pooled.h"
 #include "engine/render/add_model.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/garage/branch_boards.h"
 
 namespace {

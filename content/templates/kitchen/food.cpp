@@ -3,6 +3,7 @@
 #include "content/templates/kitchen/interactables.h"
 #include "content/templates/pooled.h"
 #include "engine/render/add_model.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/pool_ids.h"
 #include "game/kitchen/food/food_object.h"
 #include "game/kitchen/food/food_wrapper.h"

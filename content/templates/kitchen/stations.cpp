@@ -14,6 +14,8 @@
 #include "engine/render/particle_emitter.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/label.h"
+#include "game/catalog/menu_type_list.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/pool_ids.h"
 #include "game/core/util/component_finder.h"
 #include "game/effects/cooking_effects.h"

@@ -1,6 +1,8 @@
 #include "content/screens/kit/kit.h"
 #include "content/templates/pooled.h"
 #include "engine/render/exhibit.h"
+#include "game/catalog/menu_type_list.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/asset_managers.h"
 #include "game/core/managers.h"
 #include "game/people/chat_dialog.h"

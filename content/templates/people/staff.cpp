@@ -10,6 +10,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/add_model.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/pool_ids.h"
 #include "game/core/tag_name.h"
 #include "game/effects/outline.h"

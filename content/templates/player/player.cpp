@@ -5,6 +5,7 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/tag_name.h"
 #include "game/player/character_player.h"
 #include "game/player/input_simulator.h"

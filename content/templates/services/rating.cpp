@@ -1,5 +1,6 @@
 #include "content/screens/kit/kit.h"
 #include "engine/render/exhibit.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/services/rate_my_app.h"
 #include "game/ui/kit/utilities.h"
 

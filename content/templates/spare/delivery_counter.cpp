@@ -6,6 +6,7 @@
 #include "engine/render/add_model.h"
 #include "engine/render/exhibit.h"
 #include "game/archive/elements/order_info.h"
+#include "game/catalog/menu_type_list.h"
 #include "game/kitchen/front/counter_delivery.h"
 #include "game/people/customer.h"
 #include "game/store/delivery.h"

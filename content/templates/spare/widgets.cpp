@@ -3,6 +3,7 @@
 #include "content/templates/pooled.h"
 #include "content/templates/shown.h"
 #include "game/archive/archive_manager.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/devtools/hand_simulator.h"
 #include "game/effects/emoji.h"
 #include "game/effects/sprite_beam.h"

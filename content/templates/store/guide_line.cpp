@@ -3,6 +3,7 @@
 #include "content/models/palette.h"
 #include "content/templates/pooled.h"
 #include "engine/render/line_renderer.h"
+#include "game/catalog/pool_id_list.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/render/exhibit.h"
 #include "game/archive/archive_manager.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/managers.h"
 #include "game/core/object_pool.h"
 #include "game/store/city/city.h"

@@ -1,5 +1,6 @@
 #include "content/screens/kit/kit.h"
 #include "content/templates/effects/staging.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/asset_managers.h"
 #include "game/core/managers.h"
 #include "game/ui/tutorial/direction_line.h"

@@ -3,6 +3,7 @@
 #include "content/screens/kit/kit.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/draw/distance_field.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/effects/keyframe_animators.h"
 #include "game/effects/ornaments.h"
 #include "game/ui/tutorial/hand_click.h"

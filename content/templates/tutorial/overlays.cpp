@@ -2,6 +2,7 @@
 
 #include "content/screens/kit/kit.h"
 #include "content/templates/tutorial/hands.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/asset_managers.h"
 #include "game/core/managers.h"
 #include "game/ui/tutorial/slide_in_panels.h"

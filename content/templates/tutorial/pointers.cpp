@@ -5,6 +5,7 @@
 #include "engine/render/add_model.h"
 #include "engine/render/object_outline.h"
 #include "engine/ui/draw/distance_field.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/ui/tutorial/direction_line.h"
 #include "game/ui/tutorial/overlays.h"
 #include "game/ui/tutorial/target_indicators.h"

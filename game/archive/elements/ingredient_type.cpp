@@ -5,7 +5,7 @@
 
 void KQDataTypeIngredientType::Reset() {
     IngredientType = KQType::None;
-    MenuType = KQMenuType::None;
+    MenuType = kNoMenu;
     CookingStatus = KQCookingStatus::Raw;
     IngredientCount = 1;
     CookingStartTime = Time::UtcNow();

@@ -10,7 +10,7 @@ class ArchiveStream;
 /// point.
 struct KQDataTypeIngredientType {
     KQType IngredientType = KQType::None;
-    KQMenuType MenuType = KQMenuType::None;  ///< Set in place of `IngredientType`.
+    KQMenuType MenuType = kNoMenu;  ///< Set in place of `IngredientType`.
     KQCookingStatus CookingStatus = KQCookingStatus::Raw;
     int IngredientCount = 1;
     DateTime CookingStartTime;

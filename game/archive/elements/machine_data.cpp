@@ -82,7 +82,7 @@ KQMenuType KQArchiveTypeMachineData::WaitingToSliceMenu_Pop() {
 }
 
 void KQArchiveTypeMachineData::WaitingToSliceMenu_Push(KQMenuType menu) {
-    if (menu != KQMenuType::None)
+    if (menu != kNoMenu)
         _waitingSlicePizzaMenus = {menu};
 }
 

@@ -27,7 +27,7 @@ bool ArchiveFoodTruckMenuPrice::IsMenuAcquired(KQMenuType menu) const {
 }
 
 void ArchiveFoodTruckMenuPrice::AcquireMenu(KQMenuType menu, bool updateArchive) {
-    if (menu == KQMenuType::None)
+    if (menu == kNoMenu)
         return;
     _menuAcquired[menu] = 0;
     _SaveIf(updateArchive);
@@ -52,7 +52,7 @@ std::vector<KQMenuType> ArchiveFoodTruckMenuPrice::GetAllAcquiredMenusFor(
 }
 
 float ArchiveFoodTruckMenuPrice::GetDefaultPriceOf(KQMenuType menu) const {
-    if (menu == KQMenuType::None)
+    if (menu == kNoMenu)
         return 0;
     return Tables().MenuInfo.Util_AllIngredientPriceFor(menu) *
            Tables().MenuPriceOption.GlobalMarketPriceMultiplier;

@@ -3,6 +3,7 @@
 #include "game/archive/format/archive_stream.h"
 #include "game/archive/lookup.h"
 #include "game/archive/record_bounds.h"
+#include "game/catalog/menu_type_list.h"
 #include "game/tables/static_data.h"
 
 namespace {

@@ -13,7 +13,7 @@ struct TaskDetails {
     KQCityType branch = KQCityType::None;
     KQFoodTruckType foodTruck = KQFoodTruckType::None;
     KQType interactable = KQType::None;
-    KQMenuType recipe = KQMenuType::None;
+    KQMenuType recipe = kNoMenu;
     KQStaffType staff = KQStaffType::None;
     KQWorkSpeedType workSpeed = KQWorkSpeedType::None;
     std::optional<int> number;  ///< Compared with the task's `TargetInt`.

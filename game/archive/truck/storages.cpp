@@ -168,7 +168,7 @@ const ArchiveFoodTruckStorageRack::Slots& ArchiveFoodTruckStorageRack::GetAllCom
 bool ArchiveFoodTruckStorageRack::AddCompletedMenu(KQType rackType, int slotIndex, KQMenuType menu,
                                                    bool updateArchive) {
     KQStorageRackData* rack = _storageRacks.Find(rackType);
-    if (!rack || rackType == KQType::None || menu == KQMenuType::None)
+    if (!rack || rackType == KQType::None || menu == kNoMenu)
         return false;
     rack->CompletedMenuData[slotIndex].MenuTypes.push_back(menu);
     ++_retainedMenuCountCache[menu];
@@ -186,7 +186,7 @@ bool ArchiveFoodTruckStorageRack::ConsumeCompletedMenuAmount(KQType rackType, in
 }
 
 int ArchiveFoodTruckStorageRack::GetRetainedMenuCount(KQMenuType menu) const {
-    return menu == KQMenuType::None ? 0 : _retainedMenuCountCache.ValueOr(menu);
+    return menu == kNoMenu ? 0 : _retainedMenuCountCache.ValueOr(menu);
 }
 
 bool ArchiveFoodTruckStorageRack::_HasMenu(KQMenuType menu, int count) const {

@@ -73,7 +73,7 @@ int ArchiveFoodTruckWrapper::_CompletedCountInMachines(KQMenuType menu) const {
 }
 
 int ArchiveFoodTruckWrapper::CompletedMenu_GetCount(KQMenuType menu) const {
-    if (menu == KQMenuType::None)
+    if (menu == kNoMenu)
         return 0;
     if (IsMenuTypeDrink(menu))
         return CompleteMenu_GetDrinkCount(menu);
@@ -81,7 +81,7 @@ int ArchiveFoodTruckWrapper::CompletedMenu_GetCount(KQMenuType menu) const {
 }
 
 bool ArchiveFoodTruckWrapper::CompletedMenu_Has(KQMenuType menu, int count) const {
-    return menu == KQMenuType::None || CompletedMenu_GetCount(menu) >= count;
+    return menu == kNoMenu || CompletedMenu_GetCount(menu) >= count;
 }
 
 bool ArchiveFoodTruckWrapper::CompletedMenu_HasAll(const MenuCounts& menus) const {
@@ -97,7 +97,7 @@ MenuCounts ArchiveFoodTruckWrapper::CompletedMenu_GetCountAll() const {
     for (const auto& [type, machine] : _stockMachine.GetAllMachines())
         AddCounts(counts, machine.GetAllCompletedMenuCount());
     AddCounts(counts, _storageRack.GetRetainedMenuCountAll());
-    counts.Remove(KQMenuType::None);
+    counts.Remove(kNoMenu);
     return counts;
 }
 

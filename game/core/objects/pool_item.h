@@ -27,7 +27,7 @@ public:
 private:
     friend class ObjectPoolManager;
 
-    PoolId _objectItemType = PoolId::None;
+    PoolId _objectItemType{};  ///< None until the pool hands it out.
     bool _waitsInPool = false;
 };
 

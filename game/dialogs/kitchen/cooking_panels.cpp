@@ -21,7 +21,7 @@ constexpr float kSlideDuration = 0.5f;
 
 std::string PickerTitleFor(KQMenuType menu) {
     const std::string format = Localized(terms::TextChoosePizzaToCookFormat);
-    if (menu == KQMenuType::None || !HasPlaceholders(format))
+    if (menu == kNoMenu || !HasPlaceholders(format))
         return "Select a menu to cook";
     return FormatText(format, KQLocaleHandler::NameOf(MenuKindOf(menu)));
 }
@@ -104,7 +104,7 @@ void KQPfUIChooseMenuToCook::SetAllPossibleMenuTypes(const std::vector<KQMenuTyp
         return;
     SetText(_textTitle, PickerTitleFor(menus.front()));
     for (KQMenuType menu : menus) {
-        if (menu == KQMenuType::None)
+        if (menu == kNoMenu)
             continue;
         auto& row = _TakeRow<KQPfUIChooseMenuToCookItem>();
         row.SetMenuType(menu);

@@ -65,7 +65,7 @@ protected:
     void OnCreate() override;
 
 private:
-    KQMenuType _menuType = KQMenuType::None;
+    KQMenuType _menuType = kNoMenu;
 };
 
 /// The list from which the player chooses what a main station makes.

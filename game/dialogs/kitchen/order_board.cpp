@@ -3,6 +3,7 @@
 #include "engine/ui/label.h"
 #include "game/archive/archive_manager.h"
 #include "game/archive/lookup.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/events.h"
 #include "game/core/my_helper.h"
 #include "game/core/object_pool.h"
@@ -43,7 +44,7 @@ void KQPfUIMenuServeTableApp::OnEnable() {
     Events().Listen(events::kNewMenuOrderAdded, this,
                     &KQPfUIMenuServeTableApp::_OnNewMenuOrderAdded);
     const auto refreshTicks = [this](KQMenuType menu, int count) {
-        if (menu != KQMenuType::None && count > 0)
+        if (menu != kNoMenu && count > 0)
             _RefreshTicks();
     };
     Events().Listen(events::kNewCompletedMenuAdded, this, refreshTicks);

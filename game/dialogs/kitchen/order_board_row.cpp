@@ -5,6 +5,8 @@
 #include "engine/ui/label.h"
 #include "game/archive/archive_manager.h"
 #include "game/archive/lookup.h"
+#include "game/catalog/menu_type_list.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/object_pool.h"
 #include "game/tables/locale_handler.h"
 #include "game/tables/static_data.h"

@@ -29,7 +29,7 @@ public:
 
 private:
     KQFoodTruckType _orderedFoodTruckType = KQFoodTruckType::None;
-    KQMenuType _menuType = KQMenuType::None;
+    KQMenuType _menuType = kNoMenu;
     int _menuCount = 0;
 };
 

@@ -77,7 +77,7 @@ private:
     void _TryToShowTutorialTapConfirm();
     void _RemoveHints();
 
-    KQMenuType _recipeType = KQMenuType::None;
+    KQMenuType _recipeType = kNoMenu;
     float _currentPrice = 0;
     float _previousPrice = 0;
     float _totalCost = 0;  ///< Of one menu's ingredients.

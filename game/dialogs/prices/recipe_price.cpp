@@ -35,7 +35,7 @@ void KQPfUIQueryRecipePrice::ShowDialogBox(KQMenuType type, bool pauseTimer, boo
 }
 
 void KQPfUIQueryRecipePrice::RefreshUILockStatus() {
-    const bool acquired = _currentMenuType == KQMenuType::None ||
+    const bool acquired = _currentMenuType == kNoMenu ||
                           Archives().FoodTruckMenuPrice().IsMenuAcquired(_currentMenuType);
     SetText(_textTitle, acquired ? KQLocaleHandler::GetInteractableActionName(
                                        KQInteractionType::MenuTag_SetPrice)
@@ -48,7 +48,7 @@ void KQPfUIQueryRecipePrice::CleanupObjectPool() {
     DialogBase::CleanupObjectPool();
     OnButtonAcquireMenu = nullptr;
     _OnExit = nullptr;
-    _currentMenuType = KQMenuType::None;
+    _currentMenuType = kNoMenu;
     RefreshUILockStatus();
 }
 

@@ -39,5 +39,5 @@ private:
     void _ProcessExit(bool priceUpdated);
 
     ExitCallback _OnExit;
-    KQMenuType _currentMenuType = KQMenuType::None;
+    KQMenuType _currentMenuType = kNoMenu;
 };

@@ -2,6 +2,7 @@
 #include "game/flow/store_day/store_day.h"
 
 #include "game/archive/archive_manager.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/audio_manager.h"
 #include "game/core/events.h"
 #include "game/core/game_state.h"

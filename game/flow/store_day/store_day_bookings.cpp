@@ -1,5 +1,6 @@
 // The store's experience and the day's figures.
 #include "game/archive/archive_manager.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/economy.h"
 #include "game/core/events.h"
 #include "game/core/object_pool.h"

@@ -1,6 +1,7 @@
 // Closing the branch, which ends the day.
 #include "game/archive/archive_manager.h"
 #include "game/archive/sell_simulation.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/asset_managers.h"
 #include "game/core/managers.h"
 #include "game/core/object_pool.h"

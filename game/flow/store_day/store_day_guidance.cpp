@@ -1,6 +1,7 @@
 // The arrows, the line and the hand that lead to the current task.
 #include "engine/navigation/navigation.h"
 #include "game/archive/archive_manager.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/object_pool.h"
 #include "game/flow/store_day/store_day.h"
 #include "game/flow/store_day/task_targets.h"

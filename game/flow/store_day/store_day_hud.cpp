@@ -1,4 +1,5 @@
 // What the player, the facilities and the staff ask of the HUD. Without one, nothing happens.
+#include "game/catalog/pool_id_list.h"
 #include "game/core/object_pool.h"
 #include "game/dialogs/kitchen/video_offers.h"
 #include "game/effects/collection_flights.h"

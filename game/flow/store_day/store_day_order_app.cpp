@@ -1,5 +1,6 @@
 // The phone and what it changes in the store; deliveries, and the boxes that are thrown away.
 #include "game/archive/archive_manager.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/audio_manager.h"
 #include "game/core/managers.h"
 #include "game/core/object_pool.h"
@@ -149,7 +150,7 @@ void KQTaskMyGameMain::MenuTag_RefreshMenuPrice(KQMenuType menu) {
 }
 
 void KQTaskMyGameMain::_OnRecipeLicenseChanged(KQMenuType menu) {
-    if (menu != KQMenuType::None) {
+    if (menu != kNoMenu) {
         KQGameManagerStock& stock = GameManager().Stock();
         stock.FoodTruck_NotifyMenuLicenseAcquired();
         stock.RefreshAvailableStockAndRecipe();

@@ -1,5 +1,6 @@
 // The chain of guided tasks, and the introductions that come before it.
 #include "game/archive/archive_manager.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/game_state.h"
 #include "game/core/object_pool.h"
 #include "game/dialogs/introductions.h"
@@ -83,7 +84,7 @@ void KQTaskMyGameMain::UserTask_ProcessComplete(KQTask type, const TaskDetails& 
 bool KQTaskMyGameMain::CanUseInCheckoutTask(const std::vector<KQMenuType>& menus) const {
     const KQStaticTaskInfoData* task = _CurrentTask();
     return menus.empty() || !task || task->TaskType != Task_CheckoutCustomer ||
-           task->TargetRecipeType == KQMenuType::None || Contains(menus, task->TargetRecipeType);
+           task->TargetRecipeType == kNoMenu || Contains(menus, task->TargetRecipeType);
 }
 
 void KQTaskMyGameMain::_TryToSkipCompletedTask() {

@@ -58,7 +58,7 @@ public:
     void SetMenuType(KQMenuType menu);
 
 private:
-    KQMenuType _menuType = KQMenuType::None;
+    KQMenuType _menuType = kNoMenu;
 };
 
 /// A truck that the player does not own, with its crew, its room and the menus that it sells.

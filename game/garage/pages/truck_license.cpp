@@ -11,7 +11,7 @@ std::vector<KQMenuType> KQPfUIGarageMenuAppPageTruck_License::_GetAllMenuTypes(
     std::vector<KQMenuType> locked;
     for (const KQMenuType menu : KQInteractableType::GetAllMenuTypesFor(kind)) {
         const auto* info = Tables().MenuInfo.MenuInfoOf(menu);
-        if (menu == KQMenuType::None || !info)
+        if (menu == kNoMenu || !info)
             continue;
         (info->UnlockStoreLevel > storeLevel ? locked : cookable).push_back(menu);
     }

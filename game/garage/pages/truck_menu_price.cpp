@@ -23,7 +23,7 @@ void KQPfUIGarageMenuAppPageTruck_MenuPrice::_ShowHintOn(Card& card) {
 void KQPfUIGarageMenuAppPageTruck_MenuPrice::_OnButtonConfirm(Card& card) {
     const KQMenuType recipe = card.RecipeType();
     const float price = card.CurrentPrice();
-    if (recipe == KQMenuType::None || price <= 0)
+    if (recipe == kNoMenu || price <= 0)
         return;
     const int energy = card.CurrentEnergyPrice();
     if (!card.TryToSavePrice()) {

@@ -19,10 +19,10 @@ public:
 
 protected:
     void _MyAwake() override { Wired(_listScrollView); }
-    void _MyOnDisable() override { _targetToShowTutorial = KQMenuType::None; }
+    void _MyOnDisable() override { _targetToShowTutorial = kNoMenu; }
     void OnHidePage() override {
         TruckSubPage::OnHidePage();
-        _targetToShowTutorial = KQMenuType::None;
+        _targetToShowTutorial = kNoMenu;
     }
 
     virtual std::vector<KQMenuType> _GetRecipes() const = 0;
@@ -36,7 +36,7 @@ protected:
         constexpr float kScrollDuration = 0.25f;
         _targetToShowTutorial = recipe;
         const auto found = std::ranges::find(_recipes, recipe);
-        if (recipe == KQMenuType::None || found == _recipes.end() || _listScrollView->Count() == 0)
+        if (recipe == kNoMenu || found == _recipes.end() || _listScrollView->Count() == 0)
             return;
         const int row = int(found - _recipes.begin()) / CardsInRowOf<Row>(*_listScrollView);
         _listScrollView->MovePanelToItemIndex(row, 0, kScrollDuration);
@@ -54,14 +54,14 @@ private:
         _FillRow(row, rowIndex);
         for (int column = 0; column < row.GetItemCount(); ++column) {
             Card* card = row.GetItemAt(column);
-            if (_targetToShowTutorial == KQMenuType::None || !card->_pivot->IsActiveSelf() ||
+            if (_targetToShowTutorial == kNoMenu || !card->_pivot->IsActiveSelf() ||
                 card->RecipeType() != _targetToShowTutorial)
                 continue;
-            _targetToShowTutorial = KQMenuType::None;
+            _targetToShowTutorial = kNoMenu;
             _ShowHintOn(*card);
         }
     }
 
     std::vector<KQMenuType> _recipes;
-    KQMenuType _targetToShowTutorial = KQMenuType::None;  ///< Its card shows the hint when drawn.
+    KQMenuType _targetToShowTutorial = kNoMenu;  ///< Its card shows the hint when drawn.
 };

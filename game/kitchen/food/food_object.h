@@ -12,7 +12,7 @@ public:
     };
 
     // Set by the template.
-    KQMenuType _menuType = KQMenuType::None;
+    KQMenuType _menuType = kNoMenu;
     /// The first row of a type is for its first unit, the second for its second.
     std::vector<KQMenuIngredientPosInfo> _ingredientSliceObjectPosInfo;
 

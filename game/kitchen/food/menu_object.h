@@ -8,7 +8,7 @@
 class KQPfMenuObjectBase : public KQPfCookableObjectBase {
 public:
     // Set by the template.
-    KQMenuType _menuType = KQMenuType::None;
+    KQMenuType _menuType = kNoMenu;
     Vec3 _offsetStorageLocalPos{0};  ///< For the storages that ask for them.
     Vec3 _offsetStorageLocalEulerAngle{0};
     bool _menuVisialIsComplete = false;  ///< It comes out of the pool like this every time.
@@ -72,7 +72,7 @@ protected:
 class KQPfFoodBase : public KQPfInteractableObjectBase {
 public:
     // Set by the template.
-    KQMenuType _menuType = KQMenuType::None;
+    KQMenuType _menuType = kNoMenu;
 
     KQMenuType MenuType() const { return _menuType; }
 };

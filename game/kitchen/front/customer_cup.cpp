@@ -20,7 +20,7 @@ void KQPfCustomerCupBase::_MyAwake() {
 
 void KQPfCustomerCupBase::Cleanup() {
     KQPfMenuObjectBase::Cleanup();
-    _currentMenu = KQMenuType::None;
+    _currentMenu = kNoMenu;
     SetFillAmount(0);
     SetActive(_lid, false);
 }
@@ -54,7 +54,7 @@ void KQPfCustomerCupBase::TryToShowTutorialHandForClick() {
 void KQPfCustomerCup::_OnVerifyAwake() {
     KQPfCustomerCupBase::_OnVerifyAwake();
     for (const auto& [recipe, surface] : _coffeeSurfaces) {
-        if (recipe == KQMenuType::None || !surface)
+        if (recipe == kNoMenu || !surface)
             break;
         surface->SetActive(false);
         _suffaceCache[recipe] = surface;

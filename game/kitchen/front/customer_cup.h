@@ -38,7 +38,7 @@ protected:
 
 private:
     Vec3 _lidOriginalScale{1};
-    KQMenuType _currentMenu = KQMenuType::None;
+    KQMenuType _currentMenu = kNoMenu;
     float _fillAmount = 0;
 };
 
@@ -46,7 +46,7 @@ private:
 class KQPfCustomerCup : public KQPfCustomerCupBase {
 public:
     struct Surface {
-        KQMenuType Recipe = KQMenuType::None;
+        KQMenuType Recipe = kNoMenu;
         Ref<Node> Sufface;
     };
 

@@ -33,7 +33,7 @@ class KQPfMenuTag : public KQPfInteractableObjectBase {
 public:
     // Set by the template.
     std::vector<Ref<KQPfMenuTagScreen>> _menuScreen;
-    KQMenuType _menuType = KQMenuType::None;
+    KQMenuType _menuType = kNoMenu;
 
     KQMenuType MenuType() const { return _menuType; }
     void RefreshPrice();

@@ -1,6 +1,7 @@
 #include "game/kitchen/front/serve_tray.h"
 
 #include "engine/render/renderer.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/chance.h"
 #include "game/core/object_pool.h"
 #include "game/kitchen/food/food_wrapper.h"
@@ -131,8 +132,7 @@ Node& KQPfMenuServeTableTray::_GetParentToAddMenu(KQMenuType menuType,
     Node* parent = &_CenterPoint();
     for (const _KQMenuObjectPointInfo& info : _pointsForMenu) {
         const bool isForMenu = info.MenuType == menuType || info.MenuKind == MenuKindOf(menuType);
-        if (isForMenu && menuType != KQMenuType::None && info.PointOnServing &&
-            info.PointOnCustomerTable)
+        if (isForMenu && menuType != kNoMenu && info.PointOnServing && info.PointOnCustomerTable)
             parent = forMenuServeTable ? info.PointOnServing : info.PointOnCustomerTable;
     }
     return *parent;

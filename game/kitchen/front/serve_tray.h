@@ -55,7 +55,7 @@ public:
     /// Where the menus of a kind, or one menu, lie. A later entry replaces an earlier one.
     struct _KQMenuObjectPointInfo {
         KQMenuKind MenuKind = KQMenuKind::None;
-        KQMenuType MenuType = KQMenuType::None;
+        KQMenuType MenuType = kNoMenu;
         Ref<Node> PointOnServing;  ///< On the serve table, and while it is carried.
         Ref<Node> PointOnCustomerTable;
     };

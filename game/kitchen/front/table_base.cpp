@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "game/archive/archive_manager.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/chance.h"
 #include "game/core/object_pool.h"
 #include "game/kitchen/front/serve_tray.h"
@@ -117,7 +118,7 @@ bool KQPfTableBase::ChangeTrayToTrash(int chairIndex, float cashTip, bool update
     if (!tray || (updateArchive && !branch))
         return false;
     std::vector<KQMenuType> eaten = tray->GetAllMenusOnTray().Keys();
-    std::erase(eaten, KQMenuType::None);
+    std::erase(eaten, kNoMenu);
     if (!_MakeTrash(chairIndex, eaten, cashTip))
         return false;
     if (updateArchive) {

@@ -1,6 +1,7 @@
 #include "game/kitchen/front/tip_box.h"
 
 #include "engine/render/renderer.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/audio_manager.h"
 #include "game/core/managers.h"
 #include "game/core/object_pool.h"

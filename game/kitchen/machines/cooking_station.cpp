@@ -1,6 +1,7 @@
 #include "game/kitchen/machines/cooking_station.h"
 
 #include "game/archive/archive_manager.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/audio_manager.h"
 #include "game/core/events.h"
 #include "game/core/object_pool.h"

@@ -30,7 +30,7 @@ private:
 class KQPfMachineDrink : public KQPfMachineBase {
 public:
     struct _KQOutletInfo {
-        KQMenuType DrinkMenu = KQMenuType::None;
+        KQMenuType DrinkMenu = kNoMenu;
         Ref<KQPfMachineDrinkOutlet> Outlet;
     };
 

@@ -1,6 +1,7 @@
 #include "game/kitchen/machines/grill.h"
 
 #include "engine/tween/tween.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/object_pool.h"
 #include "game/effects/particle_effects.h"
 #include "game/kitchen/food/menu_object.h"

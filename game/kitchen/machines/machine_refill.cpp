@@ -1,4 +1,5 @@
 #include "game/archive/archive_manager.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/audio_manager.h"
 #include "game/core/chance.h"
 #include "game/core/events.h"

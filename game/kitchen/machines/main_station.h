@@ -74,7 +74,7 @@ private:
     void _Tutorial_PointAtNextAssemblyStep();
     void _Tutorial_PointAtNextGrillStep();
 
-    KQMenuType _cookingFoodType = KQMenuType::None;
+    KQMenuType _cookingFoodType = kNoMenu;
     Units _ingredientAnswer;           ///< The recipe.
     Units _cookingCompleteIngredient;  ///< The candidate: what has been tapped, in that order.
     std::optional<float> _remainedTimeForCheckAnswerComplete;  ///< While a check is pending.

@@ -28,11 +28,11 @@ bool KQPfCookingMachineMainBase::Simulate_TapMenuToChoose(KQMenuType menuType) {
 }
 
 bool KQPfCookingMachineMainBase::_ProcessClickFoodToChooseMenu(KQMenuType menuType, bool byPlayer) {
-    if (menuType == KQMenuType::None)
+    if (menuType == kNoMenu)
         return false;
     if (byPlayer)
         Hub().Audio->PlaySfxTapHotDogWrapper();
-    if (_cookingFoodType != KQMenuType::None || !_CheckSpaceForMenu(menuType, byPlayer))
+    if (_cookingFoodType != kNoMenu || !_CheckSpaceForMenu(menuType, byPlayer))
         return false;
 
     _cookingFoodType = menuType;
@@ -91,7 +91,7 @@ Routine KQPfCookingMachineMainBase::_CoroutineDismissWrapper(Lease<KQPfFoodWrapp
 
 void KQPfCookingMachineMainBase::ResetMachine(bool byPlayer, bool resetByUnoccupy) {
     _workingDesk->Cleanup();
-    _cookingFoodType = KQMenuType::None;
+    _cookingFoodType = kNoMenu;
     _cookingCompleteIngredient.clear();
     _ingredientAnswer.clear();
     _remainedTimeForCheckAnswerComplete.reset();
@@ -103,7 +103,7 @@ void KQPfCookingMachineMainBase::ResetMachine(bool byPlayer, bool resetByUnoccup
 KQMenuType KQPfCookingMachineMainBase::FinishingMenu() const {
     const bool complete =
         !_ingredientAnswer.empty() && _cookingCompleteIngredient.size() >= _ingredientAnswer.size();
-    return complete ? _cookingFoodType : KQMenuType::None;
+    return complete ? _cookingFoodType : kNoMenu;
 }
 
 int KQPfCookingMachineMainBase::WorkingDesk_GetPendingIngredientCount(KQType ingredientType) const {

@@ -161,7 +161,7 @@ void KQPfMachineFryerBase::_TryToMoveCompletedIngredientToTray(KQPfMachineGrillB
 bool KQPfMachineFryerBase::_ProcessTapPreparationTrayForMakeSideMenu(KQPfPrepTrayBase& prepTray,
                                                                      bool byPlayer) {
     const KQMenuType menu = SideMadeOf(prepTray.StockType());
-    if (menu == KQMenuType::None || !_CheckSpaceForMenu(menu, byPlayer))
+    if (menu == kNoMenu || !_CheckSpaceForMenu(menu, byPlayer))
         return false;
     KQPfCookableObjectBase* ingredient = _TakeAndDebit(prepTray);
     if (!ingredient)

@@ -25,7 +25,7 @@ std::vector<KQMenuType> KQPfStorageBase::GetAcceptableMenus() const {
             menus.Add(menu);
     for (KQMenuType menu : _additionalAcceptableMenuTypes)
         menus.Add(menu);
-    menus.Remove(KQMenuType::None);
+    menus.Remove(kNoMenu);
     return menus.ToVector();
 }
 

@@ -19,7 +19,7 @@ KQPfMachineBase* DrinkMachineFor(const KQPfNPCCustomer& customer) {
 KQMenuType DrinkOf(const KQPfNPCCustomer& customer) {
     const std::vector<KQMenuType>& menus = customer.GetMenuToOrder();
     const auto drink = std::ranges::find_if(menus, KQInteractableType::IsMenuTypeDrink);
-    return drink == menus.end() ? KQMenuType::None : *drink;
+    return drink == menus.end() ? kNoMenu : *drink;
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ int CookedCountOf(const KQPfMachineBase& machine, KQType ingredient) {
 /// it keeps the chef from making a second one for the same order.
 KQMenuType FinishingMenuOf(const KQPfMachineBase& machine) {
     const auto* station = dynamic_cast<const KQPfCookingMachineMainBase*>(&machine);
-    return station ? station->FinishingMenu() : KQMenuType::None;
+    return station ? station->FinishingMenu() : kNoMenu;
 }
 
 /// What its cooked tray will still take once all that is being cooked has gone there.
@@ -151,9 +151,9 @@ void Crew::_Chef_Hold(KQType ingredient, KQCookingStatus status) {
 }
 
 void Crew::_Chef_CleanUpCooking() {
-    if (_chef_cookingMenu != KQMenuType::None)
+    if (_chef_cookingMenu != kNoMenu)
         GameManager().Stock().PendingMakingMenu_Remove(_chef_cookingMenu, _staffType);
-    _chef_cookingMenu = KQMenuType::None;
+    _chef_cookingMenu = kNoMenu;
     _chef_cookingMenuIngredientIndex = -1;
 }
 
@@ -170,7 +170,7 @@ Crew::Status Crew::_Chef_MainStation_BuildWhatToDo() {
     if (!GrillsToClear(machine).empty())
         return Status::Chef_MainStation_Move_RoastComplete;
     const KQMenuType menu = _Chef_MainStation_FindMenuToMake();
-    if (menu == KQMenuType::None)
+    if (menu == kNoMenu)
         return Status::Common_None;
     _Chef_MainStation_BuildFoodToMake(menu);
     return Status::Chef_MainStation_Make_MainFood;
@@ -198,7 +198,7 @@ KQMenuType Crew::_Chef_MainStation_FindMenuToMake() const {
             machine.HasSpaceToStoreCompletedMenu(menu))
             return menu;
     }
-    return KQMenuType::None;
+    return kNoMenu;
 }
 
 void Crew::_Chef_MainStation_BuildFoodToMake(KQMenuType menu) {
@@ -301,7 +301,7 @@ KQPfPrepTrayBase* Crew::_Chef_SideMachine_DecidePrepTrayToTapForFryer(
     int fewest = 0;
     for (KQPfPrepTrayBase* tray : prepTrays) {
         const KQMenuType menu = Tables().MenuInfo.MenuFromIngredient(tray->StockType());
-        if (tray->IsContainerSpaceEmpty() || menu == KQMenuType::None ||
+        if (tray->IsContainerSpaceEmpty() || menu == kNoMenu ||
             !_chef_currentMachine->HasSpaceToStoreCompletedMenu(menu))
             continue;
         const int finished = truck.CompletedMenu_GetCount(menu);

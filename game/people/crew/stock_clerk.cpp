@@ -161,7 +161,7 @@ void Crew::_StockClerk_PlaceUnit(KQPfMachineBase& machine) {
     if (_trayToMoveIngredients->IsEmpty())
         _StockClerk_TrayToMove_Show(false, true);
     const KQMenuType drink = Tables().MenuInfo.MenuFromIngredient(ingredient);
-    if (IsIngredientTypeDrink(ingredient) && drink != KQMenuType::None)
+    if (IsIngredientTypeDrink(ingredient) && drink != kNoMenu)
         Events().Broadcast(events::kNewCompletedMenuAdded, drink, 1);
 }
 

@@ -1,5 +1,6 @@
 #include "game/store/managers/npc_manager.h"
 
+#include "game/catalog/pool_id_list.h"
 #include "game/core/object_pool.h"
 #include "game/people/ad_base.h"
 #include "game/store/game_manager.h"

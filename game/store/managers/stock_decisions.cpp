@@ -83,7 +83,7 @@ std::vector<KQMenuType> KQGameManagerStock::_ChooseRandomRecipes(std::vector<KQM
 }
 
 void KQGameManagerStock::PendingMakingMenu_Add(KQMenuType menu, KQStaffType staffType) {
-    if (menu != KQMenuType::None && staffType != KQStaffType::None)
+    if (menu != kNoMenu && staffType != KQStaffType::None)
         _pendingMakingMenus[menu].Add(staffType);
 }
 

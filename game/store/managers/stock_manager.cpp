@@ -1,6 +1,7 @@
 #include "game/store/managers/stock_manager.h"
 
 #include "game/archive/archive_manager.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/object_pool.h"
 #include "game/kitchen/boxes/ad_container_box.h"
 #include "game/kitchen/boxes/container_box.h"

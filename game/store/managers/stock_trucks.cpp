@@ -167,7 +167,7 @@ KQPfMachineBase* KQGameManagerStock::FindNearestMachine(Vec3 pos, KQFoodTruckTyp
 KQPfMachineBase* KQGameManagerStock::FindMachineToCook(KQFoodTruckType foodTruckType,
                                                        KQMenuType menuToCook) const {
     for (KQPfMachineBase* machine : _OpenedMachinesOf(foodTruckType))
-        if (menuToCook != KQMenuType::None && machine->CanCookMenu(menuToCook))
+        if (menuToCook != kNoMenu && machine->CanCookMenu(menuToCook))
             return machine;
     return nullptr;
 }

@@ -135,8 +135,7 @@ std::vector<KQPfMachineBase*> KQPfFoodTruckBase::Machine_FindAllMachineToCook(
     KQMenuType menu, bool checkIngredient) const {
     std::vector<KQPfMachineBase*> machines = Machine_GetAll(true);
     std::erase_if(machines, [&](const KQPfMachineBase* machine) {
-        return menu == KQMenuType::None || machine->IsOccupied() ||
-               !machine->IsAcceptableMenu(menu) ||
+        return menu == kNoMenu || machine->IsOccupied() || !machine->IsAcceptableMenu(menu) ||
                (checkIngredient && !machine->HasAllIngredientForMenu(menu));
     });
     return machines;

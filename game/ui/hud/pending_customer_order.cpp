@@ -79,7 +79,7 @@ void KQPfUIPendingCustomerOrder::_RecalculateAllPendingOrders() {
 }
 
 void KQPfUIPendingCustomerOrder::_TryToAddMenuInList(KQFoodTruckType truck, KQMenuType menu) {
-    if (truck == KQFoodTruckType::None || menu == KQMenuType::None)
+    if (truck == KQFoodTruckType::None || menu == kNoMenu)
         return;
     if (_currentCookingMachine != KQType::None &&
         !IsMenuTypeCanBeCookedInMachine(_currentCookingMachine, menu))

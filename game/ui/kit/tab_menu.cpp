@@ -3,6 +3,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/asset_managers.h"
 #include "game/core/managers.h"
 #include "game/core/object_pool.h"

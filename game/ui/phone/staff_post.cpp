@@ -1,6 +1,7 @@
 #include "game/ui/phone/staff_post.h"
 
 #include "game/archive/archive_manager.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/object_pool.h"
 #include "game/tables/locale_handler.h"
 #include "game/tables/static_data.h"

@@ -3,6 +3,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/object_pool.h"
 #include "game/ui/tutorial/hint_queue.h"
 #include "game/ui/tutorial/tutorial_base.h"

@@ -1,6 +1,7 @@
 #include "game/ui/tutorial/tutorial_tap.h"
 
 #include "engine/ui/canvas.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/my_helper.h"
 #include "game/core/object_pool.h"
 #include "game/ui/tutorial/hint_queue.h"

@@ -3,6 +3,7 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/character_controller.h"
 #include "engine/ui/rect_transform.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/dialogs/kitchen/order_board.h"
 #include "game/kitchen/front/counter_base.h"
 #include "game/kitchen/front/menu_serve_table.h"

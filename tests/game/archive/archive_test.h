@@ -2,6 +2,7 @@
 
 #include "engine/platform/files.h"
 #include "game/archive/archive_manager.h"
+#include "game/catalog/menu_type_list.h"
 #include "game/tables/static_data.h"
 #include "tests/support/game_test.h"
 

@@ -1,3 +1,4 @@
+#include "game/catalog/menu_type_list.h"
 #include "game/core/events.h"
 #include "tests/game/archive/archive_test.h"
 

@@ -1,4 +1,5 @@
 #include "game/archive/sell_simulation.h"
+#include "game/catalog/menu_type_list.h"
 #include "game/core/events.h"
 #include "tests/game/archive/archive_test.h"
 

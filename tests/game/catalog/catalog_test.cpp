@@ -2,6 +2,7 @@
 
 #include "game/catalog/direction.h"
 #include "game/catalog/level_types.h"
+#include "game/catalog/menu_type_list.h"
 #include "tests/support/engine_test.h"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,7 @@
 #include "game/core/object_pool.h"
 
 #include "engine/tween/curve.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/managers.h"
 #include "game/core/objects/tween_object.h"
 #include "tests/support/game_test.h"

@@ -1,5 +1,6 @@
 #include "game/dialogs/introductions.h"
 
+#include "game/catalog/pool_id_list.h"
 #include "game/core/object_pool.h"
 #include "tests/support/game_test.h"
 

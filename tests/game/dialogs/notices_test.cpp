@@ -1,6 +1,7 @@
 #include "engine/core/localization.h"
 #include "engine/sdk/ad_mediation.h"
 #include "engine/sdk/ad_screen.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/dialogs/close_branch.h"
 #include "game/dialogs/not_enough_guides.h"
 #include "game/dialogs/queries.h"

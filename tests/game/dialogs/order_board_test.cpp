@@ -1,5 +1,7 @@
 #include "game/dialogs/kitchen/order_board.h"
 
+#include "game/catalog/menu_type_list.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/object_pool.h"
 #include "game/kitchen/front/menu_serve_table.h"
 #include "game/store/food_truck.h"

@@ -1,4 +1,6 @@
 #include "content/screens/dialogs/menu_price.h"
+#include "game/catalog/menu_type_list.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/dialogs/prices/menu_price_item.h"
 #include "game/dialogs/prices/recipe_price.h"
 #include "game/ui/tutorial/tutorial_drag.h"

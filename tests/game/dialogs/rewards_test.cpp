@@ -1,4 +1,5 @@
 #include "engine/ui/controls/list_view.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/dialogs/achievements.h"
 #include "game/dialogs/achievements_item.h"
 #include "game/dialogs/daily_report.h"

@@ -1,4 +1,5 @@
 #include "engine/platform/files.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/dialogs/kitchen/working_station_for_staff.h"
 #include "game/dialogs/staff/hire_staff.h"
 #include "game/dialogs/staff/workplace.h"

@@ -1,3 +1,5 @@
+#include "game/catalog/menu_type_list.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/object_pool.h"
 #include "game/dialogs/kitchen/box_labels.h"
 #include "game/dialogs/kitchen/cooking_panels.h"

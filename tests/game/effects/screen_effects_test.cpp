@@ -1,5 +1,6 @@
 #include "engine/ui/ui_particles.h"
 #include "engine/ui/ui_system.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/managers.h"
 #include "game/core/object_pool.h"
 #include "game/effects/collection_flights.h"

@@ -2,6 +2,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/object_pool.h"
 #include "game/effects/cooking_effects.h"
 #include "game/effects/liquid_drip.h"

@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/line_renderer.h"
+#include "game/catalog/menu_type_list.h"
 #include "game/kitchen/boxes/container_box.h"
 #include "game/kitchen/front/counter_base.h"
 #include "game/kitchen/front/menu_serve_table.h"

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/catalog/menu_type_list.h"
 #include "game/core/events.h"
 #include "game/core/my_helper.h"
 #include "game/core/object_pool.h"

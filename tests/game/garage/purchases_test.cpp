@@ -1,6 +1,7 @@
 #include "engine/sdk/ad_mediation.h"
 #include "engine/ui/controls/list_view.h"
 #include "engine/ui/label.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/dialogs/dialog_helpers.h"
 #include "game/dialogs/garage/buy_dialogs.h"
 #include "game/dialogs/garage/loan.h"

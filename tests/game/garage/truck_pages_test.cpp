@@ -1,5 +1,6 @@
 #include "engine/ui/controls/list_view.h"
 #include "engine/ui/controls/slider.h"
+#include "game/catalog/menu_type_list.h"
 #include "game/dialogs/prices/menu_price_item.h"
 #include "game/dialogs/staff/hire_staff.h"
 #include "game/dialogs/staff/staff_item.h"

@@ -1,5 +1,6 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/label.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/kitchen/boxes/ad_container_box.h"
 #include "game/kitchen/boxes/box_shelf.h"
 #include "game/kitchen/boxes/container_box.h"

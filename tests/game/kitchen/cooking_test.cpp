@@ -1,5 +1,6 @@
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
+#include "game/catalog/menu_type_list.h"
 #include "game/core/events.h"
 #include "game/core/object_pool.h"
 #include "game/dialogs/kitchen/cooking_panels.h"

@@ -6,6 +6,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/label.h"
+#include "game/catalog/menu_type_list.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/kitchen/front/kiosk.h"
 #include "game/kitchen/front/pos_device.h"
 #include "game/kitchen/front/tip_box.h"

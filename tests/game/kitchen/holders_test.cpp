@@ -4,6 +4,8 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/label.h"
+#include "game/catalog/menu_type_list.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/object_pool.h"
 #include "game/kitchen/food/food_wrapper.h"
 #include "game/kitchen/food/ingredient_mesh.h"

@@ -1,5 +1,7 @@
 #include "content/templates/kitchen/interactables.h"
 #include "engine/ui/label.h"
+#include "game/catalog/menu_type_list.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/kitchen/food/food_wrapper.h"
 #include "game/kitchen/front/customer_cup.h"
 #include "game/kitchen/front/customer_tray.h"

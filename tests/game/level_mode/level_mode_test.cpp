@@ -1,6 +1,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "game/archive/archive_manager.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/define.h"
 #include "game/core/object_pool.h"
 #include "game/dialogs/settings.h"

@@ -1,4 +1,5 @@
 #include "content/screens/kit/kit.h"
+#include "game/catalog/menu_type_list.h"
 #include "game/dialogs/not_enough_guides.h"
 #include "game/dialogs/prices/menu_price_item.h"
 #include "game/order_app/recipe_item.h"

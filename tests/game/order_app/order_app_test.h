@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/list_view.h"
 #include "engine/ui/label.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/object_pool.h"
 #include "game/effects/messages.h"
 #include "game/order_app/order_app.h"

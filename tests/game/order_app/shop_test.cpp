@@ -1,4 +1,6 @@
 #include "content/screens/kit/kit.h"
+#include "game/catalog/menu_type_list.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/game_state.h"
 #include "game/dialogs/not_enough_guides.h"
 #include "game/kitchen/boxes/container_box.h"

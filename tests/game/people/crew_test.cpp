@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/label.h"
+#include "game/catalog/menu_type_list.h"
 #include "game/kitchen/machines/grill.h"
 #include "game/kitchen/machines/prep_tray.h"
 #include "game/kitchen/storage/storage_rack.h"

@@ -1,5 +1,6 @@
 #include "engine/behaviour/behaviour_tree.h"
 #include "engine/behaviour/builders.h"
+#include "game/catalog/menu_type_list.h"
 #include "game/kitchen/front/serve_tray.h"
 #include "game/kitchen/front/tray_trash.h"
 #include "game/people/behaviour/wait_line_tasks.h"

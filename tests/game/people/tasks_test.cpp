@@ -1,6 +1,8 @@
 #include "engine/behaviour/behaviour_tree.h"
 #include "engine/behaviour/builders.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "game/catalog/menu_type_list.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/kitchen/front/customer_cup.h"
 #include "game/kitchen/front/serve_tray.h"
 #include "game/kitchen/machines/drink_machine.h"

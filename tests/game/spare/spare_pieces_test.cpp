@@ -8,6 +8,8 @@
 #include "engine/ui/controls/list_view.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/catalog/menu_type_list.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/object_pool.h"
 #include "game/core/util/util_mesh.h"
 #include "game/devtools/capture.h"

@@ -2,6 +2,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "game/catalog/menu_type_list.h"
 #include "game/kitchen/food/cookable.h"
 #include "game/kitchen/front/counter_base.h"
 #include "game/kitchen/front/menu_serve_table.h"

@@ -1,5 +1,6 @@
 #include "engine/navigation/nav_mesh_components.h"
 #include "engine/render/line_renderer.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/object_pool.h"
 #include "game/store/guide_line.h"
 #include "game/store/truck/truck_navigation.h"

@@ -1,3 +1,4 @@
+#include "game/catalog/menu_type_list.h"
 #include "game/kitchen/boxes/container_box.h"
 #include "game/people/ad_base.h"
 #include "game/people/customer.h"

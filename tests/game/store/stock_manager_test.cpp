@@ -1,3 +1,4 @@
+#include "game/catalog/menu_type_list.h"
 #include "game/core/object_pool.h"
 #include "game/kitchen/boxes/container_box.h"
 #include "game/kitchen/front/counter_base.h"

@@ -1,6 +1,7 @@
 #include "game/tables/locale_handler.h"
 
 #include "engine/core/localization.h"
+#include "game/catalog/menu_type_list.h"
 #include "game/tables/static_data.h"
 #include "game/tables/task_description.h"
 #include "game/tables/task_info.h"

@@ -1,4 +1,5 @@
 #include "engine/core/json_reader.h"
+#include "game/catalog/menu_type_list.h"
 #include "game/tables/static_data.h"
 #include "tests/support/engine_test.h"
 

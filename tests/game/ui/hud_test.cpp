@@ -1,5 +1,6 @@
 #include "content/screens/hud/store_hud.h"
 #include "engine/ui/ui_system.h"
+#include "game/catalog/menu_type_list.h"
 #include "game/dialogs/kitchen/video_offers.h"
 #include "game/effects/floating_numbers.h"
 #include "game/store/game_manager.h"

@@ -1,4 +1,5 @@
 #include "engine/ui/canvas.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/managers.h"
 #include "game/core/object_pool.h"
 #include "game/ui/kit/popups/ask_yes_no.h"

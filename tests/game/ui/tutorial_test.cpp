@@ -1,6 +1,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui_system.h"
+#include "game/catalog/pool_id_list.h"
 #include "game/core/my_helper.h"
 #include "game/core/object_pool.h"
 #include "game/ui/kit/popups/banners.h"

@@ -16,6 +16,7 @@
 #include "engine/render/screenshot.h"
 #include "game/archive/archive_manager.h"
 #include "game/archive/global/tutorial.h"
+#include "game/catalog/menu_type_list.h"
 #include "game/core/define.h"
 #include "game/kitchen/boxes/container_box.h"
 #include "game/kitchen/front/counter_base.h"

@@ -1,4 +1,5 @@
 #include "game/archive/archive_manager.h"
+#include "game/catalog/menu_type_list.h"
 #include "game/core/define.h"
 #include "game/core/events.h"
 #include "game/dialogs/garage/loan.h"

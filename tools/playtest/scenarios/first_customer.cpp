@@ -1,4 +1,5 @@
 #include "game/archive/archive_manager.h"
+#include "game/catalog/menu_type_list.h"
 #include "game/kitchen/front/counter_base.h"
 #include "game/kitchen/front/menu_serve_table.h"
 #include "game/kitchen/machines/machine.h"

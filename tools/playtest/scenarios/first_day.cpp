@@ -1,5 +1,6 @@
 #include "tools/playtest/scenarios/first_day.h"
 #include "game/archive/archive_manager.h"
+#include "game/catalog/menu_type_list.h"
 #include "game/flow/scene_manager.h"
 #include "game/kitchen/front/counter_base.h"
 #include "game/kitchen/front/menu_serve_table.h"

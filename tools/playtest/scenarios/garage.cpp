@@ -1,5 +1,6 @@
 #include "tools/robot/garage.h"
 #include "game/archive/archive_manager.h"
+#include "game/catalog/menu_type_list.h"
 #include "game/garage/garage_menu_app.h"
 #include "game/store/food_truck.h"
 #include "game/store/game_manager.h"

@@ -1,4 +1,5 @@
 #include "game/archive/archive_manager.h"
+#include "game/catalog/menu_type_list.h"
 #include "game/core/economy.h"
 #include "game/dialogs/prices/menu_price_item.h"
 #include "game/order_app/order_app.h"

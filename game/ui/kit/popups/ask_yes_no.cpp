@@ -1,5 +1,6 @@
 #include "game/ui/kit/popups/ask_yes_no.h"
 
+#include "game/catalog/pool_id_list.h"
 #include "game/core/managers.h"
 #include "game/core/object_pool.h"
 #include "game/tables/locale_handler.h"
