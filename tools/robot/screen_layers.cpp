@@ -184,8 +184,9 @@ private:
             graphic && share >= kBackdropShare && graphic->Alpha() * alpha > kBackdropAlpha)
             return _CoverAllBut(std::nullopt);
         if (dynamic_cast<const Control*>(&element) && share < kWidestControl && Draws(node)) {
-            _Add(Kind::Control, node, {CornersOf(node, local)}, clip, node.Name());
-            pieces.back().round = IsRound(node, bounds);
+            if (Piece* piece =
+                    _Add(Kind::Control, node, {CornersOf(node, local)}, clip, node.Name()))
+                piece->round = IsRound(node, bounds);
         }
     }
 
@@ -256,8 +257,9 @@ private:
              ScreenRect(), Plain(label.Text()));
     }
 
-    void _Add(Kind kind, const Node& node, std::vector<std::array<Vec2, 4>> parts, const Rect& clip,
-              std::string name) {
+    /// Null when the clip leaves nothing of it.
+    Piece* _Add(Kind kind, const Node& node, std::vector<std::array<Vec2, 4>> parts,
+                const Rect& clip, std::string name) {
         Rect bounds = BoundsOf(parts[0]);
         for (const auto& part : parts) {
             const Rect more = BoundsOf(part);
@@ -265,9 +267,11 @@ private:
                                        glm::max(bounds.Max(), more.Max()));
         }
         bounds = Intersection(bounds, clip);
-        if (Area(bounds) > 0)
-            pieces.push_back({kind, std::move(parts), bounds, Ref<Node>(const_cast<Node*>(&node)),
-                              std::move(name)});
+        if (Area(bounds) <= 0)
+            return nullptr;
+        pieces.push_back(
+            {kind, std::move(parts), bounds, Ref<Node>(const_cast<Node*>(&node)), std::move(name)});
+        return &pieces.back();
     }
 
     std::vector<const Node*> _markers;
