@@ -21,6 +21,10 @@ Control* ControlAt(Vec2 point) {
 
 bool IsUsable(const Control* control) { return control && control->IsActiveAndEnabled(); }
 
+bool IsStill(const Touch& touch) {
+    return Length(touch.position - touch.startPosition) < kDragThreshold * Canvas::ScaleFactor();
+}
+
 const Canvas* CanvasOf(const Control& control) { return control.GetNode().GetInParent<Canvas>(); }
 
 }  // namespace
@@ -83,6 +87,9 @@ void TouchRouter::_Release(const Touch& touch, const Grip& grip) {
     if (touch.phase != TouchPhase::Ended || grip.dragging)
         return;
     Control* under = ControlAt(touch.position);
+    // A still finger whose control has slid from under it, onto nothing, still taps that control.
+    if (!under && IsStill(touch))
+        under = grip.control;
     if (under != grip.control && !_TakesAStillTap(touch, grip, under))
         return;
     if (IsUsable(under) && under->IsInteractable())
@@ -94,9 +101,7 @@ bool TouchRouter::_TakesAStillTap(const Touch& touch, const Grip& grip,
     // A finger that never moved on the screen taps what it sees under it when it lifts, though the
     // panel that it pressed has slid meanwhile: a row that slides in takes the tap. A control of
     // another canvas, such as a pop-up that came up meanwhile, was never aimed at.
-    const bool still =
-        Length(touch.position - touch.startPosition) < kDragThreshold * Canvas::ScaleFactor();
-    return still && under && !_IsHeld(*under) && IsUsable(grip.control) &&
+    return IsStill(touch) && under && !_IsHeld(*under) && IsUsable(grip.control) &&
            CanvasOf(*under) == CanvasOf(*grip.control);
 }
 

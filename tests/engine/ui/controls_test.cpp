@@ -83,6 +83,13 @@ TEST_F(ControlsTest, AStillTapClicksTheButtonThatSlidUnderItsFingerOnItsOwnCanva
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(bottomClicks, 0);
 
+    // One that has slid from under a still finger onto nothing still takes the tap.
+    Step([&] { platform.Press(0, At(0, -100)); });
+    Step([&] { panel.SetLocalPosition({0, 600, 0}); });
+    Step([&] { platform.Release(0, At(0, -100)); });
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(bottomClicks, 0);
+
     // A finger that slid over it, or a pop-up that came up under a still finger, takes no click.
     panel.SetLocalPosition({0, 0, 0});
     Drag(At(0, -100), At(0, 100), 0.1f);
@@ -91,7 +98,7 @@ TEST_F(ControlsTest, AStillTapClicksTheButtonThatSlidUnderItsFingerOnItsOwnCanva
     popup.Add<Canvas>().SetSortOrder(10);
     AddCountingButton(AddArea(popup, {200, 100}, {0, -100}));
     Step([&] { platform.Release(0, At(0, -100)); });
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(clicks, 2);
     EXPECT_EQ(bottomClicks, 0);
 }
 
