@@ -4,6 +4,7 @@
 #include "game/core/afx_global.h"
 #include "game/effects/typewriter.h"
 #include "game/tables/locale_handler.h"
+#include "game/ui/tutorial/hand_fit.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ void KQPfUIInitialIntroductionScreen::ShowScreen(float delay, Action onExit) {
 }
 
 void KQPfUIInitialIntroductionScreen::OnUpdate() {
-    if (!_secondsUntilClosable)
+    // Under the loading screen's fade a tap would close what the player has not yet seen.
+    if (!_secondsUntilClosable || IsCoveredFromAbove(&GetNode()))
         return;
     *_secondsUntilClosable -= Time::Delta();
     if (*_secondsUntilClosable >= 0 || !AfxGlobal::InputSystem_WasTouchPressed())

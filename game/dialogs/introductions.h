@@ -9,7 +9,8 @@ class KQTextEffectShowUp;
 // The screens that greet a new player. Make one with the pool's CreateObject; it calls `onExit`
 // once and then destroys itself. Without a callback it ends at once. They run on game time.
 
-/// A picture of what the game is about, which a tap closes once it has grown to its size.
+/// A picture of what the game is about, which a tap closes once it has grown to its size in sight,
+/// with nothing such as the loading screen's fade over it.
 class KQPfUIInitialIntroductionScreen : public Component {
 public:
     // Set by the template.

@@ -6,12 +6,14 @@
 #include "engine/core/text_format.h"
 #include "engine/core/time.h"
 #include "engine/platform/platform.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/core/money.h"
 #include "game/core/my_helper.h"
 #include "game/core/object_pool.h"
 #include "game/ui/kit/money_counter.h"
+#include "game/ui/tutorial/hand_fit.h"
 
 namespace {
 
@@ -19,7 +21,11 @@ constexpr float kReturnMargin = 0.1f;
 
 constexpr Color kGainColor{0, 1, 0, 1};
 constexpr Color kLossColor{1, 0, 0, 1};
-constexpr Vec3 kEarningOffset{0, 8, 0};
+/// Canvas units between a counter's box and the change that shows under it, and the steps down
+/// and aside that it takes to clear what stands there.
+constexpr float kEarningGap = 8;
+constexpr float kEarningStep = 30;
+constexpr int kEarningSteps = 6;
 /// Seconds, longer than any queue of earnings at one counter waits.
 constexpr float kLongestWait = 10;
 
@@ -61,13 +67,55 @@ float WaitAt(const KQPfUIMoney& counter, float spacing) {
     return wait;
 }
 
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
+}
+
+/// Under the counter's figure, clear of its box, so that the new figure can be read at once; where
+/// a button or a text stands right under the counter, at the nearest place clear of them. A gain
+/// rises to there from below, and a loss sinks from there. In screen pixels.
+Vec3 EarningStart(const KQPfUIMoney& counter, const KQPfUIEffectMoneyEarningText& effect,
+                  bool isLoss) {
+    const Vec3 figure = counter.GetMoneyTextPosition();
+    float bottom = figure.y;
+    if (const auto* box = counter.GetNode().Get<RectTransform>())
+        for (const Vec3& corner : box->WorldCorners())
+            bottom = std::min(bottom, corner.y);
+    const float scale = Canvas::ScaleFactor();
+    const float drift = std::abs(effect._moveOffsetRatio.y) * float(GetPlatform().ScreenSize().y);
+    const Vec2 size = effect._text->RenderedSize() * scale;
+    const Vec2 ideal{figure.x, bottom - kEarningGap * scale - size.y * 0.5f};
+    const Rect nowhere{Vec2{-kInfinity}, Vec2{0}};
+    // A dialog over the HUD now may be gone by the time that the change shows.
+    const std::vector<Rect> controls = ControlsOnScreen(nowhere, true);
+    const std::vector<Rect> texts = TextsOnScreen(false);
+    const Rect screen{{0, 0}, Vec2(GetPlatform().ScreenSize())};
+    Vec2 best = ideal;
+    float nearest = kInfinity;
+    for (int down = 0; down <= kEarningSteps; ++down)
+        for (int aside = -kEarningSteps; aside <= kEarningSteps; ++aside) {
+            const Vec2 at = ideal + Vec2{float(aside), -float(down)} * kEarningStep * scale;
+            const Rect swept{at - size * 0.5f - Vec2{0, drift}, size + Vec2{0, drift}};
+            const auto hit = [&](const Rect& rect) { return Overlaps(rect, swept); };
+            const float distance = Distance(at, ideal);
+            if (distance < nearest && screen.Contains(swept.min) && screen.Contains(swept.Max()) &&
+                std::ranges::none_of(controls, hit) && std::ranges::none_of(texts, hit)) {
+                best = at;
+                nearest = distance;
+            }
+        }
+    return {best - Vec2{0, isLoss ? 0 : drift}, 0};
+}
+
 void ShowEarningText(const KQPfUIMoney& counter, std::string_view text, bool isLoss) {
-    if (auto* effect =
-            Pool().PopupObject<KQPfUIEffectMoneyEarningText>(PoolId::KQPfUIEffectMoneyEarningText))
-        effect->StartEffect(
-            text, isLoss ? kLossColor : kGainColor,
-            counter.GetMoneyTextPosition() + (isLoss ? -kEarningOffset : kEarningOffset), isLoss,
-            WaitAt(counter, effect->_durationMove + effect->_durationFadeOut));
+    auto* effect =
+        Pool().PopupObject<KQPfUIEffectMoneyEarningText>(PoolId::KQPfUIEffectMoneyEarningText);
+    if (!effect)
+        return;
+    effect->_text->SetText(text);
+    effect->StartEffect(text, isLoss ? kLossColor : kGainColor,
+                        EarningStart(counter, *effect, isLoss), isLoss,
+                        WaitAt(counter, effect->_durationMove + effect->_durationFadeOut));
 }
 
 }  // namespace

@@ -11,8 +11,6 @@
 #include "engine/ui/text/font.h"
 #include "engine/ui/text/markup.h"
 #include "engine/ui/ui_system.h"
-#include "game/effects/floating_numbers.h"
-#include "game/ui/kit/money_counter.h"
 #include "game/ui/tutorial/hand_fit.h"
 #include "game/ui/tutorial/hint_queue.h"
 #include "game/ui/tutorial/target_indicators.h"
@@ -317,19 +315,11 @@ bool PointsAt(const Piece& hand, const Piece& other) {
     return both >= kMostly * Area(other.bounds) || both >= kMostly * Area(*hand.target);
 }
 
-/// A change that pops on its own counter.
-bool IsCountersChange(const Piece& a, const Piece& b) {
-    return a.node->GetInParent<KQPfUIEffectMoneyEarningText>() &&
-           b.node->GetInParent<KQPfUIMoney>();
-}
-
 bool IsMeant(const Piece& a, const Piece& b, const std::vector<Piece>& pieces) {
     if (a.kind == Kind::WorldText || b.kind == Kind::WorldText) {
         const Piece& hand = a.kind == Kind::Hand ? a : b;
         return hand.kind != Kind::Hand || !PointsIntoTheWorld(hand, pieces);
     }
-    if (IsCountersChange(a, b) || IsCountersChange(b, a))
-        return true;
     if (IsWithin(a, b) || PointsAt(a, b) || PointsAt(b, a))
         return true;
     const Node* owner = OwningControl(a);

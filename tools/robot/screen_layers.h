@@ -45,8 +45,7 @@ std::vector<Piece> Pieces();
 
 /// The overlaps that the layout does not mean. It means those of a thing and what it holds, of the
 /// face and the captions of one button, of a hand and the control that it points at (but not any
-/// other, nor any text), of a counter's change that pops on it, and of world texts with anything
-/// but a hand that points into the world.
+/// other, nor any text), and of world texts with anything but a hand that points into the world.
 std::vector<Overlap> UnmeantOverlaps();
 
 struct Fault {

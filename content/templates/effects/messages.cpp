@@ -49,8 +49,8 @@ void BuildEarningText(Node& root) {
     auto& effect = root.Add<KQPfUIEffectMoneyEarningText>();
     effect._text = AddFloatingNumber(root, style::kHud.Sized(60));
     effect._pivotMove = effect._text->GetNode().Parent();
-    // It pops on its counter's digits, and a gain rises off them, clear of the buttons under the
-    // counters.
+    effect._moveOffsetRatio = {0, -0.02f};
+    // It shows under its counter, so that the counter's new figure can be read at once.
 }
 
 void BuildTextCount(Node& root) {

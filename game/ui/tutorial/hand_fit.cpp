@@ -312,11 +312,21 @@ std::vector<Rect> TextsOnScreen(bool withWorld) {
     return texts;
 }
 
-std::vector<Rect> ControlsOnScreen(const Rect& target) {
+bool IsCoveredFromAbove(const Node* node) {
+    const Canvas* own = node ? node->GetInParent<Canvas>() : nullptr;
+    const int below = own && own->IsOnScreen() ? own->SortOrder() : std::numeric_limits<int>::min();
+    for (const Canvas* canvas : GetUi().Canvases(Canvas::Space::Screen))
+        if (canvas != own && canvas->SortOrder() > below && canvas->IsActiveAndEnabled() &&
+            HoldsTheScreen(*canvas))
+            return true;
+    return false;
+}
+
+std::vector<Rect> ControlsOnScreen(const Rect& target, bool evenUnderDims) {
     const Rect screen{{0, 0}, Vec2(GetPlatform().ScreenSize())};
     std::vector<Rect> controls;
     for (const Canvas* canvas : GetUi().Canvases(Canvas::Space::Screen)) {
-        if (HoldsTheScreen(*canvas))
+        if (!evenUnderDims && HoldsTheScreen(*canvas))
             controls.clear();
         for (const Control* control : canvas->GetNode().GetAllInChildren<Control>()) {
             const Node& node = control->GetNode();

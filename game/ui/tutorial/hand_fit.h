@@ -75,12 +75,15 @@ std::optional<Rect> TextInk(const Label& label);
 /// screen pixels.
 std::vector<Rect> TextsOnScreen(bool withWorld);
 
-/// The controls that show now on the screen, but for those that a dialog's dim covers and those
-/// that hold or lie within `target`, in screen pixels.
-std::vector<Rect> ControlsOnScreen(const Rect& target);
+/// The controls that show now on the screen, but for those that hold or lie within `target`, and
+/// unless `evenUnderDims`, those that a dialog's dim covers; in screen pixels.
+std::vector<Rect> ControlsOnScreen(const Rect& target, bool evenUnderDims = false);
 
-/// Whether a dim over the whole screen, behind a dialog, hides the canvases beneath.
+/// Whether a dim over the whole screen, behind a dialog, or a fade hides the canvases beneath.
 bool HoldsTheScreen(const Canvas& canvas);
+/// Whether a canvas drawn over the one that holds `node` holds the screen; with no node, whether
+/// any does, as for a thing in the world.
+bool IsCoveredFromAbove(const Node* node);
 
 /// Where a node's rectangle lies on the screen, or a point for a node without one.
 Rect ScreenRectOf(const Node& node);

@@ -1,9 +1,7 @@
 #include "game/ui/tutorial/hint_queue.h"
 
 #include "engine/scene/engine.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/ui_system.h"
-#include "game/core/my_helper.h"
+#include "engine/ui/rect_transform.h"
 #include "game/ui/tutorial/hand_click.h"
 #include "game/ui/tutorial/reverse_mask.h"
 #include "game/ui/tutorial/tutorial_drag.h"
@@ -66,14 +64,6 @@ Node* TargetOf(const Node& hand) {
     return nullptr;
 }
 
-bool IsUnderADialog(const Node& hand) {
-    const Canvas* own = MyHelper::FindCanvasOf(TargetOf(hand));
-    const int below = own && own->IsOnScreen() ? own->SortOrder() : std::numeric_limits<int>::min();
-    for (const Canvas* canvas : GetUi().Canvases(Canvas::Space::Screen))
-        if (canvas != own && canvas->SortOrder() > below && canvas->IsActiveAndEnabled() &&
-            HoldsTheScreen(*canvas))
-            return true;
-    return false;
-}
+bool IsUnderADialog(const Node& hand) { return IsCoveredFromAbove(TargetOf(hand)); }
 
 }  // namespace hint_queue

@@ -2,6 +2,7 @@
 
 #include "game/catalog/pool_id_list.h"
 #include "game/core/object_pool.h"
+#include "game/ui/kit/popups/scene_fade.h"
 #include "tests/support/game_test.h"
 
 namespace {
@@ -25,6 +26,22 @@ TEST_F(Introduction, TheWelcomeClosesOnlyOnceItHasGrown) {
     TapAnywhere();
     EXPECT_EQ(exits, 1);
     EXPECT_FALSE(screen);
+}
+
+TEST_F(Introduction, TheWelcomeTakesNoTapWhileTheLoadingScreensFadeCoversIt) {
+    auto& fade = *Pool().PopupObject<KQPfUISceneFadeInOut>(PoolId::KQPfUISceneFadeInOut);
+    fade.StartEffect(true);
+    const Ref screen = Pool().CreateObject<KQPfUIInitialIntroductionScreen>(
+        PoolId::KQPfUIInitialIntroductionScreen);
+    screen->ShowScreen(0, onExit);
+    for (int i = 0; i < 5; ++i) {
+        RunFor(0.4f);
+        TapAnywhere();
+    }
+    EXPECT_EQ(exits, 0) << "closed under the fade";
+    RunFor(1.5f);
+    TapAnywhere();
+    EXPECT_EQ(exits, 1);
 }
 
 TEST_F(Introduction, OneTapEndsTheTypingAndTheNextSendsThePanelToTheHud) {

@@ -101,17 +101,27 @@ TEST_F(ScreenEffectsTest, TheHubNamesWhatWasObtained) {
     }
 }
 
-TEST_F(ScreenEffectsTest, AGainRisesAndALossSinksAlsoOnAReusedText) {
+// Under the counter, so that its new figure can be read at once.
+TEST_F(ScreenEffectsTest, AGainRisesAndALossSinksUnderTheCounterAlsoOnAReusedText) {
     const KQPfUIMoney& counter = ShowCounter();
+    float bottom = kInfinity;
+    for (const Vec3& corner : counter.GetNode().Get<RectTransform>()->WorldCorners())
+        bottom = std::min(bottom, corner.y);
     for (const int change : {5, -3, 8}) {
         ShowEnergyEarningText(counter, change);
         const Lease effect = GetScenes().Find<KQPfUIEffectMoneyEarningText>();
-        RunFor(0.9f);
+        RunFor(0.1f);
+        const float first = effect->_pivotMove->Position().y;
+        float top = -kInfinity;
+        for (int frame = 0; frame < 40; ++frame, RunFrames()) {
+            const Label& label = *effect->_text;
+            top = std::max(top, label.GetNode().TransformPoint({TextInk(label)->Max(), 0}).y);
+        }
         EXPECT_EQ(effect->_text->Text(), change > 0 ? "+" + std::to_string(change) : "-3");
         EXPECT_EQ(effect->_text->Alpha(), 1);
-        EXPECT_GT((effect->_pivotMove->Position().y - counter.GetMoneyTextPosition().y) * change,
-                  0);
-        RunFor(0.5f);
+        EXPECT_GT((effect->_pivotMove->Position().y - first) * float(change), 0);
+        EXPECT_LT(top, bottom) << "over the counter";
+        RunFor(0.7f);
         EXPECT_FALSE(effect);
     }
 }
