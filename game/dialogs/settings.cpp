@@ -96,10 +96,10 @@ void KQPfUISetting::_ShowOptions() {
     ShowSwitch(*_toggleBGM, *_iconBGM, Option().Music());
     ShowSwitch(*_toggleVibration, *_iconVibration, Option().Vibration());
     _sliderSensitivity->SetValue(Option().Sensitivity());
-    const int level = Option().QualityLevelIndex();
+    // The level that the picture uses, also for a saved one out of range.
+    const int level = std::clamp(Option().QualityLevelIndex(), 0, Quality::kHighest);
     _trippleToggleQuality->SetToggleNumber(level);
-    _trippleToggleQuality->SetCustomText(IsValidIndex(kQualityNames, level) ? kQualityNames[level]
-                                                                            : "");
+    _trippleToggleQuality->SetCustomText(kQualityNames[size_t(level)]);
 }
 
 void KQPfUISetting::_OnToggleSFX() {

@@ -43,7 +43,9 @@ float KQPfUIInputHandlerSimulator::GetSensitiveOf(float factor) const {
 float KQPfUIInputHandlerSimulator::LookUnitsPerPixel() const {
     const int width = GetPlatform().ScreenSize().x;
     const float correction = width > 0 ? Define::UGUIWidth / float(width) : 1;
-    return DefaultCorrectionValue * correction * GetSensitiveOf(Archives().Option().Sensitivity());
+    // A saved speed is kept as it was read, even outside the slider's range.
+    const float sensitivity = Clamp01(Archives().Option().Sensitivity());
+    return DefaultCorrectionValue * correction * GetSensitiveOf(sensitivity);
 }
 
 void KQPfUIInputHandlerSimulator::StopMonitoringHold() {

@@ -1,10 +1,12 @@
 #include "engine/core/random.h"
 #include "engine/platform/files.h"
 #include "engine/render/camera.h"
+#include "engine/render/quality.h"
 #include "game/archive/format/archive_stream.h"
 #include "game/core/afx_global.h"
 #include "game/core/define.h"
 #include "game/flow/scene_manager.h"
+#include "game/player/input_simulator.h"
 #include "game/store/city/city.h"
 #include "game/store/game_manager.h"
 #include "tests/game/archive/archive_test.h"
@@ -316,6 +318,36 @@ TEST_F(AbsurdClock, ANaNLookSpeedStillTurnsTheView) {
     ASSERT_TRUE(std::isfinite(turned.x) && std::isfinite(turned.z));
     EXPECT_GT(Angle(heading, turned), 5);
     EXPECT_TRUE(std::isfinite(Archives().Option().Sensitivity()));
+}
+
+// A look speed and a quality out of their ranges load as they were saved; the look and the
+// renderer use the nearest that they know.
+TEST_F(AbsurdClock, ALookSpeedAndAQualityOutOfRangeLoadAsSavedAndAreBoundWhereUsed) {
+    SkipGuidance();
+    // A quality that the player chose; the start would set another one.
+    Archives().Option().SetQualityLevelOverriden(true);
+    Archives().Option().Save();
+    robot.GetEngine().Quit();
+    const auto path = AfxGlobal::GetArchivePathForSavingFile(Define::FileNameArchiveOption);
+    std::string bytes = files::Read(path).value();
+    // The speed follows the signature, the version and three switches, and the quality the speed.
+    constexpr size_t kSensitivityAt = 11;
+    const float fast = 1.5f;
+    const int32_t quality = 7;
+    bytes.replace(kSensitivityAt, sizeof fast, reinterpret_cast<const char*>(&fast), sizeof fast);
+    bytes.replace(kSensitivityAt + sizeof fast, sizeof quality,
+                  reinterpret_cast<const char*>(&quality), sizeof quality);
+    ASSERT_TRUE(files::Write(path, bytes));
+    Relaunch();
+
+    ArchiveOption& option = Archives().Option();
+    EXPECT_EQ(option.Sensitivity(), 1.5f);
+    EXPECT_EQ(option.QualityLevelIndex(), 7);
+    EXPECT_EQ(Quality::Level(), Quality::kHighest);
+    const auto& look = *GetScenes().Find<KQPfUIInputHandlerSimulator>();
+    const float used = look.LookUnitsPerPixel();
+    option.SetSensitivity(1);
+    EXPECT_EQ(look.LookUnitsPerPixel(), used);
 }
 
 TEST_F(AbsurdClock, ANaNStoreClockOpensAtTheOpeningHourAndTheDayCloses) {

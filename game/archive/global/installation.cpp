@@ -47,11 +47,12 @@ void ArchiveOption::_OnClear() {
 }
 
 void ArchiveOption::_Transfer(ArchiveStream& io) {
-    io(_sfx, _music, _vibration);
-    // The look multiplies every drag by the speed: one that is not a number would turn the view
+    io(_sfx, _music, _vibration, _sensitivity, _qualityLevel);
+    // Both are kept as they were saved, and the look and the renderer bound what they use; but
+    // the look multiplies every drag by the speed, and one that is no number would turn the view
     // into nothing.
-    io.InRange(_sensitivity, 0.0f, 1.0f);
-    io.InRange(_qualityLevel, Define::QualityLevelLow, Define::QualityLevelHigh);
+    if (!std::isfinite(_sensitivity))
+        io.Bound(_sensitivity, 0.0f, 1.0f);
     io(_firstInstallationDate, _showHandTrailOnPlaying, _qualityLevelOverriden,
        _fillAllTruckAtOnce);
 }
