@@ -153,7 +153,10 @@ void AddCharacterItem(Parent parent, const Placement& placement) {
     item._imgIconSniper = AddIcon(item, at::Fill(24), "🧑");
     item._badge = AddBadge(item);
     item._badge->_pivot->SetActive(false);  // Nothing new to tell of the one character.
-    AddBareButton(item).OnClick(&item, &KQPfUIMainMenuCharacterItem::_OnButtonClickCharacterItem);
+    // The card clicks by itself.
+    KQPfUISimpleButton& button = AddBareButton(item);
+    button._playDefaultClickSfx = false;
+    button.OnClick(&item, &KQPfUIMainMenuCharacterItem::_OnButtonClickCharacterItem);
 }
 
 /// What a level's own screen is made from, on one panel.

@@ -1,7 +1,10 @@
+#include "content/screens/kit/kit.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "game/archive/archive_manager.h"
 #include "game/catalog/pool_id_list.h"
+#include "game/core/audio_manager.h"
 #include "game/core/define.h"
 #include "game/core/object_pool.h"
 #include "game/dialogs/settings.h"
@@ -103,6 +106,41 @@ TEST_F(LevelModeTest, TheMenuSceneShowsOnePanelAndOneSettingsDialog) {
     EXPECT_EQ(GetScenes().FindAll<KQPfUISetting>().size(), 1u);
 }
 
+// The panels' own controller shows the battle panel on its first frame; the scene's controller,
+// held back here, would switch to the shop in the same frame.
+TEST_F(LevelModeTest, TheMenuScenesPanelsOpenOnTheBattleByThemselves) {
+    KQSceneManager::LoadMain();
+    ASSERT_TRUE(RunUntil([] { return GetScenes().Find<ControllerGameMainScene>(); }));
+    auto& menu = *GetScenes().Find<ControllerGameMainScene>();
+    menu.SetEnabled(false);
+    RunFrames(1);
+    const ControllerUIMainScene& ui = *menu.UI();
+    EXPECT_TRUE(ui.MenuBattle->_pivot->GetNode().IsActiveInHierarchy());
+    EXPECT_FALSE(ui.MenuShop->_pivot->GetNode().IsActiveInHierarchy());
+}
+
+// Its button is silent, and the card plays the one click.
+TEST_F(LevelModeTest, ACharacterCardClicksOnceAndTellsItsList) {
+    Instantiate("LevelMode/LevelPanel")
+        ->GetInChildren<KQPfUIMainSceneLevelsSample>()
+        ->ShowUI(true, 0);
+    RunFrames(2);
+    auto& card = *GetScenes().Find<KQPfUIMainMenuCharacterItem>();
+    int told = 0;
+    card.OnCharacterItemClicked = {Owner::Forever(), [&](auto&) { ++told; }};
+    const auto clicks = [] {
+        return std::ranges::count_if(
+            Hub().GetNode().GetAllInChildren<AudioSource>(Inactive::Include),
+            [](const AudioSource* source) {
+                return source->IsPlaying() && source->clip == Hub().Audio->_sfxButtonClick;
+            });
+    };
+    const auto before = clicks();
+    Tap(kit::RectOf(card.GetNode()).WorldCenter());
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(clicks(), before + 1);
+}
+
 TEST_F(LevelModeTest, TheMenuScenesShopWindowKnowsItsPanelAndCanWaitABeatToEnable) {
     KQSceneManager::LoadMain();
     ASSERT_TRUE(RunUntil([] { return GetScenes().Find<ControllerGameMainScene>(); }));
@@ -169,6 +207,30 @@ TEST_F(LevelModeTest, TheNoticesEndByThemselves) {
     Tap(play);
     EXPECT_TRUE(RunUntil([&] { return !goal && !warning; }));
     EXPECT_EQ(answers, 1);
+}
+
+// A piece tiles its floor at creation only with a material index of 0 or more, and on its first
+// frame in any case.
+TEST_F(LevelModeTest, ARoadPieceTilesItsFloorAtCreationOnlyWithAMaterialIndex) {
+    for (const int index : {0, -1}) {
+        Node& piece = Instantiate({"Test", [index](Node& root) {
+                                       auto& road = root.Add<KQPfRoadBase>();
+                                       Node& floor = root.AddChild("Floor");
+                                       floor.SetLocalScale({1, 1, 3});
+                                       auto& renderer = floor.Add<MeshRenderer>();
+                                       renderer.materials = {Material::Make()};
+                                       road._scalingRoot = floor;
+                                       road._meshFloorTexture = renderer;
+                                       road._materialIndex = index;
+                                   }});
+        const auto tiling = [&] {
+            return piece.GetInChildren<MeshRenderer>()->SharedMaterial()->GetTextureScale(
+                property::kBaseMap);
+        };
+        EXPECT_EQ(tiling().y, index >= 0 ? 15 : 1) << index;
+        RunFrames(1);
+        EXPECT_EQ(tiling().y, 15) << index;
+    }
 }
 
 TEST_F(LevelModeTest, ARoadsPiecesJoinIntoOnePath) {
