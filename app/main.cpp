@@ -7,12 +7,19 @@
 #include "engine/scene/engine.h"
 #include "engine/ui/text/font.h"
 
+#include <cstdlib>
+
 namespace {
+
+/// Names the milliseconds past which a frame is logged with what took its time, for measuring.
+constexpr const char* kReportFramesOverMs = "CURBSIDE_REPORT_FRAMES_OVER_MS";
 
 void Play() {
     SdlPlatform platform(
         {.title = "Curbside", .saveFolderName = "curbside", .paint = DrawToWindow});
     Engine engine(platform);
+    if (const char* ms = std::getenv(kReportFramesOverMs))
+        engine.reportFramesOverMs = std::atof(ms);
     fonts::Load();
     engine.On(Phase::Draw).Add(Owner::Forever(), [&platform] { platform.Present(); });
     if (!PerEngine<AudioOutput>().HasDevice())

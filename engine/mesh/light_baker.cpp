@@ -1,5 +1,6 @@
 #include "engine/mesh/light_baker.h"
 
+#include "engine/core/frame_costs.h"
 #include "engine/mesh/surface_sampling.h"
 
 namespace {
@@ -59,6 +60,7 @@ float LampLightAt(Vec2 point, const std::vector<LampPool>& lamps) {
 }  // namespace
 
 Bitmap BakeGroundLight(const Shape& things, const BakeSettings& settings) {
+    const frame_costs::Timed timed("ground light baked");
     const float density = settings.texelsPerMetre;
     const int width = settings.MapSize().x;
     const int height = settings.MapSize().y;

@@ -1,5 +1,7 @@
 #include "engine/platform/files.h"
 
+#include "engine/core/frame_costs.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -120,6 +122,7 @@ std::optional<std::string> Read(const std::filesystem::path& path) {
 }
 
 bool Write(const std::filesystem::path& path, std::string_view contents) {
+    const frame_costs::Timed timed("files written");
     const std::filesystem::path temporary = path.native() + ".tmp";
     const std::optional<WriteStep> failingStep = FailingStepOfNextWrite();
     if (WriteTemporary(temporary, contents, failingStep) && failingStep != WriteStep::Rename &&

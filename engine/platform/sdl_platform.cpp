@@ -1,5 +1,6 @@
 #include "engine/platform/sdl_platform.h"
 
+#include "engine/core/frame_costs.h"
 #include "engine/core/log.h"
 #include "engine/render/gl/offscreen_context.h"
 
@@ -129,8 +130,11 @@ void SdlPlatform::Present() {
 }
 
 void SdlPlatform::_ShowPainted() {
-    if (std::exchange(_painted, false))
-        SDL_GL_SwapWindow(_handles->window);
+    if (!std::exchange(_painted, false))
+        return;
+    // Waits for the renderer's other threads to fill the picture.
+    const frame_costs::Timed timed("the swap");
+    SDL_GL_SwapWindow(_handles->window);
 }
 
 void SdlPlatform::SetIcon(const Bitmap& icon) {

@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include "engine/core/frame_costs.h"
 #include "engine/core/log.h"
 
 TexturePtr Texture::Make(Bitmap bitmap, Sampling sampling) {
@@ -23,10 +24,10 @@ TexturePtr Texture::MakeRepaintable(IVec2 size, std::function<Bitmap()> paint, S
 }
 
 const Bitmap& Texture::Pixels() const {
-    if (_repaintable && _paint && _bitmap.pixels.empty())
-        _bitmap = _paint();
-    else if (!_repaintable && _paint)
-        _bitmap = std::exchange(_paint, nullptr)();
+    if (_paint && (!_repaintable || _bitmap.pixels.empty())) {
+        const frame_costs::Timed timed("pictures painted");
+        _bitmap = _repaintable ? _paint() : std::exchange(_paint, nullptr)();
+    }
     Expect(_bitmap.size == _size, "a texture's pixels are not of its size");
     return _bitmap;
 }

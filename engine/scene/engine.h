@@ -4,6 +4,7 @@
 #include "engine/core/services.h"
 
 #include <array>
+#include <chrono>
 
 class Platform;
 struct FrameInput;
@@ -52,6 +53,10 @@ public:
     /// True while the destructor runs: a single instance must not make itself anew then.
     bool IsShuttingDown() const { return _shuttingDown; }
 
+    /// A frame whose work takes longer is logged as a warning, with what took its time; 0 logs
+    /// none. The game sets it from its environment, for the meter.
+    double reportFramesOverMs = 0;
+
     /// True when the app goes to the background, false when it comes back.
     Signal<bool> onPause;
     Signal<> onQuit;
@@ -61,6 +66,7 @@ public:
 private:
     void _SetPaused(bool paused);
     void _RunFixedSteps();
+    void _ReportIfLong(std::chrono::steady_clock::time_point start) const;
 
     Platform& _platform;
     std::array<Signal<>, size_t(Phase::Count)> _phases;

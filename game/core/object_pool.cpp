@@ -1,6 +1,7 @@
 #include "game/core/object_pool.h"
 
 #include "engine/core/faults.h"
+#include "engine/core/frame_costs.h"
 #include "engine/core/type_name.h"
 #include "game/catalog/pool_id_list.h"
 #include "game/core/managers.h"
@@ -12,6 +13,7 @@ void ObjectPoolManager::_ReportMissingComponent(const Node& node, const std::typ
 }
 
 Node* ObjectPoolManager::_Create(PoolId id, Node* parent) {
+    const frame_costs::Timed timed("pool objects made");
     return id == PoolId::None ? nullptr : Instantiate(PathOf(id), parent);
 }
 

@@ -10,14 +10,18 @@
 // presses in the middle of the view, waits, and moves the finger sideways in one step, DRAGS times:
 // the time from that move to the first picture in which most of the view has turned is the input
 // latency. Drags only mean something where a drag turns the view, in play with no driver. It also
-// follows the game's resident memory, sampled twice a second once settled. The saves go to a
-// fresh folder, unless XDG_DATA_HOME is set. Needs an X display (Xvfb will do).
+// follows the game's resident memory, sampled twice a second once settled, and reads it with its
+// heap at 1, 5, 15 and 30 minutes of play. Every frame over 100 ms is listed with when it came,
+// beside the game's own log of what took its time, which the meter reads from the program's
+// standard error and passes on. The saves go to a fresh folder, unless XDG_DATA_HOME is set. Needs
+// an X display (Xvfb will do).
 #include "tools/meter/resident.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <poll.h>
 #include <signal.h>
@@ -52,6 +56,12 @@ constexpr int kDragPixels = 120;
 constexpr double kPressRestS = 0.4;
 constexpr double kDragGiveUpS = 1.0;
 constexpr double kBetweenDragsS = 0.8;
+/// A frame longer than this shows as a stall; the game logs what took its time.
+constexpr double kLongFrameMs = 100;
+/// How the game's log begins such a line.
+constexpr std::string_view kLongFrameReport = "a frame took";
+/// Minutes of play, from the end of the settle, at which the resident memory is read.
+constexpr double kResidentMarksMin[] = {1, 5, 15, 30};
 
 struct Options {
     double seconds = 600;
@@ -88,18 +98,21 @@ std::optional<Options> ReadOptions(int argc, char** argv) {
     return options;
 }
 
-pid_t Start(const Options& options) {
+/// Starts the program with its standard error on `errors`.
+pid_t Start(const Options& options, int errors) {
     const pid_t pid = fork();
     if (pid != 0)
         return pid;
     // Its own group, so that a driver and the game that it started end together.
     setpgid(0, 0);
+    dup2(errors, STDERR_FILENO);
     if (!std::getenv("XDG_DATA_HOME")) {
         char folder[] = "/tmp/curbside-meter-XXXXXX";
         if (mkdtemp(folder))
             setenv("XDG_DATA_HOME", folder, 1);
     }
     setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("CURBSIDE_REPORT_FRAMES_OVER_MS", fmt::format("{}", kLongFrameMs).c_str(), 1);
     execvp(options.command[0], options.command.data());
     _exit(127);
 }
@@ -209,14 +222,19 @@ public:
     Clock::time_point LastFrameAt() const { return _lastFrameAt; }
     void Count(bool counting) { _counting = counting; }
     const std::vector<double>& FrameTimes() const { return _frameTimes; }
+    /// Seconds of the window's age at which each frame over kLongFrameMs ended, and its ms.
+    const std::vector<std::pair<double, double>>& LongFrames() const { return _longFrames; }
 
 private:
     void _Frame() {
         const double now = Age() * 1000;
         if (now - _lastFrame < kSameFrameMs)
             return;
-        if (_counting && _framesSeen > 0)
+        if (_counting && _framesSeen > 0) {
             _frameTimes.push_back(now - _lastFrame);
+            if (now - _lastFrame > kLongFrameMs)
+                _longFrames.emplace_back(now / 1000, now - _lastFrame);
+        }
         _lastFrame = now;
         _lastFrameAt = Clock::now();
         ++_framesSeen;
@@ -231,6 +249,48 @@ private:
     int _framesSeen = 0;
     bool _counting = false;
     std::vector<double> _frameTimes;
+    std::vector<std::pair<double, double>> _longFrames;
+};
+
+/// Passes the program's standard error on, line by line, and keeps the game's reports of long
+/// frames with the time they came.
+class ErrorLines {
+public:
+    ErrorLines() {
+        int ends[2] = {-1, -1};
+        if (pipe(ends) != 0)
+            return;
+        _read = ends[0];
+        _write = ends[1];
+        fcntl(_read, F_SETFL, O_NONBLOCK);
+    }
+
+    /// For the program; the meter's own copy is closed once the program has it.
+    int WriteEnd() const { return _write; }
+    void CloseWriteEnd() { close(std::exchange(_write, -1)); }
+
+    /// Takes what has come, stamped with `age` seconds.
+    void Read(double age) {
+        char bytes[4096];
+        for (ssize_t count; _read >= 0 && (count = read(_read, bytes, sizeof bytes)) > 0;) {
+            _partial.append(bytes, size_t(count));
+            for (size_t end; (end = _partial.find('\n')) != std::string::npos;) {
+                const std::string line = _partial.substr(0, end);
+                _partial.erase(0, end + 1);
+                fmt::print(stderr, "{}\n", line);
+                if (line.find(kLongFrameReport) != std::string::npos)
+                    _reports.emplace_back(age, line);
+            }
+        }
+    }
+
+    const std::vector<std::pair<double, std::string>>& Reports() const { return _reports; }
+
+private:
+    int _read = -1;
+    int _write = -1;
+    std::string _partial;
+    std::vector<std::pair<double, std::string>> _reports;
 };
 
 /// Presses in the middle of the view, moves sideways once, and times the first turned picture.
@@ -270,13 +330,21 @@ std::optional<double> TimeDrag(Display* display, Window window, Watch& watch, in
     return latency;
 }
 
-void PrintFigures(const Watch& watch, const std::vector<double>& latencies, int drags) {
+void PrintFigures(const Watch& watch, const std::vector<double>& latencies, int drags,
+                  double settle) {
     const std::vector<double>& frames = watch.FrameTimes();
     fmt::print("frames: {} counted of {} seen\n", frames.size(), watch.FramesSeen());
     if (!frames.empty())
         fmt::print("frame ms: median {:.1f}, p95 {:.1f}, p99 {:.1f}, max {:.1f}\n",
                    Percentile(frames, 0.5), Percentile(frames, 0.95), Percentile(frames, 0.99),
                    Percentile(frames, 1));
+    const auto& longFrames = watch.LongFrames();
+    const auto afterFirstMinute = std::ranges::count_if(
+        longFrames, [&](const auto& frame) { return frame.first > settle + 60; });
+    fmt::print("frames over {:.0f} ms: {}, {} of them after the first minute of play\n",
+               kLongFrameMs, longFrames.size(), afterFirstMinute);
+    for (const auto& [age, ms] : longFrames)
+        fmt::print("  {:.0f} ms, ending {:.1f} s into play\n", ms, age - settle);
     if (drags > 0)
         fmt::print("drags: {} seen of {}\n", latencies.size(), drags);
     if (!latencies.empty())
@@ -305,7 +373,9 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "meter: needs an X display with the DAMAGE and XTEST extensions\n");
         return 1;
     }
-    const pid_t program = Start(*options);
+    ErrorLines errors;
+    const pid_t program = Start(*options, errors.WriteEnd());
+    errors.CloseWriteEnd();
     const Clock::time_point start = Clock::now();
     const auto running = [&] { return waitpid(program, nullptr, WNOHANG) == 0; };
 
@@ -314,6 +384,7 @@ int main(int argc, char** argv) {
     Clock::time_point residentRead = start;
     std::vector<double> latencies;
     int dragsDone = 0;
+    size_t marksTaken = 0;
     int width = 0;
     int height = 0;
     while (running() && Seconds(start) < options->seconds) {
@@ -332,16 +403,20 @@ int main(int argc, char** argv) {
         if (!watch->Pump(0.05)) {
             // A driver that starts the game again opens a new window; its frames count from the
             // same settle.
-            PrintFigures(*watch, latencies, dragsDone);
+            PrintFigures(*watch, latencies, dragsDone, options->settle);
             watch.reset();
             continue;
         }
+        errors.Read(watch->Age());
         const bool settled = watch->Age() > options->settle;
         watch->Count(settled);
         if (Seconds(residentRead) > kResidentEveryS) {
             resident.Sample(settled);
             residentRead = Clock::now();
         }
+        if (marksTaken < std::size(kResidentMarksMin) &&
+            watch->Age() > options->settle + kResidentMarksMin[marksTaken] * 60)
+            resident.Mark(kResidentMarksMin[marksTaken++]);
         if (settled && dragsDone < options->drags) {
             const int side = dragsDone % 2 == 0 ? 1 : -1;
             Window window = FindGame(display);
@@ -356,7 +431,10 @@ int main(int argc, char** argv) {
         }
     }
     if (watch)
-        PrintFigures(*watch, latencies, dragsDone);
+        PrintFigures(*watch, latencies, dragsDone, options->settle);
+    errors.Read(watch ? watch->Age() : 0);
+    for (const auto& [age, line] : errors.Reports())
+        fmt::print("  the game, {:.1f} s into play: {}\n", age - options->settle, line);
     resident.Print();
     if (running()) {
         // The game saves as it closes, and it needs the display until it is done.

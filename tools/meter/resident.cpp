@@ -102,9 +102,18 @@ void ResidentWatch::Sample(bool counting) {
     _peakInPlay = _last;
 }
 
+void ResidentWatch::Mark(double minutes) {
+    if (_pid == 0)
+        return;
+    _marks.push_back({minutes, StatusMegabytes(_pid, "VmRSS"), BreakDown(_pid).heap});
+}
+
 void ResidentWatch::Print() const {
     if (_lifePeak == 0)
         return;
+    for (const Reading& mark : _marks)
+        fmt::print("resident MB at {:.0f} min of play: {:.0f}, heap {:.0f}\n", mark.minutes,
+                   mark.resident, mark.heap);
     fmt::print("resident MB: in play peak {:.0f}, at the end {:.0f}, whole run's peak {:.0f}\n",
                _peakInPlay, _last, _lifePeak);
     fmt::print(

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 /// What a process holds in memory, read from /proc, in MB.
 struct ResidentShare {
@@ -22,6 +23,8 @@ public:
 
     /// Reads it again; `counting` once loading is over. Cheap enough for twice a second.
     void Sample(bool counting);
+    /// Reads the resident set and the heap now, as of `minutes` of play.
+    void Mark(double minutes);
     /// Prints the figures; nothing when no process was found.
     void Print() const;
 
@@ -32,4 +35,10 @@ private:
     double _lifePeak = 0;    ///< The kernel's high-water mark, loading included.
     double _last = 0;
     ResidentShare _atPeak;  ///< Where the largest sampled set was.
+    struct Reading {
+        double minutes = 0;
+        double resident = 0;
+        double heap = 0;
+    };
+    std::vector<Reading> _marks;
 };

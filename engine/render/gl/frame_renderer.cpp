@@ -1,5 +1,6 @@
 #include "engine/render/gl/frame_renderer.h"
 
+#include "engine/core/frame_costs.h"
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/shader_sources.h"
@@ -76,11 +77,16 @@ void FrameRenderer::Draw(GLuint framebuffer, const std::function<void()>& before
         _PlanWorld(view);
     // The shadow map goes first, before the last picture is waited for: the other threads fill
     // it as soon as they have finished that one, so that nothing waits for it.
-    if (camera && _shadowReach)
+    if (camera && _shadowReach) {
+        const frame_costs::Timed timed("the shadow map");
         _shadowMap = _shadows.Draw(_drawer, _stats);
+    }
     if (beforeSending)
         beforeSending();
-    _overlay.PaintScreen();
+    {
+        const frame_costs::Timed timed("the screen's UI painted");
+        _overlay.PaintScreen();
+    }
 
     if (!camera) {
         BeginTarget(framebuffer, Color::Black());
@@ -104,6 +110,7 @@ void FrameRenderer::DrawOffscreen(const std::function<void()>& beforeSending) {
 }
 
 void FrameRenderer::_PlanWorld(const View& view) {
+    const frame_costs::Timed timed("the world's plan");
     const Sun* sun = Sun::Main();
     const bool shadowed = sun && sun->castsShadows && sun->intensity > 0;
     _shadowReach = shadowed ? &_shadows.Plan(*sun, view) : nullptr;
@@ -112,6 +119,7 @@ void FrameRenderer::_PlanWorld(const View& view) {
 }
 
 void FrameRenderer::_DrawWorld(const Camera& camera, Frame& frame, GLuint framebuffer) {
+    const frame_costs::Timed timed("the world sent");
     BeginTarget(framebuffer, camera.background);
     _overlay.CoverWorld(frame);
     _surfaces.BeginFrame(_light, _shadowMap);

@@ -1,5 +1,7 @@
 #include "engine/render/gl/objects.h"
 
+#include "engine/core/frame_costs.h"
+
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -54,6 +56,7 @@ void ReleaseFramebuffer(GLuint id) { glDeleteFramebuffers(1, &id); }
 Program::Program(std::string_view vertexSource, std::string_view fragmentSource,
                  std::string_view defines)
     : _name(glCreateProgram()) {
+    const frame_costs::Timed timed("programs linked");
     AttachShader(_name, GL_VERTEX_SHADER, defines, vertexSource);
     AttachShader(_name, GL_FRAGMENT_SHADER, defines, fragmentSource);
     glLinkProgram(_name);

@@ -1,5 +1,7 @@
 #include "engine/render/plan/scenery.h"
 
+#include "engine/core/frame_costs.h"
+
 #include <map>
 
 namespace {
@@ -183,6 +185,7 @@ void Scenery::AddDraws(const View& view, const Daylight& light, const ShadowReac
 }
 
 void Scenery::_Merge(Group& group) {
+    const frame_costs::Timed timed("scenery merged");
     group.merged = MergedMesh(group.members);
     group.mergedFingerprint = group.fingerprint;
     group.sources.clear();

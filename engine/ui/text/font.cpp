@@ -1,6 +1,7 @@
 #include "engine/ui/text/font.h"
 
 #include "engine/core/faults.h"
+#include "engine/core/frame_costs.h"
 #include "engine/ui/draw/distance_field.h"
 #include "engine/ui/text/markup.h"
 
@@ -134,8 +135,10 @@ float Glyph::KerningAfter(const Glyph& previous) const {
 bool Glyph::IsEmoji() const { return _typeface.IsEmoji(); }
 
 const Glyph::Picture& Glyph::GetPicture() const {
-    if (!_picture)
+    if (!_picture) {
+        const frame_costs::Timed timed("glyphs made");
         _picture = IsEmoji() ? _typeface.RenderEmoji(_index) : _typeface.RenderField(_index);
+    }
     return *_picture;
 }
 

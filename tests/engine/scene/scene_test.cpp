@@ -1,10 +1,16 @@
 #include "engine/core/event_bus.h"
+#include "engine/core/frame_costs.h"
+#include "engine/core/log.h"
 #include "engine/scene/quit_request.h"
 #include "tests/support/engine_test.h"
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 namespace {
@@ -200,6 +206,30 @@ TEST_F(SceneTest, AQuitThatIsPostponedRunsFramesUntilAskedAgain) {
     RunFrames(1);
     EXPECT_TRUE(engine->HasQuit());
     EXPECT_EQ(quits, 1);
+}
+
+// A stall in a real window must say what held it up, so that it can be found and removed.
+TEST_F(SceneTest, AFrameOverTheLimitIsLoggedWithWhatTookItsTime) {
+    engine->reportFramesOverMs = 50;
+    Probe& probe = *Instantiate(Family()).Get<Probe>();
+    RunFrames(2);
+    bool stall = false;
+    probe.plans["update"] = [&] {
+        if (!stall)
+            return;
+        const frame_costs::Timed timed("files written");
+        std::this_thread::sleep_for(std::chrono::milliseconds(80));
+    };
+
+    LogCapture quiet;
+    RunFrames(2);
+    EXPECT_EQ(quiet.Text(), "");
+
+    stall = true;
+    LogCapture log;
+    RunFrames(1);
+    EXPECT_THAT(log.Text(), AllOf(HasSubstr("a frame took"), HasSubstr(": hooks "),
+                                  HasSubstr("files written ")));
 }
 
 TEST_F(SceneTest, ASecondEngineStartsCleanAndTheFirstLeavesNothing) {
