@@ -36,6 +36,9 @@ int main() {
     try {
         Play();
         return 0;
+    } catch (const SaveFolderInUse& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "Curbside cannot run: {}\n", error.what());
         return 1;

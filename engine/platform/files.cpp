@@ -3,6 +3,8 @@
 #include "engine/core/frame_costs.h"
 
 #include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,11 +20,27 @@ namespace {
 
 constexpr off_t kMaxFileSize = 64 << 20;
 constexpr mode_t kOwnerOnly = 0600;
+/// Room for one entry of the password database; 16 KiB holds any that systems make.
+constexpr size_t kPasswordBufferSize = 16 << 10;
 /// Names tried for one thing moved aside within the same second.
 constexpr int kMaxAsideCopies = 100;
 
 std::optional<WriteStep> failingStep;
 int writesBeforeFailing = 0;
+thread_local WriteFailure lastWriteFailure = WriteFailure::Other;
+
+WriteFailure FailureOf(int error) {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT: return WriteFailure::NoSpace;
+    case EACCES:
+    case EPERM:
+    case EROFS: return WriteFailure::NotWritable;
+    case ENOENT:
+    case ENOTDIR: return WriteFailure::FolderGone;
+    default: return WriteFailure::Other;
+    }
+}
 
 /// The step that fails for the write that begins now.
 std::optional<WriteStep> FailingStepOfNextWrite() {
@@ -125,11 +143,24 @@ bool Write(const std::filesystem::path& path, std::string_view contents) {
     const frame_costs::Timed timed("files written");
     const std::filesystem::path temporary = path.native() + ".tmp";
     const std::optional<WriteStep> failingStep = FailingStepOfNextWrite();
+    errno = 0;
     if (WriteTemporary(temporary, contents, failingStep) && failingStep != WriteStep::Rename &&
         ClearForFile(path) && rename(temporary.c_str(), path.c_str()) == 0)
         return true;
+    lastWriteFailure = failingStep ? WriteFailure::NoSpace : FailureOf(errno);
+    const int error = errno;
     unlink(temporary.c_str());
+    errno = error;
     return false;
+}
+
+WriteFailure LastWriteFailure() { return lastWriteFailure; }
+
+bool Remove(const std::filesystem::path& path) {
+    struct stat status;
+    if (lstat(path.c_str(), &status) != 0)
+        return errno == ENOENT;
+    return S_ISREG(status.st_mode) && unlink(path.c_str()) == 0;
 }
 
 bool Exists(const std::filesystem::path& path) {
@@ -158,6 +189,44 @@ bool SyncFolder(const std::filesystem::path& folder) {
     for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error))
         synced &= OpenFile(entry->path(), O_RDONLY).Sync();
     return OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync() && synced && !error;
+}
+
+std::filesystem::path UserDataFolder() {
+    const auto absolute = [](const char* path) {
+        return path && path[0] == '/' ? std::filesystem::path(path) : std::filesystem::path();
+    };
+    if (auto data = absolute(std::getenv("XDG_DATA_HOME")); !data.empty())
+        return data;
+    std::filesystem::path home = absolute(std::getenv("HOME"));
+    if (home.empty()) {
+        passwd entry{};
+        passwd* found = nullptr;
+        std::string buffer(kPasswordBufferSize, '\0');
+        if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found)
+            home = absolute(found->pw_dir);
+    }
+    return home.empty() ? home : home / ".local" / "share";
+}
+
+FolderLock::FolderLock(const std::filesystem::path& folder) {
+    const std::filesystem::path file = folder / "lock";
+    _descriptor = open(file.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (_descriptor < 0 && errno == ENOENT)
+        _descriptor =
+            open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, kOwnerOnly);
+    if (_descriptor < 0)
+        return;
+    if (flock(_descriptor, LOCK_EX | LOCK_NB) == 0) {
+        _outcome = Outcome::Held;
+        return;
+    }
+    _outcome = errno == EWOULDBLOCK ? Outcome::HeldByAnother : Outcome::Unlockable;
+    close(std::exchange(_descriptor, -1));
+}
+
+FolderLock::~FolderLock() {
+    if (_descriptor >= 0)
+        close(_descriptor);
 }
 
 FailingWrites::FailingWrites(WriteStep step, int writesBefore) {

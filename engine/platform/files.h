@@ -17,6 +17,18 @@ std::optional<std::string> Read(const std::filesystem::path& path);
 /// name is moved aside first (see MoveAside), never written through.
 bool Write(const std::filesystem::path& path, std::string_view contents);
 
+/// Why the last Write of this thread that failed did so.
+enum class WriteFailure : int32_t {
+    NoSpace,      ///< The disk or the user's quota is full; also a failure that tests make.
+    NotWritable,  ///< The folder, or the disk, refuses writing.
+    FolderGone,   ///< The folder is not there.
+    Other,
+};
+WriteFailure LastWriteFailure();
+
+/// Removes a plain file; true when nothing is left at `path`. A folder or a link there stays.
+bool Remove(const std::filesystem::path& path);
+
 /// Whether anything, even a dangling link, has that name.
 bool Exists(const std::filesystem::path& path);
 
@@ -27,6 +39,36 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path
 
 /// Waits until the folder's files and their names are on the disk. Slow: for pausing and quitting.
 bool SyncFolder(const std::filesystem::path& folder);
+
+/// Where the user's programs keep their data, by the XDG base-directory rules: $XDG_DATA_HOME when
+/// it is an absolute path, else .local/share in $HOME, or, without an absolute $HOME, in the home
+/// that the password database gives. Empty when there is none, never a relative path.
+std::filesystem::path UserDataFolder();
+
+/// Keeps a folder to this process: while one lives, a lock on the same folder is refused to every
+/// other, in this process or another. The system lets go when the process ends, however it ends,
+/// so a killed game never leaves its folder held.
+class FolderLock {
+public:
+    enum class Outcome : int32_t {
+        Held,
+        HeldByAnother,
+        Unlockable,  ///< The folder is missing or cannot hold the lock's file.
+    };
+
+    /// Takes the lock of `folder`, a file named "lock" in it; all that it may write is that
+    /// file, the first time.
+    explicit FolderLock(const std::filesystem::path& folder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    Outcome Result() const { return _outcome; }
+
+private:
+    int _descriptor = -1;
+    Outcome _outcome = Outcome::Unlockable;
+};
 
 enum class WriteStep : int32_t { Create, Fill, Close, Rename };
 

@@ -27,6 +27,7 @@ HeadlessPlatform::HeadlessPlatform(Settings settings)
         _settings.saveFolder = MakeTemporaryFolder();
     else
         std::filesystem::create_directories(_settings.saveFolder, error);
+    _HoldSaveFolder(_settings.saveFolder);
 }
 
 HeadlessPlatform::~HeadlessPlatform() {

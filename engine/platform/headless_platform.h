@@ -13,6 +13,7 @@ public:
     };
 
     HeadlessPlatform() : HeadlessPlatform(Settings{}) {}
+    /// Throws SaveFolderInUse when another platform holds the folder.
     explicit HeadlessPlatform(Settings settings);
     ~HeadlessPlatform() override;
 

@@ -4,6 +4,18 @@
 #include "engine/platform/input.h"
 
 #include <filesystem>
+#include <memory>
+#include <stdexcept>
+
+namespace files {
+class FolderLock;
+}
+
+/// Thrown by a platform whose save folder another copy of the game is using.
+class SaveFolderInUse : public std::runtime_error {
+public:
+    SaveFolderInUse() : std::runtime_error("Curbside is already running.") {}
+};
 
 /// Where the on-screen joystick is, in pixels, so that keys can be a finger on it.
 struct StickArea {
@@ -21,7 +33,8 @@ enum class ScreenOrientation : int32_t {
 /// All that comes from outside the game: time, chance, touches, the screen and the folders.
 class Platform {
 public:
-    virtual ~Platform() = default;
+    Platform();
+    virtual ~Platform();
 
     /// Waits until the next frame is due, and says what has happened since the last.
     virtual FrameInput NextFrame() = 0;
@@ -62,6 +75,19 @@ public:
 
     /// Set by the joystick while it is on the screen.
     std::optional<StickArea> stick;
+
+    /// Makes the save folder again when it has gone, as when it was deleted while the game ran,
+    /// and keeps it to this copy as before. False when it is still missing.
+    bool RemakeSaveFolder();
+
+protected:
+    /// Keeps the save folder to this copy of the game for as long as the platform lives, so that
+    /// two copies never write over each other's saves. Throws SaveFolderInUse when another holds
+    /// it; a folder that cannot be locked, as a read-only one, is used all the same.
+    void _HoldSaveFolder(const std::filesystem::path& folder);
+
+private:
+    std::unique_ptr<files::FolderLock> _saveFolderLock;
 };
 
 /// The current engine's platform.

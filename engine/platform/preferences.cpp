@@ -1,5 +1,6 @@
 #include "engine/platform/preferences.h"
 
+#include "engine/core/log.h"
 #include "engine/core/services.h"
 #include "engine/platform/files.h"
 #include "engine/platform/platform.h"
@@ -52,21 +53,53 @@ Preferences::Preferences() : Preferences(GetPlatform().SaveFolder() / "preferenc
 Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) { _Load(); }
 
 void Preferences::_Load() {
-    const std::string contents = files::Read(_file).value_or("");
-    std::map<std::string, Entry> values;
-    for (std::string_view rest = contents; rest != kLastLine; rest.remove_prefix(1)) {
-        if (rest.empty())
-            return;
-        const char type = rest.front();
-        rest.remove_prefix(1);
-        const auto key = TakeField(rest);
-        const auto text = TakeField(rest);
-        const auto value = text ? ParseEntry<Entry>(type, *text) : std::nullopt;
-        if (!key || !value || !rest.starts_with('\n'))
-            return;
-        values[std::string(*key)] = *value;
+    const std::optional<std::string> contents = files::Read(_file);
+    if (!contents) {
+        if (files::Exists(_file))
+            _KeepAside("unreadable");
+        return;
     }
-    _values = std::move(values);
+    bool damaged = false;
+    std::string_view rest = *contents;
+    while (rest != kLastLine) {
+        if (rest.empty()) {
+            damaged = true;  // Cut off before its last line.
+            break;
+        }
+        if (_TakeEntry(rest))
+            continue;
+        // A damaged entry: read on from the next line.
+        damaged = true;
+        const size_t newline = rest.find('\n');
+        if (newline == rest.npos)
+            break;
+        rest.remove_prefix(newline + 1);
+    }
+    if (!damaged)
+        return;
+    _KeepAside("damaged");
+    Save();
+}
+
+bool Preferences::_TakeEntry(std::string_view& rest) {
+    std::string_view entry = rest;
+    const char type = entry.front();
+    entry.remove_prefix(1);
+    const auto key = TakeField(entry);
+    const auto text = key ? TakeField(entry) : std::nullopt;
+    const auto value = text ? ParseEntry<Entry>(type, *text) : std::nullopt;
+    if (!value || !entry.starts_with('\n'))
+        return false;
+    _values[std::string(*key)] = *value;
+    rest = entry.substr(1);
+    return true;
+}
+
+void Preferences::_KeepAside(std::string_view why) const {
+    const auto aside = files::MoveAside(_file, why);
+    LogWarning("the preferences could not all be read; {}what could be read is kept",
+               aside ? fmt::format("the file is kept as {}, and ", aside->filename().string())
+                     : std::string());
 }
 
 bool Preferences::Save() const {

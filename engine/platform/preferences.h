@@ -5,8 +5,9 @@
 #include <string>
 #include <variant>
 
-/// Small values by key that outlive the process. Every change is written at once. A damaged file
-/// reads as empty, and a value of another type as missing.
+/// Small values by key that outlive the process. Every change is written at once. Of a damaged
+/// file the entries that can be read are kept, and the file itself is moved aside for the player,
+/// as is one that cannot be read; a value of another type reads as missing.
 class Preferences {
 public:
     /// Uses the file "preferences" in the platform's save folder.
@@ -31,6 +32,10 @@ private:
     using Entry = std::variant<int, float, std::string>;
 
     void _Load();
+    /// Takes the entry at the front of `rest`, and its newline; false, with `rest` as it was, when
+    /// it is damaged.
+    bool _TakeEntry(std::string_view& rest);
+    void _KeepAside(std::string_view why) const;
     void _Set(const std::string& key, Entry value);
     template <class T>
     T _Get(const std::string& key, const T& fallback) const;

@@ -2,6 +2,7 @@
 
 #include "engine/core/frame_costs.h"
 #include "engine/core/log.h"
+#include "engine/platform/files.h"
 #include "engine/render/gl/offscreen_context.h"
 
 #include <SDL.h>
@@ -73,10 +74,10 @@ SDL_Haptic* OpenRumble() {
 }
 
 std::filesystem::path MakeSaveFolder(const std::string& name) {
-    std::filesystem::path folder = Variable("XDG_DATA_HOME");
-    if (folder.empty())
-        folder = std::filesystem::path(Variable("HOME")) / ".local" / "share";
-    folder /= name;
+    const std::filesystem::path data = files::UserDataFolder();
+    if (data.empty())
+        throw std::runtime_error("there is no home folder to keep the saves in");
+    const std::filesystem::path folder = data / name;
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error)
@@ -103,6 +104,9 @@ SdlPlatform::SdlPlatform(Settings settings)
     : _settings(std::move(settings)),
       _handles(std::make_unique<Handles>()),
       _seed(std::random_device{}()) {
+    // Before the window: a second copy says so and ends without showing one.
+    _saveFolder = MakeSaveFolder(_settings.saveFolderName);
+    _HoldSaveFolder(_saveFolder);
     StartVideo();
     _handles->window = SDL_CreateWindow(
         _settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kStartSize.x,
@@ -117,7 +121,6 @@ SdlPlatform::SdlPlatform(Settings settings)
     if (SDL_GL_SetSwapInterval(-1) != 0)
         SDL_GL_SetSwapInterval(1);
     _handles->rumble = OpenRumble();
-    _saveFolder = MakeSaveFolder(_settings.saveFolderName);
     _MeasureWindow();
 }
 

@@ -13,14 +13,14 @@ class SdlPlatform : public Platform {
 public:
     struct Settings {
         std::string title;
-        std::string saveFolderName;  ///< Under $XDG_DATA_HOME.
+        std::string saveFolderName;  ///< In files::UserDataFolder().
         /// Draws the picture into the window's framebuffer, and calls `showLast` once before it
         /// sends the picture itself.
         std::function<void(const std::function<void()>& showLast)> paint;
     };
 
     /// Throws std::runtime_error, with a line fit for the player, when there is no display or no
-    /// usable OpenGL.
+    /// usable OpenGL, and SaveFolderInUse when another copy of the game holds the save folder.
     explicit SdlPlatform(Settings settings);
     ~SdlPlatform() override;
 

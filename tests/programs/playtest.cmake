@@ -17,3 +17,6 @@ add_test(NAME playtest_first_day_by_sight COMMAND playtest --by-sight first-day)
 add_test(NAME playtest_second_day_by_sight COMMAND playtest --by-sight second-day)
 add_test(NAME playtest_late_day COMMAND playtest late-day)
 add_test(NAME playtest_staff_roster COMMAND playtest staff-roster)
+add_test(NAME a_second_copy_writes_nothing
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/playtest/second_copy $<TARGET_FILE:playtest>
+        $<TARGET_FILE:curbside>)

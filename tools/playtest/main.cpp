@@ -148,6 +148,9 @@ int main(int argc, char** argv) {
     }
     try {
         return Play(*options) ? 0 : 1;
+    } catch (const SaveFolderInUse& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
     } catch (const std::exception& error) {
         fmt::print("FAILED: {}\n", error.what());
         return 1;

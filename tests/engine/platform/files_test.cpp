@@ -1,7 +1,11 @@
 #include "engine/platform/files.h"
 
+#include "engine/platform/headless_platform.h"
 #include "engine/platform/preferences.h"
 #include "tests/support/engine_test.h"
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -23,7 +27,8 @@ TEST_F(Files, AWriteThatFailsAtAnyStepLeavesTheOldFileAndNothingElse) {
         const files::FailingWrites failing(step);
         EXPECT_FALSE(files::Write(path, "the new contents"));
         EXPECT_EQ(files::Read(path), old);
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(platform.SaveFolder()), {}), 1);
+        // The record and the folder's lock.
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(platform.SaveFolder()), {}), 2);
     }
 }
 
@@ -82,6 +87,60 @@ TEST_F(Files, FoldersAndMissingPlacesFailQuietly) {
     EXPECT_FALSE(files::SyncFolder(missing));
 }
 
+TEST_F(Files, ASaveFolderIsHeldByOnePlatformAtATime) {
+    using enum files::FolderLock::Outcome;
+    EXPECT_THROW(HeadlessPlatform({.saveFolder = platform.SaveFolder()}), SaveFolderInUse);
+    EXPECT_EQ(files::FolderLock(platform.SaveFolder()).Result(), HeldByAnother);
+    EXPECT_EQ(files::FolderLock(platform.SaveFolder() / "missing").Result(), Unlockable);
+
+    const auto other = OutsideThe(platform.SaveFolder());
+    {
+        const HeadlessPlatform first({.saveFolder = other});
+        EXPECT_EQ(files::FolderLock(other).Result(), HeldByAnother);
+    }
+    EXPECT_EQ(files::FolderLock(other).Result(), Held);
+    std::filesystem::remove_all(other);
+}
+
+/// Sets an environment variable, or unsets it for nothing, until it goes.
+class SetVariable {
+public:
+    SetVariable(const char* name, const char* value) : _name(name) {
+        if (const char* old = std::getenv(name))
+            _old = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~SetVariable() { _old ? setenv(_name, _old->c_str(), 1) : unsetenv(_name); }
+    SetVariable(const SetVariable&) = delete;
+    SetVariable& operator=(const SetVariable&) = delete;
+
+private:
+    const char* _name;
+    std::optional<std::string> _old;
+};
+
+TEST(DataFolder, FollowsTheXdgRulesAndIsNeverRelative) {
+    const std::filesystem::path database = getpwuid(getuid())->pw_dir;
+    const struct {
+        const char* dataHome;
+        const char* home;
+        std::filesystem::path expected;
+    } cases[] = {
+        {"/data", "/home/someone", "/data"},
+        {"relative/data", "/home/someone", "/home/someone/.local/share"},
+        {nullptr, "/home/someone", "/home/someone/.local/share"},
+        {"", nullptr, database / ".local" / "share"},
+        {nullptr, "relative", database / ".local" / "share"},
+    };
+    for (const auto& test : cases) {
+        const SetVariable dataHome("XDG_DATA_HOME", test.dataHome);
+        const SetVariable home("HOME", test.home);
+        EXPECT_EQ(files::UserDataFolder(), test.expected)
+            << (test.dataHome ? test.dataHome : "unset") << ", "
+            << (test.home ? test.home : "unset");
+    }
+}
+
 TEST_F(Prefs, SurviveAKillWithTheirTypes) {
     GetPreferences().SetInt("count", -12);
     GetPreferences().SetFloat("time", 480.1f);
@@ -97,20 +156,44 @@ TEST_F(Prefs, SurviveAKillWithTheirTypes) {
     EXPECT_FALSE(GetPreferences().HasKey("gone"));
 }
 
-TEST_F(Prefs, ADamagedFileReadsAsEmpty) {
+TEST_F(Prefs, ADamagedFileKeepsWhatCanBeReadAndIsKeptAside) {
     const auto path = platform.SaveFolder() / "preferences";
+    const auto asides = [&] {
+        int count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(platform.SaveFolder()))
+            count += entry.path().filename().string().starts_with("preferences.");
+        return count;
+    };
     GetPreferences().SetInt("a", 1);
     GetPreferences().SetString("b", "text");
     const std::string whole = *files::Read(path);
 
+    // Cut off anywhere: the entries before the cut stay.
     for (size_t length = 0; length < whole.size(); ++length) {
         files::Write(path, whole.substr(0, length));
-        EXPECT_FALSE(Preferences(path).HasKey("a")) << length;
+        EXPECT_EQ(Preferences(path).HasKey("a"), length >= whole.find('s')) << length;
     }
-    for (const char* damage : {"x1:b1:1\n", "i1:b1:x\n", "s99999999999999999999:b\n"}) {
-        files::Write(path, fmt::format("i1:a1:1\n{}end\n", damage));
-        EXPECT_FALSE(Preferences(path).HasKey("a")) << damage;
+    const struct {
+        const char* damage;
+        bool keepsTheNext;
+    } cases[] = {{"x1:b1:1\n", true},
+                 {"i1:b1:x\n", true},
+                 {"s99999999999999999999:b\n", true},
+                 {"i1:c1:", false}};
+    for (const auto& [damage, keepsTheNext] : cases) {
+        files::Write(path, fmt::format("i1:a1:1\n{}i1:z1:2\nend\n", damage));
+        const Preferences read(path);
+        EXPECT_EQ(read.GetInt("a"), 1) << damage;
+        EXPECT_EQ(read.HasKey("z"), keepsTheNext) << damage;
+        EXPECT_EQ(Preferences(path).GetInt("a"), 1) << "written back whole after " << damage;
     }
+    const int damaged = asides();
+    EXPECT_EQ(damaged, int(whole.size() + std::size(cases)));
+
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+    EXPECT_FALSE(Preferences(path).HasKey("a"));
+    EXPECT_EQ(asides(), damaged + 1);
 }
 
 }  // namespace
