@@ -1,6 +1,7 @@
 #include "game/archive/archive_manager.h"
 
 #include "engine/core/log.h"
+#include "engine/platform/files.h"
 #include "engine/platform/input.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/engine.h"
@@ -10,6 +11,7 @@
 #include "game/core/afx_global.h"
 #include "game/core/define.h"
 #include "game/core/managers.h"
+#include "game/flow/scene_manager.h"
 #include "game/tables/static_data.h"
 
 namespace {
@@ -18,18 +20,38 @@ constexpr float kAppInfoSavingPeriod = 5;
 /// Seconds between tries to save again what a full or read-only disk refused.
 constexpr float kFailedSaveRetryPeriod = 5;
 constexpr float kFailedSaveMessageSeconds = 4;
-constexpr std::string_view kFailedSaveMessage = "MessageSavingFailed";
+/// Seconds of failing between two showings of the message.
+constexpr float kFailedSaveRetellPeriod = 30;
 constexpr float kSecondsPerHour = 3600;
 /// How long a closing game that could not save waits for space, trying again every second, before
 /// it closes anyway; a tap closes it at once.
 constexpr float kQuitWaitForSaveSeconds = 8;
 constexpr float kQuitRetryPeriod = 1;
-constexpr std::string_view kFailedSaveAtQuitMessage = "MessageSavingFailedAtQuit";
+
+/// What the player and the terminal are told of why saving fails.
+struct FailedSaveWords {
+    std::string_view message;
+    std::string_view messageAtQuit;
+    std::string_view cause;
+};
+
+FailedSaveWords WordsForLastFailure() {
+    switch (files::LastWriteFailure()) {
+    case files::WriteFailure::NotWritable:
+        return {"MessageSavingFailedNotWritable", "MessageSavingFailedAtQuitNotWritable",
+                "the save folder cannot be written to"};
+    case files::WriteFailure::FolderGone:
+        return {"MessageSavingFailedFolderGone", "MessageSavingFailedAtQuitFolderGone",
+                "the save folder is gone and cannot be made again"};
+    default: return {"MessageSavingFailed", "MessageSavingFailedAtQuit", "the disk is full"};
+    }
+}
 
 /// Closes the game once what failed to save is saved, after a while, or at a tap.
 Routine QuitOnceSaved() {
-    LogWarning("saving failed as the game closes; waiting for space before closing");
-    Hub().UtilShowInformMessageWithLocalizedKey(kFailedSaveAtQuitMessage, kQuitWaitForSaveSeconds);
+    const FailedSaveWords words = WordsForLastFailure();
+    LogWarning("saving failed as the game closes ({}); waiting before closing", words.cause);
+    Hub().UtilShowInformMessageWithLocalizedKey(words.messageAtQuit, kQuitWaitForSaveSeconds);
     float untilRetry = kQuitRetryPeriod;
     for (float left = kQuitWaitForSaveSeconds; left > 0; left -= Time::UnscaledDelta()) {
         co_await NextFrame();
@@ -80,11 +102,15 @@ void GiveFirstBranchAndTruck(ArchiveGlobalItems& owned) {
 
 ArchiveManager& Archives() { return *Hub().Archive; }
 
+ArchiveManager::~ArchiveManager() { FileArchiveBase::CloseJournal(); }
+
 void ArchiveManager::Initialize() {
+    FileArchiveBase::ReplayJournal(GetPlatform().SaveFolder());
     _LoadGlobalRecords();
     _LoadGroups();
     // Last, because lost counters are rebuilt from the ids in all the other records.
     LoadOrRepair(_archiveID, Define::FileNameArchiveID, [this] { SkipStoredIDs(*this); });
+    FileArchiveBase::FinishReplay();
     _SettleUnpaidHires();
     _ProvideFirstTruck();
     _FinishClosedDay();
@@ -211,11 +237,18 @@ void ArchiveManager::OnUpdate() {
 void ArchiveManager::_WatchFailedSaves(float deltaTime) {
     if (!FileArchiveBase::HasUnsavedRecords()) {
         _toldOfFailedSaves = false;
+        _untilFailedSavesRetold = 0;
         return;
     }
-    if (!std::exchange(_toldOfFailedSaves, true)) {
-        LogWarning("saving failed: the save folder is full or cannot be written; trying again");
-        Hub().UtilShowInformMessageWithLocalizedKey(kFailedSaveMessage, kFailedSaveMessageSeconds);
+    const FailedSaveWords words = WordsForLastFailure();
+    if (!std::exchange(_toldOfFailedSaves, true))
+        LogWarning("saving failed: {}; trying again", words.cause);
+    // Behind the splash the message would not be seen: it waits for the first scene after it,
+    // and comes again for as long as saving fails.
+    _untilFailedSavesRetold -= deltaTime;
+    if (_untilFailedSavesRetold <= 0 && !KQSceneManager::IsSplashShowing()) {
+        Hub().UtilShowInformMessageWithLocalizedKey(words.message, kFailedSaveMessageSeconds);
+        _untilFailedSavesRetold = kFailedSaveRetellPeriod;
     }
     _elapsedFromLastRetry += deltaTime;
     if (_elapsedFromLastRetry < kFailedSaveRetryPeriod)
@@ -230,8 +263,9 @@ void ArchiveManager::_SaveAtQuit() {
         return;
     // No frame is drawn after this: the player saw the message while the game waited to close.
     LogWarning(
-        "Curbside could not save your latest progress: the save folder is full or cannot "
-        "be written. What changed since saving failed is lost.");
+        "Curbside could not save your latest progress: {}. What changed since saving failed is "
+        "lost.",
+        WordsForLastFailure().cause);
 }
 
 void ArchiveManager::_UpdateForTotalPlaytimeSinceInstall(float deltaTime) {

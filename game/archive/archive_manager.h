@@ -23,6 +23,8 @@
 /// By itself it saves only the play time; see FileArchiveBase for who saves the rest.
 class ArchiveManager : public ComponentManager {
 public:
+    ~ArchiveManager() override;
+
     /// Loads every record. One that is missing or damaged gets the values of a fresh installation
     /// on top of what could be read, and is saved.
     void Initialize() override;
@@ -116,7 +118,8 @@ private:
     Routine _CoroutineAchievement_SaveDefaultValue();
     void _UpdateForTotalPlaytimeSinceInstall(float deltaTime);
     void _TryToSaveArchiveAppInfo() { _archiveAppInfo.Save(); }
-    /// Tells the player once when saves fail, as on a full disk, and tries them again now and then.
+    /// Tells the player, and why, when saves fail, as on a full disk, and again while they still
+    /// fail; tries them again now and then.
     void _WatchFailedSaves(float deltaTime);
     void _SaveAtQuit();
     std::vector<ArchiveFoodTruckWrapper*> _FoodTruck_GetAllAssignedFoodTrucks(
@@ -127,6 +130,7 @@ private:
     float _elapsedFromLastAppInfoSaving = 0;
     float _elapsedFromLastRetry = 0;
     bool _toldOfFailedSaves = false;
+    float _untilFailedSavesRetold = 0;
 
     ArchiveAppInfo _archiveAppInfo;
     ArchiveID _archiveID;

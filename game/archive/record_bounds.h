@@ -33,6 +33,8 @@ inline constexpr int kDays = 10'000'000;
 /// Gems, energy, video tickets and speed-ups held: more than a lifetime earns, and far enough from
 /// the last int that a reward added to them cannot overflow.
 inline constexpr int kCurrency = 1'000'000'000;
+/// Money held, or owed after a loan: more than a lifetime earns, yet few enough digits to show.
+inline constexpr double kMoney = 1'000'000'000;
 /// Achievements, and guided tasks in each of the store's and the garage's chains: more than the
 /// tables hold. A constant, so that a record reads the same before the tables are made.
 inline constexpr int kAchievements = 256;

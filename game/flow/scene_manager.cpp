@@ -40,4 +40,9 @@ bool IsScenePlay(std::string_view sceneName) {
 
 bool IsCurrentScenePlay() { return PerEngine<CurrentScene>().name == kPlay; }
 
+bool IsSplashShowing() {
+    const std::string_view name = PerEngine<CurrentScene>().name;
+    return name == kSplash || name == kSplashLoading;
+}
+
 }  // namespace KQSceneManager

@@ -24,6 +24,8 @@ void UnloadLoading();
 /// Whatever the case of its letters.
 bool IsScenePlay(std::string_view sceneName);
 bool IsCurrentScenePlay();
+/// Until the splash and its loading bar have gone, which hide any message.
+bool IsSplashShowing();
 /// A scene is built whole within its load, so there is never one to wait for.
 constexpr bool IsNewSceneReady() { return true; }
 

@@ -103,11 +103,14 @@ void KQPfUIOrderAppCart::_OnButtonBuy() {
             Hub().UtilShowInformMessageWithLocalizedKey(terms::TextNotEnoughMoney, 1);
         return;
     }
-    if (!GameManager().Order().AddNewOrder(GetAllUnits()))
-        return;
-    OnEventInventoryPurchased(total);
-    _RemoveAll();
-    ChangeMoney(-total);
+    {
+        const ArchiveTransaction purchase;
+        if (!GameManager().Order().AddNewOrder(GetAllUnits()))
+            return;
+        OnEventInventoryPurchased(total);
+        _RemoveAll();
+        ChangeMoney(-total);
+    }
     Hub().UtilShowInformMessageWithLocalizedKey(terms::MessageProductOrdered, 1);
     OnEventForceAppClose();
 }

@@ -99,6 +99,7 @@ void KQPfUIOrderAppPageManageRecipe::_OnButtonAcquireRecipe(
         return;
     }
     Celebrate(recipeItem.GetCenterPosition());
+    const ArchiveTransaction purchase;
     Archives().FoodTruckMenuPrice().AcquireMenu(menu, true);
     // The cards do not move under the finger while there is more to buy.
     if (std::ranges::any_of(_recipeTypes, IsStillToBeEarned))

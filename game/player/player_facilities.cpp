@@ -211,8 +211,11 @@ void KQPfCharacterPlayer::_OnButtonAcqureMenu(KQPfUIQueryRecipePrice& dialog, KQ
         return;
     }
     Hub().Util_Effect_ShowUpgradedInUGUI(dialog.GetCenterPosition(), true, false);
-    Archives().FoodTruckMenuPrice().AcquireMenu(menu, true);
-    ChangeMoneyWithEffect(-recipe->MenuAcquiringPrice);
+    {
+        const ArchiveTransaction purchase;
+        Archives().FoodTruckMenuPrice().AcquireMenu(menu, true);
+        ChangeMoneyWithEffect(-recipe->MenuAcquiringPrice);
+    }
     dialog.RefreshUILockStatus();
     if (_parentTask)
         _parentTask->InvokeOnCityChangedByOrderApp(

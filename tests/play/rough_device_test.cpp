@@ -1,7 +1,9 @@
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
 #include "game/catalog/menu_type_list.h"
+#include "game/flow/scene_manager.h"
 #include "game/store/managers/day_and_night.h"
+#include "game/tables/locale_handler.h"
 #include "tests/play/play_test.h"
 #include "tools/robot/books.h"
 
@@ -135,6 +137,52 @@ TEST_F(RoughDevice, AGameThatCannotSaveClosesByItselfAfterAWhile) {
     ASSERT_FALSE(robot.GetEngine().HasQuit());
     RunWhileOpen(8);
     EXPECT_TRUE(robot.GetEngine().HasQuit());
+}
+
+TEST_F(RoughDevice, AFirstStartOnAFullDiskSaysSoOnceTheSplashHasGoneAndAgainWhileItLasts) {
+    const std::string full = Localized("MessageSavingFailed");
+    const files::FailingWrites fail(files::WriteStep::Fill);
+    for (const auto& entry : std::filesystem::directory_iterator(robot.Phone().SaveFolder()))
+        std::filesystem::remove_all(entry.path());
+    robot.Relaunch();
+    robot.Wait(0.5f);
+    ASSERT_TRUE(KQSceneManager::IsSplashShowing());
+    EXPECT_FALSE(sight::FindText(full));
+    robot.WaitUntil("the splash to end", [] { return !KQSceneManager::IsSplashShowing(); }, 30);
+    EXPECT_TRUE(Shows("MessageSavingFailed"));
+    robot.Wait(10);
+    EXPECT_FALSE(sight::FindText(full));
+    robot.Wait(20);
+    EXPECT_TRUE(Shows("MessageSavingFailed"));
+}
+
+TEST_F(RoughDevice, ASaveFolderDeletedInPlayIsMadeAgainWithAllThatWasSaved) {
+    EnterStore();
+    SellOne();
+    const std::filesystem::path folder = robot.Phone().SaveFolder();
+    const auto records = [&] {
+        int count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            count += entry.path().filename().string().starts_with("abadata_");
+        return count;
+    };
+    const int saved = records();
+    std::filesystem::remove_all(folder);
+    SellOne();
+    EXPECT_EQ(records(), saved);
+    EXPECT_TRUE(files::Exists(folder / "preferences"));
+
+    // A file in its place: the folder cannot be made again until it goes.
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(std::ofstream(folder).good());
+    EXPECT_FALSE(Archives().Items().Save());
+    EXPECT_TRUE(Shows("MessageSavingFailedFolderGone"));
+    std::filesystem::remove(folder);
+    robot.Wait(kSecondsToRetry);
+    EXPECT_EQ(records(), saved);
+    const Books books = ReadBooks();
+    robot.GetEngine().Quit();
+    ExpectRelaunchToKeep(books);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachStep, WritesThatFail,

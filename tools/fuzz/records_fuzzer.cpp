@@ -9,7 +9,8 @@
 //     bytes 2, 3  where the new bytes go, little-endian, up to the end of the file
 //     the rest    the new bytes, or the forger's choices
 //
-// CURBSIDE_FUZZ_RECORD=NAME keeps to the record of that file, and CURBSIDE_FUZZ_FORGE=1 forges
+// The preferences file is forged as lines of its own kind. CURBSIDE_FUZZ_RECORD=NAME keeps to the
+// record of that file, and CURBSIDE_FUZZ_FORGE=1 forges
 // every input, so that a campaign can dwell on one kind of record.
 #include "content/launch.h"
 #include "engine/core/faults.h"
@@ -118,17 +119,35 @@ public:
     int32_t Count() override {
         if (_entries >= kMostEntries)
             return 0;
-        constexpr int32_t kCounts[] = {0, 1, 2, 3, 5, 8, 13, 65, 121, 257, 1'000, 3'000, 20'000};
+        constexpr int32_t kCounts[] = {0,   1,   2,     3,     5,      8,      13,      65,
+                                       121, 257, 1'000, 3'000, 20'000, 20'000, 200'000, 1'000'000};
+        const uint8_t choice = _Next();
         const int32_t count =
-            std::min(kCounts[_Next() % std::size(kCounts)], kMostEntries - _entries);
+            std::min(kCounts[choice % std::size(kCounts)], kMostEntries - _entries);
         _entries += count;
+        // Now and then every entry of a container is the same, as a key repeated over and over.
+        _repeated.reset();
+        if (choice >= kRepeatFrom && count > 1)
+            _repeated = Replay{_choices, _state};
         return count;
+    }
+
+    void EntryBegins() override {
+        if (_repeated)
+            std::tie(_choices, _state) = std::pair(_repeated->choices, _repeated->state);
     }
 
 private:
     /// Entries in one forged file, over all its containers: enough for every count above, and a
-    /// file of a few megabytes at most.
-    static constexpr int32_t kMostEntries = 60'000;
+    /// file of a few dozen megabytes at most.
+    static constexpr int32_t kMostEntries = 1'200'000;
+    static constexpr uint8_t kRepeatFrom = 192;
+
+    /// Where the choices of a repeated entry start.
+    struct Replay {
+        std::span<const uint8_t> choices;
+        uint64_t state;
+    };
     static constexpr uint8_t kKeepBelow = 64;
     static constexpr uint8_t kRawBelow = 96;
 
@@ -178,7 +197,30 @@ private:
     std::span<const uint8_t> _choices;
     uint64_t _state = 0xcbf29ce484222325;
     int32_t _entries = 0;
+    std::optional<Replay> _repeated;
 };
+
+/// Lines of the preferences file made from the choices: whole ones, keys given again, values of
+/// the wrong type, lengths that lie, and a last line that is cut off or missing.
+std::string ForgedPreferences(const std::string& original, std::span<const uint8_t> choices) {
+    constexpr std::string_view kKeys[] = {"launches", "games", "event", "a", ""};
+    constexpr std::string_view kValues[] = {"1", "-7", "2147483648", "1e40", "nan", "text", ""};
+    std::string forged;
+    for (size_t at = 0; at + 3 <= choices.size(); at += 3) {
+        const uint8_t shape = choices[at];
+        const std::string_view key = kKeys[choices[at + 1] % std::size(kKeys)];
+        const std::string_view value = kValues[choices[at + 2] % std::size(kValues)];
+        const char type = "ifsx"[shape % 4];
+        const size_t keyLength = shape & 0x10 ? key.size() + 3 : key.size();
+        const size_t valueLength = shape & 0x20 ? 99'999'999 : value.size();
+        forged += fmt::format("{}{}:{}{}:{}", type, keyLength, key, valueLength, value);
+        if (!(shape & 0x40))
+            forged += '\n';
+    }
+    if (!choices.empty() && choices.back() & 1)
+        forged = original.substr(0, original.size() / 2) + forged;
+    return choices.size() % 2 ? forged : forged + "end\n";
+}
 
 template <class Record>
 std::unique_ptr<FileArchiveBase> Blank() {
@@ -259,6 +301,8 @@ std::unique_ptr<FileArchiveBase> BlankRecordOf(std::string_view file) {
 
 std::string Forged(const std::string& name, const std::string& original,
                    std::span<const uint8_t> choices) {
+    if (name == "preferences")
+        return ForgedPreferences(original, choices);
     std::unique_ptr<FileArchiveBase> record = BlankRecordOf(name);
     if (!record || original.size() < kRecordHeaderSize)
         return original;

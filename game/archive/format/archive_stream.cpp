@@ -24,6 +24,48 @@ Vec3 StoredAngles(Quat rotation) {
     return angles + 0.0f;  // Turns -0 into 0, so that an unturned object keeps its bytes.
 }
 
+/// The length of the whole, shortest UTF-8 sequence of one code point at the start of `text`, or 0.
+size_t ValidSequenceAt(std::string_view text) {
+    const auto byte = [&](size_t i) { return uint8_t(text[i]); };
+    const auto follows = [&](size_t i) { return i < text.size() && (byte(i) & 0xC0) == 0x80; };
+    const uint8_t lead = byte(0);
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return follows(1) ? 2 : 0;
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        if (!follows(1) || !follows(2))
+            return 0;
+        const uint8_t second = byte(1);
+        const bool overlong = lead == 0xE0 && second < 0xA0;
+        const bool surrogate = lead == 0xED && second >= 0xA0;
+        return overlong || surrogate ? 0 : 3;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        if (!follows(1) || !follows(2) || !follows(3))
+            return 0;
+        const uint8_t second = byte(1);
+        const bool outOfRange = (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second >= 0x90);
+        return outOfRange ? 0 : 4;
+    }
+    return 0;
+}
+
+/// Leaves out the bytes that are not part of a valid UTF-8 sequence; true when there were any.
+bool KeepValidUtf8(std::string& text) {
+    std::string valid;
+    bool dropped = false;
+    for (std::string_view rest = text; !rest.empty();) {
+        const size_t length = ValidSequenceAt(rest);
+        dropped |= length == 0;
+        valid.append(rest.substr(0, length));
+        rest.remove_prefix(std::max<size_t>(length, 1));
+    }
+    if (dropped)
+        text = std::move(valid);
+    return dropped;
+}
+
 }  // namespace
 
 void ArchiveStream::_TransferBytes(void* bytes, size_t count) {
@@ -71,7 +113,9 @@ void ArchiveStream::_Transfer(std::string& text) {
     const size_t kept = std::min<size_t>(length, kLongestText);
     text.assign(_unread.substr(0, kept));
     _unread.remove_prefix(length);
-    _bounded += kept < length;
+    // A text cut off, or forged, may end within a character or hold bytes that are none: the
+    // game draws and writes back only whole ones.
+    _bounded += int(kept < length) + int(KeepValidUtf8(text));
 }
 
 void ArchiveStream::_Transfer(DateTime& date) {

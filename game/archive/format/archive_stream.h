@@ -15,8 +15,9 @@ struct KQTransformValue;
 ///
 /// Numbers take their own size, a bool one byte, an enumeration four. A text is its length as
 /// LEB128 and then UTF-8, of which a reader keeps the first kLongestText bytes (the game writes
-/// versions and short keys); a date is DateTime::ToBinary; a transform is nine floats, its rotation
-/// in Euler degrees. A list, map or set is an int32 count and the entries; an array has no count.
+/// versions and short keys), and of those only what is valid UTF-8; a date is DateTime::ToBinary; a
+/// transform is nine floats, its rotation in Euler degrees. A list, map or set is an int32 count
+/// and the entries; an array has no count.
 ///
 /// Once a read has failed, the field that it was for and all later ones keep their values.
 /// Containers keep the entries that were read whole.
@@ -36,6 +37,8 @@ public:
     virtual void Number(std::span<std::byte> bytes, bool isFloat) = 0;
     /// The number of entries of a list, map or set, each of them forged in turn from its defaults.
     virtual int32_t Count() = 0;
+    /// Called before each entry of a container is forged, as for a forger that repeats one.
+    virtual void EntryBegins() {}
 };
 
 template <class Container>
@@ -176,7 +179,7 @@ private:
     void _Transfer(AtMostEntries<OrderedMap<Key, Mapped>>& bounded) {
         OrderedMap<Key, Mapped>& map = bounded.container;
         _TransferEntries<std::pair<Key, Mapped>>(
-            map, map.Count(), [&] { return map.Count() < bounded.most; },
+            map, map.Count(), bounded.most,
             [&](auto& entry) { map[entry.first] = std::move(entry.second); },
             [&](auto& entry) {
                 _Transfer(entry.first);
@@ -189,34 +192,33 @@ private:
 
     template <class Item>
     void _Transfer(std::vector<Item>& list, int most = INT32_MAX) {
-        _TransferEntries<Item>(
-            list, int(list.size()), [&] { return int(list.size()) < most; },
-            [&](Item& item) { list.push_back(std::move(item)); });
+        _TransferEntries<Item>(list, int(list.size()), most,
+                               [&](Item& item) { list.push_back(std::move(item)); });
     }
 
     template <class Key>
     void _Transfer(OrderedSet<Key>& set, int most = INT32_MAX) {
-        _TransferEntries<Key>(
-            set, set.Count(), [&] { return set.Count() < most; }, [&](Key& key) { set.Add(key); });
+        _TransferEntries<Key>(set, set.Count(), most, [&](Key& key) { set.Add(key); });
     }
 
     template <class Key, class Mapped>
     void _Transfer(OrderedMap<Key, Mapped>& map, int most = INT32_MAX) {
-        _TransferEntries<std::pair<Key, Mapped>>(
-            map, map.Count(), [&] { return map.Count() < most; },
-            [&](auto& entry) { map[entry.first] = std::move(entry.second); });
+        _TransferEntries<std::pair<Key, Mapped>>(map, map.Count(), most, [&](auto& entry) {
+            map[entry.first] = std::move(entry.second);
+        });
     }
 
-    /// `hasRoom` says whether the reader may keep one more entry; `each` transfers one.
-    template <class Entry, class Container, class HasRoom, class Add>
-    void _TransferEntries(Container& container, int32_t count, HasRoom hasRoom, Add add) {
-        _TransferEntries<Entry>(container, count, hasRoom, add,
+    /// A reader adds at most `most` of the entries that it reads, repeated keys included, so that
+    /// a file of one key over and over costs no more than one of as many keys; `each` transfers
+    /// one entry.
+    template <class Entry, class Container, class Add>
+    void _TransferEntries(Container& container, int32_t count, int most, Add add) {
+        _TransferEntries<Entry>(container, count, most, add,
                                 [&](auto& entry) { _Transfer(entry); });
     }
 
-    template <class Entry, class Container, class HasRoom, class Add, class Each>
-    void _TransferEntries(Container& container, int32_t count, HasRoom hasRoom, Add add,
-                          Each each) {
+    template <class Entry, class Container, class Add, class Each>
+    void _TransferEntries(Container& container, int32_t count, int most, Add add, Each each) {
         if (_forger) {
             _ForgeEntries<Entry>();
             return;
@@ -227,15 +229,18 @@ private:
                 each(entry);
             return;
         }
+        int added = 0;
         for (int left = _ReadCount(); left > 0; --left) {
             Entry entry{};
             each(entry);
             if (_failed)
                 return;
-            if (hasRoom())
+            if (added < most) {
                 add(entry);
-            else
+                ++added;
+            } else {
                 ++_bounded;
+            }
         }
     }
 
@@ -244,6 +249,7 @@ private:
         int32_t count = _forger->Count();
         _TransferBytes(&count, sizeof count);
         for (int32_t i = 0; i < count && !_failed; ++i) {
+            _forger->EntryBegins();
             Entry entry{};
             _Transfer(entry);
         }

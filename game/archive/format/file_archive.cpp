@@ -2,7 +2,10 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/preferences.h"
 #include "game/archive/format/archive_stream.h"
+#include "game/archive/format/journal.h"
 
 namespace {
 
@@ -14,14 +17,119 @@ std::vector<FileArchiveBase*>& Unsaved() {
     return unsaved;
 }
 
+/// Every record that has a file, so that a save folder that has gone can be filled again.
+std::vector<FileArchiveBase*>& WithFiles() {
+    static std::vector<FileArchiveBase*> records;
+    return records;
+}
+
+/// How the records that change together reach the disk.
+struct Together {
+    std::filesystem::path journal;  ///< Empty while records are written one by one.
+    bool journalStands = false;     ///< On the disk, as far as this game knows.
+    /// What the journal found at the start held for records whose files could not be written
+    /// then: their records take it when they load, and it stays in every journal until then.
+    std::vector<journal::Entry> unreplayed;
+    int transactions = 0;
+    std::vector<FileArchiveBase*> pending;  ///< Saved during the open transaction.
+};
+
+Together& TheTogether() {
+    static Together together;
+    return together;
+}
+
+template <class Item>
+bool Holds(const std::vector<Item>& items, const Item& item) {
+    return std::ranges::find(items, item) != items.end();
+}
+
 }  // namespace
 
-FileArchiveBase::~FileArchiveBase() { _MarkSaved(true); }
+FileArchiveBase::~FileArchiveBase() {
+    _MarkSaved(true);
+    std::erase(WithFiles(), this);
+    std::erase(TheTogether().pending, this);
+}
+
+ArchiveTransaction::ArchiveTransaction() { ++TheTogether().transactions; }
+
+ArchiveTransaction::~ArchiveTransaction() {
+    Together& together = TheTogether();
+    if (--together.transactions == 0)
+        FileArchiveBase::_SaveTogether(std::exchange(together.pending, {}));
+}
+
+void FileArchiveBase::ReplayJournal(const std::filesystem::path& folder) {
+    Together& together = TheTogether();
+    together.journal = folder / journal::kFileName;
+    together.journalStands = files::Exists(together.journal);
+    together.unreplayed.clear();
+    if (!together.journalStands)
+        return;
+    const std::optional<std::string> bytes = files::Read(together.journal);
+    const auto entries = bytes ? journal::Decode(*bytes) : std::nullopt;
+    if (!entries) {
+        if (const auto aside = files::MoveAside(together.journal, bytes ? "damaged" : "unreadable"))
+            LogWarning(
+                "a change cut off by a kill could not be finished; its journal is kept as {}",
+                aside->filename().string());
+        together.journalStands = files::Exists(together.journal);
+        return;
+    }
+    LogInfo("finishing a change of {} saves that was cut off", entries->size());
+    for (const journal::Entry& entry : *entries)
+        if (!files::Write(folder / entry.name, entry.bytes))
+            together.unreplayed.push_back(entry);
+    _RemoveJournalWhenDone();
+}
+
+void FileArchiveBase::FinishReplay() {
+    TheTogether().unreplayed.clear();
+    _RemoveJournalWhenDone();
+}
+
+void FileArchiveBase::CloseJournal() {
+    Together& together = TheTogether();
+    together.journal.clear();
+    together.journalStands = false;
+    together.unreplayed.clear();
+}
+
+bool FileArchiveBase::_RemakeFolderIfGone() {
+    const Together& together = TheTogether();
+    if (together.journal.empty() || files::Exists(together.journal.parent_path()) ||
+        !GetPlatform().RemakeSaveFolder())
+        return false;
+    LogWarning("the save folder had gone; it is made again and every save written anew");
+    GetPreferences().Save();
+    return true;
+}
+
+void FileArchiveBase::_RemoveJournalWhenDone() {
+    Together& together = TheTogether();
+    if (together.journalStands && together.unreplayed.empty() && Unsaved().empty() &&
+        files::Remove(together.journal))
+        together.journalStands = false;
+}
 
 bool FileArchiveBase::Load(const std::filesystem::path& strPath) {
     _filePath = strPath;
+    if (!Holds(WithFiles(), this))
+        WithFiles().push_back(this);
     _OnClear();
-    const std::optional<std::string> bytes = files::Read(_filePath);
+    std::optional<std::string> bytes;
+    std::vector<journal::Entry>& unreplayed = TheTogether().unreplayed;
+    const auto fromJournal =
+        std::ranges::find(unreplayed, _filePath.filename().string(), &journal::Entry::name);
+    if (fromJournal != unreplayed.end()) {
+        // The journal holds this record's newest contents, which its file lacks.
+        bytes = std::move(fromJournal->bytes);
+        unreplayed.erase(fromJournal);
+        _MarkSaved(files::Write(_filePath, *bytes));
+    } else {
+        bytes = files::Read(_filePath);
+    }
     if (!bytes) {
         if (files::Exists(_filePath))
             _MoveAside("unreadable");
@@ -57,11 +165,50 @@ bool FileArchiveBase::Load(ArchiveStream& reader) {
 bool FileArchiveBase::Save() {
     if (_filePath.empty())
         return false;
-    ArchiveStream writer;
-    _OnSave(writer);
-    const bool saved = !writer.HasFailed() && files::Write(_filePath, writer.Written());
-    _MarkSaved(saved);
-    return saved;
+    Together& together = TheTogether();
+    if (together.transactions > 0) {
+        if (!Holds(together.pending, this))
+            together.pending.push_back(this);
+        return true;
+    }
+    _SaveTogether({this});
+    return !Holds(Unsaved(), this);
+}
+
+void FileArchiveBase::_SaveTogether(std::vector<FileArchiveBase*> records) {
+    if (_RemakeFolderIfGone())
+        records = WithFiles();
+    for (FileArchiveBase* unsaved : Unsaved())
+        if (!Holds(records, unsaved))
+            records.push_back(unsaved);
+    std::vector<std::pair<FileArchiveBase*, std::string>> contents;
+    for (FileArchiveBase* record : records) {
+        ArchiveStream writer;
+        record->_OnSave(writer);
+        if (writer.HasFailed())
+            record->_MarkSaved(false);
+        else
+            contents.emplace_back(record, writer.Written());
+    }
+    Together& together = TheTogether();
+    const bool journaled =
+        !together.journal.empty() &&
+        (contents.size() > 1 || together.journalStands || !together.unreplayed.empty());
+    if (journaled) {
+        std::vector<journal::Entry> entries = together.unreplayed;
+        for (const auto& [record, bytes] : contents)
+            entries.push_back({record->_filePath.filename().string(), bytes});
+        if (!files::Write(together.journal, journal::Encode(entries))) {
+            // Not one of them is written, so that a kill before the next try loses all or none.
+            for (const auto& [record, bytes] : contents)
+                record->_MarkSaved(false);
+            return;
+        }
+        together.journalStands = true;
+    }
+    for (const auto& [record, bytes] : contents)
+        record->_MarkSaved(files::Write(record->_filePath, bytes));
+    _RemoveJournalWhenDone();
 }
 
 void FileArchiveBase::_MarkSaved(bool saved) {
@@ -74,9 +221,8 @@ void FileArchiveBase::_MarkSaved(bool saved) {
 }
 
 bool FileArchiveBase::RetryFailedSaves() {
-    // Saving takes a record off the list, so walk a copy.
-    for (FileArchiveBase* record : std::vector(Unsaved()))
-        record->Save();
+    if (!Unsaved().empty())
+        _SaveTogether({});
     return Unsaved().empty();
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <filesystem>
+#include <vector>
+
 class ArchiveStream;
 
 /// A save record: one small file of a signature, a version, a body and a tail of reserved zeros.
@@ -27,13 +30,24 @@ public:
     bool Load(const std::filesystem::path& strPath);
 
     /// False, with the old file left whole, when writing fails or `Load` never gave the record a
-    /// path. A record whose file could not be written is remembered until a save succeeds.
+    /// path. A record whose file could not be written is remembered until a save succeeds, and
+    /// saved together with the next one. While an ArchiveTransaction lives, the write waits for
+    /// its end.
     bool Save();
 
     /// Saves again every record whose last save failed, as when the disk was full. True when none
     /// is left unsaved.
     static bool RetryFailedSaves();
     static bool HasUnsavedRecords();
+
+    /// Before the records of `folder` are loaded: finishes writing what a change of several
+    /// records left half-written when the game was killed (see journal.h). From then on, records
+    /// that are saved together go through the journal in that folder.
+    static void ReplayJournal(const std::filesystem::path& folder);
+    /// Once every record is loaded: forgets what of the journal no record took.
+    static void FinishReplay();
+    /// Records are written one by one again, as for a folder of records without a manager.
+    static void CloseJournal();
 
     /// The same on a stream. A failed load clears the record.
     bool Load(ArchiveStream& reader);
@@ -60,6 +74,15 @@ protected:
     }
 
 private:
+    friend class ArchiveTransaction;
+
+    /// Writes the records, and every one whose save failed before, as one change: through the
+    /// journal when they are more than one.
+    static void _SaveTogether(std::vector<FileArchiveBase*> records);
+    static void _RemoveJournalWhenDone();
+    /// True when the save folder had gone and is there again: every record must be written.
+    static bool _RemakeFolderIfGone();
+
     bool _OnLoad(ArchiveStream& reader);
     void _OnSave(ArchiveStream& writer);
     void _MoveAside(std::string_view why) const;
@@ -68,6 +91,17 @@ private:
     int32_t _signature;
     int _tailWords;
     std::filesystem::path _filePath;
+};
+
+/// While one lives, the records that are saved reach the disk together when it ends, whatever
+/// moment a kill comes at: everything as before, or everything after. A purchase that saves the
+/// goods and the money holds one for its whole change. One made inside another joins it.
+class ArchiveTransaction {
+public:
+    ArchiveTransaction();
+    ~ArchiveTransaction();
+    ArchiveTransaction(const ArchiveTransaction&) = delete;
+    ArchiveTransaction& operator=(const ArchiveTransaction&) = delete;
 };
 
 /// Records that belong together and whose files share a base name.

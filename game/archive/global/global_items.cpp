@@ -4,6 +4,7 @@
 #include "game/archive/format/archive_stream.h"
 #include "game/archive/lookup.h"
 #include "game/archive/record_bounds.h"
+#include "game/core/define.h"
 #include "game/tables/static_data.h"
 
 void ArchiveGlobalItems::KQAssignedFoodTruckInfo::Transfer(ArchiveStream& io) {
@@ -22,6 +23,24 @@ void ArchiveGlobalItems::_Transfer(ArchiveStream& io) {
     using namespace record_bounds;
     io(_isStartSellingBegun, AtMost(Branches(), _retainedBranch), _currentBranch,
        AtMost(Trucks(), _retainedFoodTrucks), AtMost(Trucks(), _assignedFoodTruck));
+    if (io.IsReading())
+        _KeepABranch();
+}
+
+void ArchiveGlobalItems::_KeepABranch() {
+    // Without a branch of its own, or in one that it does not own, the game has no street to
+    // open: it goes back to the first branch, as a new installation has it.
+    const auto isOwnedCity = [this](KQCityType branch) {
+        const auto& cities = DescriptorElement::GetAllCityTypes();
+        return HasBranch(branch) && std::ranges::find(cities, branch) != cities.end();
+    };
+    if (std::ranges::none_of(_retainedBranch, isOwnedCity))
+        _retainedBranch.Add(Define::DefaultBranch);
+    if (isOwnedCity(_currentBranch))
+        return;
+    _currentBranch = isOwnedCity(Define::DefaultBranch)
+                         ? Define::DefaultBranch
+                         : *std::ranges::find_if(_retainedBranch, isOwnedCity);
 }
 
 void ArchiveGlobalItems::SetStartSellingBegun(bool isBegun, bool updateArchive) {

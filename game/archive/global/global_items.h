@@ -79,6 +79,7 @@ public:
 private:
     void _OnClear() override;
     void _Transfer(ArchiveStream& io) override;
+    void _KeepABranch();
 
     bool _isStartSellingBegun = true;
     OrderedSet<KQCityType> _retainedBranch;

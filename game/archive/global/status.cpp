@@ -68,7 +68,15 @@ void ArchiveStatus::_Transfer(ArchiveStream& io) {
     io(AtMost(record_bounds::kLevels, _levelFailCount));
     io.BoundCounts(_levelFailCount, record_bounds::kTimes);
     io.InRange(_currentBusinessLevel, 1, kHighestBusinessLevel);
-    io.InRange(_currentExpForBusinessLevel, 0.0f, std::numeric_limits<float>::max());
+    if (!io.IsReading() && !std::isfinite(_currentExpForBusinessLevel))
+        _currentExpForBusinessLevel = 0;
+    // Short of the next level, which a store that earned it would have reached: a forged store
+    // gains no levels, nor their rewards, at its next sale.
+    const float nextLevel =
+        _currentBusinessLevel < kHighestBusinessLevel
+            ? AfxNumberBalancing::StoreLevel_GetExpToStoreUpgrade(_currentBusinessLevel + 1)
+            : float(record_bounds::kCurrency);
+    io.InRange(_currentExpForBusinessLevel, 0.0f, nextLevel);
     io.InRange(TotalCheckoutCount, 0, std::numeric_limits<int>::max());
 }
 

@@ -34,7 +34,8 @@ void ArchiveFoodTruckCustomerWaitingMenu::_OnClear() {
 
 void ArchiveFoodTruckCustomerWaitingMenu::_Transfer(ArchiveStream& io) {
     using namespace record_bounds;
-    io(AtMost(Types(), _menuServeTableOrders), AtMost(Types(), _customerWaitingMenu));
+    io(AtMost(Types(), kWaitingCustomersAtTruck, _menuServeTableOrders),
+       AtMost(Types(), kWaitingCustomersAtTruck, _customerWaitingMenu));
     // One allowance over all of the truck's serve tables.
     int handled = kWaitingCustomersAtTruck;
     for (auto& [table, orders] : _menuServeTableOrders)

@@ -211,6 +211,7 @@ void KQPfUIDialogBuyTruck::_OnButtonPurchaseFoodTruck(KQPfUIDialogBuyTruckItem& 
     if (owned.HasFoodTruck(truck) || !records)
         return;
 
+    const ArchiveTransaction purchase;
     owned.AddRetainedFoodTruckType(truck, true);
     records->Util_TryToProvideInitialMachineAndStorage(true);
     records->Util_TryToOpenDefaultFacility(true);
@@ -286,6 +287,7 @@ void KQPfUIDialogBuyBranch::_OnButtonPurchaseBranch(KQPfUIDialogBuyBranchItem& r
     ArchiveGlobalItems& owned = Archives().GlobalItems();
     if (owned.HasBranch(branch))
         return;
+    const ArchiveTransaction purchase;
     owned.AddRetainedBranch(branch, true);
     _PayFor(price, row);
     row.RefreshUI();

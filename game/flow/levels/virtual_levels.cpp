@@ -3,6 +3,7 @@
 #include "engine/core/containers.h"
 #include "engine/scene/resources.h"
 #include "game/archive/format/archive_stream.h"
+#include "game/archive/record_bounds.h"
 #include "game/core/afx_global.h"
 #include "game/core/chance.h"
 
@@ -42,7 +43,7 @@ void VirtualLevels::ArchiveVirtualLevelOrder::_OnClear() {
 }
 
 void VirtualLevels::ArchiveVirtualLevelOrder::_Transfer(ArchiveStream& io) {
-    io(totalUsedRealLevelCount, realLevelIndexOrder);
+    io(totalUsedRealLevelCount, AtMost(record_bounds::kLevels, realLevelIndexOrder));
 }
 
 void VirtualLevels::ArchiveVirtualLevelStatus::_OnClear() {

@@ -341,8 +341,11 @@ void KQPfUIGarageMenuAppPageStockUp::_OnLoanAnswered(float total, bool fill, boo
 }
 
 void KQPfUIGarageMenuAppPageStockUp::_Restock(float amount) {
-    _ProcessFillIngredient();
-    _ConsumeMoneyByFillIngredient(amount);
+    {
+        const ArchiveTransaction purchase;
+        _ProcessFillIngredient();
+        _ConsumeMoneyByFillIngredient(amount);
+    }
     _ShowVisualEffectOnFilling();
     _BuildAllIngredientToFill();
     _Refresh();

@@ -278,8 +278,11 @@ void KQPfUIGarageMenuAppPageTruck_Upgrade::_OnButtonUpgradeFoodTruck() {
     const float price = Tables().FoodTruck.PriceForUpgrade(truck, level + 1);
     if (!_HasMoneyFor(price))
         return;
-    records->GlobalData().SetFoodTruckUpgradeLevel(level + 1, true);
-    ChangeMoneyWithEffect(-price);
+    {
+        const ArchiveTransaction purchase;
+        records->GlobalData().SetFoodTruckUpgradeLevel(level + 1, true);
+        ChangeMoneyWithEffect(-price);
+    }
     RefreshPage(true, truck);
     Celebrate((_pointEffect ? *_pointEffect : GetNode()).Position());
     if (_evt_garageApp)
@@ -297,11 +300,14 @@ void KQPfUIGarageMenuAppPageTruck_Upgrade::_OnButtonPurchaseMachineOrRack(Machin
     const float price = Tables().FoodTruck.Facility_PriceOf(truck, type);
     if (!_HasMoneyFor(price))
         return;
-    if (IsInteractableKindMachine(type))
-        records->StockMachine().AddEmptyMachine(type, true, true);
-    else
-        records->StorageRack().AddStorageRack(type, true);
-    ChangeMoneyWithEffect(-price);
+    {
+        const ArchiveTransaction purchase;
+        if (IsInteractableKindMachine(type))
+            records->StockMachine().AddEmptyMachine(type, true, true);
+        else
+            records->StorageRack().AddStorageRack(type, true);
+        ChangeMoneyWithEffect(-price);
+    }
     _RefreshListView();
     Celebrate(row.GetCenterPosition());
     if (_evt_garageApp)
@@ -324,9 +330,12 @@ void KQPfUIGarageMenuAppPageTruck_Upgrade::_OnButtonUpgradeIngredientStorage(Sto
     const float price = Tables().FoodTruck.IngredientStorage_GetUpgradePrice(level + 1);
     if (!_HasMoneyFor(price))
         return;
-    if (!storages.SetIngredientStorageLevel(type, level + 1, true))
-        return;
-    ChangeMoneyWithEffect(-price);
+    {
+        const ArchiveTransaction purchase;
+        if (!storages.SetIngredientStorageLevel(type, level + 1, true))
+            return;
+        ChangeMoneyWithEffect(-price);
+    }
     _RefreshListView();
     Celebrate(row.GetCenterPosition());
     const KQFoodTruckType truck = _currentFoodTruckType;

@@ -84,6 +84,7 @@ void KQPfUICurrentOrder::_OnButtonSpeedUp() {
         return;
     if (Archives().Items().Energy() < delivery->energyPrice)
         return OnShowGuideForNotEnoughEnergy(KQReasonNotEnoughEnergy::SpeedUpOrder);
+    const ArchiveTransaction purchase;
     HandOver(*delivery);
     if (delivery->energyPrice > 0)
         SpendEnergy(delivery->energyPrice);

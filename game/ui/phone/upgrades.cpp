@@ -25,6 +25,7 @@ UpgradeResult TryToUpgradeBranch(KQCityType branch) {
     const float price = Tables().Branch.PriceForUpgrade(branch, level);
     if (price > Archives().Items().Money())
         return UpgradeResult::NotEnoughMoney;
+    const ArchiveTransaction purchase;
     records->GlobalData().SetCurrentBranchSectionLevel(level, true);
     ChangeMoneyWithEffect(-price);
     return UpgradeResult::Bought;
@@ -39,6 +40,7 @@ UpgradeResult TryToUpgradeWorkSpeed(KQWorkSpeedType type) {
     const float price = Tables().WorkingSpeed.PriceForUpgrade(type, level);
     if (price >= Archives().Items().Money())
         return UpgradeResult::NotEnoughMoney;
+    const ArchiveTransaction purchase;
     Archives().WorkSpeed().SetWorkSpeedLevel(type, level, true);
     ChangeMoneyWithEffect(-price);
     return UpgradeResult::Bought;

@@ -3,6 +3,8 @@
 #include "game/archive/lookup.h"
 #include "game/archive/record_bounds.h"
 #include "game/catalog/enum_ranges.h"
+#include "game/core/define.h"
+#include "game/core/economy.h"
 #include "tests/game/archive/archive_test.h"
 
 namespace archive_test {
@@ -228,6 +230,93 @@ TEST_F(Bounds, AnOrderWithNothingLeftToDeliverHoldsBackNoOther) {
     ASSERT_EQ(ParkBranch().Order().GetPendingOrderCount(), 1);
     EXPECT_EQ(ParkBranch().Order().PeekFirstOrderToDelivery(), 3u);
     EXPECT_EQ(ParkBranch().Order().GetFirstDeliveryOrder()->OrderProcessedCount, 0);
+}
+
+/// Seconds that a relaunch takes.
+template <class Test>
+double SecondsToRelaunch(Test& test) {
+    const auto start = std::chrono::steady_clock::now();
+    test.Relaunch();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+class ForgedSizes : public Bounds {
+public:
+    using Bounds::Relaunch;
+
+protected:
+    /// The file's signature and version, then `body` and the reserved tail.
+    void Forge(const std::string& name, const std::string& body, int tailWords = 5) {
+        const std::string header = Contents(name).substr(0, 8);
+        files::Write(PathOf(name), header + body + ZeroWords(tailWords));
+    }
+};
+
+TEST_F(ForgedSizes, AFileOfAnySizeLoadsAboutAsFastAsANormalSave) {
+    constexpr int32_t kHandled = 1'000'000;
+    constexpr int32_t kRepeated = 5'000'000;
+    const double normal = SecondsToRelaunch(*this);
+
+    // One serve table that handled a million orders, and one tutorial shown for a single level
+    // five million times over.
+    std::string handled = Bytes(int32_t(1), int32_t(kServeTable), kHandled);
+    for (int32_t i = 0; i < kHandled; ++i)
+        handled += Bytes(uint64_t(1'000 + i), int32_t(0));
+    Forge(fmt::format("{}_{}_customer_wm", Define::FileNameArchiveFoodTruck, int(kHotDogTruck)),
+          handled + Bytes(0));
+    std::string repeated = Bytes(kRepeated);
+    for (int32_t i = 0; i < kRepeated; ++i)
+        repeated += Bytes(int32_t(1), int32_t(1));
+    Forge(Define::FileNameArchiveTutorial, repeated + Bytes(0, 0, 0, 0));
+    engine->Quit();
+
+    const double forged = SecondsToRelaunch(*this);
+    EXPECT_LT(forged, normal + 1) << "a normal save loads in " << normal << " s";
+    EXPECT_EQ(Truck().CustomerWaitingMenu().MenuServeTable_GetHandledOrderIDs(kServeTable).Count(),
+              kWaitingCustomersAtTruck);
+}
+
+TEST_F(ForgedSizes, ForgedValuesComeBackWithinWhatTheScreenAndTheRulesCanTake) {
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    const float needForLevel2 = AfxNumberBalancing::StoreLevel_GetExpToStoreUpgrade(2);
+    const struct {
+        float money;
+        float experience;
+        float moneyRead;
+        float experienceRead;
+    } cases[] = {{-kInfinity, kInfinity, 0, 0},
+                 {std::nanf(""), std::nanf(""), 0, 0},
+                 {1e30f, 1e30f, float(kMoney), needForLevel2},
+                 {-1e30f, -1, -float(kMoney), 0}};
+    for (const auto& test : cases) {
+        Archives().Items().SetMoney(test.money);
+        Archives().Items().Save();
+        Archives().Status().BusinessLevel_SetCurrentExp(test.experience, true);
+        Archives().AppInfo().AppVersion = "1.0\xff\xc3(\xed\xa0\x80\xf0\x9f\x8d\x94";
+        Archives().AppInfo().Save();
+        Relaunch();
+        EXPECT_EQ(Archives().Items().Money(), test.moneyRead) << test.money;
+        EXPECT_EQ(Archives().Status().BusinessLevel_GetCurrentExp(), test.experienceRead)
+            << test.experience;
+        EXPECT_EQ(Archives().AppInfo().AppVersion, "1.0(\xf0\x9f\x8d\x94");
+    }
+
+    // Owning no branch, or being in one that does not exist, leaves the game where a new
+    // installation starts.
+    for (const auto& [owned, current] :
+         {std::pair{0, 9'999}, std::pair{1, 9'999}, std::pair{0, 1}}) {
+        std::string branches = Bytes(owned);
+        if (owned)
+            branches += Bytes(int32_t(KQCityType::City2));
+        Forge(Define::FileNameArchiveGlobalItems,
+              Bytes(true) + branches + Bytes(current, 1, int32_t(kHotDogTruck), 0));
+        Relaunch();
+        const ArchiveGlobalItems& items = Archives().GlobalItems();
+        const KQCityType expected = owned ? KQCityType::City2 : Define::DefaultBranch;
+        EXPECT_EQ(items.CurrentBranch(), expected) << owned << " " << current;
+        EXPECT_TRUE(items.HasBranch(expected));
+        EXPECT_NE(Archives().CurrentBranchData(), nullptr);
+    }
 }
 
 TEST(ArchiveStreamBounds, ReadPastWhatTheyLeaveOutAndBringNumbersIntoRange) {

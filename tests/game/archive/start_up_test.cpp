@@ -1,3 +1,6 @@
+#include "game/archive/format/archive_stream.h"
+#include "game/archive/format/journal.h"
+#include "game/core/define.h"
 #include "tests/game/archive/archive_test.h"
 
 namespace archive_test {
@@ -113,6 +116,27 @@ TEST_F(StartUp, AFailedSaveKeepsTheOldFileAndTheNewValues) {
     Relaunch();
     EXPECT_EQ(Archives().Items().Money(), 1);
     EXPECT_FALSE(ArchiveItems().Save());
+}
+
+TEST_F(StartUp, AJournalLeftByAKillIsWrittenOutOnceAndAForgedOneIsKeptAside) {
+    const std::string items = Contents(Define::FileNameArchiveItems);
+    Archives().Items().SetMoney(7);
+    ArchiveStream writer;
+    Archives().Items().Save(writer);
+    const journal::Entry entry{Define::FileNameArchiveItems, writer.Written()};
+    files::Write(PathOf(std::string(journal::kFileName)), journal::Encode({&entry, 1}));
+    Relaunch();
+    EXPECT_EQ(Archives().Items().Money(), 7);
+    EXPECT_FALSE(files::Exists(PathOf(std::string(journal::kFileName))));
+
+    for (const std::string name : {"../abadata_escape", "abadata_m_itm/x", "preferences"}) {
+        const journal::Entry outside{name, items};
+        files::Write(PathOf(std::string(journal::kFileName)), journal::Encode({&outside, 1}));
+        Relaunch();
+        EXPECT_EQ(Archives().Items().Money(), 7) << name;
+        EXPECT_FALSE(files::Exists(platform.SaveFolder().parent_path() / "abadata_escape"));
+        EXPECT_FALSE(files::Exists(PathOf(std::string(journal::kFileName)))) << name;
+    }
 }
 
 TEST_F(StartUp, NoIdIsGivenTwiceEvenAfterAKill) {
