@@ -47,6 +47,22 @@ Rect BoundsOf(const std::array<Vec2, 4>& corners) {
     return Intersection(Rect::FromCorners(min, max), ScreenRect());
 }
 
+/// Whether the screen's edge, rather than a mask within it, cuts off more than a sliver.
+bool IsCutByTheScreen(const std::array<Vec2, 4>& corners, const Rect& clip) {
+    const Rect screen = ScreenRect();
+    const float slack = kSlack * Canvas::ScaleFactor();
+    Vec2 min = corners[0], max = corners[0];
+    for (const Vec2& corner : corners) {
+        min = glm::min(min, corner);
+        max = glm::max(max, corner);
+    }
+    const Vec2 edge{1};
+    return glm::any(glm::lessThan(min, screen.min - slack) &&
+                    glm::lessThanEqual(clip.min, screen.min + edge)) ||
+           glm::any(glm::greaterThan(max, screen.Max() + slack) &&
+                    glm::greaterThanEqual(clip.Max(), screen.Max() - edge));
+}
+
 bool IsAxisAligned(const std::array<Vec2, 4>& corners) {
     return corners[0].x == corners[1].x && corners[1].y == corners[2].y;
 }
@@ -183,8 +199,10 @@ private:
             return _CoverAllBut(std::nullopt);
         if (dynamic_cast<const Control*>(&element) && share < kWidestControl && Draws(node)) {
             if (Piece* piece =
-                    _Add(Kind::Control, node, {CornersOf(node, local)}, clip, node.Name()))
+                    _Add(Kind::Control, node, {CornersOf(node, local)}, clip, node.Name())) {
                 piece->round = IsRound(node, bounds);
+                piece->cutOff = IsCutByTheScreen(CornersOf(node, local), clip);
+            }
         }
     }
 
@@ -386,6 +404,10 @@ std::vector<Fault> Faults() {
     }
     const Piece* firstHand = nullptr;
     const std::vector<Piece> pieces = Pieces();
+    for (const Piece& piece : pieces)
+        if (piece.cutOff)
+            faults.push_back({fmt::format("{} is cut off by the screen's edge", Name(piece)),
+                              fmt::format("{} is cut off by the screen's edge", Describe(piece))});
     for (const Piece& piece : pieces)
         if (piece.kind != Kind::Hand)
             continue;

@@ -31,6 +31,7 @@ struct Piece {
     /// and whether it is drawn over a dialog that is drawn over that target.
     std::optional<Rect> target;
     bool overADialog = false;
+    bool cutOff = false;  ///< For a control: the screen's edge cuts off part of it.
 };
 
 struct Overlap {

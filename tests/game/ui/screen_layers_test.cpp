@@ -2,6 +2,7 @@
 
 #include "content/templates/tutorial/hands.h"
 #include "engine/ui/canvas.h"
+#include "game/ui/tutorial/hand_click.h"
 #include "tests/game/ui/kit_test.h"
 
 namespace {
@@ -74,6 +75,56 @@ TEST_F(ScreenLayersTest, APulsingHandIsMeasuredAtItsFullest) {
     EXPECT_GT(full.size.x, 0);
     EXPECT_TRUE(IsNear({pulsed.min, 0}, {full.min, 0}, 0.5f));
     EXPECT_TRUE(IsNear({pulsed.size, 0}, {full.size, 0}, 0.5f));
+}
+
+/// Whether any fault names this, and that too.
+bool Finds(std::string_view what, std::string_view andThat = {}) {
+    return std::ranges::any_of(screen_layers::Faults(), [&](const screen_layers::Fault& fault) {
+        return fault.what.find(what) != std::string::npos &&
+               fault.what.find(andThat) != std::string::npos;
+    });
+}
+
+TEST_F(ScreenLayersTest, AHandMayLieOnlyOverItsOwnTargetAndUnderAnyDialog) {
+    auto& target = Show([](Node& root) -> auto& {
+        return kit::AddButton(root, kit::at::Center(kit::kButtonSize, {-400, -200}), {});
+    });
+    auto& other = Show([](Node& root) -> auto& {
+        return kit::AddButton(root, kit::at::Center(kit::kButtonSize, {400, -200}), {});
+    });
+    hand->SetPosition({-1000, -1000, 0});
+    Lease<KQPfUIHandClick> pointing;
+    PointHandAt(pointing, target.GetCenterPoint(), &target.GetNode());
+    RunFor(0.5f);
+    EXPECT_FALSE(Finds("lies over")) << "over its own target";
+
+    // The bare hand points into the world, so it must keep off every control.
+    ReturnToPool(pointing);
+    hand->SetPosition(other.GetNode().Position());
+    RunFrames();
+    EXPECT_TRUE(Finds("(Screen/Hand/Glove)", "the control"));
+
+    hand->SetPosition({kLabel + Vec2{0, 250}, 0});
+    Instantiate({"Dialog", [](Node& root) {
+                     kit::AddCanvas(root, kit::order::kDialog);
+                     kit::AddBox(root, kit::at::Fill(), kit::color::kDim);
+                 }});
+    RunFrames();
+    EXPECT_FALSE(Finds("drawn over a dialog"));
+    hand->GetInParent<Canvas>()->SetSortOrder(kit::order::kDialog + 1);
+    RunFrames();
+    EXPECT_TRUE(Finds("drawn over a dialog"));
+}
+
+TEST_F(ScreenLayersTest, AControlThatTheScreensEdgeCutsIsAFault) {
+    auto& button = Show([](Node& root) -> auto& {
+        return kit::AddButton(root, kit::at::Center(kit::kButtonSize), {});
+    });
+    RunFrames();
+    EXPECT_FALSE(Finds("cut off"));
+    button.SetPosition({float(platform.ScreenSize().x), 360, 0});
+    RunFrames();
+    EXPECT_TRUE(Finds("cut off by the screen's edge"));
 }
 
 }  // namespace
