@@ -21,3 +21,8 @@ std::string_view FolderOf(PoolId id) {
 NAMED_ENUM_TABLE(KQObjectPoolItemType);
 
 std::string PathOf(PoolId id) { return fmt::format("Prefabs/{}{}", FolderOf(id), EnumName(id)); }
+
+bool IsTemplateId(PoolId id) {
+    const std::string_view name = EnumName(id);
+    return !FolderOf(id).empty() && name.starts_with("KQPf");
+}

@@ -12,3 +12,6 @@ using PoolId = KQObjectPoolItemType;
 
 /// The resource path of the id's template, such as "Prefabs/UI/KQPfUIAskYesNo".
 std::string PathOf(PoolId id);
+/// Whether the id can name a template: it has a name and lies within one of the ranges, so
+/// neither None nor a bound of a range nor a number that no id has.
+bool IsTemplateId(PoolId id);

@@ -1,4 +1,6 @@
 #include "game/core/pool_ids.h"
+
+#include "engine/core/faults.h"
 #include "game/catalog/menu_type_list.h"
 #include "game/catalog/pool_id_list.h"
 
@@ -94,10 +96,11 @@ constexpr Run<KQMenuType> kSideMenus[] = {
     {KQMenuType::BurgerSide_FrenchFries, KQPfSideMenuBurgerFrenchFries, 2},
 };
 
-constexpr Run<KQMenuType> kWrappers[] = {
-    {KQMenuType::HotDog_Classic, KQPfHotDogWrapperClassic, 5},
-    {KQMenuType::Taco_Classic, KQPfTacoWrapperClassic, 5},
-    {KQMenuType::Burger_Classic, KQPfBurgerWrapperClassic, 5},
+/// The wrapper of a kind's first main menu; the n-th main menu of a kind has the n-th wrapper.
+constexpr std::pair<KQMenuKind, PoolId> kFirstWrappers[] = {
+    {KQMenuKind::HotDog, KQPfHotDogWrapperClassic},
+    {KQMenuKind::Taco, KQPfTacoWrapperClassic},
+    {KQMenuKind::Burger, KQPfBurgerWrapperClassic},
 };
 
 constexpr Run<KQType> kPouredSauces[] = {
@@ -137,7 +140,22 @@ PoolId PoolIdOf(KQMenuType menu) {
     return IsMenuTypeBurger(menu) ? KQPfFoodObjectBurger : LookUp(kSideMenus, menu);
 }
 
-PoolId WrapperPoolIdOf(KQMenuType menu) { return LookUp(kWrappers, menu); }
+PoolId WrapperPoolIdOf(KQMenuType menu) {
+    if (!IsMenuTypeMain(menu))
+        return None;
+    const KQMenuKind kind = MenuKindOf(menu);
+    const auto first =
+        std::ranges::find(kFirstWrappers, kind, &std::pair<KQMenuKind, PoolId>::first);
+    const std::vector<KQMenuType>& mains = KQInteractableType::GetAllMenuTypesFor(kind);
+    const auto place = std::ranges::find(mains, menu) - mains.begin();
+    const PoolId wrapper =
+        first == std::end(kFirstWrappers) ? None : PoolId(ToInt(first->second) + int(place));
+    if (IsTemplateId(wrapper))
+        return wrapper;
+    ReportFault("the main menu {} has no wrapper: pool_id_list.h names no id {}", EnumName(menu),
+                ToInt(wrapper));
+    return None;
+}
 
 PoolId SaucePouringPoolIdOf(KQType sauce) { return LookUp(kPouredSauces, sauce); }
 

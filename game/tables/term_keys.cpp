@@ -1,6 +1,9 @@
 #include "game/tables/term_keys.h"
 #include "game/catalog/menu_type_list.h"
 
+#include <map>
+#include <string>
+
 std::string_view TermKeyOf(KQType type) {
     using enum KQType;
     switch (type) {
@@ -59,34 +62,38 @@ std::string_view TermKeyOf(KQType type) {
     }
 }
 
+namespace {
+
+/// Menus whose names' keys keep a spelling of their own.
+constexpr std::pair<KQMenuType, std::string_view> kMenuKeysOfTheirOwn[] = {
+    {KQMenuType::DrinkLemonLime, "MenuNameDrinkLemo0nLime"},
+    {KQMenuType::Burger_DoubleBurger, "MenuNameBurgerDouble"},
+    {KQMenuType::Burger_TrippleBurger, "MenuNameBurgerTripple"},
+};
+
+/// "MenuName" and the enumerator without its underscore and its "Side": HotDog_Classic is
+/// MenuNameHotDogClassic, HotDogSide_CornDog MenuNameHotDogCornDog.
+std::string MenuKeyByName(KQMenuType menu) {
+    std::string name(EnumName(menu));
+    if (const size_t side = name.find("Side_"); side != std::string::npos)
+        name.erase(side, 4);
+    std::erase(name, '_');
+    return "MenuName" + name;
+}
+
+}  // namespace
+
 std::string_view TermKeyOf(KQMenuType menu) {
-    using enum KQMenuType;
-    switch (menu) {
-    case DrinkCola: return "MenuNameDrinkCola";
-    case DrinkLemonLime: return "MenuNameDrinkLemo0nLime";
-    case HotDog_Classic: return "MenuNameHotDogClassic";
-    case HotDog_Cheese: return "MenuNameHotDogCheese";
-    case HotDog_PickleCheese: return "MenuNameHotDogPickleCheese";
-    case HotDog_BaconCheese: return "MenuNameHotDogBaconCheese";
-    case HotDog_DoubleSausage: return "MenuNameHotDogDoubleSausage";
-    case HotDogSide_CornDog: return "MenuNameHotDogCornDog";
-    case HotDogSide_CheeseFries: return "MenuNameHotDogCheeseFries";
-    case Taco_Classic: return "MenuNameTacoClassic";
-    case Taco_Cheese: return "MenuNameTacoCheese";
-    case Taco_Guacamole: return "MenuNameTacoGuacamole";
-    case Taco_GrilledChicken: return "MenuNameTacoGrilledChicken";
-    case Taco_Supreme: return "MenuNameTacoSupreme";
-    case TacoSide_Nachos: return "MenuNameTacoNachos";
-    case TacoSide_ChurroBites: return "MenuNameTacoChurroBites";
-    case Burger_Classic: return "MenuNameBurgerClassic";
-    case Burger_Cheese: return "MenuNameBurgerCheese";
-    case Burger_Bacon: return "MenuNameBurgerBacon";
-    case Burger_DoubleBurger: return "MenuNameBurgerDouble";
-    case Burger_TrippleBurger: return "MenuNameBurgerTripple";
-    case BurgerSide_FrenchFries: return "MenuNameBurgerFrenchFries";
-    case BurgerSide_ChickenNugget: return "MenuNameBurgerChickenNugget";
-    default: return "";
-    }
+    static const std::map<KQMenuType, std::string> keys = [] {
+        std::map<KQMenuType, std::string> byMenu;
+        for (const KQMenuType each : KQInteractableType::GetAllMenuTypes())
+            byMenu[each] = MenuKeyByName(each);
+        for (const auto& [each, key] : kMenuKeysOfTheirOwn)
+            byMenu[each] = key;
+        return byMenu;
+    }();
+    const auto found = keys.find(menu);
+    return found == keys.end() ? std::string_view() : std::string_view(found->second);
 }
 
 std::string_view TermKeyOf(KQInteractionType action) {

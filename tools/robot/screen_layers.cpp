@@ -105,17 +105,6 @@ std::array<Vec2, 4> CornersOf(const Node& node, const Rect& local) {
     return {Vec2(world[0]), Vec2(world[1]), Vec2(world[2]), Vec2(world[3])};
 }
 
-std::string Plain(std::string_view text) {
-    std::string plain;
-    while (!text.empty()) {
-        const size_t tag = MarkupTagLength(text);
-        if (tag == 0)
-            plain += text.front() == '\n' ? ' ' : text.front();
-        text.remove_prefix(std::max<size_t>(tag, 1));
-    }
-    return plain;
-}
-
 /// A round button's face is a disc, whose square's corners may lie under its neighbours'.
 bool IsRound(const Node& control, const Rect& bounds) {
     constexpr float kSquare = 0.1f;
@@ -189,7 +178,7 @@ private:
         if (const auto* label = dynamic_cast<const Label*>(&element)) {
             const auto ink = TextInk(*label);
             if (!label->Text().empty() && ink && label->Alpha() * alpha > kFaintestAlpha)
-                _Add(Kind::Text, node, {CornersOf(node, *ink)}, clip, Plain(label->Text()));
+                _Add(Kind::Text, node, {CornersOf(node, *ink)}, clip, PlainText(label->Text()));
             return;
         }
         const Rect bounds = BoundsOf(CornersOf(node, local));
@@ -270,7 +259,7 @@ private:
             max = glm::max(max, Vec2(at));
         }
         _Add(Kind::WorldText, node, {{min, Vec2{min.x, max.y}, max, Vec2{max.x, min.y}}},
-             ScreenRect(), Plain(label.Text()));
+             ScreenRect(), PlainText(label.Text()));
     }
 
     /// Null when the clip leaves nothing of it.

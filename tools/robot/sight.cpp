@@ -16,17 +16,6 @@ constexpr float kFaintestAlpha = 0.05f;
 
 bool IsOnScreen(Vec2 point) { return Rect{{0, 0}, GetPlatform().ScreenSize()}.Contains(point); }
 
-std::string Plain(std::string_view text) {
-    std::string plain;
-    while (!text.empty()) {
-        const size_t tag = MarkupTagLength(text);
-        if (tag == 0)
-            plain += text.front() == '\n' ? ' ' : text.front();
-        text.remove_prefix(std::max<size_t>(tag, 1));
-    }
-    return plain;
-}
-
 bool IsShowing(const Label& label) {
     const Node& node = label.GetNode();
     const Canvas* canvas = node.GetInParent<Canvas>();
@@ -64,7 +53,7 @@ std::vector<VisibleText> Texts() {
     for (const Label* label : GetScenes().FindAll<Label>())
         if (!label->Text().empty() && IsShowing(*label))
             texts.push_back(
-                {Plain(label->Text()), label->GetRect().WorldCenter(), label->GetNode()});
+                {PlainText(label->Text()), label->GetRect().WorldCenter(), label->GetNode()});
     std::ranges::stable_sort(texts, std::greater{},
                              [](const VisibleText& text) { return text.point.y; });
     return texts;

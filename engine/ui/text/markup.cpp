@@ -58,6 +58,17 @@ size_t MarkupTagLength(std::string_view text) {
     return ApplyTag(text, openColors);
 }
 
+std::string PlainText(std::string_view text) {
+    std::string plain;
+    while (!text.empty()) {
+        const size_t tag = MarkupTagLength(text);
+        if (tag == 0)
+            plain += text.front() == '\n' ? ' ' : text.front();
+        text.remove_prefix(std::max<size_t>(tag, 1));
+    }
+    return plain;
+}
+
 size_t Utf8CharacterLength(std::string_view text) {
     if (text.empty())
         return 0;

@@ -20,5 +20,8 @@ std::vector<StyledCharacter> ParseMarkup(std::string_view text);
 /// The bytes of the tag that a text starts with; 0 when it starts with none.
 size_t MarkupTagLength(std::string_view text);
 
+/// The text without its tags, and on one line: a line break is a space.
+std::string PlainText(std::string_view text);
+
 /// The bytes of the first character of a UTF-8 text: 1 for a broken one, 0 for an empty text.
 size_t Utf8CharacterLength(std::string_view text);

@@ -20,6 +20,7 @@ TEST_F(TextTest, TagsNestAndAnythingElseIsText) {
     for (std::string_view text : {"1 < 2 > 0", "<#12>", "<#gggggg>", "<#ff0000", "\xff\xe2\x82"})
         EXPECT_EQ(ParseMarkup(text).size(), text.size()) << text;
     EXPECT_EQ(ParseMarkup("é🌭").back().code, U'🌭');
+    EXPECT_EQ(PlainText("Make a <#ff0000>Classic\nDog</color> < 2"), "Make a Classic Dog < 2");
 }
 
 TEST_F(TextTest, WidthsAreKernedAndIgnoreTags) {

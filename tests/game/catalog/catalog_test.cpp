@@ -57,17 +57,37 @@ TEST(Catalog, ListsHoldTheNamedMembersInOrder) {
     EXPECT_EQ(GetAllContainerBoxTypes().size(), 44u);
     EXPECT_EQ(GetAllInteractableKinds().size(), 31u);
     EXPECT_EQ(GetAllInteractableActions().size(), 26u);
-    EXPECT_EQ(GetAllMenuTypes().size(), 23u);
     EXPECT_EQ(GetAllStaffTypes().size(), 13u);
     EXPECT_THAT(
         Numbers(GetAllInteractableMachineTypes()),
         ElementsAre(5301, 5302, 5311, 5312, 5401, 5402, 5411, 5412, 5501, 5502, 5511, 5512));
-    EXPECT_THAT(Numbers(GetAllMenuTypesFor(KQFoodTruckKind::FoodTruck_Taco)),
-                ElementsAre(20001, 20002, 20003, 20004, 20005, 25001, 25002));
     EXPECT_THAT(Numbers(GetAllCashTypes()),
                 ElementsAre(205, 204, 203, 202, 201, 105, 104, 103, 102, 101));
     EXPECT_THAT(Numbers(GetAllCityTypes()), ElementsAre(101, 201, 301));
     EXPECT_THAT(GetAllMachineTypeOf(KQInteractableKind::InventoryMachineDrink), IsEmpty());
+}
+
+TEST(Catalog, TheMenuListsHoldEveryNamedMenuButTheBoundsOfTheRanges) {
+    std::vector<KQMenuType> named;
+    for (const KQMenuType menu : EnumValues<KQMenuType>()) {
+        const std::string_view name = EnumName(menu);
+        if (menu != KQMenuType::None && !name.ends_with("_Begin") && !name.ends_with("_End"))
+            named.push_back(menu);
+    }
+    std::ranges::sort(named);
+    EXPECT_EQ(GetAllMenuTypes(), named);
+    for (const KQFoodTruckKind truck :
+         {KQFoodTruckKind::FoodTruck_HotDog, KQFoodTruckKind::FoodTruck_Taco,
+          KQFoodTruckKind::FoodTruck_Burger}) {
+        const std::vector<KQMenuType> menus = GetAllMenuTypesFor(truck);
+        ASSERT_FALSE(menus.empty()) << EnumName(truck);
+        EXPECT_TRUE(IsMenuTypeMain(menus.front())) << EnumName(truck);
+        EXPECT_TRUE(std::ranges::is_partitioned(menus, IsMenuTypeMain)) << "mains, then sides";
+        for (const KQMenuType menu : named)
+            EXPECT_EQ(std::ranges::count(menus, menu),
+                      FoodTruckKindForMenu(MenuKindOf(menu)) == truck ? 1 : 0)
+                << EnumName(menu);
+    }
 }
 
 TEST(Catalog, AKindGoesByRangeButOnlyNamedMachinesCook) {

@@ -24,7 +24,9 @@ int CountNamed(std::string (*mapper)(E)) {
 
 TEST_F(LocaleHandlerTest, EveryValueThatHasANameHasItInEnglish) {
     EXPECT_EQ(CountNamed<KQType>(Locale::NameOf), 65 + 2 + 8);
-    EXPECT_EQ(CountNamed<KQMenuType>(Locale::NameOf), 23);
+    EXPECT_EQ(CountNamed<KQMenuType>(Locale::NameOf),
+              int(KQInteractableType::GetAllMenuTypes().size()))
+        << "every menu, and neither the bounds of the ranges nor an unnamed value";
     EXPECT_EQ(CountNamed<KQMenuKind>(Locale::NameOf), 7);
     EXPECT_EQ(CountNamed<KQFoodTruckType>(Locale::NameOfFoodTruck), 9);
     EXPECT_EQ(CountNamed<KQFoodTruckKind>(Locale::NameOfFoodTruck), 3);

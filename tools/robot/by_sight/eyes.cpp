@@ -29,17 +29,6 @@ constexpr float kChevronStep = 0.5f;
 /// Metres by which something may stand before a point of the ground line that still shows.
 constexpr float kSeeThrough = 0.3f;
 
-std::string Plain(std::string_view text) {
-    std::string plain;
-    while (!text.empty()) {
-        const size_t tag = MarkupTagLength(text);
-        if (tag == 0)
-            plain += text.front() == '\n' ? ' ' : text.front();
-        text.remove_prefix(std::max<size_t>(tag, 1));
-    }
-    return plain;
-}
-
 /// The words that a text sets in another colour, such as the thing that a task names.
 std::string Highlighted(std::string_view text) {
     std::string words;
@@ -124,7 +113,7 @@ void ReadTexts(ScreenView& view) {
         const auto point = DrawnPoint(*label, *canvas, view.screen);
         if (!point || (canvas->IsOnScreen() && IsCovered(node, *point)))
             continue;
-        const std::string text = Plain(label->Text());
+        const std::string text = PlainText(label->Text());
         if (banner && node.IsInside(banner->GetNode()))
             view.aimLabel = text;
         const bool onScreen = canvas->IsOnScreen();
@@ -139,7 +128,7 @@ void ReadTexts(ScreenView& view) {
 }
 
 std::string ShownText(const Label* label) {
-    return label && label->IsActiveAndEnabled() ? Plain(label->Text()) : std::string();
+    return label && label->IsActiveAndEnabled() ? PlainText(label->Text()) : std::string();
 }
 
 struct NamedSymbol {
@@ -189,7 +178,7 @@ void ReadTask(ScreenView& view) {
     if (counted && panel->_rootWithProgress)
         for (const Label* label : panel->_rootWithProgress->GetAllInChildren<Label>())
             if (label != panel->_textTaskWithProgress.Get() && label->IsActiveAndEnabled())
-                view.taskCount = Plain(label->Text());
+                view.taskCount = PlainText(label->Text());
 }
 
 /// Where the world shows through the interface there: not under the stick or a button.
