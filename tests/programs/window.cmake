@@ -15,9 +15,11 @@ set_tests_properties(window_takes_real_input game_plays_in_a_real_window
     PROPERTIES LABELS slow TIMEOUT 300
     ENVIRONMENT "SDL_VIDEODRIVER=x11;ASAN_OPTIONS=detect_leaks=0")
 
-# One line, and a failure.
+# One line, and a failure. A save folder of its own, which no other copy of the game holds.
 add_test(NAME game_says_when_there_is_no_display
-    COMMAND sh -c [[! said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$0" 2>&1) &&
+    COMMAND sh -c [[saves=$(mktemp -d) &&
+        said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME="$saves" "$0" 2>&1);
+        failed=$?; rm -rf "$saves"; [ "$failed" != 0 ] &&
         test "$said" = "Curbside cannot run: there is no display to open a window on"]]
         $<TARGET_FILE:curbside>)
 

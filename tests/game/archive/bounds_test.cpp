@@ -257,16 +257,18 @@ TEST_F(ForgedSizes, AFileOfAnySizeLoadsAboutAsFastAsANormalSave) {
     constexpr int32_t kRepeated = 5'000'000;
     const double normal = SecondsToRelaunch(*this);
 
-    // One serve table that handled a million orders, and one tutorial shown for a single level
-    // five million times over.
+    // One serve table that handled a million orders, and a tutorial's count given five million
+    // times.
     std::string handled = Bytes(int32_t(1), int32_t(kServeTable), kHandled);
     for (int32_t i = 0; i < kHandled; ++i)
         handled += Bytes(uint64_t(1'000 + i), int32_t(0));
     Forge(fmt::format("{}_{}_customer_wm", Define::FileNameArchiveFoodTruck, int(kHotDogTruck)),
           handled + Bytes(0));
+    // One level short of as many as a record keeps, and then the last of them over and over, which
+    // a reader that walks its map to find a key would find only at its end each time.
     std::string repeated = Bytes(kRepeated);
     for (int32_t i = 0; i < kRepeated; ++i)
-        repeated += Bytes(int32_t(1), int32_t(1));
+        repeated += Bytes(std::min(i, kLevels - 2), int32_t(1));
     Forge(Define::FileNameArchiveTutorial, repeated + Bytes(0, 0, 0, 0));
     engine->Quit();
 
