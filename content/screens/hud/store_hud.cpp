@@ -15,7 +15,6 @@ namespace {
 using namespace kit;
 
 constexpr float kTop = hud::kTopRowInset;
-constexpr Vec2 kCornerButtonSize{96, 102};
 constexpr Vec2 kAppButtonSize{128, 124};
 constexpr float kAppButtonsTop = hud::kAppButtonsEnd - kAppButtonSize.y;
 
@@ -119,18 +118,7 @@ KQPfUISimpleButton& AddAppButton(Parent parent, float fromRight, std::string tit
 }
 
 void FillTop(KQPfUIMenuPlaying& hud, Node& top) {
-    const float step = kCornerButtonSize.x + 14;
-    hud._btnSettings = AddButton(top, at::TopLeft(kCornerButtonSize, {kMargin, kTop}),
-                                 {.tone = tone::kCream, .icon = Symbol::Gear, .radius = 28});
     hud._btnSettings->_playDefaultClickSfx = false;
-    hud._btnAchievement = AddButton(top, at::TopLeft(kCornerButtonSize, {kMargin + step, kTop}),
-                                    {.tone = tone::kCream,
-                                     .icon = Hub().Sprites->IconButtonAchievement,
-                                     .badge = true,
-                                     .radius = 28});
-    hud._uiDayAndTime =
-        hud::AddDayAndTime(top, at::TopLeft(hud::kDayAndTimeSize, {kMargin + 2 * step + 6, kTop}));
-
     hud._uiNextTask = hud::AddNextTask(top, at::Top(hud::kNextTaskSize, {0, kTop}),
                                        KQPfUINextTask::_KQTaskKind::PlayScene);
     hud._uiGameTip = AddGameTip(top, at::Top({660, 60}, {0, 168}));
@@ -151,14 +139,7 @@ void FillRight(KQPfUIMenuPlaying& hud, Node& right) {
 }
 
 void BuildStoreHud(Node& root) {
-    AddCanvas(root, order::kHud);
-    auto& hud = root.Add<KQPfUIMenuPlaying>();
-    Node& safe = AddSafeArea(root);
-    hud._layoutLeft = RectOf(AddGroup(safe, "Left"));
-    hud._layoutRight = RectOf(AddGroup(safe, "Right"));
-    hud._layoutTop = RectOf(AddGroup(safe, "Top"));
-    hud._layoutBottom = RectOf(AddGroup(safe, "Bottom"));
-
+    auto& hud = hud::AddHud<KQPfUIMenuPlaying>(root);
     FillTop(hud, hud._layoutTop->GetNode());
     FillRight(hud, hud._layoutRight->GetNode());
     hud._uiPendingCustomerOrder = AddPendingOrders(hud._layoutLeft);

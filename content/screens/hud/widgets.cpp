@@ -1,5 +1,7 @@
 #include "content/screens/hud/widgets.h"
 
+#include "game/core/asset_managers.h"
+#include "game/core/managers.h"
 #include "game/ui/hud/day_and_time.h"
 
 namespace hud {
@@ -55,6 +57,27 @@ Wallets AddWallets(Parent parent, float top) {
         AddWallet(parent, at::TopRight(kEnergySize, {moneyInset + kMoneySize.x + kBetween, top}),
                   emoji::kEnergy);
     return {money, energy};
+}
+
+Frame AddFrame(Node& root) {
+    constexpr Vec2 kCornerButtonSize{96, 102};
+    constexpr float kStep = kCornerButtonSize.x + 14;
+    Node& safe = AddSafeArea(root);
+    RectTransform& left = RectOf(AddGroup(safe, "Left"));
+    RectTransform& right = RectOf(AddGroup(safe, "Right"));
+    RectTransform& top = RectOf(AddGroup(safe, "Top"));
+    RectTransform& bottom = RectOf(AddGroup(safe, "Bottom"));
+    auto& settings = AddButton(top, at::TopLeft(kCornerButtonSize, {kMargin, kTopRowInset}),
+                               {.tone = tone::kCream, .icon = Symbol::Gear, .radius = 28});
+    auto& achievement =
+        AddButton(top, at::TopLeft(kCornerButtonSize, {kMargin + kStep, kTopRowInset}),
+                  {.tone = tone::kCream,
+                   .icon = Hub().Sprites->IconButtonAchievement,
+                   .badge = true,
+                   .radius = 28});
+    auto& clock =
+        AddDayAndTime(top, at::TopLeft(kDayAndTimeSize, {kMargin + 2 * kStep + 6, kTopRowInset}));
+    return {left, right, top, bottom, settings, achievement, clock};
 }
 
 KQPfUIDayAndTime& AddDayAndTime(Parent parent, const Placement& placement) {

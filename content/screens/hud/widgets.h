@@ -42,6 +42,37 @@ struct Wallets {
 };
 /// Money in the top right corner and energy to its left, `top` below the top of the screen.
 Wallets AddWallets(kit::Parent parent, float top);
+
+/// The safe area's four groups of a HUD, and in the top one the settings and achievement buttons
+/// and the clock, which the store's HUD and the garage's share.
+struct Frame {
+    RectTransform& left;
+    RectTransform& right;
+    RectTransform& top;
+    RectTransform& bottom;
+    KQPfUISimpleButton& settings;
+    KQPfUISimpleButton& achievement;
+    KQPfUIDayAndTime& clock;
+};
+/// On `root`, which is the HUD's canvas.
+Frame AddFrame(Node& root);
+
+/// Makes `root` the canvas of a HUD of type `Hud` with its frame, and sets the fields that the
+/// HUDs name alike.
+template <class Hud>
+Hud& AddHud(Node& root) {
+    kit::AddCanvas(root, kit::order::kHud);
+    auto& hud = root.Add<Hud>();
+    const Frame frame = AddFrame(root);
+    hud._layoutLeft = frame.left;
+    hud._layoutRight = frame.right;
+    hud._layoutTop = frame.top;
+    hud._layoutBottom = frame.bottom;
+    hud._btnSettings = frame.settings;
+    hud._btnAchievement = frame.achievement;
+    hud._uiDayAndTime = frame.clock;
+    return hud;
+}
 KQPfUIDayAndTime& AddDayAndTime(kit::Parent parent, const Placement& placement);
 KQPfUINextTask& AddNextTask(kit::Parent parent, const Placement& placement,
                             KQPfUINextTask::_KQTaskKind kind);

@@ -16,6 +16,7 @@
 #include "game/ui/hud/menu_playing.h"
 #include "game/ui/kit/buttons/simple_button.h"
 #include "tools/playtest/scenario.h"
+#include "tools/playtest/scenarios/career_books.h"
 #include "tools/robot/books_stock.h"
 #include "tools/robot/career_lessons.h"
 #include "tools/robot/garage.h"
@@ -25,9 +26,6 @@
 #include "tools/robot/garage_tasks.h"
 #include "tools/robot/garage_trucks.h"
 #include "tools/robot/jobs.h"
-
-#include <fstream>
-#include <set>
 
 namespace {
 
@@ -59,153 +57,7 @@ constexpr int kLongestWait = 10;
 /// On the first of the park's floors for tables.
 constexpr Vec3 kTablePlace{-3.5f, 0, -8};
 
-/// What the game holds, for finding what is left over from one day to the next.
-struct Census {
-    int nodes = 0;
-    int listeners = 0;
-    long residentKiB = 0;
-};
-
-int CountNodes(const Node& node) {
-    int count = 1;
-    for (const Node* child : node.Children())
-        count += CountNodes(*child);
-    return count;
-}
-
-long ResidentKiB() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmRSS:"))
-            return std::stol(line.substr(6));
-    return 0;
-}
-
-Census TakeCensus() {
-    Census census{.listeners = Events().ListenerCount(), .residentKiB = ResidentKiB()};
-    for (const Node* root : GetScenes().Roots())
-        census.nodes += CountNodes(*root);
-    return census;
-}
-
-/// Units of each ingredient of each truck.
-using Stock = std::map<KQFoodTruckType, std::map<KQType, int>>;
-
-/// Every order that is paid for, until its customer picks it up or the closing refunds it. An order
-/// that leaves the records any other way is lost.
-struct OrderLedger {
-    std::map<uint64_t, KQMenuWaitingCustomerData> open;
-    int pickedUp = 0;
-    int refunded = 0;
-    Stock taken;       ///< What went out with the customers.
-    Stock refundable;  ///< What the refunded orders held, which may have lain served.
-
-    /// The orders that wait already, in a day that the game was relaunched into.
-    void TakeOver() {
-        for (const auto& waiting : _Waiting())
-            open[waiting.OrderID] = waiting;
-    }
-
-    void Paid(uint64_t order) {
-        for (const auto& waiting : _Waiting())
-            if (waiting.OrderID == order)
-                open[order] = waiting;
-    }
-
-    /// The order that was taken has just left the records, before the news of it.
-    void PickedUp() {
-        const std::vector<uint64_t> gone = _Gone();
-        if (gone.size() != 1)
-            FailPlay("a pick-up took {} of the paid orders off the records: {}", gone.size(),
-                     fmt::join(gone, ", "));
-        _Book(taken, open.at(gone.front()));
-        open.erase(gone.front());
-        ++pickedUp;
-    }
-
-    /// Before the closing, which refunds what is still waiting.
-    void ExpectNoneLost() const {
-        if (const std::vector<uint64_t> gone = _Gone(); !gone.empty())
-            FailPlay("the paid orders {} left the records unserved", fmt::join(gone, ", "));
-    }
-
-    /// Once the day is closed, what was still open is what was refunded.
-    void Close() {
-        refunded = int(open.size());
-        for (const auto& [id, order] : open)
-            _Book(refundable, order);
-        open.clear();
-    }
-
-private:
-    static std::vector<KQMenuWaitingCustomerData> _Waiting() {
-        return Archives().FoodTruck_GetAllCustomerWaitingMenuForAll(KQCityType::None, false);
-    }
-
-    static void _Book(Stock& stock, const KQMenuWaitingCustomerData& order) {
-        AddRecipes(stock[order.OrderedFoodTruckType],
-                   KQInteractableType::MenuListToDictionary(order.OrderedMenu));
-    }
-
-    std::vector<uint64_t> _Gone() const {
-        std::set<uint64_t> waiting;
-        for (const auto& order : _Waiting())
-            waiting.insert(order.OrderID);
-        std::vector<uint64_t> gone;
-        for (const auto& [id, order] : open)
-            if (!waiting.contains(id))
-                gone.push_back(id);
-        return gone;
-    }
-};
-
-/// The stock of the trucks that stand in the branch being played.
-Stock TakeStock() {
-    Stock stock;
-    const ArchiveGlobalItems& items = Archives().GlobalItems();
-    for (const KQFoodTruckType truck : items.GetAllRetainedFoodTruckTypes())
-        if (items.IsFoodTruckAssigned(items.CurrentBranch(), truck))
-            stock[truck] = UnitsByTheBooks(truck);
-    return stock;
-}
-
-/// A store day uses up what its customers took, and at most what the refunded orders held too:
-/// stock is neither made nor lost.
-void ExpectStockUsedBy(const Stock& before, const Stock& after, const OrderLedger& orders) {
-    for (const auto& [truck, units] : before) {
-        const auto count = [truck](const Stock& stock, KQType type) {
-            const auto found = stock.find(truck);
-            return found == stock.end()           ? 0
-                   : found->second.contains(type) ? found->second.at(type)
-                                                  : 0;
-        };
-        for (const auto& [type, held] : units) {
-            const int used = held - count(after, type);
-            const int taken = count(orders.taken, type);
-            if (used < taken || used > taken + count(orders.refundable, type))
-                FailPlay("{} used {} of {} but its customers took {} and {} were refunded",
-                         EnumName(truck), used, EnumName(type), taken,
-                         count(orders.refundable, type));
-        }
-    }
-}
-
-/// What the player owns, which is all that the live objects may grow with.
-struct Holdings {
-    int trucks = 0;
-    int branches = 0;
-    int staff = 0;
-    int sites = 0;
-
-    static Holdings Now() {
-        const ArchiveGlobalItems& items = Archives().GlobalItems();
-        return {.trucks = items.GetAllRetainedFoodTruckCount(),
-                .branches = items.GetAllRetainedBranchTypes().Count(),
-                .staff = int(Archives().Staff().GetAllHiredStaff(true, true).Count()),
-                .sites = items.Util_GetTotalSiteCount()};
-    }
-    bool operator==(const Holdings&) const = default;
-};
+using namespace career_books;
 
 /// A player who works at the first branch and spends its takings in the garage as the garage's
 /// tasks suggest: restocking first, then trucks, staff, upgrades and branches.
