@@ -143,6 +143,9 @@ void Menu::Read(JsonReader& in) {
     READ_FIELD(MenuType);
     READ_FIELD(UnlockStoreLevel);
     in.Field("MenuIconMain", _menuIconMain);
+    // A menu's icon is drawn from its model under its enumerator's name, unless a row says other.
+    if (_menuIconMain.path.empty() && MenuType != KQMenuType::None)
+        _menuIconMain.path = fmt::format("Icons/Menus/{}", EnumName(MenuType));
     in.Field("MenuIconSecond", _menuIconSecond);
     in.Field("CookingDuration", _cookingDuration);
     READ_FIELD(MenuAdditionalIngredientPrice);
