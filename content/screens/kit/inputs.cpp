@@ -149,8 +149,13 @@ KQPfUIRadioButtonGroup& AddRadioGroup(Parent parent, const Placement& placement,
     return group;
 }
 
+constexpr float kIdleStickAlpha = 0.45f;
+
 Joystick& AddJoystick(Parent parent, const Placement& placement) {
     auto& stick = AddGroup(parent, "Joystick", placement).Add<Joystick>();
+    // Faint until touched, so that the till's screen or a box on the floor shows through it.
+    stick._look = stick.GetNode().Add<CanvasGroup>();
+    stick._idleAlpha = kIdleStickAlpha;
     Image& ring = AddBox(stick, at::Center({290, 290}), color::kPlate.WithAlpha(0.3f), Box::kRound);
     const Color faint = color::kWhite.WithAlpha(0.65f);
     AddBox(ring, at::Fill(), faint, Box::kRound).box->stroke = 6;

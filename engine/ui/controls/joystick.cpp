@@ -1,6 +1,7 @@
 #include "engine/ui/controls/joystick.h"
 
 #include "engine/platform/platform.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_system.h"
 
 namespace {
@@ -11,10 +12,12 @@ constexpr float kHandleTravel = 0.6f;  // Of the ring's radius, so that the hand
 void Joystick::OnCreate() {
     if (!Wired(_ring) || !Wired(_handle))
         SetEnabled(false);
+    _Show(false);
 }
 
 void Joystick::OnDisable() {
     _Push({0, 0});
+    _Show(false);
     GetPlatform().stick.reset();
 }
 
@@ -34,6 +37,11 @@ void Joystick::OnPointerHeld(const Touch& touch) {
         return;
     const Vec2 push = (*point - _ring->LocalRect().Center()) / _Radius();
     _Push(Length(push) < kDeadZone ? Vec2{0} : push / std::max(Length(push), 1.0f));
+}
+
+void Joystick::_Show(bool held) {
+    if (_look)
+        _look->SetAlpha(held ? 1 : _idleAlpha);
 }
 
 void Joystick::_Push(Vec2 direction) {

@@ -25,6 +25,8 @@ protected:
                     {anchor::kCenter, anchor::kCenter, anchor::kCenter, {-600, 0}, {400, 400}});
                 stick._ring = AddArea(root, {200, 200}).Get<RectTransform>();
                 stick._handle = AddArea(stick._ring->GetNode(), {50, 50}).Get<RectTransform>();
+                stick._look = root.Add<CanvasGroup>();
+                stick._idleAlpha = 0.4f;
             }};
         return *Instantiate(recipe, screen).Get<Joystick>();
     }
@@ -126,7 +128,9 @@ TEST_F(ControlsTest, APressEndsWithItsButtonAndTwoFingersClickOnce) {
 TEST_F(ControlsTest, ButtonsWorkWhileTheStickIsHeldAndHidingItZeroesIt) {
     Joystick& stick = AddJoystick();
     AddCountingButton(AddArea(*screen, {200, 100}));
+    EXPECT_FLOAT_EQ(stick._look->Alpha(), 0.4f) << "faint without a finger";
     Step([&] { platform.Press(5, At(-550, 0)); });
+    EXPECT_FLOAT_EQ(stick._look->Alpha(), 1);
     EXPECT_TRUE(GetInput().PressBegan());
     EXPECT_EQ(stick.Direction(), Vec2(0.5f, 0));
     Step([&] { platform.Move(5, At(-600, 500)); });
@@ -138,6 +142,7 @@ TEST_F(ControlsTest, ButtonsWorkWhileTheStickIsHeldAndHidingItZeroesIt) {
     EXPECT_EQ(stick.Direction(), Vec2(0, 0));
     Step([&] { stick.GetNode().SetActive(true); });
     EXPECT_EQ(stick.Direction(), Vec2(0, 0));
+    EXPECT_FLOAT_EQ(stick._look->Alpha(), 0.4f);
 }
 
 TEST_F(ControlsTest, KeysKnowTheStickOnlyWhileItCanBeReached) {
