@@ -112,7 +112,10 @@ void FrameRenderer::DrawOffscreen(const std::function<void()>& beforeSending) {
 void FrameRenderer::_PlanWorld(const View& view) {
     const frame_costs::Timed timed("the world's plan");
     const Sun* sun = Sun::Main();
-    const bool shadowed = sun && sun->castsShadows && sun->intensity > 0;
+    // A sun gone down darkens nothing, but shadows stay on all the same: the shaders without them
+    // are other programs, and a software renderer took over a second to compile them all at once
+    // on the frame in which the evening fell.
+    const bool shadowed = sun && sun->castsShadows;
     _shadowReach = shadowed ? &_shadows.Plan(*sun, view) : nullptr;
     _light = Daylight::Now(view);
     _plan.Make(view, _light, _shadowReach);
@@ -140,6 +143,10 @@ void FrameRenderer::_DrawSurfaces(const BatchList& batches, Frame& frame, int dr
         if (!applied || *applied != batch->look)
             _surfaces.Apply(batch->look, frame);
         applied = &batch->look;
+        // A software renderer compiles a program's shaders for its states on the first draw.
+        std::optional<frame_costs::Timed> compiling;
+        if (const std::string_view variant = _surfaces.TakeNewVariant(); !variant.empty())
+            compiling.emplace(variant);
         _drawer.Draw(*batch, _stats);
     }
 }

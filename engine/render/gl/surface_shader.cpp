@@ -38,6 +38,15 @@ std::string DefinesOf(uint32_t features) {
     return defines;
 }
 
+/// For the account of a long frame, where the first draw with a variant compiles its shaders.
+std::string NameOf(uint32_t features) {
+    std::string name = "the surface program's first draw:";
+    for (size_t i = 0; i < std::size(kFeatureNames); ++i)
+        if (features >> i & 1)
+            name += fmt::format(" {}", kFeatureNames[i]);
+    return name + fmt::format(", {} rooms", features >> kRoomCountShift);
+}
+
 TexturePtr LightMapOf(const Look& look) {
     const std::vector<LightMap>& maps = Environment::Current().lightMaps;
     const int index = look.lightMapIndex;
@@ -115,7 +124,8 @@ const Program& SurfaceShader::_Use(uint32_t features, uint32_t rooms, const View
     auto found = _variants.find(features);
     if (found == _variants.end()) {
         Program program(shaders::kSurfaceVertex, shaders::kSurfaceFragment, DefinesOf(features));
-        found = _variants.emplace(features, Variant{std::move(program)}).first;
+        found = _variants.emplace(features, Variant{std::move(program), NameOf(features)}).first;
+        _newVariant = found->second.name;
     }
     Variant& variant = found->second;
     variant.program.Use();

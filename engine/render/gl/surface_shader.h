@@ -17,10 +17,14 @@ public:
     void BeginFrame(const Daylight& light, const std::optional<Shadows>& shadows);
     /// Sets all that differs between looks but whether blending and depth writing are on.
     void Apply(const Look& look, Frame& frame);
+    /// The name of the variant that the last Apply made for the first time, once; empty when it
+    /// was made before. It lasts as long as this.
+    std::string_view TakeNewVariant() { return std::exchange(_newVariant, {}); }
 
 private:
     struct Variant {
         Program program;
+        std::string name;  ///< "the surface program's first draw: LIT SHADOWED, 1 room"
         bool knowsThisFrame = false;
         uint32_t rooms = 0;  ///< Those whose light it was last given.
     };
@@ -36,6 +40,7 @@ private:
     Daylight _light;
     std::optional<Shadows> _shadows;
     std::map<uint32_t, Variant> _variants;
+    std::string_view _newVariant;
 };
 
 }  // namespace gl

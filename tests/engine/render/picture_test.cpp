@@ -251,6 +251,18 @@ TEST_F(PictureTest, InTheEveningOnlyRoomsAndWhatGlowsStayBright) {
     EXPECT_FALSE(IsShaded(2, 0));
 }
 
+// Shadows stay on once the sun is down, so that the evening needs no programs of its own: they
+// must darken nothing then.
+TEST_F(PictureTest, ASunThatHasGoneDownCastsNoShadowThatShows) {
+    Place(Cube(kRed), {0, 2, 0});
+    Place(Cube(Color::White()), {2, 1, 0}).GetNode().Add<RoomLight>().room =
+        Bounds::FromCenter({2, 0, 0}, {2, 2, 2});
+    Sun::Main()->intensity = 0;
+    const Bitmap shadowed = TakeScreenshot();
+    Sun::Main()->castsShadows = false;
+    EXPECT_EQ(TakeScreenshot().pixels, shadowed.pixels);
+}
+
 TEST_F(PictureTest, BlendedThingsGoByOrderThenFarToNearAndShowEdits) {
     const auto addSprite = [](Color color, float height) -> SpriteRenderer& {
         auto& renderer = CreateNode("Sprite").Add<SpriteRenderer>();
