@@ -66,8 +66,10 @@ Node& AddLesson(KQPfUITutorialDialogBase& dialog, const Placement& placement,
 
 void BuildLookLesson(Node& root) {
     constexpr float kSwipe = 240;
+    // Above the hint banner and below the reticle, over the street before the truck, and clear of
+    // the customers at its order window.
     Node& picture = AddLesson(root.Add<KQPfUITutorialInputControlRotate>(),
-                              at::Right({560, 360}, {150, -40}), Term("HintLookAround"));
+                              at::Bottom({560, 360}, {0, 136}), Term("HintLookAround"));
     AddBox(picture, at::Center({kSwipe + 60, 22}, {0, 66}), color::kGold.WithAlpha(0.45f),
            Box::kRound);
     AddIcon(picture, at::Center({76, 76}, {-205, 66}), Symbol::Left, color::kGold);
