@@ -38,8 +38,10 @@ void HudEdgeGroups::SlideRight(bool offScreen, float duration) const {
 void HudEdgeGroups::_Slide(const Group& group, bool offScreen, float duration) {
     const Vec2 place = group.position + group.outwards * (offScreen ? kOffScreenDistance : 0);
     tween::Kill(group.rect->GetNode());
+    // On the wall clock: a dialog that pauses the game as the HUD slides would leave a group half
+    // off the screen.
     if (duration > 0)
-        tween::MoveAnchored(*group.rect, place, duration);
+        tween::MoveAnchored(*group.rect, place, duration).SetUnscaled();
     else
         group.rect->SetAnchoredPosition(place);
 }

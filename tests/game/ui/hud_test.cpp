@@ -55,6 +55,20 @@ TEST_F(Hud, AnEarningFloatsOnlyAtACounterThatShows) {
     EXPECT_TRUE(floats());
 }
 
+// A dialog that pauses the game as the HUD slides back must not leave it half off the screen.
+TEST_F(Hud, ItsGroupsSlideBackWhileTheGameIsPaused) {
+    const Node& money = hud.UIMoney().GetNode();
+    const Vec3 home = money.Position();
+    hud.ShowUIForSpecialItem(true, 0);
+    RunFrames();
+    ASSERT_FALSE(IsNear(money.Position(), home, 100));
+    hud.ShowUIForSpecialItem(false, 0.5f);
+    Time::SetScale(0);
+    RunFor(0.7f);
+    Time::SetScale(1);
+    EXPECT_TRUE(IsNear(money.Position(), home, 1));
+}
+
 TEST_F(Hud, CountersFollowTheRecordsOnlyWhileItIsEnabled) {
     Archives().Items().SetMoney(42);
     Events().Broadcast(events::kMoneyChanged, 7.0f);
