@@ -195,6 +195,12 @@ void KQTaskMyGameMain::_ProcessCloseBranch() {
     GameManager().Order().PauseOrderProcessing();
     RecordFinishedDay();
     UserTask_ProcessComplete(KQTask::Task_CompleteBusinessDay);
+    // The garage's task comes first: the store's next one would tell the player the wrong thing.
+    if (!Archives().PlayerTask().Garage_IsAllTaskCleared()) {
+        _parentLevel->UINextTask_Show(false);
+        _ClearPreviousTaskIndicator();
+        _ClearPreviousTaskPathToDestination();
+    }
     if (const int energy = Archives().Items().Energy();
         energy != Archives().DayAndNight().EnergyBeforeStarEnergy())
         Archives().DayAndNight().SetEnergyBeforeStarEnergy(energy, true);

@@ -24,6 +24,7 @@
 #include "game/store/city/city.h"
 #include "game/tables/static_data.h"
 #include "game/ui/hud/menu_garage_main.h"
+#include "game/ui/hud/next_task.h"
 #include "game/ui/kit/buttons/simple_button.h"
 #include "game/ui/kit/buttons/start_selling_button.h"
 #include "game/ui/kit/popups/ask_yes_no.h"
@@ -218,6 +219,23 @@ TEST_F(StoreDayTest, ClosingRefundsTheUnservedAndLeadsThroughTheGarageToTheNextD
     ASSERT_TRUE(RunUntil([] { return GameState::Current().IsGamePlaying; }));
     EXPECT_NEAR(Hour(), float(Tables().StoreOption.OpeningHour), 0.05f);
     EXPECT_FALSE(GameManager().DayAndNight().IsTimeStoreClosed());
+}
+
+// Behind the report, the store's next task would not be the one that the garage gives next.
+TEST_F(StoreDayTest, TheNextStoreTaskWaitsForTheGarageBehindTheReport) {
+    std::vector<KQStaticTaskInfoData>& tasks = KQStaticData::Instance()->TaskInfo._tasks;
+    tasks.resize(Archives().PlayerTask().Play_GetCurrentWorkingTaskIndex());
+    tasks.push_back({.TaskType = KQTask::Task_CompleteBusinessDay, .TotalCount = 1});
+    tasks.push_back({.TaskType = KQTask::Task_OrderInventory,
+                     .TotalCount = 1,
+                     .TargetInteractableType = KQType::Table_TableAnd2Chair_1});
+    SetSavedHour(16);
+    StartDay();
+    ASSERT_TRUE(Hud().UINextTask()._pivot->IsActiveInHierarchy());
+    ASSERT_FALSE(Archives().PlayerTask().Garage_IsAllTaskCleared());
+    CloseOnTheReport();
+    ASSERT_TRUE(GetScenes().Find<KQPfUIDailyReport>());
+    EXPECT_FALSE(Hud().UINextTask()._pivot->IsActiveInHierarchy());
 }
 
 TEST_F(StoreDayTest, AnOrderWhoseFoodLiesOnTheTrayIsOneToPickUp) {
