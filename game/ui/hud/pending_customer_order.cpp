@@ -41,12 +41,16 @@ void KQPfUIPendingCustomerOrder::OnEnable() {
     Events().Listen(events::kNewCompletedMenuAdded, this, refresh);
     Events().Listen(events::kCompletedMenuConsumed, this, refresh);
     Events().Listen(events::kNewMenuOrderAdded, this, refresh);
+    Events().Listen(events::kMenuServed, this, refresh);
+    // What was served or finished while it was hidden, it has not heard of.
+    RefreshPendingOrders();
 }
 
 void KQPfUIPendingCustomerOrder::OnDisable() {
     Events().Unlisten(events::kNewCompletedMenuAdded, this);
     Events().Unlisten(events::kCompletedMenuConsumed, this);
     Events().Unlisten(events::kNewMenuOrderAdded, this);
+    Events().Unlisten(events::kMenuServed, this);
 }
 
 void KQPfUIPendingCustomerOrder::ShowObject(bool show, bool /*withEffect*/) {

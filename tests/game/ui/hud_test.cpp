@@ -180,6 +180,22 @@ TEST_F(Hud, PendingOrdersCountWhatIsReadyAgainstWhatIsWanted) {
     EXPECT_EQ(PendingRows(), Texts{"Classic Dog 1/1"});
 }
 
+// Served while the HUD was away, an order is gone from it once the HUD comes back.
+TEST_F(Hud, PendingOrdersCatchUpOnWhatWasServedWhileTheyWereHidden) {
+    KQPfUIPendingCustomerOrder& orders = hud.UIPendingCustomerOrder();
+    Order(1, {HotDog_Classic});
+    Finish(HotDog_Classic, 0);
+    EXPECT_EQ(PendingRows(), Texts{"Classic Dog 1/1"});
+    orders.GetNode().SetActive(false);
+    Consume(HotDog_Classic, 0);
+    PutOnTable(1);
+    Events().Broadcast(events::kMenuServed);
+    orders.GetNode().SetActive(true);
+    RunFrames();
+    EXPECT_TRUE(PendingRows().empty());
+    EXPECT_FALSE(orders._pivot->GetNode().IsActiveSelf());
+}
+
 TEST_F(Hud, ATapTurnsThePendingOrdersBackFromTheWidthTheyHaveReached) {
     KQPfUIPendingCustomerOrder& orders = hud.UIPendingCustomerOrder();
     Order(1, {HotDog_Classic});
