@@ -8,6 +8,8 @@
 #include "game/kitchen/front/trash_can_base.h"
 #include "game/player/character_player.h"
 #include "game/player/input_simulator.h"
+#include "game/store/doors/doorway.h"
+#include "game/store/food_truck.h"
 #include "game/store/game_manager.h"
 #include "game/tables/static_data.h"
 #include "game/ui/hud/interactable_actions.h"
@@ -75,6 +77,14 @@ Vec3 StepAmongPeople(Vec3 from, Vec3 step, float radius, float seconds) {
     return out;
 }
 
+/// A step into a kitchen's doorway that would meet its frame slides along it into the doorway.
+Vec3 StepThroughDoorways(Vec3 from, Vec3 step, float radius) {
+    for (const KQPfFoodTruckBase* truck : GameManager().Stock().FoodTruck_GetAll())
+        if (const KQDoorway* doorway = truck->_doorway)
+            step = doorway->Guide(from, step, radius);
+    return step;
+}
+
 Quat NormalizedLerp(Quat from, Quat to, float t) {
     const Quat nearer = glm::dot(from, to) < 0 ? -to : to;
     return glm::normalize(from * (1 - t) + nearer * t);
@@ -108,8 +118,9 @@ void KQPfCharacterPlayer::_UpdateForMove(float dt) {
     const Vec3 push = GetNode().Right() * _inputSimulator->GetJoystickHorizontal() +
                       GetNode().Forward() * _inputSimulator->GetJoystickVertical() +
                       axis::kUp * gravity * dt;
-    const Vec3 step = push * kMoveDirectionNomalizeFactor * _currentSpeed * dt;
     const float radius = _characterController->WorldVolume().radius;
+    const Vec3 step = StepThroughDoorways(
+        Position(), push * kMoveDirectionNomalizeFactor * _currentSpeed * dt, radius);
     _characterController->Move(step + StepAmongPeople(Position(), Flat(step), radius, dt));
 }
 

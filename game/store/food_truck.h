@@ -14,6 +14,7 @@ class KQPfNPCStaffBase;
 class KQPfStorageIngredients;
 class KQPfStorageIngredientsStorage;
 class KQPfStorageRack;
+class KQDoorway;
 class KQRotatingDoor;
 class KQStaffReadyPointInfo;
 class KQStaffReadyPoints;
@@ -35,6 +36,7 @@ public:
     KQFoodTruckKind _foodTruckKind = KQFoodTruckKind::None;
     std::vector<_KQFoodTruckUpgradePair> _upgradeInfo;
     Ref<Node> _foodTruckEnd;
+    Ref<KQDoorway> _doorway;         ///< The kitchen's way in, at its back; it moves with the end.
     float _upgradeDepth = 1.02783f;  ///< How far each level moves that end back.
     Ref<KQPfCounterBase> _counterFront;
     Ref<KQPfMenuServeTable> _menuServeTableFront;

@@ -219,6 +219,31 @@ TEST_F(Walking, TheOpenDoorsLeavesKeepOffTheEyeAndShowTheDoorwayFromTheCorner) {
     }
 }
 
+// Heading for the way in at a slant from beside the truck's rear corner, with the stick held and
+// no turn, the body meets the far side of the doorway's frame and slides along it into the truck.
+TEST_F(Walking, ASlantingWalkIntoTheDoorwaySlidesAlongItsFrameAndIn) {
+    using namespace truck_plan;
+    SkipGuidance();
+    EnterStore();
+    const Node& end = *Truck()._foodTruckEnd;
+    const auto inside = [&] {
+        return Room(1).Contains(end.InverseTransformPoint(Player().Position()));
+    };
+    for (const Bounds& leaf : OpenDoorLeaves()) {
+        const float outwards = leaf.Center().x < kAisleMiddle ? -1 : 1;
+        // Metres across the doorway from its middle, towards its far side and back.
+        for (const float across : {0.6f, 0.3f, 0.0f, -0.3f}) {
+            robot.WalkTo(
+                end.TransformPoint({leaf.Center().x + outwards * 1.2f, 0, leaf.min.z - 0.4f}));
+            robot.LookAt(
+                end.TransformPoint({kAisleMiddle - outwards * across, 1.55f, RearWall(1)}));
+            for (int step = 0; step < 60 && !inside(); ++step)
+                robot.Stick({0, 1}, 0.05f);
+            EXPECT_TRUE(inside()) << outwards << " " << across;
+        }
+    }
+}
+
 TEST_F(Walking, ACustomerKeepsClearOfThePlayerAndWaitsForThemToLeaveTheCounter) {
     SkipGuidance();
     EnterStore();

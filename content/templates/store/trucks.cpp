@@ -15,6 +15,7 @@
 #include "game/kitchen/storage/ingredient_storage.h"
 #include "game/kitchen/storage/storage_rack.h"
 #include "game/store/doors/doors.h"
+#include "game/store/doors/doorway.h"
 #include "game/store/food_truck.h"
 #include "game/store/light_maps.h"
 #include "game/store/points/staff_ready_points.h"
@@ -220,6 +221,9 @@ void BuildTruck(Node& root, const Kitchen& kitchen) {
         AddScenery(root, "End", models::TruckRearEnd(kitchen.firstType)).GetNode();
     AddColliders(*truck._foodTruckEnd, "DoorLeaves", OpenDoorLeaves(), TagName::LayerObstacle);
     AddDoorLeafRoom(*truck._foodTruckEnd);
+    truck._doorway = truck._foodTruckEnd->AddChild("Doorway", {{kAisleMiddle, kFloor, RearWall(1)}})
+                         .Add<KQDoorway>();
+    truck._doorway->_width = kDoorWidth;
     truck._upgradeDepth = kLevelLength;
     AddNavigation(root);
     AddFacilities(truck, kitchen);
