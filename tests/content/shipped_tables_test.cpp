@@ -63,7 +63,12 @@ TEST_F(ShippedTables, LevelsStartAtOneAndComeOnceEach) {
 TEST_F(ShippedTables, EveryRecipeCanBeStockedCookedAndPaidForInCents) {
     for (KQMenuType menu : TruckMenus()) {
         SCOPED_TRACE(EnumName(menu));
-        ASSERT_TRUE(tables.MenuInfo.MenuInfoOf(menu));
+        ASSERT_TRUE(tables.MenuInfo.MenuInfoOf(menu)) << "it has no row in menus.json";
+        const auto& energyPrices = tables.EnergyPriceInfo._energyPriceForMenu;
+        EXPECT_NE(std::ranges::find(energyPrices, menu,
+                                    &KQStaticDataPriceInfo::_KQEnergyPriceInfo::MenuType),
+                  energyPrices.end())
+            << "it has no row in energy_prices.json, and so sells for energy at the default rate";
         for (const auto& entry : tables.MenuInfo.MenuInfoOf(menu)->Ingredients) {
             const auto* item = items.InventoryInfoItemOf(entry.IngredientType);
             ASSERT_TRUE(item && entry.IsValid());

@@ -111,7 +111,8 @@ Model BuildWrapper(KQMenuType menu) {
     constexpr float kBase = 0.028f;
     const MenuLook* look = FindLook(menu);
     if (!look) {
-        ReportFault("the menu {} has no wrapper", EnumName(menu));
+        ReportFault("the menu {} has no look in kMenus of content/models/food/menus.cpp",
+                    EnumName(menu));
         look = kMenus;
     }
     const Bounds food = MenuShape(look->menu).GetBounds();

@@ -1,4 +1,5 @@
 #include "content/screens/hud/store_hud.h"
+#include "content/screens/kit/shown.h"
 #include "content/templates/effects/staging.h"
 #include "game/archive/archive_manager.h"
 #include "game/catalog/menu_type_list.h"
@@ -30,9 +31,9 @@ struct Listener {
     }
 };
 
-template <class Dialog>
-Dialog& Pop(PoolId id) {
-    return *Pool().PopupObject<Dialog>(id);
+template <class T>
+T& Pop(PoolId id) {
+    return kit::PopToShow<T>(id);
 }
 
 void OwnEveryBranchAndThreeTrucks() {

@@ -1,4 +1,5 @@
 #include "content/screens/garage/garage_exhibit.h"
+#include "content/screens/kit/shown.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/list_view.h"
 #include "game/archive/archive_manager.h"
@@ -48,9 +49,9 @@ void ScrollToTheSecondTruck() {
     page->_listIngredients->MovePanelToItemIndex(int(second - items.begin()) - 1, 0);
 }
 
-template <class Dialog>
-Dialog& Pop(PoolId id) {
-    return *Pool().PopupObject<Dialog>(id);
+template <class T>
+T& Pop(PoolId id) {
+    return kit::PopToShow<T>(id);
 }
 
 template <class Dialog>

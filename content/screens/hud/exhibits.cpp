@@ -1,6 +1,7 @@
 #include "content/screens/hud/player_controls.h"
 #include "content/screens/hud/store_hud.h"
 #include "content/screens/kit/kit.h"
+#include "content/screens/kit/shown.h"
 #include "content/templates/effects/staging.h"
 #include "game/archive/archive_manager.h"
 #include "game/catalog/menu_type_list.h"
@@ -47,7 +48,7 @@ Action Ignore() {
 
 template <class T>
 T& Pop(PoolId id) {
-    return *Pool().PopupObject<T>(id);
+    return kit::PopToShow<T>(id);
 }
 
 /// For the panels that belong to one of its facilities.
