@@ -80,11 +80,14 @@ bool KQPfUICheckoutMethodBase::_TutorialTakes(const KQPfUISimpleButton& button) 
     if (!IsCheckoutTutorialStarted())
         return true;
     const KQPfUISimpleButton& expected = _ExpectedButton();
-    if (&button == &expected || _IsAsRightAs(button, expected))
+    KQPfUIPaymentErrorMessage& banner = *KQPfUIPaymentErrorMessage::Instance();
+    // What it said of a refused press is over once a right one follows.
+    if (&button == &expected || _IsAsRightAs(button, expected)) {
+        banner.HideErrorMessage(0);
         return true;
-    KQPfUIPaymentErrorMessage::Instance()->ShowErrorMessage(
-        &expected == _btnConfirm ? Localized(terms::MessageCheckoutConfirm)
-                                 : _WhatToPress(expected));
+    }
+    banner.ShowErrorMessage(&expected == _btnConfirm ? Localized(terms::MessageCheckoutConfirm)
+                                                     : _WhatToPress(expected));
     return false;
 }
 

@@ -223,7 +223,9 @@ TEST_F(CheckoutPanels, TheDrawersTutorialTakesEveryPieceWithinTheChangeAndSaysWh
     Give(drawer, {Bill_1, Bill_10});
     EXPECT_EQ(banner.Text(), "That's more than the change. Tap $ 5 next.");
     EXPECT_TRUE(HandIsOn(drawer, *drawer.ButtonOf(Bill_5)));
-    Give(drawer, {Bill_5, Bill_1, Cent_25, Cent_25, Cent_50, Cent_10, Cent_5, Cent_1});
+    Give(drawer, {Bill_5});
+    EXPECT_FALSE(KQPfUIPaymentErrorMessage::Instance()->IsShowing(banner.Text()));
+    Give(drawer, {Bill_1, Cent_25, Cent_25, Cent_50, Cent_10, Cent_5, Cent_1});
     EXPECT_EQ(changes, (Amounts{1, 6, 7, 7.25f, 7.5f, 7.6f, 7.65f}));
     EXPECT_EQ(banner.Text(), "That's right! Tap OK.");
     EXPECT_TRUE(HandIsOn(drawer, *drawer._btnConfirm));
