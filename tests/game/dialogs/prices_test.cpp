@@ -81,6 +81,31 @@ TEST_F(PriceTest, ADrinkIsLockedUntilTheCallerHasAcquiredIt) {
     EXPECT_FALSE(dialog->_rootLocked->IsActiveSelf());
 }
 
+TEST_F(PriceTest, AStoreCardHintsAtItsSliderForEitherPriceTaskAboutItsMenuAlone) {
+    constexpr KQMenuType kOther = KQMenuType::Taco_Classic;
+    const struct {
+        KQTask task;
+        KQMenuType menu;
+        bool hints;
+    } cases[] = {
+        {KQTask::Task_SetPriceOfMenuInApp, kMenu, true},
+        {KQTask::Task_SetPriceOfMenuInStore, kMenu, true},
+        {KQTask::Task_SetPriceOfMenuInApp, kOther, false},
+        {KQTask::Task_CookMenu, kMenu, false},
+    };
+    for (const auto& [task, menu, hints] : cases) {
+        EditTables().TaskInfo._tasks = {
+            {.TaskType = task, .TotalCount = 1, .TargetRecipeType = menu}};
+        Open();
+        RunFrames();
+        EXPECT_EQ(GetScenes().Find<KQPfUITutorialDrag>() != nullptr, hints)
+            << EnumName(task) << " about " << EnumName(menu);
+        Press(dialog->_btnExit);
+        RunFor(1);
+        EXPECT_FALSE(GetScenes().Find<KQPfUITutorialDrag>()) << "a closed card takes its hint away";
+    }
+}
+
 TEST_F(PriceTest, ARowHidesItsSpareCardsAndLeadsThroughThePriceTask) {
     EditTables().TaskInfo._tasks = {
         {.TaskType = KQTask::Task_SetPriceOfMenuInApp, .TotalCount = 1, .TargetRecipeType = kMenu}};

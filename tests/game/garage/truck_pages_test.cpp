@@ -158,6 +158,23 @@ TEST_F(TruckPagesTest, AMachineAndARackAreBoughtOnceAndAStorageGrowsToItsTop) {
     EXPECT_TRUE(Records().StorageRack().HasStorageRack(kMainRack));
 }
 
+// The phone is put away and taken out again with the page still open on it.
+TEST_F(TruckPagesTest, TheUpgradePageRedrawsWhatChangedWhileThePhoneWasAway) {
+    OpenTrucks(Garage_Main_TruckManagement_Upgrade);
+    auto& page = Upgrades();
+    StorageRow& storage = The<StorageRow>();
+    ASSERT_FALSE(Showing(storage._rootObjectOnMax));
+    app->HidePage(0);
+    Records().GlobalData().SetFoodTruckUpgradeLevel(2, false);
+    Records().IngredientsStorage().SetIngredientStorageLevel(
+        kStorage, Tables().FoodTruck.IngredientStorage_GetMaxUpgradeLevel(), false);
+    app->ShowPage(0);
+    RunFrames();
+    EXPECT_EQ(page._textTruckLevel->Text(), "LV 2");
+    EXPECT_EQ(CrewLightsOn(page), Tables().FoodTruck.GetMaxCrewCountFor(kFirstTruck, 2));
+    EXPECT_TRUE(Showing(storage._rootObjectOnMax));
+}
+
 TEST_F(TruckPagesTest, TheTopTruckLevelShowsMaxAndSaysSo) {
     Records().GlobalData().SetFoodTruckUpgradeLevel(
         Tables().FoodTruck.GetMaxFoodTruckUpgradeLevel(), false);

@@ -106,6 +106,27 @@ TEST_F(LevelModeTest, TheMenuSceneShowsOnePanelAndOneSettingsDialog) {
     EXPECT_EQ(GetScenes().FindAll<KQPfUISetting>().size(), 1u);
 }
 
+TEST_F(LevelModeTest, EachTabOfTheMenuSceneSlidesInItsOwnPanelAlone) {
+    KQSceneManager::LoadMain();
+    ASSERT_TRUE(RunUntil([] { return GetScenes().Find<ControllerGameMainScene>(); }));
+    auto& menu = *GetScenes().Find<ControllerGameMainScene>();
+    RunFor(1);
+    const ControllerUIMainScene& ui = *menu.UI();
+    const KQPfUIMainSceneUIBase* const panels[] = {ui.MenuShop, ui.MenuCharacters, ui.MenuBattle,
+                                                   ui.MenuEquipment, ui.MenuChallenge};
+    // From the right and back from the left, so that each tab follows one on either side.
+    for (const auto& [tab, shown] : {std::pair{KQTabMenuItemType::Play_Bank, 3},
+                                     {KQTabMenuItemType::Play_Manage, 1},
+                                     {KQTabMenuItemType::Play_Staff, 2},
+                                     {KQTabMenuItemType::Play_Store, 0}}) {
+        menu.SetActiveTabMenu(tab, true);
+        RunFor(1);
+        for (int panel = 0; panel < 5; ++panel)
+            EXPECT_EQ(panels[panel]->_pivot->GetNode().IsActiveInHierarchy(), panel == shown)
+                << EnumName(tab) << ", panel " << panel;
+    }
+}
+
 // The panels' own controller shows the battle panel on its first frame; the scene's controller,
 // held back here, would switch to the shop in the same frame.
 TEST_F(LevelModeTest, TheMenuScenesPanelsOpenOnTheBattleByThemselves) {

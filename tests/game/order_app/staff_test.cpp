@@ -1,6 +1,8 @@
 #include "content/screens/phone/cards.h"
+#include "content/screens/phone/pages.h"
 #include "game/dialogs/not_enough_guides.h"
 #include "game/dialogs/staff/staff_item.h"
+#include "game/order_app/bank_pages.h"
 #include "game/people/staff_base.h"
 #include "game/ui/kit/bars/gliding_bars.h"
 #include "game/ui/phone/staff_assignment.h"
@@ -70,6 +72,30 @@ TEST_F(PhoneStaffTest, AHireWithoutEnergyLeadsToTheBankAndClosesTheOffer) {
     EXPECT_EQ(events, (RaisedList{{OrderApp_NotEnoughEnergy, true}}));
     EXPECT_EQ(app->GetActiveTabMenuType(), Tab::Play_Bank);
     EXPECT_TRUE(Shown<KQPfUIQueryHireStaff>().empty());
+}
+
+// The bank has one page, so a second one is set beside it here: the guide of a hire asks for the
+// bank's tab alone, which stays on whichever page it was left at.
+TEST_F(PhoneStaffTest, AHiresGuideOpensTheBankOnThePageThatItWasLeftAt) {
+    constexpr Tab kSecondPage = Tab::Garage_Main_Bank;
+    Archives().Items().SetEnergy(0);
+    Open(Tab::Play_Staff, Tab::Play_Staff_Busser);
+    PhonePage& bank = *app->GetPageFor(Tab::Play_Bank);
+    Node& pages = *bank.GetPageFor(Tab::Play_Bank_Bank)->GetNode().Parent();
+    Node& spare = kit::AddGroup(pages, "Spare");
+    spare.SetActive(false);
+    auto& second = spare.Add<KQPfUIOrderAppPageBank>();
+    phone::SetUpPage(second, kSecondPage);
+    spare.SetActive(true);
+    bank._tabPages.emplace_back(second);
+    bank.SetActiveTabMenu(kSecondPage);
+    ASSERT_EQ(bank.GetActiveTabMenuType(), kSecondPage);
+
+    HireForGood();
+    TapOn(The<KQPfUIGuideNotEnoughEnergy>()._btnMoveToBank);
+    Settle();
+    EXPECT_EQ(app->GetActiveTabMenuType(), Tab::Play_Bank);
+    EXPECT_EQ(bank.GetActiveTabMenuType(), kSecondPage);
 }
 
 TEST_F(PhoneStaffTest, ASpeedNeedsMoreMoneyThanItsPrice) {
