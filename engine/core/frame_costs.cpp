@@ -9,7 +9,7 @@ namespace frame_costs {
 namespace {
 
 struct Share {
-    std::string_view what;
+    std::string what;  ///< A copy: the name of a program, say, may go before the frame ends.
     double ms = 0;
     int times = 0;
 };
@@ -26,7 +26,7 @@ void Add(std::string_view what, double ms) {
     std::vector<Share>& shares = Shares();
     auto share = std::ranges::find(shares, what, &Share::what);
     if (share == shares.end())
-        share = shares.insert(share, Share{what});
+        share = shares.insert(share, Share{std::string(what)});
     share->ms += ms;
     ++share->times;
 }

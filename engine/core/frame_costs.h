@@ -9,7 +9,7 @@
 /// written. The engine clears it as each frame begins.
 namespace frame_costs {
 
-/// Adds `ms` to `what`'s share of this frame. `what` must outlive the frame: a literal.
+/// Adds `ms` to `what`'s share of this frame.
 void Add(std::string_view what, double ms);
 void Clear();
 /// The shares of at least `leastMs`, largest first: "draw 690 ms, programs linked 640 ms".
