@@ -136,7 +136,8 @@ Vec2 At(const Rect& band, float around) {
 namespace {
 
 /// Where the whole stretch of the edge is taken, as the top is by the HUD, a marker stands in
-/// from the edge instead, below or beside what covers it.
+/// from the edge instead, below or beside what covers it; in a corner that the HUD fills both
+/// ways, as the top right, from the other edge too.
 Vec2 Inward(Vec2 point, const Rect& footprint, const std::vector<Rect>& obstacles, const Rect& band,
             Zone zone) {
     constexpr float kFarthest = 0.4f;  ///< Of the screen's size.
@@ -144,10 +145,28 @@ Vec2 Inward(Vec2 point, const Rect& footprint, const std::vector<Rect>& obstacle
                         : zone == Zone::Right ? Vec2{-1, 0}
                         : zone == Zone::Top   ? Vec2{0, -1}
                                               : Vec2{0, 1};
-    const float farthest = kFarthest * glm::dot(glm::abs(toward), band.size);
+    const Vec2 middle = band.Center();
+    const Vec2 across = toward.x != 0 ? Vec2{0, point.y > middle.y ? -1.0f : 1.0f}
+                                      : Vec2{point.x > middle.x ? -1.0f : 1.0f, 0};
+    for (const Vec2& way : {toward, across}) {
+        const float farthest = kFarthest * glm::dot(glm::abs(way), band.size);
+        for (float step = kStep; step < farthest; step += kStep)
+            if (const Vec2 place = point + way * step; IsClear(place, footprint, obstacles))
+                return place;
+    }
+    // Else the nearest clear place on rings round it, on the inward side.
+    constexpr int kDirections = 16;
+    const float farthest = kFarthest * std::min(band.size.x, band.size.y);
     for (float step = kStep; step < farthest; step += kStep)
-        if (const Vec2 place = point + toward * step; IsClear(place, footprint, obstacles))
-            return place;
+        for (int i = 0; i < kDirections; ++i) {
+            const float turn = float(i) * 2 * kPi / kDirections;
+            const Vec2 way{std::cos(turn), std::sin(turn)};
+            if (glm::dot(way, toward) < 0)
+                continue;
+            if (const Vec2 place = point + way * step;
+                band.Contains(place) && IsClear(place, footprint, obstacles))
+                return place;
+        }
     return point;
 }
 
