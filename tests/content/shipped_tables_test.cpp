@@ -65,9 +65,9 @@ TEST_F(ShippedTables, EveryRecipeCanBeStockedCookedAndPaidForInCents) {
         SCOPED_TRACE(EnumName(menu));
         ASSERT_TRUE(tables.MenuInfo.MenuInfoOf(menu)) << "it has no row in menus.json";
         const auto& energyPrices = tables.EnergyPriceInfo._energyPriceForMenu;
-        EXPECT_NE(std::ranges::find(energyPrices, menu,
-                                    &KQStaticDataPriceInfo::_KQEnergyPriceInfo::MenuType),
-                  energyPrices.end())
+        EXPECT_TRUE(std::ranges::find(energyPrices, menu,
+                                      &KQStaticDataPriceInfo::_KQEnergyPriceInfo::MenuType) !=
+                    energyPrices.end())
             << "it has no row in energy_prices.json, and so sells for energy at the default rate";
         for (const auto& entry : tables.MenuInfo.MenuInfoOf(menu)->Ingredients) {
             const auto* item = items.InventoryInfoItemOf(entry.IngredientType);
