@@ -12,9 +12,19 @@ constexpr float kSwerveRate = 400;  // Degrees a second.
 constexpr float kLeastProgress = 0.2f;
 constexpr float kHeadlongTime = 0.3f;
 constexpr float kMovedByOthers = 0.001f;
-/// Seconds that it waits for a bystander in its way, before it tries to step round them.
-constexpr float kPatience = 1.5f;
+/// Seconds that it waits for somebody in its way, before it tries to step round or squeeze past
+/// them.
+constexpr float kPatience = 0.75f;
+/// Metres a second below which it counts as held up.
+constexpr float kStalledSpeed = 0.1f;
 constexpr float kImpatience = 1.5f;
+/// Seconds after which one who has come no nearer, however, pushes on past those who stand.
+constexpr float kLongestHoldUp = 4;
+/// Metres nearer to the goal that count as getting on.
+constexpr float kProgress = 0.1f;
+/// Metres from the end within which one who is held up for a moment ends its way there.
+constexpr float kNearEnough = 0.25f;
+constexpr float kJostledFor = 0.3f;  // Seconds.
 
 NavigationWorld& World() { return PerEngine<NavigationWorld>(); }
 
@@ -49,29 +59,142 @@ public:
 
 private:
     void _Step() {
-        if (!std::exchange(_isAnyoneWalking, false)) {
-            for (NavMeshBystander* bystander : _bystanders)
-                if (bystander)
-                    bystander->_lastSeen.reset();
-            return;
-        }
         _present.clear();
         _pedestrians.clear();
         for (NavMeshAgent* agent : _agents) {
             if (!agent || !agent->GetNode().IsActiveInHierarchy())
                 continue;
             _present.push_back(agent);
-            _pedestrians.push_back({agent->GetNode().Position(), agent->Velocity(), agent->radius,
-                                    agent->avoidancePriority});
+            _pedestrians.push_back(
+                {.position = agent->GetNode().Position(),
+                 .velocity = agent->Velocity(),
+                 .radius = agent->radius,
+                 .priority = agent->avoidancePriority,
+                 .isStanding = agent->IsStill(),
+                 .goal = agent->HasPath() ? agent->_follower.End() : agent->GetNode().Position(),
+                 .hasArrived = !agent->HasPath()});
         }
-        _SeeBystanders();
+        if (std::exchange(_isAnyoneWalking, false)) {
+            _SeeBystanders();
+            for (size_t i = 0; i < _present.size(); ++i) {
+                if (!_present[i]->HasPath())
+                    continue;
+                _present[i]->_Step(_pedestrians[i], _pedestrians);
+                Wake();
+            }
+        } else {
+            for (NavMeshBystander* bystander : _bystanders)
+                if (bystander)
+                    bystander->_lastSeen.reset();
+        }
+        _MakeRoom();
+    }
+
+    /// Two who overlap, however they came to, part a little each frame, as people do: the one who
+    /// walked into somebody who stands steps out again, unless they squeeze past, for whom the one
+    /// who stands makes way to the side; two who stand, or two who walk, each go half the way.
+    /// Nobody is moved off the walkable floor, nor off a seat, but slides along the floor's edge.
+    void _MakeRoom() {
+        const float stride = kShuffleSpeed * Time::Delta();
+        if (stride <= 0)
+            return;
         for (size_t i = 0; i < _present.size(); ++i) {
-            if (!_present[i]->HasPath())
+            NavMeshAgent& agent = *_present[i];
+            const Vec3 at = agent.GetNode().Position();
+            // Whoever has walked off, or has been put somewhere else, has no place to go back to.
+            if (agent.HasPath() || at != agent._shuffledTo)
+                agent._placeLeft.reset();
+            Vec3 away{0};
+            for (size_t j = 0; j < _present.size(); ++j)
+                if (j != i)
+                    away += PushOf(agent, *_present[j], i < j);
+            if (LengthSquared(away) < 1e-8f) {
+                _StepBack(agent, stride);
                 continue;
-            _present[i]->_Step(_pedestrians[i], _pedestrians);
-            Wake();
+            }
+            const Vec3 to = at + Normalized(away) * std::min(Length(away), stride);
+            if (agent.HasPath()) {
+                agent._Shift(to);
+            } else if (const auto floor = World().Nearest(to, kFloorReach);
+                       floor && IsOnFloor(at)) {
+                if (!agent._placeLeft)
+                    agent._placeLeft = at;
+                agent._shuffledTo = {floor->point.x, at.y, floor->point.z};
+                agent.GetNode().SetPosition(agent._shuffledTo);
+            }
         }
     }
+
+    /// One who stands and has made room goes back to their place once it is free again.
+    void _StepBack(NavMeshAgent& agent, float stride) const {
+        if (!agent._placeLeft)
+            return;
+        const Vec3 at = agent.GetNode().Position();
+        const Vec3 to = MoveTowards(at, *agent._placeLeft, stride);
+        const bool isFree = std::ranges::none_of(_present, [&](const NavMeshAgent* other) {
+            return other != &agent && Length(Flat(other->GetNode().Position() - to)) <
+                                          agent.radius + other->radius + kGap;
+        });
+        if (!isFree)
+            return;
+        if (to == *agent._placeLeft)
+            agent._placeLeft.reset();
+        agent._shuffledTo = to;
+        agent.GetNode().SetPosition(to);
+    }
+
+    /// Which way, and how far, `self` goes to get out of `other`'s room.
+    static Vec3 PushOf(const NavMeshAgent& self, const NavMeshAgent& other, bool comesFirst) {
+        const Vec3 offset = Flat(self.GetNode().Position() - other.GetNode().Position());
+        const float distance = Length(offset);
+        const float overlap = self.radius + other.radius + kGap - distance;
+        if (overlap <= kGap)
+            return Vec3{0};
+        // Two on one spot part by their order in the crowd.
+        const Vec3 outwards = distance > 1e-4f ? offset / distance
+                              : comesFirst     ? axis::kRight
+                                               : -axis::kRight;
+        return Aside(outwards, other) * overlap * ShareOfParting(self, other, comesFirst);
+    }
+
+    /// One who makes way for a walker who squeezes past steps to the side of the walker's way, not
+    /// ahead of them.
+    static Vec3 Aside(Vec3 outwards, const NavMeshAgent& other) {
+        const Vec3 way = other._follower.Heading();
+        if (!other._isSqueezing || way == Vec3{0})
+            return outwards;
+        const Vec3 across = glm::cross(axis::kUp, way);
+        return glm::dot(outwards, across) < 0 ? -across : across;
+    }
+
+    static float ShareOfParting(const NavMeshAgent& self, const NavMeshAgent& other,
+                                bool comesFirst) {
+        // Nobody holds back one who squeezes past, and whoever they squeeze past makes way.
+        if (self._isSqueezing || other._isSqueezing)
+            return self._isSqueezing ? 0 : 1;
+        // Of two walkers, one steps aside and the other walks on, or they would jostle for ever.
+        if (!self.IsStill() && !other.IsStill())
+            return self.avoidancePriority > other.avoidancePriority ||
+                           (self.avoidancePriority == other.avoidancePriority && !comesFirst)
+                       ? 1
+                       : 0;
+        if (self.IsStill() && other.IsStill())
+            return 0.5f;
+        return self.IsStill() ? 0 : 1;
+    }
+
+    static bool IsOnFloor(Vec3 point) {
+        const auto place = World().Nearest(point, kFloorReach);
+        return place && Length(Flat(place->point - point)) < kOnFloor;
+    }
+
+    /// Metres a second at which somebody shuffles aside.
+    static constexpr float kShuffleSpeed = 1.2f;
+    /// Metres between two whom it has parted.
+    static constexpr float kGap = 0.02f;
+    /// Metres between a point and the floor under it, up and down.
+    static constexpr float kFloorReach = 0.3f;
+    static constexpr float kOnFloor = 0.02f;
 
     /// After the agents, so that each agent's own index in the crowd stays its index in _present.
     void _SeeBystanders() {
@@ -91,7 +214,8 @@ private:
                                     .velocity = velocity,
                                     .radius = bystander->radius,
                                     .priority = kBystanderPriority,
-                                    .isSolid = true});
+                                    .isSolid = true,
+                                    .goal = position});
         }
     }
 
@@ -113,12 +237,40 @@ std::vector<Pedestrian> AgentsAround(Vec3 point, float reach) {
     return PerEngine<Crowd>().Around(point, reach);
 }
 
+Vec3 RoomNear(Vec3 point, float radius, const NavMeshAgent* self) {
+    constexpr int kDirections = 8;
+    constexpr float kStep = 0.6f;  // Metres between the rings that it tries.
+    constexpr int kRings = 3;
+    const Vec3 selfAt = self ? self->GetNode().Position() : Vec3{kInfinity};
+    std::vector<Pedestrian> around = AgentsAround(point, 2 * kStep * kRings);
+    std::erase_if(around, [&](const Pedestrian& other) { return other.position == selfAt; });
+    const auto isFree = [&](Vec3 spot) {
+        return std::ranges::none_of(around, [&](const Pedestrian& other) {
+            return Length(Flat(other.position - spot)) < radius + other.radius;
+        });
+    };
+    if (isFree(point))
+        return point;
+    for (int ring = 1; ring <= kRings; ++ring)
+        for (int i = 0; i < kDirections; ++i) {
+            const Vec3 spot =
+                point + Yaw(360.0f * float(i) / kDirections) * Vec3{0, 0, kStep * float(ring)};
+            const auto floor = World().Nearest(spot, kStep / 2);
+            if (floor && Length(Flat(floor->point - spot)) < 0.01f && isFree(spot))
+                return {spot.x, point.y, spot.z};
+        }
+    return point;
+}
+
 bool NavMeshAgent::SetDestination(Vec3 destination) {
     if (!IsActiveAndEnabled() || !World().Nearest(GetNode().Position(), Navigation::kPathReach) ||
         !World().Nearest(destination, Navigation::kPathReach))
         return false;
-    if (_destination != destination)
+    if (_destination != destination) {
         _isPending = true;
+        _nearestYet = kInfinity;
+        _stuckFor = 0;
+    }
     _destination = destination;
     _stoppedShort = false;
     PerEngine<Crowd>().Wake();
@@ -135,6 +287,9 @@ void NavMeshAgent::ResetPath() {
     _follower = {};
     _velocity = Vec3{0};
     _currentSpeed = _swerve = _headlongFor = _heldUpFor = _impatientFor = _goalTakenFor = 0;
+    _isSqueezing = false;
+    _stuckFor = 0;
+    _nearestYet = kInfinity;
 }
 
 void NavMeshAgent::Warp(Vec3 position) {
@@ -142,6 +297,8 @@ void NavMeshAgent::Warp(Vec3 position) {
     _stoppedShort = false;
     GetNode().SetPosition(position);
 }
+
+bool NavMeshAgent::IsStill() const { return !HasPath() || Length(_velocity) < kStalledSpeed; }
 
 bool NavMeshAgent::IsOnNavMesh() const {
     return IsActiveAndEnabled() &&
@@ -166,31 +323,62 @@ void NavMeshAgent::_Step(const Pedestrian& self, std::span<const Pedestrian> cro
         _swerve = MoveTowards(_swerve, evasion.swerve, kSwerveRate * delta);
     }
     _impatientFor -= delta;
-    const Evasion kept = KeepClear(self, _follower.Heading() * _currentSpeed, _follower.End(),
-                                   {.swerve = _swerve, .pace = evasion.pace}, crowd,
-                                   _currentSpeed * evasion.pace * delta, _impatientFor > 0);
-    _heldUpFor = kept.pace == 0 ? _heldUpFor + delta : 0;
-    if (_heldUpFor > kPatience)
-        _impatientFor = kImpatience;
-    _goalTakenFor = kept.goalTaken ? _goalTakenFor + delta : 0;
-    if (goalPatience > 0 && _goalTakenFor > goalPatience) {
+    const auto keepClear = [&](bool isImpatient) {
+        return KeepClear(self, _follower.Heading() * _currentSpeed, _follower.End(),
+                         {.swerve = _swerve, .pace = evasion.pace}, crowd,
+                         _currentSpeed * evasion.pace * delta, isImpatient);
+    };
+    Evasion kept = keepClear(false);
+    // Impatience only squeezes past where there is no way round, or none that has led on for a
+    // long while.
+    const bool isSqueezing =
+        !kept.goalTaken && _impatientFor > 0 && (kept.pace == 0 || _stuckFor > kLongestHoldUp);
+    if (isSqueezing)
+        kept = keepClear(true);
+    _isSqueezing = isSqueezing;
+    _goalTakenFor = kept.goalTaken && !(kept.goalTakenBySolid && waitsOutBystanders)
+                        ? _goalTakenFor + delta
+                        : 0;
+    // Jostled within a step of the end, it stands where it is rather than push on to the spot.
+    const bool isJostledAtTheEnd = _follower.Remaining() < kNearEnough && _stuckFor > kJostledFor;
+    if ((goalPatience > 0 && _goalTakenFor > goalPatience) || isJostledAtTheEnd) {
         ResetPath();
         _stoppedShort = true;
         return;
     }
     const RouteFollower before = _follower;
     _Walk(_currentSpeed * kept.pace * delta, kept.swerve);
-    if (PushesIntoSolid(self, _follower.Position(), crowd))
+    if (PushesIntoSolid(self, _follower.Position(), crowd, isSqueezing))
         _follower = before;
 
     Node& node = GetNode();
     _velocity = Flat(_follower.Position() - self.position) / delta;
+    // Whether they wait for somebody or slide along them into a wall, they go nowhere.
+    _heldUpFor = Length(_velocity) < kStalledSpeed ? _heldUpFor + delta : 0;
+    if (_heldUpFor > kPatience)
+        _impatientFor = kImpatience;
+    // Stepping round others has got it no nearer for a long while: it goes straight on.
+    if (_follower.Remaining() < _nearestYet - kProgress) {
+        _nearestYet = _follower.Remaining();
+        _stuckFor = 0;
+    } else if ((_stuckFor += delta) > kLongestHoldUp) {
+        _impatientFor = kImpatience;
+        _headlongFor = kHeadlongTime;
+    }
     node.SetPosition(_follower.Position());
     if (Normalized(_velocity) != Vec3{0})
         node.SetRotation(
             RotateTowards(node.Rotation(), Yaw(YawOf(_velocity)), angularSpeed * delta));
     if (_follower.HasArrived())
         ResetPath();
+}
+
+/// Along its way, so that it need not find the way again.
+void NavMeshAgent::_Shift(Vec3 to) {
+    if (_isPending)
+        return;
+    _follower.Shift(to);
+    GetNode().SetPosition(_follower.Position());
 }
 
 /// With no mesh in reach the path stays pending, so that nobody takes that for an arrival.

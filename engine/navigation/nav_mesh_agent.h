@@ -5,8 +5,9 @@
 #include "engine/scene/component.h"
 
 /// Walks its node to a destination, facing the way it goes. It steps round other agents, disabled
-/// ones included, but is never held up by them. Without a path it leaves its node alone, and it may
-/// start from a spot off the mesh, such as a chair. Disabling it drops its path.
+/// ones included, keeps out of those who stand, and makes room when it stands inside somebody else.
+/// Without a path it is moved only to make room, never off the mesh, and it may start from a spot
+/// off the mesh, such as a chair. Disabling it drops its path.
 class NavMeshAgent : public Component {
 public:
     float speed = 3.5f;
@@ -16,9 +17,11 @@ public:
     float stoppingDistance = 0.05f;
     float radius = 0.25f;        ///< The room that it takes among the others.
     int avoidancePriority = 50;  ///< Of two who meet, the higher number gives way more.
-    /// Seconds that it waits for a bystander who stands on its goal before it ends its way where it
+    /// Seconds that it waits for somebody who stands on its goal before it ends its way where it
     /// stands, beside them; 0 or less waits for as long as they stay.
     float goalPatience = 0;
+    /// However patient, it waits for as long as a bystander stands on its goal.
+    bool waitsOutBystanders = false;
 
     /// False, with nothing changed, while it is disabled, or when it or the point is farther than
     /// Navigation::kPathReach from any mesh. It goes as near as it can to a point that is cut off,
@@ -31,6 +34,8 @@ public:
     /// Along the way; infinite while the path is pending, and 0 without one.
     float RemainingDistance() const;
     Vec3 Velocity() const { return _velocity; }
+    /// Without a path, or held up on its way: the others keep out of it as out of one who stands.
+    bool IsStill() const;
 
     /// Drops the path, and so stands still at once until the next destination.
     void ResetPath();
@@ -53,6 +58,7 @@ private:
     void _Plan();
     float _WishedSpeed() const;
     void _Walk(float distance, float swerve);
+    void _Shift(Vec3 to);
 
     std::optional<Vec3> _destination;
     bool _isPending = false;
@@ -62,16 +68,27 @@ private:
     float _currentSpeed = 0;
     float _swerve = 0;
     float _headlongFor = 0;   ///< Seconds for which it gives way to nobody.
-    float _heldUpFor = 0;     ///< Seconds for which a bystander has stood in its way.
-    float _impatientFor = 0;  ///< Seconds for which it steps round bystanders off its goal.
-    float _goalTakenFor = 0;  ///< Seconds for which a bystander has stood on its goal.
+    float _heldUpFor = 0;     ///< Seconds for which it has gone nowhere.
+    float _impatientFor = 0;  ///< Seconds for which it may squeeze past those who stand.
+    float _goalTakenFor = 0;  ///< Seconds for which somebody has stood on its goal.
     bool _stoppedShort = false;
+    bool _isSqueezing = false;      ///< Past those who stand, for there is no way round them.
+    float _stuckFor = 0;            ///< Seconds for which it has come no nearer to the end.
+    float _nearestYet = kInfinity;  ///< Metres left to go, at the nearest so far.
+    /// Where it stood before it made room for somebody, while it stands aside.
+    std::optional<Vec3> _placeLeft;
+    Vec3 _shuffledTo{0};  ///< Where it last made room to.
 };
 
 /// The agents whose nodes are active, seated or standing ones included, within `reach` of `point`
 /// on the level: for somebody who moves by other means and keeps out of them. Velocities are left
 /// at zero.
 std::vector<Pedestrian> AgentsAround(Vec3 point, float reach);
+
+/// Where one of `radius` may be put down at `point` without standing in any agent there: the point
+/// itself when it is free, else the nearest free spot on the walkable floor round it, within a
+/// couple of metres; the point itself when there is none. `self`, if given, is left out.
+Vec3 RoomNear(Vec3 point, float radius, const NavMeshAgent* self = nullptr);
 
 /// Somebody who moves by other means, such as the player's capsule, and whom the agents step round
 /// as they step round each other. They never walk into one: where there is no way past, they wait.

@@ -48,6 +48,13 @@ void RouteFollower::Advance(float distance, float swerve) {
     }
 }
 
+void RouteFollower::Shift(Vec3 to) {
+    if (HasArrived() || IsOffMesh())
+        return;
+    _position = _Confine(to);
+    _hasStrayed = true;
+}
+
 bool RouteFollower::TryToRejoin() {
     if (!std::exchange(_hasStrayed, false) || HasArrived() || IsOffMesh())
         return true;

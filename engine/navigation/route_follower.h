@@ -20,6 +20,8 @@ public:
 
     /// Travels `distance`, `swerve` degrees (less than a right angle) clockwise of its heading.
     void Advance(float distance, float swerve);
+    /// Moved aside by somebody else, as far towards `to` as the mesh allows. Not on a link.
+    void Shift(Vec3 to);
     /// Ends a swerve. False when the next waypoint cannot be walked to in a straight line.
     bool TryToRejoin();
 

@@ -52,6 +52,10 @@ void KQPfNPCBase::SetPosition(Vec3 position) {
         KQObjectPoolItemBase::SetPosition(position);
 }
 
+void KQPfNPCBase::SetPositionBesideOthers(Vec3 position) {
+    SetPosition(_navAgent ? RoomNear(position, _navAgent->radius, _navAgent) : position);
+}
+
 void KQPfNPCBase::SetAgentAvoidancePriority(int priority) {
     if (_navAgent)
         _navAgent->avoidancePriority = priority;

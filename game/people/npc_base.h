@@ -27,6 +27,8 @@ public:
 
     /// Onto the walkable ground, if that is within a step of the position.
     void SetPosition(Vec3 position) override;
+    /// The same, but beside whoever stands there already: for one who comes into the branch.
+    void SetPositionBesideOthers(Vec3 position);
     void SetAgentAvoidancePriority(int priority);
     void EnableMovable(bool enable);
     /// A disabled tree is paused.

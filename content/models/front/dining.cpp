@@ -14,7 +14,7 @@ constexpr float kHalfDepth = 0.42f;
 constexpr float kSeatDistance = kHalfDepth + 0.3f;
 constexpr float kFootprintDepth = 2 * (kSeatDistance + 0.24f);
 constexpr float kLongWidth = 1.34f;
-constexpr float kLongSeatX = 0.33f;
+constexpr float kLongSeatX = 0.36f;
 
 /// The seat on the -z side at this x, which is reached from that `side` (1 or -1) of a table.
 Seat NearSeat(float x, float side, float width) {

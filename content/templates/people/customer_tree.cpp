@@ -23,7 +23,6 @@ constexpr float kPassingDistance = 0.6f;
 /// More than lies between a chair and the spot beside it.
 constexpr float kChairReach = 2;
 // Seconds.
-constexpr float kComplaining = 1.5f;
 constexpr float kThanking = 0.8f;
 constexpr float kSettling = 0.4f;
 
@@ -217,11 +216,11 @@ private:
                                                       [&](auto& t) { t.CurrentWaitLine = line; });
     }
 
-    /// Says why, and fails.
+    /// Says why, and fails, so that they say it on their way out: standing, they would seem to
+    /// speak for whoever stands nearer the player in the same line of sight.
     static TaskPtr GiveUp(KQCustomerTalkType reason) {
         return AlwaysFail(
-            Sequence(Leaf<KQBTCustomerShowTalk>([&](auto& t) { t.CustomerTalkType = reason; }),
-                     Wait(kComplaining)));
+            Leaf<KQBTCustomerShowTalk>([&](auto& t) { t.CustomerTalkType = reason; }));
     }
 
     static TaskPtr Play(KQNPCAnimType anim) {

@@ -15,7 +15,12 @@ constexpr Vec3 kOrderBubble{-0.5f, 1.35f, 0.1f};
 
 void BuildCustomer(Node& root, KQCustomerType type) {
     const CustomerFigure figure = AddFigure(root, type);
-    root.Add<NavMeshAgent>();
+    auto& agent = root.Add<NavMeshAgent>();
+    agent.radius = figure.Radius();
+    // Nobody waits for long for another customer who stands on their spot, but for the player,
+    // who is only passing, as long as it takes.
+    agent.goalPatience = 2;
+    agent.waitsOutBystanders = true;
 
     auto& customer = root.Add<KQPfNPCCustomer>();
     customer._pivot = root;

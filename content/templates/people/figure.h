@@ -28,6 +28,12 @@ struct Figure {
 
     /// Metres to the top of the hair or hat.
     float Height() const { return renderer.mesh->bounds.max.y; }
+    /// Metres from the middle to the outside of an arm, where the body is widest: the room that
+    /// the person takes among others.
+    float Radius() const {
+        const Bounds& bounds = renderer.mesh->bounds;
+        return std::max(bounds.max.x, -bounds.min.x);
+    }
 };
 
 struct CustomerFigure : Figure {

@@ -73,7 +73,9 @@ StaffFigure MakeStaff(KQPfNPCStaffBase& staff, KQStaffType type) {
     const float height = figure.Height();
     root.SetLayer(TagName::LayerInteractable);
     // Whoever stands on a worker's spot does not keep them from work for long.
-    root.Add<NavMeshAgent>().goalPatience = 2;
+    auto& agent = root.Add<NavMeshAgent>();
+    agent.radius = figure.Radius();
+    agent.goalPatience = 0.5f;
     root.Add<CapsuleCollider>(kBodyRadius, height, Vec3{0, height / 2, 0}).SetTrigger(true);
     root.Add<KQOutlineMesh>()._rootRenderers = {figure.renderer.GetNode()};
 

@@ -7,9 +7,13 @@
 #include "game/kitchen/front/trash_can_base.h"
 #include "game/people/behaviour/wait_line_tasks.h"
 #include "game/store/game_manager.h"
+#include "game/store/managers/customer_manager.h"
 #include "game/store/points/wait_line.h"
 
 namespace {
+
+/// More than any section holds.
+constexpr int kMostMenuWaitPoints = 16;
 
 const KQPfTableChairBase* ChairOf(const KQSharedTable& table, const SharedInt& chairIndex) {
     return table.Value() ? table.Value()->GetChairAt(chairIndex.Value()) : nullptr;
@@ -22,9 +26,19 @@ TaskStatus KQBTSetTargetDestinationOfStoreEntrance::OnTick() {
                       GameManager().City_GetStoreRandomInitialEntrancePointForCustomer());
 }
 
+/// Points come round at random, each once a round; one that another customer has taken is passed
+/// over, unless every one of them is taken.
 TaskStatus KQBTSetTargetDestinationOfStoreMenuWait::_Tick(KQPfNPCCustomer& customer) {
-    return StorePoint(storeResult, GameManager().City_GetStoreRandomMenuWaitPointForCustomer(
-                                       customer.TargetFoodTruckType()));
+    const auto isTaken = [&](const Node* point) {
+        return std::ranges::any_of(GameManager().Customer().GetAllCustomers(), [&](auto* other) {
+            return other != &customer && other->TargetDestination() == point;
+        });
+    };
+    Node* point = nullptr;
+    for (int i = 0; i < kMostMenuWaitPoints && (!point || isTaken(point)); ++i)
+        point = GameManager().City_GetStoreRandomMenuWaitPointForCustomer(
+            customer.TargetFoodTruckType());
+    return StorePoint(storeResult, point);
 }
 
 TaskStatus KQBTSetTargetDestinationOfTargetCounter::_Tick(KQPfNPCCustomer& customer) {

@@ -100,7 +100,7 @@ KQPfNPCCustomer* KQGameManagerCustomer::_SpawnCustomer(bool canVisitStore, KQCus
         return nullptr;
 
     const Node& start = *route->SpawnPoint;
-    customer->SetPosition(start.Position());
+    customer->SetPositionBesideOthers(start.Position());
     customer->SetLookAt(start.Position() + start.Forward());
     customer->NPC_ID = forceID != 0 ? forceID : Archives().ID().GetNextCustomerID();
     customer->GetNode().SetName(fmt::format("KQPfNPCCustomer-{}", customer->NPC_ID));

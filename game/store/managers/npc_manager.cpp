@@ -21,7 +21,7 @@ KQPfNPCADBase* KQGameManagerNPC::_Create(Lease<KQPfNPCADBase>& slot, PoolId id, 
     if (!npc)
         return nullptr;
     npc->SetAgentAvoidancePriority(GameManager().GetNextAvoidancePriority_Staff());
-    npc->SetPosition(spawnPoint->Position());
+    npc->SetPositionBesideOthers(spawnPoint->Position());
     npc->SetRotation(spawnPoint->Rotation());
     npc->SetPointInfo(spawnPoint, readyPoint);
     npc->SetStaffStatus(KQPfNPCStaffBase::KQStaffStatus::Common_Ready);

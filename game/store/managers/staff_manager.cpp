@@ -22,7 +22,7 @@ KQPfNPCStaffBase* KQGameManagerStaff::CreateStaffAt(uint64_t staffID, KQStaffTyp
     using Status = KQPfNPCStaffBase::KQStaffStatus;
     staff->SetAgentAvoidancePriority(GameManager().GetNextAvoidancePriority_Staff());
     staff->NPC_ID = staffID;
-    staff->SetPosition(spawnPoint->Position());
+    staff->SetPositionBesideOthers(spawnPoint->Position());
     staff->SetRotation(spawnPoint->Rotation());
     staff->SetPointInfo(spawnPoint, readyPoints);
     staff->SetStaffStatus(Archives().Staff().IsStaffHired(staffID) ? Status::Common_MoveToReadyPoint

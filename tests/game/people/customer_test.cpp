@@ -1,5 +1,6 @@
 #include "engine/behaviour/behaviour_tree.h"
 #include "engine/behaviour/builders.h"
+#include "engine/ui/label.h"
 #include "game/catalog/menu_type_list.h"
 #include "game/kitchen/front/serve_tray.h"
 #include "game/kitchen/front/tray_trash.h"
@@ -119,6 +120,36 @@ TEST_F(CustomerTest, OneWhoFindsNothingToOrderSaysSoAndFreesTheCounter) {
     EXPECT_FALSE(customer->GetNode().GetInChildren<KQPfCustomerChatDialog>());
     EXPECT_EQ(Counter().WaitLine()->GetCurrentOccuypingPointCount(), 0);
     EXPECT_TRUE(RunUntil([&] { return !customer; }, 60));
+}
+
+// While the counter serves one and others queue, the branch has no room for more: those who come
+// turn away. What they say must hold while somebody takes orders and the counter has room, and
+// they say it on their way out, lest it seem to come from whoever stands before them in the
+// player's view.
+TEST_F(CustomerTest, OneWhoTurnsAwayFromAFullBranchSaysWhatHoldsOnTheWayOut) {
+    Open();
+    AwaitCustomerAtCounter();
+    ASSERT_TRUE(
+        RunUntil([&] { return Counter().WaitLine()->GetCurrentOccuypingPointCount() == 3; }, 120));
+    std::map<uint64_t, std::string> said;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (KQPfNPCCustomer* customer : GameManager().Customer().GetAllCustomers()) {
+                const auto* bubble = customer->GetNode().GetInChildren<KQPfCustomerChatDialog>();
+                if (!bubble || !bubble->_rootTalk->IsActiveSelf() ||
+                    said.contains(customer->NPC_ID))
+                    continue;
+                said[customer->NPC_ID] = bubble->_textTalks[0]->Text();
+                EXPECT_EQ(customer->CurrentStatus(), KQCustomerStatus::GoExit)
+                    << said[customer->NPC_ID];
+            }
+            return said.size() >= 20;
+        },
+        600));
+    ASSERT_EQ(Counter().WaitLine()->GetCurrentOccuypingPointCount(), 3);
+    for (const auto& [speaker, text] : said)
+        EXPECT_THAT(text, testing::Not(testing::AnyOf("Is anyone taking orders?",
+                                                      "No room at the counter.")));
 }
 
 TEST_F(CustomerTest, ARestoredCustomerEatsOnAChairAndLeavesTheTipThatWasSaved) {

@@ -1,0 +1,157 @@
+#include "content/models/store/truck_plan.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/people/customer.h"
+#include "game/tables/static_data.h"
+#include "tests/support/store_test.h"
+#include "tools/robot/prepared_saves.h"
+
+namespace {
+
+using DescriptorElement::KQCityType;
+
+/// Seconds for which two bodies may touch, as when one brushes past another.
+constexpr float kLongestTouch = 0.5f;
+/// Seconds for which the crew may touch in a kitchen, whose aisle between two at work is narrower
+/// than two bodies: one who has to pass squeezes by.
+constexpr float kLongestSqueeze = 2;
+/// Seconds by which a clock read from frames may run over.
+constexpr double kClockSlack = 1e-3;
+/// Seconds between two passers-by: five times the game's busiest, so that they meet the customers
+/// on the square.
+constexpr Vec2 kPassersBy{2, 4};
+constexpr float kDay = 600;  // Seconds.
+
+/// Somebody's body seen from above: a circle as wide as their arms.
+struct Body {
+    const KQPfNPCBase* person;
+    Vec3 position;
+    float radius;
+    bool isInKitchen;
+};
+
+float RadiusOf(const KQPfNPCBase& person) {
+    const Bounds& bounds = person.GetNode().Find("Skin")->Get<SkinnedMeshRenderer>()->mesh->bounds;
+    return std::max(bounds.max.x, -bounds.min.x);
+}
+
+bool IsInKitchen(Vec3 position) {
+    return std::ranges::any_of(GameManager().Stock().FoodTruck_GetAll(), [&](const auto* truck) {
+        return truck_plan::Room(truck_plan::kLevelCount)
+            .Contains(truck->GetNode().InverseTransformPoint(position));
+    });
+}
+
+std::vector<Body> Bodies() {
+    std::vector<Body> bodies;
+    for (const KQPfNPCBase* person : GetScenes().FindAll<KQPfNPCBase>())
+        if (person->GetNode().Find("Skin"))
+            bodies.push_back(
+                {person, person->Position(), RadiusOf(*person), IsInKitchen(person->Position())});
+    return bodies;
+}
+
+/// Times each pair of people for as long as their bodies overlap, and keeps the longest of the
+/// overlaps in kitchens and elsewhere.
+class OverlapWatch {
+public:
+    void See(double now) {
+        const std::vector<Body> bodies = Bodies();
+        std::map<std::pair<const void*, const void*>, Touch> still;
+        for (size_t i = 0; i < bodies.size(); ++i)
+            for (size_t j = 0; j < i; ++j) {
+                const Body& a = bodies[i];
+                const Body& b = bodies[j];
+                if (Length(Flat(a.position - b.position)) >= a.radius + b.radius)
+                    continue;
+                const auto key = std::minmax<const void*>(a.person, b.person);
+                const auto known = _touching.find(key);
+                Touch touch =
+                    known != _touching.end()
+                        ? known->second
+                        : Touch{.since = now, .isInKitchen = a.isInKitchen, .who = Describe(a, b)};
+                touch.until = now;
+                touch.isInKitchen &= a.isInKitchen && b.isInKitchen;
+                still[key] = touch;
+            }
+        for (const auto& [key, touch] : _touching)
+            if (!still.contains(key))
+                _End(touch);
+        _touching = std::move(still);
+    }
+
+    void Finish() {
+        for (const auto& [key, touch] : _touching)
+            _End(touch);
+        _touching.clear();
+    }
+
+    struct Longest {
+        double seconds = 0;
+        std::string who;
+        int overHalfASecond = 0;
+    };
+    Longest outside;
+    Longest inKitchens;
+
+private:
+    struct Touch {
+        double since = 0;
+        double until = 0;
+        bool isInKitchen = false;
+        std::string who;
+    };
+
+    static std::string Describe(const Body& a, const Body& b) {
+        return fmt::format("{} and {} at ({:.1f}, {:.1f})", a.person->GetNode().Name(),
+                           b.person->GetNode().Name(), a.position.x, a.position.z);
+    }
+
+    void _End(const Touch& touch) {
+        Longest& longest = touch.isInKitchen ? inKitchens : outside;
+        const double seconds = touch.until - touch.since;
+        longest.overHalfASecond += seconds > kLongestTouch + kClockSlack;
+        if (seconds > longest.seconds)
+            longest = {seconds, touch.who, longest.overHalfASecond};
+    }
+
+    std::map<std::pair<const void*, const void*>, Touch> _touching;
+};
+
+class CrowdingTest : public StoreTest {
+protected:
+    /// The busiest branch: three top trucks with all their crew, its bussers and tables, and
+    /// customers coming as fast as they ever do.
+    CrowdingTest() {
+        platform.step = 1.0f / 30;
+        SkipGuidance();
+        prepared::LearnEverything();
+        Archives().GlobalItems().UnassignFoodTruck(kFirstTruck, true);
+        prepared::SaveBussers(KQCityType::City1);
+        prepared::SaveTables(KQCityType::City1);
+        prepared::SaveTopTruck(KQCityType::City1, 0, KQFoodTruckType::FoodTruck_HotDog1);
+        prepared::SaveTopTruck(KQCityType::City1, 1, KQFoodTruckType::FoodTruck_Taco1);
+        prepared::SaveTopTruck(KQCityType::City1, 2, KQFoodTruckType::FoodTruck_Burger1);
+        Archives().Status().BusinessLevel_SetCurrentLevel(500, true);
+    }
+};
+
+// Queueing, waiting at the pick-up window, walking the square, sitting side by side: nobody stands
+// or walks inside anybody else for longer than it takes to brush past them.
+TEST_F(CrowdingTest, NobodyStandsOrWalksInsideAnotherOnABusyDay) {
+    StartDay();
+    KQStaticData::Instance()->StoreOption.CitizenSpawningPeriodRange = kPassersBy;
+    OverlapWatch watch;
+    const double end = Time::Now() + kDay;
+    while (Time::Now() < end) {
+        RunFrames();
+        watch.See(Time::Now());
+    }
+    watch.Finish();
+    for (const auto* where : {&watch.outside, &watch.inKitchens})
+        fmt::print("{} over half a second, the longest {:.1f} s: {}\n", where->overHalfASecond,
+                   where->seconds, where->who);
+    EXPECT_LE(watch.outside.seconds, kLongestTouch + kClockSlack) << watch.outside.who;
+    EXPECT_LE(watch.inKitchens.seconds, kLongestSqueeze + kClockSlack) << watch.inKitchens.who;
+}
+
+}  // namespace
