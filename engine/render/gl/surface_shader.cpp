@@ -40,11 +40,12 @@ std::string DefinesOf(uint32_t features) {
 
 /// For the account of a long frame, where the first draw with a variant compiles its shaders.
 std::string NameOf(uint32_t features) {
-    std::string name = "the surface program's first draw:";
+    std::string defined;
     for (size_t i = 0; i < std::size(kFeatureNames); ++i)
         if (features >> i & 1)
-            name += fmt::format(" {}", kFeatureNames[i]);
-    return name + fmt::format(", {} rooms", features >> kRoomCountShift);
+            defined += fmt::format(" {}", kFeatureNames[i]);
+    return fmt::format("the surface program's first draw:{}, {} rooms",
+                       defined.empty() ? " plain" : defined, features >> kRoomCountShift);
 }
 
 TexturePtr LightMapOf(const Look& look) {

@@ -24,7 +24,7 @@ public:
 private:
     struct Variant {
         Program program;
-        std::string name;  ///< "the surface program's first draw: LIT SHADOWED, 1 room"
+        std::string name;  ///< "the surface program's first draw: LIT SHADOWED, 0 rooms"
         bool knowsThisFrame = false;
         uint32_t rooms = 0;  ///< Those whose light it was last given.
     };
