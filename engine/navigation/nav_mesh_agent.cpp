@@ -98,18 +98,24 @@ private:
         const float stride = kShuffleSpeed * Time::Delta();
         if (stride <= 0)
             return;
+        _spots.clear();
+        for (const NavMeshAgent* agent : _present)
+            _spots.push_back(agent->GetNode().Position());
         for (size_t i = 0; i < _present.size(); ++i) {
             NavMeshAgent& agent = *_present[i];
-            const Vec3 at = agent.GetNode().Position();
+            const Vec3 at = _spots[i];
             // Whoever has walked off, or has been put somewhere else, has no place to go back to.
             if (agent.HasPath() || at != agent._shuffledTo)
                 agent._placeLeft.reset();
             Vec3 away{0};
-            for (size_t j = 0; j < _present.size(); ++j)
-                if (j != i)
-                    away += PushOf(agent, *_present[j], i < j);
+            for (size_t j = 0; j < _present.size(); ++j) {
+                const Vec3 offset = Flat(at - _spots[j]);
+                const float reach = agent.radius + _present[j]->radius + 2 * kGap;
+                if (j != i && LengthSquared(offset) < reach * reach)
+                    away += PushOf(agent, *_present[j], offset, i < j);
+            }
             if (LengthSquared(away) < 1e-8f) {
-                _StepBack(agent, stride);
+                _StepBack(i, stride);
                 continue;
             }
             const Vec3 to = at + Normalized(away) * std::min(Length(away), stride);
@@ -122,30 +128,30 @@ private:
                 agent._shuffledTo = {floor->point.x, at.y, floor->point.z};
                 agent.GetNode().SetPosition(agent._shuffledTo);
             }
+            _spots[i] = agent.GetNode().Position();
         }
     }
 
     /// One who stands and has made room goes back to their place once it is free again.
-    void _StepBack(NavMeshAgent& agent, float stride) const {
+    void _StepBack(size_t index, float stride) {
+        NavMeshAgent& agent = *_present[index];
         if (!agent._placeLeft)
             return;
-        const Vec3 at = agent.GetNode().Position();
-        const Vec3 to = MoveTowards(at, *agent._placeLeft, stride);
-        const bool isFree = std::ranges::none_of(_present, [&](const NavMeshAgent* other) {
-            return other != &agent && Length(Flat(other->GetNode().Position() - to)) <
-                                          agent.radius + other->radius + kGap;
-        });
-        if (!isFree)
-            return;
+        const Vec3 to = MoveTowards(_spots[index], *agent._placeLeft, stride);
+        for (size_t j = 0; j < _present.size(); ++j)
+            if (j != index &&
+                Length(Flat(_spots[j] - to)) < agent.radius + _present[j]->radius + kGap)
+                return;
         if (to == *agent._placeLeft)
             agent._placeLeft.reset();
-        agent._shuffledTo = to;
+        agent._shuffledTo = _spots[index] = to;
         agent.GetNode().SetPosition(to);
     }
 
-    /// Which way, and how far, `self` goes to get out of `other`'s room.
-    static Vec3 PushOf(const NavMeshAgent& self, const NavMeshAgent& other, bool comesFirst) {
-        const Vec3 offset = Flat(self.GetNode().Position() - other.GetNode().Position());
+    /// Which way, and how far, `self` goes to get out of `other`'s room; `offset` is from the other
+    /// to `self`, on the level.
+    static Vec3 PushOf(const NavMeshAgent& self, const NavMeshAgent& other, Vec3 offset,
+                       bool comesFirst) {
         const float distance = Length(offset);
         const float overlap = self.radius + other.radius + kGap - distance;
         if (overlap <= kGap)
@@ -226,6 +232,7 @@ private:
     std::vector<Ref<NavMeshBystander>> _bystanders;
     std::vector<NavMeshAgent*> _present;
     std::vector<Pedestrian> _pedestrians;
+    std::vector<Vec3> _spots;  ///< Where each of _present stands, as the crowd makes room.
     bool _isAnyoneWalking = false;
 };
 
