@@ -7,6 +7,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/text/font.h"
 #include "engine/ui/ui_system.h"
+#include "game/ui/tutorial/marker_band.h"
 
 namespace {
 
@@ -368,7 +369,8 @@ HandPose HandFitter::Follow(const Rect& target, float seconds, bool inWorld, boo
     _target = target;
     if (!_pose || moved || _sinceFit >= kRefitSeconds) {
         // A hand that hops between two places as good as each other would only distract.
-        const HandSurroundings around{TextsOnScreen(inWorld), ControlsOnScreen(target)};
+        HandSurroundings around{TextsOnScreen(inWorld), ControlsOnScreen(target)};
+        std::ranges::copy(marker_band::MarkersOnScreen(), std::back_inserter(around.controls));
         const Rect screen{{0, 0}, Vec2(GetPlatform().ScreenSize())};
         const float scale = Canvas::ScaleFactor();
         const HandPose best = FitHand(target, around, screen, scale, preferFlipX);

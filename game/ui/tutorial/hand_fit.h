@@ -52,7 +52,7 @@ std::array<Quad, 2> HandOutline(const HandPose& pose, float scale);
 /// What a hand must leave clear, in screen pixels.
 struct HandSurroundings {
     std::vector<Rect> texts;
-    std::vector<Rect> controls;  ///< But for the target.
+    std::vector<Rect> controls;  ///< But for the target; with the markers at the screen's edge.
 };
 
 /// The finger and the palm of a glove as it is drawn, but at the fullest of its pulse, where it

@@ -94,9 +94,10 @@ Zone ZoneOf(Vec2 point, Vec2 screen) {
     return point.y > screen.y / 2 ? Zone::Top : Zone::Bottom;
 }
 
-bool IsClear(Vec2 point, const Rect& footprint, const std::vector<Rect>& obstacles) {
-    // A margin, as the marker still turns and glides towards its place.
-    const Vec2 margin{kClearance * Canvas::ScaleFactor()};
+/// `clearance` in canvas units: a margin, as the marker still turns and glides towards its place.
+bool IsClear(Vec2 point, const Rect& footprint, const std::vector<Rect>& obstacles,
+             float clearance = kClearance) {
+    const Vec2 margin{clearance * Canvas::ScaleFactor()};
     const Rect marker{point + footprint.min - margin, footprint.size + 2.0f * margin};
     return std::ranges::none_of(obstacles,
                                 [&](const Rect& rect) { return Overlaps(marker, rect); });
@@ -154,12 +155,16 @@ Vec2 Inward(Vec2 point, const Rect& footprint, const std::vector<Rect>& obstacle
             if (const Vec2 place = point + way * step; IsClear(place, footprint, obstacles))
                 return place;
     }
-    // Else the nearest clear place on rings round it, on the inward side.
-    constexpr int kDirections = 16;
-    const float farthest = kFarthest * std::min(band.size.x, band.size.y);
-    for (float step = kStep; step < farthest; step += kStep)
-        for (int i = 0; i < kDirections; ++i) {
-            const float turn = float(i) * 2 * kPi / kDirections;
+    // Else the nearest clear place on rings round it, on the inward side, as far as it takes: a
+    // corner that the HUD fills both ways leaves room for a marker only well inside, and one that
+    // lies over the HUD hides what a player came for.
+    constexpr int kFewestDirections = 16;
+    constexpr float kArcStep = 4 * kStep;  ///< Pixels along a ring between two tries.
+    const float farthest = glm::length(band.size);
+    for (float step = kStep; step < farthest; step += kStep) {
+        const int directions = std::max(kFewestDirections, int(2 * kPi * step / kArcStep));
+        for (int i = 0; i < directions; ++i) {
+            const float turn = float(i) * 2 * kPi / float(directions);
             const Vec2 way{std::cos(turn), std::sin(turn)};
             if (glm::dot(way, toward) < 0)
                 continue;
@@ -167,6 +172,7 @@ Vec2 Inward(Vec2 point, const Rect& footprint, const std::vector<Rect>& obstacle
                 band.Contains(place) && IsClear(place, footprint, obstacles))
                 return place;
         }
+    }
     return point;
 }
 
@@ -175,6 +181,29 @@ Vec2 Inward(Vec2 point, const Rect& footprint, const std::vector<Rect>& obstacle
 bool IsUnderAControl(Vec2 point, const Canvas& markerCanvas) {
     return std::ranges::any_of(ObstaclesBeneath(markerCanvas).controls,
                                [&](const Rect& rect) { return rect.Contains(point); });
+}
+
+bool IsClearWay(Vec2 from, Vec2 to, const Rect& footprint, const Canvas& markerCanvas) {
+    const std::vector<Rect>& obstacles = ObstaclesBeneath(markerCanvas).rects;
+    const float length = Distance(from, to);
+    for (float along = kStep; along < length; along += kStep)
+        if (!IsClear(Lerp(from, to, along / length), footprint, obstacles, 0))
+            return false;
+    return true;
+}
+
+std::vector<Rect> MarkersOnScreen() {
+    std::vector<Rect> markers;
+    for (const Canvas* canvas : GetUi().Canvases(Canvas::Space::Screen)) {
+        const auto* indicator = canvas->GetNode().Get<KQPfUITargetIndicator>();
+        if (!indicator || !indicator->IsActiveAndEnabled() || !indicator->_arrowImage ||
+            !indicator->_arrowImage->GetNode().IsActiveInHierarchy())
+            continue;
+        const Node& arrow = indicator->_arrowImage->GetNode();
+        const Rect footprint = FootprintOf(arrow, arrow.EulerAngles().z);
+        markers.push_back({Vec2(arrow.Position()) + footprint.min, footprint.size});
+    }
+    return markers;
 }
 
 Rect FootprintOf(const Node& arrow, float degrees) {

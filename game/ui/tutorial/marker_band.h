@@ -3,6 +3,7 @@
 #include "engine/core/math.h"
 
 #include <optional>
+#include <vector>
 
 class Canvas;
 class Node;
@@ -24,9 +25,17 @@ Vec2 ClearPlace(Vec2 point, const Rect& footprint, float gap, const Canvas& mark
 /// over that screen point: a target there is out of sight as much as one off the screen.
 bool IsUnderAControl(Vec2 point, const Canvas& markerCanvas);
 
+/// Whether a marker whose `footprint` glides straight from `from` to `to` passes over none of the
+/// controls and texts beneath it on the way. Screen pixels.
+bool IsClearWay(Vec2 from, Vec2 to, const Rect& footprint, const Canvas& markerCanvas);
+
 /// What a marker drawn by `arrow` and its children covers once it is turned by `degrees`, round
 /// the arrow's origin, in screen pixels.
 Rect FootprintOf(const Node& arrow, float degrees);
+
+/// Where the markers that show now are drawn, in screen pixels: what a hint's hand keeps off, as
+/// it keeps off the controls.
+std::vector<Rect> MarkersOnScreen();
 
 /// Where `point` lies on the edge of `band`, as a distance round it from the bottom left,
 /// anticlockwise; and back.

@@ -185,6 +185,7 @@ void KQPfUITargetIndicator::_Aim() {
         _rootTarget->SetAnchoredPosition(
             _canvas->GetNode().InverseTransformPoint({Vec2(onTarget), 0}));
     }
+    const bool wasShown = _arrowImage->GetNode().IsActiveSelf();
     SetActive(_arrowImage, !onScreen);
     if (_worldArrow)
         _worldArrow->SetEdgeArrowLeadsElsewhere(throughWalls && !onScreen);
@@ -192,12 +193,19 @@ void KQPfUITargetIndicator::_Aim() {
         return;
     const Vec2 heading = point - Vec2(screen / 2);
     const float degrees = std::atan2(heading.y, heading.x) * kRadToDeg;
-    const Node& arrow = _arrowImage->GetNode();
-    const Vec2 clear = marker_band::ClearPlace(
-        inset, marker_band::FootprintOf(arrow, degrees), _gap, *_canvas,
-        arrow.IsActiveSelf() ? std::optional(Vec2(arrow.Position())) : std::nullopt);
+    Node& arrow = _arrowImage->GetNode();
+    const Rect footprint = marker_band::FootprintOf(arrow, degrees);
+    const Vec2 now = Vec2(arrow.Position());
+    const Vec2 clear = marker_band::ClearPlace(inset, footprint, _gap, *_canvas,
+                                               wasShown ? std::optional(now) : std::nullopt);
     _targetAnchoredPos = _canvas->GetNode().InverseTransformPoint({clear, 0});
     _targetRotation = ::Euler(0, 0, degrees);
+    // It glides along the edge, but hops over the HUD rather than slide across it, and appears
+    // where it belongs rather than slide there from where it last showed.
+    if (!wasShown || !marker_band::IsClearWay(now, clear, footprint, *_canvas)) {
+        _arrowImage->SetAnchoredPosition(_targetAnchoredPos);
+        arrow.SetRotation(_targetRotation);
+    }
 }
 
 std::optional<Vec3> KQPfUITargetIndicator::_NextBend() const {

@@ -232,6 +232,82 @@ TEST_F(TutorialTest, TheEdgeArrowShowsForATargetUnderAControl) {
     EXPECT_FALSE(arrow.IsActiveSelf()) << "in plain sight";
 }
 
+/// Where the edge arrow is drawn now, in screen pixels, as it is turned.
+Rect DrawnMarker(const Node& arrow) {
+    const Rect footprint = marker_band::FootprintOf(arrow, arrow.EulerAngles().z);
+    return {Vec2(arrow.Position()) + footprint.min, footprint.size};
+}
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
+}
+
+// As at the store's top right, where the counters fill the top and a column of buttons and cards
+// the right side: the arrow finds room well inside rather than lie over them in the corner.
+TEST_F(TutorialTest, TheEdgeArrowFindsRoomInsideACornerThatTheHudFillsBothWays) {
+    std::vector<Node*> buttons;
+    Show([&](Node& root) -> auto& {
+        for (int column = 0; column < 6; ++column)
+            buttons.push_back(
+                &kit::AddButton(root, kit::at::TopRight({160, 240}, {column * 160.0f, 0}), {})
+                     .GetNode());
+        for (int row = 1; row < 5; ++row)
+            for (int column = 0; column < 3; ++column)
+                buttons.push_back(
+                    &kit::AddButton(
+                         root, kit::at::TopRight({200, 210}, {column * 200.0f, row * 210.0f}), {})
+                         .GetNode());
+        return *buttons.back();
+    });
+    auto& indicator = *Pool().PopupObject<KQPfUITargetIndicator>(PoolId::KQPfUITargetIndicator);
+    indicator.SetTarget(&PointAt({50, 50, 5}));
+    RunFor(3);
+    const Node& arrow = indicator._arrowImage->GetNode();
+    ASSERT_TRUE(arrow.IsActiveSelf());
+    for (const Node* button : buttons)
+        EXPECT_FALSE(Overlaps(DrawnMarker(arrow), ScreenRectOf(*button)))
+            << arrow.Position().x << ", " << arrow.Position().y;
+}
+
+// Led from one side of a button to the other, the arrow hops over it rather than slide across.
+TEST_F(TutorialTest, TheEdgeArrowHopsOverAControlOnItsWayAlongTheEdge) {
+    auto& button = Show([](Node& root) -> auto& {
+        return kit::AddButton(root, kit::at::Right({200, 400}, {0, 0}), {.title = "GO"});
+    });
+    const Rect buttonRect = ScreenRectOf(button.GetNode());
+    auto& indicator = *Pool().PopupObject<KQPfUITargetIndicator>(PoolId::KQPfUITargetIndicator);
+    const Node& arrow = indicator._arrowImage->GetNode();
+    for (const float height : {3.0f, -3.0f, 3.0f}) {
+        indicator.SetTarget(&PointAt({50, height, 5}));
+        for (int frame = 0; frame < 90; ++frame) {
+            RunFrames();
+            EXPECT_FALSE(Overlaps(DrawnMarker(arrow), buttonRect))
+                << height << " in frame " << frame << " at " << arrow.Position().y;
+        }
+        EXPECT_EQ(arrow.Position().y > buttonRect.Center().y, height > 0);
+    }
+}
+
+// A hint's hand on a button beside the edge arrow lies clear of the arrow, as of other controls.
+TEST_F(TutorialTest, AHandKeepsOffTheEdgeArrowBesideItsTarget) {
+    auto& button = Show([](Node& root) -> auto& {
+        return kit::AddButton(root, kit::at::Right({200, 112}, {150, 150}), {});
+    });
+    auto& indicator = *Pool().PopupObject<KQPfUITargetIndicator>(PoolId::KQPfUITargetIndicator);
+    indicator.SetTarget(&PointAt({50, 0, 5}));
+    RunFor(1);
+    const Node& arrow = indicator._arrowImage->GetNode();
+    ASSERT_TRUE(arrow.IsActiveSelf());
+    ASSERT_LT(arrow.Position().y, ScreenRectOf(button.GetNode()).min.y) << "below the button";
+
+    const Ref hand = ShowTapHand(button.GetCenterPoint(), {.endsOnPress = false});
+    RunFor(0.6f);
+    const Node* glove = hand->GetNode().FindDescendant("Glove");
+    ASSERT_TRUE(glove);
+    for (const Quad& part : OutlineOfGlove(*glove))
+        EXPECT_LT(CoveredShare(part, DrawnMarker(arrow)), 0.02f);
+}
+
 // One guide for one target: the arrow in the world, in sight, is enough.
 TEST_F(TutorialTest, TheEdgeArrowStaysAwayWhileTheWorldArrowOverItsTargetIsInSight) {
     Show([](Node& root) -> auto& {
