@@ -26,6 +26,7 @@ constexpr size_t kPasswordBufferSize = 16 << 10;
 constexpr int kMaxAsideCopies = 100;
 
 std::optional<WriteStep> failingStep;
+WriteFailure failingCause = WriteFailure::NoSpace;
 int writesBeforeFailing = 0;
 thread_local WriteFailure lastWriteFailure = WriteFailure::Other;
 
@@ -147,7 +148,7 @@ bool Write(const std::filesystem::path& path, std::string_view contents) {
     if (WriteTemporary(temporary, contents, failingStep) && failingStep != WriteStep::Rename &&
         ClearForFile(path) && rename(temporary.c_str(), path.c_str()) == 0)
         return true;
-    lastWriteFailure = failingStep ? WriteFailure::NoSpace : FailureOf(errno);
+    lastWriteFailure = failingStep ? failingCause : FailureOf(errno);
     const int error = errno;
     unlink(temporary.c_str());
     errno = error;
@@ -229,13 +230,15 @@ FolderLock::~FolderLock() {
         close(_descriptor);
 }
 
-FailingWrites::FailingWrites(WriteStep step, int writesBefore) {
+FailingWrites::FailingWrites(WriteStep step, int writesBefore, WriteFailure failure) {
     failingStep = step;
+    failingCause = failure;
     writesBeforeFailing = std::max(writesBefore, 0);
 }
 
 FailingWrites::~FailingWrites() {
     failingStep.reset();
+    failingCause = WriteFailure::NoSpace;
     writesBeforeFailing = 0;
 }
 

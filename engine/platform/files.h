@@ -19,7 +19,7 @@ bool Write(const std::filesystem::path& path, std::string_view contents);
 
 /// Why the last Write of this thread that failed did so.
 enum class WriteFailure : int32_t {
-    NoSpace,      ///< The disk or the user's quota is full; also a failure that tests make.
+    NoSpace,      ///< The disk or the user's quota is full.
     NotWritable,  ///< The folder, or the disk, refuses writing.
     FolderGone,   ///< The folder is not there.
     Other,
@@ -72,11 +72,13 @@ private:
 
 enum class WriteStep : int32_t { Create, Fill, Close, Rename };
 
-/// For tests: while it lives, that step of every Write fails. `Fill` fails halfway through. The
-/// first `writesBefore` writes still succeed, so that a kill after them can be played out.
+/// For tests: while it lives, that step of every Write fails, for the reason `failure`. `Fill`
+/// fails halfway through. The first `writesBefore` writes still succeed, so that a kill after them
+/// can be played out.
 class FailingWrites {
 public:
-    explicit FailingWrites(WriteStep step, int writesBefore = 0);
+    explicit FailingWrites(WriteStep step, int writesBefore = 0,
+                           WriteFailure failure = WriteFailure::NoSpace);
     ~FailingWrites();
     FailingWrites(const FailingWrites&) = delete;
     FailingWrites& operator=(const FailingWrites&) = delete;

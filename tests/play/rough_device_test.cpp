@@ -7,6 +7,7 @@
 #include "tests/play/play_test.h"
 #include "tools/robot/books.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <fstream>
 
@@ -64,22 +65,27 @@ protected:
     }
 };
 
-std::string NameOfStep(const testing::TestParamInfo<files::WriteStep>& info) {
-    constexpr std::string_view kNames[] = {"Create", "Fill", "Close", "Rename"};
-    return std::string(kNames[int(info.param)]);
-}
+/// A write that fails at one step, for one reason, and what the player is told of it.
+struct FailedWrite {
+    const char* name;
+    files::WriteStep step;
+    files::WriteFailure cause;
+    std::string_view message;
 
-class WritesThatFail : public RoughDevice, public testing::WithParamInterface<files::WriteStep> {};
+    friend void PrintTo(const FailedWrite& write, std::ostream* out) { *out << write.name; }
+};
 
-TEST_P(WritesThatFail, LeaveTheOldSavesWholeTellThePlayerAndSaveOnceTheyCan) {
+class WritesThatFail : public RoughDevice, public testing::WithParamInterface<FailedWrite> {};
+
+TEST_P(WritesThatFail, LeaveTheOldSavesWholeTellThePlayerWhyAndSaveOnceTheyCan) {
     EnterStore();
     robot.Wait(1);
     const Folder before = Snapshot();
     {
-        const files::FailingWrites fail(GetParam());
+        const files::FailingWrites fail(GetParam().step, 0, GetParam().cause);
         EXPECT_FALSE(Archives().Items().Save());
-        EXPECT_TRUE(Shows("MessageSavingFailed"));
-        robot.Shot("saving_failed");
+        EXPECT_TRUE(Shows(GetParam().message));
+        robot.Shot(fmt::format("saving_failed_{}", GetParam().name));
         SellOne();
         robot.Phone().inBackground = true;
         robot.RunFrame();
@@ -185,10 +191,19 @@ TEST_F(RoughDevice, ASaveFolderDeletedInPlayIsMadeAgainWithAllThatWasSaved) {
     ExpectRelaunchToKeep(books);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachStep, WritesThatFail,
-                         testing::Values(files::WriteStep::Create, files::WriteStep::Fill,
-                                         files::WriteStep::Rename),
-                         NameOfStep);
+INSTANTIATE_TEST_SUITE_P(
+    EachStepAndCause, WritesThatFail,
+    testing::Values(FailedWrite{"CreateOnAFullDisk", files::WriteStep::Create,
+                                files::WriteFailure::NoSpace, "MessageSavingFailed"},
+                    FailedWrite{"FillOnAFullDisk", files::WriteStep::Fill,
+                                files::WriteFailure::NoSpace, "MessageSavingFailed"},
+                    FailedWrite{"RenameOnAFullDisk", files::WriteStep::Rename,
+                                files::WriteFailure::NoSpace, "MessageSavingFailed"},
+                    FailedWrite{"CreateInAFolderThatCannotBeWritten", files::WriteStep::Create,
+                                files::WriteFailure::NotWritable, "MessageSavingFailedNotWritable"},
+                    FailedWrite{"RenameInAFolderThatIsGone", files::WriteStep::Rename,
+                                files::WriteFailure::FolderGone, "MessageSavingFailedFolderGone"}),
+    [](const testing::TestParamInfo<FailedWrite>& info) { return std::string(info.param.name); });
 
 TEST_F(RoughDevice, AClockSetAYearAwayPlaysOn) {
     EnterStore();
