@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/archive/archive_manager.h"
+#include "game/archive/format/file_archive.h"
 #include "game/catalog/pool_id_list.h"
 #include "game/core/asset_managers.h"
 #include "game/core/managers.h"
@@ -91,13 +92,17 @@ void KQPfUIOrderAppPageManageMenuPriceItem::RefreshUI() {
 bool KQPfUIOrderAppPageManageMenuPriceItem::TryToSavePrice() {
     if (Archives().Items().Energy() < _currentEnergyPrice)
         return false;
-    ArchiveFoodTruckMenuPrice& record = Archives().FoodTruckMenuPrice();
-    record.SetPriceOf(_recipeType, _currentPrice, false);
-    record.AddPaidEnergyOf(_recipeType, _currentEnergyPrice, true);
-    if (_currentEnergyPrice > 0) {
-        dialogs::AddEnergy(-_currentEnergyPrice);
-        dialogs::BroadcastEnergy();
+    {
+        // The price and the energy that pays for it reach the disk together.
+        const ArchiveTransaction purchase;
+        ArchiveFoodTruckMenuPrice& record = Archives().FoodTruckMenuPrice();
+        record.SetPriceOf(_recipeType, _currentPrice, false);
+        record.AddPaidEnergyOf(_recipeType, _currentEnergyPrice, true);
+        if (_currentEnergyPrice > 0)
+            dialogs::AddEnergy(-_currentEnergyPrice);
     }
+    if (_currentEnergyPrice > 0)
+        dialogs::BroadcastEnergy();
     return true;
 }
 

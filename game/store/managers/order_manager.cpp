@@ -51,6 +51,9 @@ bool KQGameManagerOrder::_HandleOrder(uint64_t orderID) {
     const KQDataTypeOrderInfo* order = queue ? queue->OrderOf(orderID) : nullptr;
     if (!order || !OnHandleOrder)
         return false;
+    // The box and the order's count reach the disk together, or a kill between them would bring
+    // the box again.
+    const ArchiveTransaction delivery;
     // A copy, as the listener may add to the queue.
     OnHandleOrder(KQDataTypeOrderInfo(*order), 1);
     queue->ProcessCurrentOrder(orderID, 1, true);

@@ -1,4 +1,4 @@
-#include "engine/platform/files.h"
+#include "tests/support/purchase_kills.h"
 #include "engine/ui/controls/list_view.h"
 #include "game/catalog/pool_id_list.h"
 #include "game/core/define.h"
@@ -15,18 +15,12 @@
 namespace {
 
 using Tab = KQTabMenuItemType;
-using Folder = std::map<std::string, std::string>;
-
 constexpr auto kTruck = KQFoodTruckType::FoodTruck_HotDog1;
 constexpr auto kTaco = KQFoodTruckType::FoodTruck_Taco1;
 constexpr auto kFryer = KQType::HotDogFryerMachine_Fryer_1;
-/// More writes than any purchase makes, so that the last kill comes after all of them.
-constexpr int kMostWrites = 8;
 
-/// Each purchase is made again from the same save with a kill after each of its writes. After a
-/// relaunch, every file that the purchase changes must hold what it held before the purchase, or
-/// what it holds after a whole one: never the goods without the payment, or the other way round.
-class PurchaseKillTest : public GarageAppTest {
+/// The garage's purchases, each killed after each of its writes.
+class PurchaseKillTest : public PurchaseKills<GarageAppTest> {
 protected:
     struct Purchase {
         const char* name;
@@ -40,57 +34,7 @@ protected:
         Archives().CurrentBranchData()->GlobalData().SetCurrentBranchSectionLevel(2, true);
         Archives().FoodTruckDataOf(kTruck)->GlobalData().SetFoodTruckUpgradeLevel(2, true);
         RunFrames();
-        _start = Files();
-    }
-
-    Folder Files() const {
-        Folder folder;
-        for (const auto& entry : std::filesystem::directory_iterator(platform.SaveFolder()))
-            if (const std::string name = entry.path().filename(); name.starts_with("abadata_"))
-                folder[name] = files::Read(entry.path()).value_or("");
-        return folder;
-    }
-
-    /// The save folder after making the purchase from the start, with a kill after `writes`
-    /// writes, and a relaunch.
-    Folder BuyFromTheStart(const Purchase& purchase, int writes) {
-        Relaunch();
-        for (const auto& entry : std::filesystem::directory_iterator(platform.SaveFolder()))
-            if (!_start.contains(entry.path().filename()))
-                files::Remove(entry.path());
-        for (const auto& [name, bytes] : _start)
-            files::Write(platform.SaveFolder() / name, bytes);
-        Relaunch();
-        {
-            const files::FailingWrites kill(files::WriteStep::Rename, writes);
-            (this->*purchase.buy)();
-        }
-        Relaunch();
-        Folder after = Files();
-        after.erase(Define::FileNameArchiveAppInfo);  // The play time.
-        return after;
-    }
-
-    void ExpectWholeOrNotMade(const Purchase& purchase) {
-        const Folder none = BuyFromTheStart(purchase, 0);
-        const Folder whole = BuyFromTheStart(purchase, INT32_MAX);
-        std::vector<std::string> changed;
-        for (const auto& [name, bytes] : whole)
-            if (none.contains(name) && none.at(name) != bytes)
-                changed.push_back(name);
-        ASSERT_GE(changed.size(), 2u) << purchase.name << " changes the money and its goods";
-        ASSERT_TRUE(std::ranges::find(changed, Define::FileNameArchiveItems) != changed.end())
-            << purchase.name;
-        for (int writes = 1; writes <= kMostWrites; ++writes) {
-            const Folder killed = BuyFromTheStart(purchase, writes);
-            const auto holds = [&](const Folder& outcome) {
-                return std::ranges::all_of(changed, [&](const std::string& name) {
-                    return killed.contains(name) && killed.at(name) == outcome.at(name);
-                });
-            };
-            EXPECT_TRUE(holds(none) || holds(whole))
-                << purchase.name << " killed after " << writes << " writes";
-        }
+        KeepTheStart();
     }
 
     void OpenTruckUpgrades() {
@@ -165,9 +109,6 @@ public:
         TapOn(
             PageOf<KQPfUIGarageMenuAppPageStockUp>(Tab::Garage_Main_StockUp)._btnRestockFoodTruck);
     }
-
-private:
-    Folder _start;
 };
 
 TEST_F(PurchaseKillTest, AKilledPurchaseIsWholeOrNotMade) {
@@ -181,8 +122,8 @@ TEST_F(PurchaseKillTest, AKilledPurchaseIsWholeOrNotMade) {
         {"a storage level", &PurchaseKillTest::BuyStorageLevel},
         {"a restock", &PurchaseKillTest::BuyRestock},
     };
-    for (const Purchase& purchase : purchases)
-        ExpectWholeOrNotMade(purchase);
+    for (const auto& [name, buy] : purchases)
+        ExpectWholeOrNotMade(name, [&] { (this->*buy)(); });
 }
 
 }  // namespace
