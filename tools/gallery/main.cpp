@@ -7,6 +7,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "tools/gallery/contact_sheets.h"
+#include "tools/gallery/dialog_check.h"
 #include "tools/gallery/spectrograms.h"
 #include "tools/gallery/stage.h"
 
@@ -18,7 +19,8 @@ constexpr std::string_view kUsage =
     "usage: gallery --list [NAME...]\n"
     "       gallery --out DIR [--size WxH] [--quality 0|1|2] [--evening] [NAME...]\n"
     "       gallery --sounds DIR\n"
-    "A NAME takes in all that begins with it; with none, everything is taken.\n";
+    "A NAME takes in all that begins with it; with none, everything is taken, and a dialog\n"
+    "that no picture shows open fails the run.\n";
 
 /// Long enough for a scene to build itself and a dialog to open.
 constexpr float kSceneSeconds = 1.2f;
@@ -132,8 +134,10 @@ Exhibit ExhibitNamed(const std::string& name) {
             .needsGame = true};
 }
 
-/// Each picture has an engine and a save folder of its own. False on a content fault.
-bool Draw(const std::string& name, const Options& options, ContactSheets& sheets) {
+/// Each picture has an engine and a save folder of its own. Adds the dialogs that it shows. False
+/// on a content fault.
+bool Draw(const std::string& name, const Options& options, ContactSheets& sheets,
+          std::set<std::string>& dialogs) {
     HeadlessPlatform platform;
     platform.screenSize = options.size;
     Engine engine(platform);
@@ -141,11 +145,12 @@ bool Draw(const std::string& name, const Options& options, ContactSheets& sheets
 
     Exhibit exhibit = ExhibitNamed(name);
     exhibit.evening |= options.evening;
-    Stage(exhibit);
+    Stage(name, exhibit);
     Quality::SetLevel(options.quality);
     DrawOffscreen();  // So that the counts are those of a frame whose shadows are kept.
     const Bitmap picture = TakeScreenshot();
     const bool fits = TextFits(name);
+    dialogs.merge(ShownDialogs());
 
     const std::filesystem::path file = options.out / (FileNameOf(name) + ".png");
     if (!picture.SavePng(file))
@@ -158,16 +163,19 @@ bool Draw(const std::string& name, const Options& options, ContactSheets& sheets
 
 bool Run(const Options& options) {
     ContactSheets sheets;
+    std::set<std::string> dialogs;
     bool faultless = true;
     for (const std::string& name : Choose(options.names)) {
         if (options.list)
             fmt::print("{}\n", name);
         else
-            faultless &= Draw(name, options, sheets);
+            faultless &= Draw(name, options, sheets, dialogs);
     }
     if (!sheets.Save(options.out))
         throw std::runtime_error("cannot write the contact sheets");
-    return faultless;
+    // Only the whole gallery holds every exhibit that may open a dialog.
+    const bool whole = !options.list && options.names.empty();
+    return faultless && (!whole || EveryDialogIsShown(dialogs));
 }
 
 }  // namespace

@@ -98,10 +98,11 @@ void AddMissingProps(const Exhibit& exhibit) {
 
 }  // namespace
 
-void Stage(const Exhibit& exhibit) {
+void Stage(const std::string& name, const Exhibit& exhibit) {
     if (exhibit.needsGame)
         StartServices();
-    Node& root = exhibit.build ? Instantiate({"Exhibit", exhibit.build}) : CreateNode("Exhibit");
+    const std::string rootName = name.substr(name.rfind('/') + 1);
+    Node& root = exhibit.build ? Instantiate({rootName, exhibit.build}) : CreateNode(rootName);
     if (exhibit.prepare)
         exhibit.prepare(root);
     if (exhibit.view)

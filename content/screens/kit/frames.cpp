@@ -7,6 +7,8 @@ namespace {
 
 constexpr float kBandHeight = 116;
 constexpr float kDialogMargin = 44;
+/// The name that marks a dialog's frame, so that tools can tell dialogs from other canvases.
+constexpr std::string_view kDialogPivot = "DialogPivot";
 
 Image& AddPhoneBody(Parent parent, const Placement& placement) {
     constexpr Color kMetal = Color::Hex(0x8b90a3);
@@ -66,7 +68,7 @@ KQPfUITabMenuItem& AddTab(Parent bar, const Tab& tab, const TabBarLook& look) {
 
 DialogFrame AddDialogFrame(Node& root, const DialogLook& look) {
     AddCanvas(root, look.sortOrder);
-    Node& pivot = AddGroup(root, "Pivot");
+    Node& pivot = AddGroup(root, std::string(kDialogPivot));
     pivot.SetActive(false);
     AddBlocker(pivot);
     KQPfUISimpleButton* outside = look.closesOutside ? &AddBareButton(pivot) : nullptr;
@@ -76,6 +78,8 @@ DialogFrame AddDialogFrame(Node& root, const DialogLook& look) {
         AddGroup(panel, "Body", at::Fill({kDialogMargin, 36, kDialogMargin, kBandHeight + 36}));
     return {pivot, panel, title, body, look.closable ? &AddCloseButton(panel) : nullptr, outside};
 }
+
+Node* DialogPanelOf(const Node& root) { return root.Find(fmt::format("{}/Panel", kDialogPivot)); }
 
 DialogFrame AddDialog(DialogBase& dialog, const DialogLook& look) {
     const DialogFrame frame = AddDialogFrame(dialog.GetNode(), look);

@@ -28,6 +28,8 @@ struct DialogFrame {
 
 /// Makes `root` a canvas with a frame on it.
 DialogFrame AddDialogFrame(Node& root, const DialogLook& look);
+/// The panel of the frame that AddDialogFrame put on `root`; null when it put none there.
+Node* DialogPanelOf(const Node& root);
 /// The same on the dialog's node, and sets the four references of DialogBase.
 DialogFrame AddDialog(DialogBase& dialog, const DialogLook& look);
 
