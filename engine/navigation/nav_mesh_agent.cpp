@@ -337,9 +337,10 @@ void NavMeshAgent::_Step(const Pedestrian& self, std::span<const Pedestrian> cro
     };
     Evasion kept = keepClear(false);
     // Impatience only squeezes past where there is no way round, or none that has led on for a
-    // long while.
-    const bool isSqueezing =
-        !kept.goalTaken && _impatientFor > 0 && (kept.pace == 0 || _stuckFor > kLongestHoldUp);
+    // long while, or, for one who is told to, once it has been held up for a moment.
+    const bool isSqueezing = !kept.goalTaken && _impatientFor > 0 &&
+                             (kept.pace == 0 || _stuckFor > kLongestHoldUp ||
+                              (squeezesAfter > 0 && _heldUpFor > squeezesAfter));
     if (isSqueezing)
         kept = keepClear(true);
     _isSqueezing = isSqueezing;
@@ -362,7 +363,7 @@ void NavMeshAgent::_Step(const Pedestrian& self, std::span<const Pedestrian> cro
     _velocity = Flat(_follower.Position() - self.position) / delta;
     // Whether they wait for somebody or slide along them into a wall, they go nowhere.
     _heldUpFor = Length(_velocity) < kStalledSpeed ? _heldUpFor + delta : 0;
-    if (_heldUpFor > kPatience)
+    if (_heldUpFor > (squeezesAfter > 0 ? std::min(squeezesAfter, kPatience) : kPatience))
         _impatientFor = kImpatience;
     // Stepping round others has got it no nearer for a long while: it goes straight on.
     if (_follower.Remaining() < _nearestYet - kProgress) {

@@ -15,7 +15,10 @@ public:
     float angularSpeed = 540;  ///< Degrees a second; 0 leaves the rotation alone.
     /// It brakes for this distance from the end, and creeps the rest unless its path is reset.
     float stoppingDistance = 0.05f;
-    float radius = 0.25f;        ///< The room that it takes among the others.
+    float radius = 0.25f;  ///< The room that it takes among the others.
+    /// Seconds held up by those who stand, however, after which it squeezes past them; 0 squeezes
+    /// only where there is no way round or none has led on for a long while.
+    float squeezesAfter = 0;
     int avoidancePriority = 50;  ///< Of two who meet, the higher number gives way more.
     /// Seconds that it waits for somebody who stands on its goal before it ends its way where it
     /// stands, beside them; 0 or less waits for as long as they stay.

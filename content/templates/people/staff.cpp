@@ -76,6 +76,8 @@ StaffFigure MakeStaff(KQPfNPCStaffBase& staff, KQStaffType type) {
     auto& agent = root.Add<NavMeshAgent>();
     agent.radius = figure.Radius();
     agent.goalPatience = 0.5f;
+    // A kitchen's aisle is narrower than two at work: one who has to pass brushes by.
+    agent.squeezesAfter = 0.3f;
     root.Add<CapsuleCollider>(kBodyRadius, height, Vec3{0, height / 2, 0}).SetTrigger(true);
     root.Add<KQOutlineMesh>()._rootRenderers = {figure.renderer.GetNode()};
 

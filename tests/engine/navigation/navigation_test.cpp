@@ -196,6 +196,17 @@ TEST_F(NavigationTest, CrewsSwapTrucksPastEachOtherAndAWorkerInTheAisle) {
             EXPECT_TRUE(a == b || Distance(At(*a), At(*b)) >= a->radius + b->radius);
 }
 
+// One who stands in the middle of the aisle leaves no room to pass on either side: a walker told to
+// squeeze by once held up gets past within moments, where a patient one waits for many seconds.
+TEST_F(NavigationTest, AWalkerWhoSqueezesWhenHeldUpGetsPastAWorkerInTheAisleAtOnce) {
+    Truck({0, 0, 6}, 0);
+    Agent({0, kFloor, 6});
+    NavMeshAgent& walker = Agent({0, kFloor, 4});
+    walker.squeezesAfter = 0.3f;
+    ASSERT_TRUE(walker.SetDestination({0, kFloor, 8}));
+    EXPECT_TRUE(RunUntil([&] { return !walker.HasPath(); }, 4));
+}
+
 TEST_F(NavigationTest, ClosedDoorStopsAnAgentOutsideTheHull) {
     Truck({0, 0, 6}, 0).Get<NavMeshLink>()->SetEnabled(false);
     ASSERT_TRUE(Agent({8, 0, 6}).SetDestination({0.2f, kFloor, 6}));
