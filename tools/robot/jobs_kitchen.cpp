@@ -20,6 +20,8 @@ namespace {
 /// Seconds in which a unit that has been tapped flies to its place.
 constexpr float kFlightSeconds = 0.6f;
 constexpr float kLongestCooking = 20;
+/// Seconds in which a busy crew gets another order ready.
+constexpr float kNextOrderSeconds = 60;
 /// For a tap that may have gone to a pop-up instead: the seconds to wait, and the tries.
 constexpr float kAnswerSeconds = 3;
 constexpr int kMostTaps = 3;
@@ -140,14 +142,20 @@ void Serve(Robot& robot, KQPfMenuServeTable& table) {
         return static_cast<KQPfUIMenuServeTableAppItem*>(nullptr);
     };
     robot.WaitFor<KQPfUIMenuServeTableApp>("the order board");
+    // What was ready as the player set off may have been handed out by the crew before the player
+    // took the table over: the player waits at the board for the next, as the crew cooks it.
+    const auto isServable = [&] { return findRow() && !table.Tray_IsFull(); };
+    robot.WaitUntil(
+        "an order that is ready",
+        [&] { return isServable() || (!findRow() && IsAnyOrderReady(table)); }, kNextOrderSeconds);
     // The board puts the ready orders first only as it opens or takes a new order, so one that
     // became ready further down may have no row: stepping away and back brings it up.
-    if (!findRow() && IsAnyOrderReady(table)) {
+    if (!isServable()) {
         Leave(robot);
         WorkAt(robot, table);
         robot.WaitFor<KQPfUIMenuServeTableApp>("the order board");
+        robot.WaitUntil("an order that is ready", isServable);
     }
-    robot.WaitUntil("an order that is ready", [&] { return findRow() && !table.Tray_IsFull(); });
     robot.Shot("order_board");
 
     const uint64_t order = findRow()->OrderID();
