@@ -57,6 +57,8 @@ void KQPfCharacterPlayer::OnUpdate() {
         _UpdateForAimingInteractable();
         _UpdateForAimingInstallableArea();
     }
+    if (_trayToMoveIngredients)
+        _trayToMoveIngredients->SetLowered(_currentTargetInteractable != nullptr);
     _UpdateForPositionOfInstallableItem();
     _UpdateForCheckout();
     _UpdateScriptedTurn(dt);

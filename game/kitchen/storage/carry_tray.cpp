@@ -1,9 +1,16 @@
 #include "game/kitchen/storage/carry_tray.h"
 
+#include "engine/core/time.h"
+#include "engine/tween/curve.h"
 #include "game/kitchen/food/cookable.h"
 #include "game/store/doors/doors.h"
 
+namespace {
+constexpr float kLoweringSeconds = 0.2f;
+}
+
 void KQPfTrayToMoveIngredients::OnCreate() {
+    _restPosition = GetNode().LocalPosition();
     if (!Wired(_rotator) || !Wired(_showVisual) || !Wired(_pointSpace))
         return;
     // The hinge reports closing only after it has been open.
@@ -59,4 +66,12 @@ bool KQPfTrayToMoveIngredients::DO_FillIngredient(KQPfCookableObjectBase* ingred
 
 KQPfCookableObjectBase* KQPfTrayToMoveIngredients::TryToPopUpIngredient(Node* parent) {
     return _pointSpace->TryToPopupIngredient(kAnyPlace, parent);
+}
+
+void KQPfTrayToMoveIngredients::OnUpdate() {
+    const float step = Time::Delta() / kLoweringSeconds;
+    const float lowering = Clamp01(_lowering + (_lowered ? step : -step));
+    if (lowering == std::exchange(_lowering, lowering))
+        return;
+    GetNode().SetLocalPosition(_restPosition + _loweredOffset * Eased(Ease::InOutQuad, _lowering));
 }

@@ -13,6 +13,8 @@ public:
     Ref<KQRotatingDoor> _rotator;  ///< Open is in view.
     Ref<Node> _showVisual;
     Ref<KQPfPointSpace> _pointSpace;
+    /// Metres in its parent's axes from where it rests to where it sits while lowered.
+    Vec3 _loweredOffset{0};
 
     void ShowObject(bool show, bool withEffect) override;
     /// It counts as shown or hidden from now, and swings after `delay` seconds.
@@ -34,8 +36,13 @@ public:
     /// Null when it is empty.
     KQPfCookableObjectBase* TryToPopUpIngredient(Node* parent);
 
+    /// While its carrier aims at something, such as the bin that it fills, the tray sinks out of
+    /// the way, so that what is aimed at shows above it; it eases there and back.
+    void SetLowered(bool lowered) { _lowered = lowered; }
+
 protected:
     void OnCreate() override;
+    void OnUpdate() override;
 
 private:
     Routine _CoroutineUpdateVisual(float delay, bool withEffect);
@@ -43,4 +50,7 @@ private:
 
     bool _isVisiable = false;
     RoutineHandle _pendingUpdate;
+    Vec3 _restPosition{0};
+    bool _lowered = false;
+    float _lowering = 0;  ///< From 0 at rest to 1 lowered.
 };
