@@ -59,6 +59,8 @@ void BuildAchievements(Node& root) {
                                                  .closesOutside = true});
     KeepBelowHud(frame);
     dialog._listScrollView = AddList(AddWell(frame.body, at::Fill()), at::Fill());
+    // It moves by itself to the next claim, which may be the last row.
+    dialog._listScrollView->_endsOnAWholeRow = true;
     AddRowTemplate(*dialog._listScrollView, dialog._listScrollViewPrefabName, 136, BuildRow);
 }
 

@@ -147,7 +147,18 @@ float ListView::_StartOf(int index) const {
 
 void ListView::_FitContent() {
     const float tail = GetAxis() == Axis::Vertical ? _padding.bottom : _padding.right;
+    float length = _StartOf(Count()) - _spacing + tail;
+    if (_endsOnAWholeRow) {
+        // The farthest offset is that of the first row whose start is at least as far as the
+        // view needs to reach the end.
+        const float farthest = length - ViewLength();
+        for (int index = 0; index < Count(); ++index)
+            if (const float offset = _StartOf(index) - _StartOf(0); offset >= farthest) {
+                length = std::max(length, offset + ViewLength());
+                break;
+            }
+    }
     Vec2 sizeDelta{0, 0};
-    sizeDelta[IndexOf(GetAxis())] = _StartOf(Count()) - _spacing + tail;
+    sizeDelta[IndexOf(GetAxis())] = length;
     Content().SetSizeDelta(sizeDelta);
 }

@@ -36,6 +36,9 @@ public:
     std::vector<Template> _rowTemplates;
     float _spacing = 0;
     Insets _padding;
+    /// Scrolled to its end, the list shows a whole row at the start of its view, with room to
+    /// spare after the last, rather than a row that the view's edge cuts.
+    bool _endsOnAWholeRow = false;
 
     using ScrollView::ScrollView;
 

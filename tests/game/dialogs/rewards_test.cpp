@@ -4,6 +4,7 @@
 #include "game/dialogs/achievements_item.h"
 #include "game/dialogs/daily_report.h"
 #include "game/dialogs/store_level_upgraded.h"
+#include "game/ui/tutorial/hand_fit.h"
 #include "game/ui/tutorial/tutorial_tap.h"
 #include "tests/game/dialogs/dialog_test.h"
 
@@ -194,6 +195,45 @@ TEST_F(AchievementsDialogTest, AClaimMovesTheListOnlyWhenNoOtherClaimShows) {
         dialog->DestroySelf();
         RunFrames();
     }
+}
+
+// Moved to a claim, as far as the last row, the list shows its top row whole below its edge, from
+// 4:3 to 21:9, and the claim whole.
+TEST_F(AchievementsDialogTest, TheListMovesToAClaimWithItsTopRowWhole) {
+    constexpr int kRows = 14;
+    for (const IVec2& size : {IVec2{1024, 768}, IVec2{1280, 720}, IVec2{2520, 1080}})
+        for (const int claim : {3, kRows - 1}) {
+            platform.screenSize = size;
+            KQStaticDataAchievements& table = EditTables().Achievements;
+            table = {};
+            for (int row = 0; row < kRows; ++row)
+                table._achievementInfos.push_back({100 * claim + row,
+                                                   row == claim ? KQAchievementType::ServeCustomers
+                                                                : KQAchievementType::EarnMoney,
+                                                   {},
+                                                   {{5, 1}, {50, 1}}});
+            table.InitializeData();
+            Archives().Achievements().TryToUpdateValue(
+                KQWorkedBy::ByPlayer, KQAchievementType::ServeCustomers, false, 5, {}, false, true);
+            dialog = Pop<KQPfUIAchievements>(PoolId::KQPfUIAchievements);
+            dialog->ShowDialogBox(false, nullptr, Exit());
+            RunFor(1.5f);
+            const ListView& list = *dialog->_listScrollView;
+            const Rect view = ScreenRectOf(list.GetNode());
+            constexpr float kSliver = 1;  ///< Pixels.
+            for (int index = 0; index < kRows; ++index)
+                if (const ListRow* row = list.ShownRow(index)) {
+                    const Rect rect = ScreenRectOf(row->GetNode());
+                    const bool above = rect.min.y >= view.Max().y - kSliver;
+                    EXPECT_TRUE(above || rect.Max().y <= view.Max().y + kSliver)
+                        << size.x << "x" << size.y << ": row " << index << " under the edge";
+                }
+            ASSERT_TRUE(list.ShownRow(claim));
+            const Rect claimed = ScreenRectOf(list.ShownRow(claim)->GetNode());
+            EXPECT_TRUE(claimed.min.y >= view.min.y && claimed.Max().y <= view.Max().y) << claim;
+            dialog->DestroySelf();
+            RunFrames();
+        }
 }
 
 TEST_F(AchievementsDialogTest, ScrollsToAClaimWhichPaysOnceAndShowsTheNextStepOnArrival) {
