@@ -2,6 +2,7 @@
 
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/control.h"
 #include "engine/ui/controls/scroll_view.h"
@@ -134,6 +135,16 @@ public:
         for (const Canvas* canvas : GetUi().Canvases(Canvas::Space::World))
             for (const Label* label : canvas->GetNode().GetAllInChildren<Label>())
                 _AddWorldText(*camera, *label);
+    }
+
+    void AddWorldArrows() {
+        for (const KQPfTargetIndicator* arrow : GetScenes().FindAll<KQPfTargetIndicator>())
+            if (const std::optional<Rect> shown = arrow->ShownOnScreen()) {
+                const Rect& at = *shown;
+                _Add(Kind::WorldArrow, arrow->GetNode(),
+                     {{at.min, Vec2{at.min.x, at.Max().y}, at.Max(), Vec2{at.Max().x, at.min.y}}},
+                     ScreenRect(), "arrow over the task's target");
+            }
     }
 
     void WalkCanvas(const Canvas& canvas) {
@@ -322,7 +333,17 @@ bool PointsAt(const Piece& hand, const Piece& other) {
     return both >= kMostly * Area(other.bounds) || both >= kMostly * Area(*hand.target);
 }
 
+/// A control that hides a little of the arrow in the world leaves it plain to see.
+bool HidesTheWorldArrow(const Piece& a, const Piece& b) {
+    constexpr float kHidden = 0.25f;  ///< Of the arrow's box on the screen.
+    const Piece& arrow = a.kind == Kind::WorldArrow ? a : b;
+    const Piece& other = a.kind == Kind::WorldArrow ? b : a;
+    return other.kind == Kind::Control && OverlapArea(arrow, other) > kHidden * Area(arrow.bounds);
+}
+
 bool IsMeant(const Piece& a, const Piece& b, const std::vector<Piece>& pieces) {
+    if (a.kind == Kind::WorldArrow || b.kind == Kind::WorldArrow)
+        return !HidesTheWorldArrow(a, b);
     if (a.kind == Kind::WorldText || b.kind == Kind::WorldText) {
         const Piece& hand = a.kind == Kind::Hand ? a : b;
         return hand.kind != Kind::Hand || !PointsIntoTheWorld(hand, pieces);
@@ -337,6 +358,7 @@ bool IsMeant(const Piece& a, const Piece& b, const std::vector<Piece>& pieces) {
 
 std::vector<Piece> Pieces() {
     Collector collector;
+    collector.AddWorldArrows();
     collector.AddWorldTexts();
     for (const Canvas* canvas : GetUi().Canvases(Canvas::Space::Screen))
         collector.WalkCanvas(*canvas);
@@ -360,7 +382,8 @@ std::vector<Overlap> UnmeantOverlaps() {
 
 namespace {
 
-constexpr std::string_view kKinds[] = {"control", "text", "world text", "marker", "hand"};
+constexpr std::string_view kKinds[] = {"control", "text", "world text",
+                                       "marker",  "hand", "arrow in the world"};
 
 std::string Name(const Piece& piece) {
     return fmt::format("the {} \"{}\" ({})", kKinds[int(piece.kind)], piece.name,

@@ -14,9 +14,10 @@ namespace screen_layers {
 enum class Kind : int32_t {
     Control,
     Text,
-    WorldText,  ///< A text in the world, as it shows on the screen; only hands must keep off it.
-    Marker,     ///< An arrow along the screen's edge that points at something out of sight.
-    Hand,       ///< A hint's hand.
+    WorldText,   ///< A text in the world, as it shows on the screen; only hands must keep off it.
+    Marker,      ///< An arrow along the screen's edge that points at something out of sight.
+    Hand,        ///< A hint's hand.
+    WorldArrow,  ///< The arrow in the world over a task's target, as it shows on the screen.
 };
 
 /// One thing that shows, in screen pixels from the bottom left.
@@ -46,7 +47,8 @@ std::vector<Piece> Pieces();
 
 /// The overlaps that the layout does not mean. It means those of a thing and what it holds, of the
 /// face and the captions of one button, of a hand and the control that it points at (but not any
-/// other, nor any text), and of world texts with anything but a hand that points into the world.
+/// other, nor any text), of world texts with anything but a hand that points into the world, and
+/// of the arrow in the world with anything but a control that hides much of it.
 std::vector<Overlap> UnmeantOverlaps();
 
 struct Fault {

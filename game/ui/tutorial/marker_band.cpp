@@ -206,6 +206,18 @@ std::vector<Rect> MarkersOnScreen() {
     return markers;
 }
 
+float ShareUnderAControl(const Rect& rect, const Canvas& markerCanvas) {
+    if (Area(rect) <= 0)
+        return 0;
+    float most = 0;
+    for (const Rect& control : ObstaclesBeneath(markerCanvas).controls) {
+        const Vec2 min = glm::max(rect.min, control.min);
+        const Vec2 size = glm::max(glm::min(rect.Max(), control.Max()) - min, Vec2{0});
+        most = std::max(most, Area({min, size}) / Area(rect));
+    }
+    return most;
+}
+
 Rect FootprintOf(const Node& arrow, float degrees) {
     const float turn = degrees * kDegToRad;
     const Vec2 axisX{std::cos(turn), std::sin(turn)};

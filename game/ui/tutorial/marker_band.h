@@ -25,6 +25,10 @@ Vec2 ClearPlace(Vec2 point, const Rect& footprint, float gap, const Canvas& mark
 /// over that screen point: a target there is out of sight as much as one off the screen.
 bool IsUnderAControl(Vec2 point, const Canvas& markerCanvas);
 
+/// How much of that screen rectangle the control of the canvases beneath the marker's that covers
+/// most of it covers, from 0 to 1.
+float ShareUnderAControl(const Rect& rect, const Canvas& markerCanvas);
+
 /// Whether a marker whose `footprint` glides straight from `from` to `to` passes over none of the
 /// controls and texts beneath it on the way. Screen pixels.
 bool IsClearWay(Vec2 from, Vec2 to, const Rect& footprint, const Canvas& markerCanvas);

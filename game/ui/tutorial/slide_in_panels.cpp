@@ -43,8 +43,15 @@ void SlideInButtonPanel::OnUpdate() {
     if (aside == _standingAside)
         return;
     _standingAside = aside;
-    if (_buttonWanted)
-        _MoveButton(!aside, !aside);
+    if (!_buttonWanted)
+        return;
+    if (aside)
+        return _MoveButton(false, false);
+    // Back from standing aside, the button pops up in its place: slid in from past the screen's
+    // edge, it would show cut off by it for a moment, beside the panel that has come to rest.
+    _MoveButton(true, false);
+    _Button()->ShowObject(false, false);
+    _Button()->ShowObject(true, true);
 }
 
 void SlideInButtonPanel::_ShowButton(bool show, bool withEffect) {

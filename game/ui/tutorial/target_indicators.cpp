@@ -99,10 +99,39 @@ std::optional<Vec3> KQPfTargetIndicator::ShownAt() const {
     return body ? body->WorldBounds().Center() : _pivot->Position();
 }
 
+void KQPfTargetIndicator::SetCoveredByAControl(bool covered) {
+    _coveredByAControl = covered;
+    _Show();
+}
+
+std::optional<Rect> KQPfTargetIndicator::ShownOnScreen() const {
+    return _pivot && _pivot->IsActiveInHierarchy() ? PlaceOnScreen() : std::nullopt;
+}
+
+std::optional<Rect> KQPfTargetIndicator::PlaceOnScreen() const {
+    const Renderer* body = _pivot ? _pivot->GetInChildren<Renderer>(Inactive::Include) : nullptr;
+    if (!body || !MyHelper::GetCamera())
+        return std::nullopt;
+    const Bounds bounds = body->WorldBounds();
+    Vec2 min{kInfinity}, max{-kInfinity};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 at{corner & 1 ? bounds.max.x : bounds.min.x,
+                      corner & 2 ? bounds.max.y : bounds.min.y,
+                      corner & 4 ? bounds.max.z : bounds.min.z};
+        const Vec3 projected = MyHelper::WorldToScreenPoint(at);
+        if (projected.z <= 0)
+            return std::nullopt;
+        min = glm::min(min, Vec2(projected));
+        max = glm::max(max, Vec2(projected));
+    }
+    return Rect::FromCorners(min, max);
+}
+
 void KQPfTargetIndicator::Cleanup() {
     _target = nullptr;
     _targetOffset = {};
     _edgeArrowLeadsElsewhere = false;
+    _coveredByAControl = false;
     ShowObject(true, false);
     SetTargetDirection(KQDirection::Down);
 }
@@ -115,7 +144,9 @@ void KQPfTargetIndicator::OnUpdate() {
             Vec3{Clamp01(Distance(camera->GetNode().Position(), Position()) / _fullSizeDistance)});
 }
 
-void KQPfTargetIndicator::_Show() { SetActive(_pivot, _shown && !_edgeArrowLeadsElsewhere); }
+void KQPfTargetIndicator::_Show() {
+    SetActive(_pivot, _shown && !_edgeArrowLeadsElsewhere && !_coveredByAControl);
+}
 
 void KQPfUITargetIndicator::OnCreate() {
     SetEnabled(Wired(_arrowImage) && Wired(_canvas));
@@ -170,14 +201,19 @@ void KQPfUITargetIndicator::_Aim() {
     const Vec2 inset = glm::clamp(point, Vec2(_gap), glm::max(Vec2(screen) - _gap, _gap));
     // Under the stick or a button the target is as hidden as off the screen, and the arrow at the
     // edge, clear of them, says where it is; unless the arrow in the world over it is in sight.
+    // That arrow stands back where a control would cover it, and the one at the edge shows.
+    const bool worldArrowCovered = _IsWorldArrowCovered();
+    if (_worldArrow)
+        _worldArrow->SetCoveredByAControl(worldArrowCovered);
     const std::optional<Vec3> alsoSeen =
         !bend && _worldArrow ? _worldArrow->ShownAt() : std::nullopt;
     // With the target itself under the reticle, there is nothing left to lead to.
     const bool aimedAt = _aimedAtTarget && _aimedAtTarget();
     const bool onScreen =
         aimedAt || (bend ? wayInSight
-                         : _IsInSight(projected) ||
-                               (alsoSeen && _IsInSight(MyHelper::WorldToScreenPoint(*alsoSeen))));
+                         : !worldArrowCovered &&
+                               (_IsInSight(projected) ||
+                                (alsoSeen && _IsInSight(MyHelper::WorldToScreenPoint(*alsoSeen)))));
 
     if (_useTarget && _rootTarget) {
         const Vec3 onTarget = MyHelper::WorldToScreenPoint(target);
@@ -229,6 +265,20 @@ bool KQPfUITargetIndicator::_IsInSight(const Vec3& projected) const {
     return projected.z > 0 && glm::all(glm::greaterThanEqual(point, Vec2(_gap))) &&
            glm::all(glm::lessThanEqual(point, glm::max(screen - _gap, Vec2(_gap)))) &&
            !marker_band::IsUnderAControl(point, *_canvas);
+}
+
+bool KQPfUITargetIndicator::_IsWorldArrowCovered() const {
+    // A control over a corner of the box round it leaves it plain to see. Once it stands back, it
+    // comes out only well clear, so that it does not flicker at a control's edge as it bobs.
+    constexpr float kCovered = 0.1f;        ///< Of the box round it on the screen.
+    constexpr float kComingOutMargin = 24;  ///< Canvas units.
+    const std::optional<Rect> place = _worldArrow ? _worldArrow->PlaceOnScreen() : std::nullopt;
+    if (!place)
+        return false;
+    const Vec2 margin{_worldArrow->IsCoveredByAControl() ? kComingOutMargin * Canvas::ScaleFactor()
+                                                         : 0.0f};
+    return marker_band::ShareUnderAControl({place->min - margin, place->size + 2.0f * margin},
+                                           *_canvas) > kCovered;
 }
 
 void KQPfUITargetIndicator::_Glide() {

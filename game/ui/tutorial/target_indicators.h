@@ -28,6 +28,15 @@ public:
     void SetEdgeArrowLeadsElsewhere(bool elsewhere);
     /// The middle of the drawn arrow, in the world; none while it is hidden.
     std::optional<Vec3> ShownAt() const;
+    /// Where the drawn arrow lies on the screen, in screen pixels; none while it is hidden or
+    /// behind the eye.
+    std::optional<Rect> ShownOnScreen() const;
+    /// Where it would lie on the screen were it shown; none behind the eye.
+    std::optional<Rect> PlaceOnScreen() const;
+    /// A control of the HUD would cover it: it stands back, and the arrow at the edge shows where
+    /// its target is.
+    void SetCoveredByAControl(bool covered);
+    bool IsCoveredByAControl() const { return _coveredByAControl; }
 
     using SceneObjectProperty::ShowObject;
     void ShowObject(bool show, bool /*withEffect*/) override;
@@ -44,6 +53,7 @@ private:
     Vec3 _targetOffset{0};
     bool _shown = true;
     bool _edgeArrowLeadsElsewhere = false;
+    bool _coveredByAControl = false;
 };
 
 /// The arrow that runs along the edge of the screen while its target is out of sight.
@@ -78,6 +88,8 @@ private:
     void _Aim();
     void _Glide();
     bool _IsInSight(const Vec3& projected) const;
+    /// Whether a control would cover much of the arrow in the world over the target.
+    bool _IsWorldArrowCovered() const;
     /// Whether the line on the ground is in sight at the corner or a little past it.
     bool _IsWayInSightPast(Vec3 bend) const;
     std::optional<Vec3> _NextBend() const;

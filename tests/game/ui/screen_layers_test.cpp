@@ -1,8 +1,13 @@
 #include "tools/robot/screen_layers.h"
 
 #include "content/templates/tutorial/hands.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "game/catalog/pool_id_list.h"
+#include "game/core/object_pool.h"
 #include "game/ui/tutorial/hand_click.h"
+#include "game/ui/tutorial/hand_fit.h"
+#include "game/ui/tutorial/target_indicators.h"
 #include "tests/game/ui/kit_test.h"
 
 namespace {
@@ -114,6 +119,31 @@ TEST_F(ScreenLayersTest, AHandMayLieOnlyOverItsOwnTargetAndUnderAnyDialog) {
     hand->GetInParent<Canvas>()->SetSortOrder(kit::order::kDialog + 1);
     RunFrames();
     EXPECT_TRUE(Finds("drawn over a dialog"));
+}
+
+// The arrow over a task's target is no help under a button; beside one, or under a corner of it,
+// it is.
+TEST_F(ScreenLayersTest, AnArrowInTheWorldUnderAControlIsAFault) {
+    CreateNode("Camera").Add<Camera>();
+    auto& arrow = *Pool().PopupObject<KQPfTargetIndicator>(PoolId::KQPfTargetIndicator);
+    arrow.SetPosition({0, -1.5f, 5});
+    auto& button = Show([](Node& root) -> auto& {
+        return kit::AddButton(root, kit::at::Center(kit::kButtonSize, {0, -300}), {});
+    });
+    RunFrames();
+    ASSERT_TRUE(arrow.ShownOnScreen());
+    const Rect shown = *arrow.ShownOnScreen();
+    const struct {
+        Vec2 buttonAt;
+        bool fault;
+    } cases[] = {{shown.Center(), true},
+                 {shown.Center() + Vec2{400, 0}, false},
+                 {shown.Max() + ScreenRectOf(button.GetNode()).size * 0.45f, false}};
+    for (const auto& [at, fault] : cases) {
+        button.SetPosition({at, 0});
+        RunFrames();
+        EXPECT_EQ(Finds("lies over the arrow in the world"), fault) << at.x << ", " << at.y;
+    }
 }
 
 TEST_F(ScreenLayersTest, AControlThatTheScreensEdgeCutsIsAFault) {

@@ -4,6 +4,7 @@
 #include "game/catalog/pool_id_list.h"
 #include "game/core/my_helper.h"
 #include "game/core/object_pool.h"
+#include "game/ui/hud/panel_passing.h"
 #include "game/ui/kit/popups/banners.h"
 #include "game/ui/tutorial/direction_line.h"
 #include "game/ui/tutorial/gesture_hands.h"
@@ -336,6 +337,34 @@ TEST_F(TutorialTest, TheEdgeArrowStaysAwayWhileTheWorldArrowOverItsTargetIsInSig
     }
 }
 
+// An arrow in the world that a control would cover stands back, and the arrow at the screen's
+// edge says where its target is, until the view leaves it clear of the control again.
+TEST_F(TutorialTest, TheWorldArrowUnderAControlGivesWayToTheEdgeArrow) {
+    auto& button = Show([](Node& root) -> auto& {
+        return kit::AddButton(root, kit::at::Center({400, 200}, {0, 400}), {.title = "GO"});
+    });
+    auto& indicator = *Pool().PopupObject<KQPfUITargetIndicator>(PoolId::KQPfUITargetIndicator);
+    auto& worldArrow = *Pool().PopupObject<KQPfTargetIndicator>(PoolId::KQPfTargetIndicator);
+    Node& target = PointAt({0, 0, 5});
+    indicator.SetTarget(&target);
+    worldArrow.SetTarget(&target);
+    indicator.SetWorldArrow(&worldArrow);
+    const Node& edgeArrow = indicator._arrowImage->GetNode();
+    const Rect buttonRect = ScreenRectOf(button.GetNode());
+    const struct {
+        float height;  ///< Metres of the world arrow over the target.
+        bool covered;
+    } cases[] = {{0.4f, false}, {2, true}, {0.4f, false}};
+    for (const auto& [height, covered] : cases) {
+        worldArrow.SetTargetOffset({0, height, 0});
+        RunFor(1);
+        ASSERT_TRUE(worldArrow.PlaceOnScreen());
+        EXPECT_EQ(worldArrow.PlaceOnScreen()->Max().y > buttonRect.min.y, covered) << height;
+        EXPECT_EQ(worldArrow.ShownOnScreen().has_value(), !covered) << height;
+        EXPECT_EQ(edgeArrow.IsActiveSelf(), covered) << height;
+    }
+}
+
 /// A keypad's keys, 60 by 40 pixels with gaps of 8, each with a digit in its middle, round the
 /// middle one.
 HandSurroundings KeysRound(const Rect& middle) {
@@ -581,6 +610,31 @@ TEST_F(TutorialTest, TheLeaveButtonReportsItsInteractionFirstAndWorksAgainFromTh
         EXPECT_FALSE(panel);
         EXPECT_FALSE(GetScenes().Find<KQPfUITutorialTap>());
     }
+}
+
+// It stands aside while a panel slides past it, and then it is back whole in its place in every
+// frame, where sliding in from past the edge it had shown cut off by it.
+TEST_F(TutorialTest, TheLeaveButtonComesBackWholeFromStandingAside) {
+    Lease panel = Pool().PopupObject<KQPfUIQueryExitFacility>(PoolId::KQPfUIQueryExitFacility);
+    panel->ShowDialogBox(KQInteractionType::Machine_Unoccupy, 7, {Owner::Forever(), [](auto&) {}});
+    RunFor(1);
+    const Node& button = panel->_btnExitFacility->GetNode();
+    const Rect screen{{0, 0}, Vec2(platform.ScreenSize())};
+    const Rect atRest = ScreenRectOf(button);
+    ASSERT_TRUE(screen.Contains(atRest.min) && screen.Contains(atRest.Max()));
+
+    panel_passing::Begin(0.5f);
+    RunFrames();
+    EXPECT_FALSE(panel->_btnExitFacility->IsVisible()) << "aside";
+    for (float played = 0; played < 1.5f; played += platform.step) {
+        RunFrames();
+        const Rect now = ScreenRectOf(button);
+        EXPECT_TRUE(!panel->_btnExitFacility->IsVisible() || now.Max().x <= screen.Max().x)
+            << "cut off after " << played << " s";
+    }
+    EXPECT_TRUE(panel->_btnExitFacility->IsVisible());
+    EXPECT_NEAR(ScreenRectOf(button).Center().x, atRest.Center().x, 1);
+    panel->DestroySelf();
 }
 
 TEST_F(TutorialTest, TheCloseStorePanelShowsItsHandOnlyTheFirstTime) {
