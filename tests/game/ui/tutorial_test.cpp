@@ -51,6 +51,20 @@ protected:
         point.SetPosition(position);
         return point;
     }
+    struct Guides {
+        KQPfUITargetIndicator& edge;
+        KQPfTargetIndicator& world;
+    };
+    /// The arrow at the screen's edge and the one in the world, both to a point 5 m ahead.
+    static Guides GuidesToAPointAhead() {
+        auto& edge = *Pool().PopupObject<KQPfUITargetIndicator>(PoolId::KQPfUITargetIndicator);
+        auto& world = *Pool().PopupObject<KQPfTargetIndicator>(PoolId::KQPfTargetIndicator);
+        Node& target = PointAt({0, 0, 5});
+        edge.SetTarget(&target);
+        world.SetTarget(&target);
+        edge.SetWorldArrow(&world);
+        return {edge, world};
+    }
     Action Count() {
         return {Owner::Forever(), [this] { ++calls; }};
     }
@@ -314,12 +328,7 @@ TEST_F(TutorialTest, TheEdgeArrowStaysAwayWhileTheWorldArrowOverItsTargetIsInSig
     Show([](Node& root) -> auto& {
         return kit::AddButton(root, kit::at::Center({400, 400}), {.title = "GO"});
     });
-    auto& indicator = *Pool().PopupObject<KQPfUITargetIndicator>(PoolId::KQPfUITargetIndicator);
-    auto& worldArrow = *Pool().PopupObject<KQPfTargetIndicator>(PoolId::KQPfTargetIndicator);
-    Node& target = PointAt({0, 0, 5});
-    indicator.SetTarget(&target);
-    worldArrow.SetTarget(&target);
-    indicator.SetWorldArrow(&worldArrow);
+    auto [indicator, worldArrow] = GuidesToAPointAhead();
     const Node& arrow = indicator._arrowImage->GetNode();
     const struct {
         Vec3 worldArrowOffset;
@@ -343,12 +352,7 @@ TEST_F(TutorialTest, TheWorldArrowUnderAControlGivesWayToTheEdgeArrow) {
     auto& button = Show([](Node& root) -> auto& {
         return kit::AddButton(root, kit::at::Center({400, 200}, {0, 400}), {.title = "GO"});
     });
-    auto& indicator = *Pool().PopupObject<KQPfUITargetIndicator>(PoolId::KQPfUITargetIndicator);
-    auto& worldArrow = *Pool().PopupObject<KQPfTargetIndicator>(PoolId::KQPfTargetIndicator);
-    Node& target = PointAt({0, 0, 5});
-    indicator.SetTarget(&target);
-    worldArrow.SetTarget(&target);
-    indicator.SetWorldArrow(&worldArrow);
+    auto [indicator, worldArrow] = GuidesToAPointAhead();
     const Node& edgeArrow = indicator._arrowImage->GetNode();
     const Rect buttonRect = ScreenRectOf(button.GetNode());
     const struct {
