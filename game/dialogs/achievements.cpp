@@ -102,7 +102,10 @@ void KQPfUIAchievements::_OnButtonCollectReward(KQPfUIAchievementsItem& row, int
     }
     _hasRewardEvent = true;
     _ShowEnergyRewardVisual(row.GetRewardIconPosition(), achievementID, reward);
-    if (TryToCountTutorial(TutorialID::Achievement_ExitUI))
+    // The way out is shown once nothing is left to claim: a hand on the close button while the
+    // player still claims would lead them away from rewards and lie over the list.
+    if (std::ranges::none_of(_allAchievementIDs, IsRewardable) &&
+        TryToCountTutorial(TutorialID::Achievement_ExitUI))
         _ShowTutorialHand(_btnExit->GetCenterPoint(), 0);
 }
 

@@ -325,6 +325,7 @@ private:
     static bool _CreateFullBox(KQType product, Vec3 position, Quat rotation);
 
     // Ingredients.
+    bool _IsHoldingEmptyBox() const;
     bool _IsCarryingIngredients() const { return TrayToMove_IsHolding() && !TrayToMove_IsEmpty(); }
     /// The records of the facility's truck; null, with a hint, while another truck's stock is
     /// carried.

@@ -124,9 +124,10 @@ void KQPfCharacterPlayer::_UpdateForAimingInteractable() {
 }
 
 void KQPfCharacterPlayer::_UpdateForFacilityPastTheBox(const KQPfInteractableObjectBase* aimed) {
-    KQPfInteractableObjectBase* facility = GetHoldingContainerBox() && !aimed
-                                               ? _aim->GetInteractableObject(FacilitiesToWorkAt())
-                                               : nullptr;
+    KQPfInteractableObjectBase* facility =
+        GetHoldingContainerBox() && !aimed && !_currentInstallableFurniture
+            ? _aim->GetInteractableObject(FacilitiesToWorkAt())
+            : nullptr;
     if (std::exchange(_facilityPastTheBox, facility) == facility)
         return;
     HideHint(std::exchange(_aimHint, {}));
@@ -137,13 +138,14 @@ void KQPfCharacterPlayer::_UpdateForFacilityPastTheBox(const KQPfInteractableObj
 }
 
 KQPfInteractableObjectBase* KQPfCharacterPlayer::_FindAimedInteractable() const {
-    if (_currentTargetStaff)
+    // While a piece is being placed, the buttons are the placing's, and nothing else is offered.
+    if (_currentTargetStaff || _currentInstallableFurniture)
         return nullptr;
     KQPfInteractableObjectBase* aimed = _aim->GetInteractableObject(
         _currentHoldingInteractable
             ? _currentHoldingInteractable->GetAvailableAimingTypesOnHolding()
             : std::vector<KQType>{});
-    if (!aimed && GetHoldingContainerBox())
+    if (!aimed && _IsHoldingEmptyBox())
         aimed = _aim->GetInteractableObject({KQType::TrashCan_TrashCan}, kThrowReach);
 
     // What is carried goes back to its own bin, whichever bin the aim is on.
@@ -159,8 +161,9 @@ void KQPfCharacterPlayer::_OnEnterInteractable(KQPfInteractableObjectBase& objec
 
     object.OnEnterRaycastTarget();
     object.ShowOutline(true, false);
+    // Only an empty box is for the bin: one that still holds something would lose it there.
     const bool throwsBox =
-        GetHoldingContainerBox() && IsInteractableKindTrashCan(object.InteractableType());
+        _IsHoldingEmptyBox() && IsInteractableKindTrashCan(object.InteractableType());
     _aimHint = throwsBox ? Localized(terms::WhatToDoTapToThrowAwayBox) : HintFor(object);
     ShowHint(_aimHint);
     if (CanInstallInteractableTypeAtPlace(object.InteractableType()))

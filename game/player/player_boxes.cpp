@@ -62,6 +62,11 @@ KQPfContainerBox* KQPfCharacterPlayer::GetHoldingContainerBox() const {
     return As<KQPfContainerBox>(_currentHoldingInteractable);
 }
 
+bool KQPfCharacterPlayer::_IsHoldingEmptyBox() const {
+    const KQPfContainerBox* box = GetHoldingContainerBox();
+    return box && box->IsEmptyBox();
+}
+
 bool KQPfCharacterPlayer::_HandleInteractableActionPickUp() {
     KQPfInteractableObjectBase* object = _currentTargetInteractable;
     if (_currentHoldingInteractable || !object || !object->CanPickUp())

@@ -36,6 +36,12 @@ protected:
     BoxesAndTables() { SkipGuidance(); }
 
     static KQPfContainerBox& Box(uint64_t id) { return *Stock().FindContainerBoxFor(id); }
+    /// A box that has been emptied already.
+    static uint64_t SaveEmptyBox(Vec3 position) {
+        const uint64_t id = SaveBox(kBun, position);
+        SavedBoxes().BoxOf(id)->StockIDs.clear();
+        return id;
+    }
     static KQType TableType() { return KQInteractableType::GetAllInventoryTables().front(); }
     static ArchiveBranchStockContainerBox& SavedBoxes() { return Branch().StockContainerBox(); }
 };
@@ -71,7 +77,7 @@ TEST_F(BoxesAndTables, ABoxIsEmptiedIntoAStationDroppedAndThrownAway) {
 
 // A can across the square looks near enough to throw at: aimed at from there, it takes the box.
 TEST_F(BoxesAndTables, ABoxIsThrownIntoACanThatIsAimedAtFromAfar) {
-    const uint64_t id = SaveBox(kBun, kDelivery);
+    const uint64_t id = SaveEmptyBox(kDelivery);
     EnterStore();
     jobs::PickUp(robot, Box(id));
     const KQPfTrashCanBase& can = *Stock().FindNearestTrashCan(Player().Position(), true, false);
@@ -83,6 +89,39 @@ TEST_F(BoxesAndTables, ABoxIsThrownIntoACanThatIsAimedAtFromAfar) {
     EXPECT_TRUE(Shows(terms::WhatToDoTapToThrowAwayBox));
     robot.Press(BoxThrowAway);
     robot.WaitUntil("the can to take the box", [&] { return !SavedBoxes().HasBoxItem(id); }, 5);
+}
+
+// Only an empty box is offered to a can: a table being placed from its box, or a box that still
+// holds stock, would be lost in it.
+TEST_F(BoxesAndTables, ACanIsOfferedOnlyForAnEmptyBox) {
+    const uint64_t table = SaveBox(TableType(), kDelivery);
+    const uint64_t buns = SaveBox(kBun, kDelivery + Vec3{1, 0, 0});
+    EnterStore();
+    const KQPfTrashCanBase& can = *Stock().FindNearestTrashCan(kDelivery, true, false);
+    const Vec3 away = Normalized(Flat(kDelivery - can.Position()));
+    const auto aimAtTheCanFrom = [&](float metres) {
+        robot.WalkTo(Flat(can.Position()) + away * metres);
+        robot.LookAt(can.GetInteractableCollider()->WorldBounds().Center());
+        robot.Wait(0.3f);
+    };
+
+    jobs::PickUp(robot, Box(table));
+    robot.Press(BoxOpen);
+    ASSERT_TRUE(Player().FurnitureBeingPlaced());
+    aimAtTheCanFrom(2);
+    EXPECT_EQ(Player().AimedInteractable(), nullptr) << "while the table is being placed";
+    EXPECT_FALSE(Shows(terms::WhatToDoTapToThrowAwayBox));
+    robot.Shot("placing_by_the_can");
+    robot.Press(BoxClose);
+    robot.LookAt(Player().Position() + away * 3.0f);
+    robot.Press(CommonDrop);
+    robot.Wait(1);
+
+    jobs::PickUp(robot, Box(buns));
+    aimAtTheCanFrom(7);
+    EXPECT_EQ(Player().AimedInteractable(), nullptr) << "a full box is not thrown from afar";
+    aimAtTheCanFrom(2);
+    EXPECT_FALSE(Shows(terms::WhatToDoTapToThrowAwayBox));
 }
 
 TEST_F(BoxesAndTables, ABoxIsNotDroppedIntoAWall) {

@@ -3,6 +3,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "game/kitchen/front/counter_base.h"
+#include "game/kitchen/front/menu_serve_table.h"
 #include "game/kitchen/machines/machine.h"
 #include "game/kitchen/storage/ingredient_storage.h"
 #include "game/people/customer.h"
@@ -163,6 +164,39 @@ TEST_F(Walking, PushingIntoWallsNeitherShakesTheViewNorPutsItInsideThem) {
         robot.Stick({0, 1}, 0.05f);
         EXPECT_NEAR(glm::dot(Player().Position() - against, Truck().GetNode().Right()), 0, 0.001f);
     }
+}
+
+// A push at a slant into a worktop slides along it, both ways, also with a customer waiting just
+// beyond it; only a corner stops it.
+TEST_F(Walking, ASlantingPushIntoACounterSlidesAlongIt) {
+    SkipGuidance();
+    EnterStore();
+    const KQPfCounterBase& counter = *Truck()._counterFront;
+    const KQCustomerWaitLine* line = counter.WaitLine();
+    robot.WaitUntil(
+        "a customer at the counter",
+        [&] {
+            return sight::Find<KQPfNPCCustomer>([&](const KQPfNPCCustomer& one) {
+                return one.CurrentWaitLine() == line &&
+                       !one.GetNode().Get<NavMeshAgent>()->HasPath();
+            });
+        },
+        120);
+    const Vec3 along = Truck().GetNode().Forward();
+    for (const KQPfInteractableObjectBase* worktop :
+         std::initializer_list<const KQPfInteractableObjectBase*>{
+             &counter, Truck()._menuServeTableFront.Get()})
+        for (const float side : {-1.0f, 1.0f}) {
+            robot.GoTo(*worktop);
+            robot.Stick({0, 1}, 0.5f);
+            const Vec3 against = Player().Position();
+            const Vec3 ahead = Player().GetNode().Forward();
+            robot.LookAt(Player().Position() + Yaw(side * 35) * ahead + axis::kUp * 1.5f);
+            robot.Stick({0, 1}, 1);
+            // Towards the cab, the serve table's end of the worktop meets its wall within a step.
+            EXPECT_GT(std::abs(glm::dot(Player().Position() - against, along)), 0.3f)
+                << worktop->GetNode().Name() << " " << side;
+        }
 }
 
 // Pressed against one, a leaf would fill the view; so the body keeps off them, far enough for the

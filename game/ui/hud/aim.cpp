@@ -1,5 +1,6 @@
 #include "game/ui/hud/aim.h"
 
+#include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/render/enclosure.h"
 #include "engine/ui/image.h"
@@ -16,6 +17,11 @@ namespace {
 
 /// Metres outside a kitchen's walls within which an eye counts as in it: in the doorway.
 constexpr float kInTheDoorway = 0.15f;
+/// Of the screen's height, how far from the crosshair a thing still counts as aimed at when the
+/// crosshair itself is on nothing; searched in rings of spokes, from the inside out.
+constexpr float kNearMissOfScreen = 0.025f;
+constexpr int kNearMissRings = 3;
+constexpr int kNearMissSpokes = 8;
 
 /// Whether the point lies in a kitchen in which the eye is not. The aim stops at a kitchen's walls
 /// and windows: from outside, only what stands in the windows or on their ledges is aimed at.
@@ -45,14 +51,45 @@ Ray KQPfUIAim::GetRay() const {
 
 KQPfInteractableObjectBase* KQPfUIAim::GetInteractableObject(
     const std::vector<KQType>& aimableInteractableType, float reach) const {
-    const auto first = Physics::Raycast(GetRay(), reach, Physics::kDefaultRaycastLayers);
-    if (first && TagName::IsLayerObstacle(first->collider->GetNode().Layer()))
+    const Camera* camera = MyHelper::GetCamera();
+    if (!camera)
         return nullptr;
+    const Vec2 crosshair = Vec2(_imgAim->GetNode().Position());
+    if (const Aimed aimed = _AimedAlong(GetRay(), aimableInteractableType, reach);
+        aimed.object || aimed.blocked)
+        return aimed.object;
+
+    // A small thing is hard to hold squarely in the crosshair: what lies just beside it counts,
+    // the nearest to the crosshair first, so that of two side by side the one it is on still wins.
+    // A crosshair on a wall is on the wall, though.
+    const float tolerance = kNearMissOfScreen * float(GetPlatform().ScreenSize().y);
+    for (int ring = 1; ring <= kNearMissRings; ++ring) {
+        const float radius = tolerance * float(ring) / kNearMissRings;
+        Aimed best;
+        for (int spoke = 0; spoke < kNearMissSpokes; ++spoke) {
+            const float angle = 2 * kPi * float(spoke) / kNearMissSpokes;
+            const Vec2 offset = radius * Vec2{std::cos(angle), std::sin(angle)};
+            const Aimed aimed = _AimedAlong(camera->ScreenPointToRay(crosshair + offset),
+                                            aimableInteractableType, reach);
+            if (aimed.object && (!best.object || aimed.rank < best.rank ||
+                                 (aimed.rank == best.rank && aimed.distance < best.distance)))
+                best = aimed;
+        }
+        if (best.object)
+            return best.object;
+    }
+    return nullptr;
+}
+
+KQPfUIAim::Aimed KQPfUIAim::_AimedAlong(const Ray& ray,
+                                        const std::vector<KQType>& aimableInteractableType,
+                                        float reach) const {
+    const auto first = Physics::Raycast(ray, reach, Physics::kDefaultRaycastLayers);
+    if (first && TagName::IsLayerObstacle(first->collider->GetNode().Layer()))
+        return {.blocked = true};
 
     // The hits come nearest first, so only a better rank replaces the best so far.
-    KQPfInteractableObjectBase* best = nullptr;
-    int bestRank = 0;
-    const Ray ray = GetRay();
+    Aimed best;
     for (const RaycastHit& hit : Physics::RaycastAll(ray, reach, _layerMaskForInteractable)) {
         auto* object = ComponentAt<KQPfInteractableObjectBase>(hit);
         if (!object || object->IgnoreInteractableTarget() || IsInAnotherRoom(ray.origin, hit.point))
@@ -61,10 +98,8 @@ KQPfInteractableObjectBase* KQPfUIAim::GetInteractableObject(
         if (!aimableInteractableType.empty() && !Contains(aimableInteractableType, type))
             continue;
         const int rank = Tables().RaycastPriority.GetPriorityOf(type);
-        if (!best || rank < bestRank) {
-            best = object;
-            bestRank = rank;
-        }
+        if (!best.object || rank < best.rank)
+            best = {.object = object, .rank = rank, .distance = hit.distance};
     }
     return best;
 }

@@ -26,7 +26,9 @@ public:
 
     /// The best by the aiming table's rank, then the nearest; none when the first thing in the way
     /// is an obstacle. Only one of these types, unless the list is empty. Nothing inside a kitchen
-    /// answers an eye outside it, not through a window either.
+    /// answers an eye outside it, not through a window either. When the crosshair is on nothing,
+    /// what lies a few pixels beside it is taken, the nearest to the crosshair first; not when
+    /// the crosshair is on an obstacle.
     KQPfInteractableObjectBase* GetInteractableObject(
         const std::vector<KQType>& aimableInteractableType = {}, float reach = kReach) const;
     /// Only when nothing stands before them.
@@ -45,4 +47,14 @@ public:
 
 protected:
     void OnCreate() override;
+
+private:
+    struct Aimed {
+        KQPfInteractableObjectBase* object = nullptr;
+        int rank = 0;
+        float distance = 0;
+        bool blocked = false;  ///< An obstacle is the first thing in the way.
+    };
+    Aimed _AimedAlong(const Ray& ray, const std::vector<KQType>& aimableInteractableType,
+                      float reach) const;
 };

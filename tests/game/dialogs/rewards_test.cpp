@@ -236,6 +236,36 @@ TEST_F(AchievementsDialogTest, TheListMovesToAClaimWithItsTopRowWhole) {
         }
 }
 
+// While claims are left, no hand leads out of the list; once the last is claimed, one points at the
+// way out.
+TEST_F(AchievementsDialogTest, TheWayOutIsShownOnlyOnceNothingIsLeftToClaim) {
+    KQStaticDataAchievements& table = EditTables().Achievements;
+    table = {};
+    for (int row = 0; row < 3; ++row)
+        table._achievementInfos.push_back({100 + row,
+                                           KQAchievementType::ServeCustomers,
+                                           {},
+                                           {{row == 1 ? 50.0f : 5.0f, 1}, {50, 1}}});
+    table.InitializeData();
+    Archives().Achievements().TryToUpdateValue(
+        KQWorkedBy::ByPlayer, KQAchievementType::ServeCustomers, false, 5, {}, false, true);
+    dialog = Pop<KQPfUIAchievements>(PoolId::KQPfUIAchievements);
+    dialog->ShowDialogBox(false, &ShowEnergyCounter(), Exit());
+    RunFor(1.5f);
+    ListView& list = *dialog->_listScrollView;
+    const auto claim = [&](int row) {
+        Press(list.ShownRow(row)->Get<KQPfUIAchievementsItem>()->_buttonCollectReward);
+        RunFor(2);
+    };
+
+    claim(0);
+    EXPECT_FALSE(GetScenes().Find<KQPfUITutorialTap>()) << "another claim is left";
+    claim(2);
+    const auto* hand = GetScenes().Find<KQPfUITutorialTap>();
+    ASSERT_TRUE(hand);
+    EXPECT_EQ(hand->PointedAt(), &dialog->_btnExit->GetCenterPoint());
+}
+
 TEST_F(AchievementsDialogTest, ScrollsToAClaimWhichPaysOnceAndShowsTheNextStepOnArrival) {
     Open(150.5f, &ShowEnergyCounter());
     EXPECT_EQ(Progress(), "$100 / $100");

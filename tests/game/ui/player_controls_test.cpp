@@ -57,6 +57,37 @@ TEST_F(Aim, TakesTheBestRankAndThenTheNearest) {
     EXPECT_EQ(aim.GetInteractableObject(), nullptr);
 }
 
+// Puts the thing (0.2 m wide) where its near edge lies that many pixels to the right of the
+// crosshair (left when negative), at the distance.
+KQPfInteractableObjectBase* PutBesideTheCrosshair(const KQPfUIAim& aim,
+                                                  KQPfInteractableObjectBase* thing, float distance,
+                                                  float pixels) {
+    const float crosshair = aim._imgAim->GetNode().Position().x;
+    const float perMetre = Camera::Main()->WorldToScreenPoint({1, 0, distance}).x - crosshair;
+    thing->GetNode().SetPosition({pixels / perMetre + (pixels < 0 ? -0.1f : 0.1f), 0, distance});
+    return thing;
+}
+
+TEST_F(Aim, TakesWhatIsJustBesideTheCrosshairTheNearestToItFirst) {
+    auto* box = PutBesideTheCrosshair(aim, AddThing(KQType::ContainerBox_BoxItemSmall, 0), 1.5f, 6);
+    EXPECT_EQ(aim.GetInteractableObject(), box);
+    PutBesideTheCrosshair(aim, box, 1.5f, 60);
+    EXPECT_EQ(aim.GetInteractableObject(), nullptr) << "far beside it is nothing";
+
+    // Between two bins, the one whose edge the crosshair is nearer wins, from either side.
+    auto* left = PutBesideTheCrosshair(aim, AddThing(KQType::IngredientsStorage, 0), 2, -4);
+    auto* right = PutBesideTheCrosshair(aim, AddThing(KQType::IngredientsStorage, 0), 2, 10);
+    EXPECT_EQ(aim.GetInteractableObject(), left);
+    PutBesideTheCrosshair(aim, left, 2, -10);
+    PutBesideTheCrosshair(aim, right, 2, 4);
+    EXPECT_EQ(aim.GetInteractableObject(), right);
+
+    // What the crosshair is on wins over a better rank beside it.
+    PutBesideTheCrosshair(aim, AddThing(KQType::Grill_GrillInMainStation, 0), 1, 3);
+    right->GetNode().SetPosition({0, 0, 2});
+    EXPECT_EQ(aim.GetInteractableObject(), right);
+}
+
 TEST_F(Aim, FindsASpotOnlyOnAnAreaThatTakesTheFurniture) {
     auto& area = AddSlab(TagName::LayerFurnitureInstallable, 3).Add<KQPfFurnitureInstallableArea>();
     area._accetableTypes = {KQType::TipBox};
