@@ -38,9 +38,16 @@ Shadows ShadowPass::Draw(BatchDrawer& drawer, RenderStats& stats) {
     glViewport(0, 0, side, side);
 
     glBindFramebuffer(GL_FRAMEBUFFER, _kept->Id());
-    if (_planner.IsKeptMapStale())
-        glClear(GL_DEPTH_BUFFER_BIT);
-    _DrawCasters(_planner.Resting(), drawer, stats);
+    if (_planner.IsKeptMapStale()) {
+        glEnable(GL_SCISSOR_TEST);
+        for (const TexelArea& patch : _planner.KeptPatches()) {
+            const IVec2 size = patch.max - patch.min;
+            glScissor(patch.min.x, patch.min.y, size.x, size.y);
+            glClear(GL_DEPTH_BUFFER_BIT);
+            _DrawCasters(_planner.Resting(), drawer, stats);
+        }
+        glDisable(GL_SCISSOR_TEST);
+    }
 
     const bool anyMoves = !_planner.Moving().Batches().empty();
     if (anyMoves) {

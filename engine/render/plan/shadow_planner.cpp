@@ -16,10 +16,18 @@ constexpr int kAreaRim = 2;
 /// Two areas are copied as one while that copies at most this many texels more; a copy has a cost
 /// of its own, besides its texels.
 constexpr int kMergingSlack = 32 * 32;
+/// Beyond this many patches of the kept map to draw anew, or half its texels, it is drawn whole.
+constexpr size_t kMostKeptPatches = 4;
+/// Beyond this many patches that the second map has still to catch up with, it is copied whole.
+constexpr size_t kMostKeptChanges = 16;
 
 int64_t TexelsIn(const TexelArea& area) {
     const IVec2 size = glm::max(area.max - area.min, 0);
     return int64_t(size.x) * size.y;
+}
+
+bool Meets(const TexelArea& a, const TexelArea& b) {
+    return glm::all(glm::lessThan(a.min, b.max)) && glm::all(glm::lessThan(b.min, a.max));
 }
 
 /// Copies together the areas that cost less so, until none do.
@@ -89,11 +97,55 @@ void ShadowPlanner::Plan(const Sun& sun, const View& view, int mapSide) {
         }
     }
 
-    _stale = std::exchange(_restingFingerprint, fingerprint) != fingerprint ||
-             before.viewProjection != _light.viewProjection || before.size != _light.size;
-    for (size_t i = 0; _stale && i < resting.size(); ++i)
-        _resting.Add(*resting[i], {}, casters);
+    const bool lightMoved =
+        before.viewProjection != _light.viewProjection || before.size != _light.size;
+    _stale = std::exchange(_restingFingerprint, fingerprint) != fingerprint || lightMoved;
+    _keptPatches.clear();
+    if (_stale)
+        _PlanKeptPatches(resting, lightMoved);
+    const auto meetsAPatch = [&](const KeptCaster& caster) {
+        return std::ranges::any_of(
+            _keptPatches, [&](const TexelArea& patch) { return Meets(patch, caster.area); });
+    };
+    for (size_t i = 0; _stale && i < _kept.size(); ++i)
+        if (meetsAPatch(_kept[i]))
+            _resting.Add(*_kept[i].renderer, {}, casters);
     _PlanRestore();
+}
+
+void ShadowPlanner::_PlanKeptPatches(std::vector<const Renderer*>& resting, bool lightMoved) {
+    // What the kept map held against what it is to hold, caster by caster: the patches are where
+    // one came, went or changed.
+    std::ranges::sort(resting);
+    std::swap(_keptBefore, _kept);
+    _kept.clear();
+    auto old = _keptBefore.cbegin();
+    const auto passOld = [&](const Renderer* upTo) {
+        for (; old != _keptBefore.cend() && old->renderer < upTo; ++old)
+            _keptPatches.push_back(old->area);
+    };
+    for (const Renderer* renderer : resting) {
+        passOld(renderer);
+        const bool wasKept = old != _keptBefore.cend() && old->renderer == renderer;
+        if (wasKept && !lightMoved && old->fingerprint == renderer->_shadowFingerprint) {
+            _kept.push_back(*old++);
+            continue;
+        }
+        if (wasKept)
+            _keptPatches.push_back(old++->area);
+        _kept.push_back({renderer, renderer->_shadowFingerprint, _AreaOf(renderer->WorldBounds())});
+        _keptPatches.push_back(_kept.back().area);
+    }
+    for (; old != _keptBefore.cend(); ++old)
+        _keptPatches.push_back(old->area);
+
+    Merge(_keptPatches);
+    int64_t texels = 0;
+    for (const TexelArea& patch : _keptPatches)
+        texels += TexelsIn(patch);
+    if (lightMoved || _keptPatches.size() > kMostKeptPatches ||
+        2 * texels > int64_t(_mapSide) * _mapSide)
+        _keptPatches.assign(1, {IVec2{0}, IVec2{_mapSide}});
 }
 
 TexelArea ShadowPlanner::_AreaOf(const Bounds& box) const {
@@ -106,7 +158,11 @@ TexelArea ShadowPlanner::_AreaOf(const Bounds& box) const {
 
 void ShadowPlanner::_PlanRestore() {
     _toRestore.clear();
-    _copyIsBehind |= _stale;
+    _keptChanges.insert(_keptChanges.end(), _keptPatches.begin(), _keptPatches.end());
+    if (_keptChanges.size() > kMostKeptChanges) {
+        _copyIsBehind = true;
+        _keptChanges.clear();
+    }
     if (_moving.Batches().empty())
         return;
     if (std::exchange(_copyIsBehind, false)) {
@@ -114,8 +170,10 @@ void ShadowPlanner::_PlanRestore() {
     } else {
         _toRestore = _drawnBefore;
         _toRestore.insert(_toRestore.end(), _drawnNow.begin(), _drawnNow.end());
+        _toRestore.insert(_toRestore.end(), _keptChanges.begin(), _keptChanges.end());
         Merge(_toRestore);
     }
+    _keptChanges.clear();
     std::swap(_drawnBefore, _drawnNow);
 }
 

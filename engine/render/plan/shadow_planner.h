@@ -19,9 +19,10 @@ struct ShadowReach {
 };
 
 /// Decides what the sun's shadow map covers and what is drawn into it. Casters that are static, or
-/// have not moved for a while, are drawn once into a map that is kept. The moving ones are drawn
-/// into a second map that is a copy of the kept one, but where they were drawn before and where
-/// they are drawn now, which is brought back from the kept map first.
+/// have not moved for a while, are drawn once into a map that is kept. When one of them comes or
+/// goes, only the patches of the kept map where it was and is are drawn anew, with what else meets
+/// them. The moving ones are drawn into a second map that is a copy of the kept one, but where they
+/// were drawn before and where they are drawn now, which is brought back from the kept map first.
 class ShadowPlanner {
 public:
     void Plan(const Sun& sun, const View& view, int mapSide);
@@ -32,8 +33,11 @@ public:
     int MapSide() const { return _mapSide; }
     /// Of this frame; `step` is left for the caller.
     ShadowReach Reach() const { return {-_light.Forward(), _light.frustum}; }
-    /// Whether the kept map must be drawn anew in this frame; `Resting` is empty otherwise.
+    /// Whether some of the kept map must be drawn anew in this frame; `Resting` is empty otherwise.
     bool IsKeptMapStale() const { return _stale; }
+    /// The parts of the kept map to clear and draw `Resting` into, while it is stale; the whole map
+    /// after the light has moved.
+    std::span<const TexelArea> KeptPatches() const { return _keptPatches; }
     const BatchList& Resting() const { return _resting; }
     const BatchList& Moving() const { return _moving; }
     /// What to copy from the kept map into the second one before `Moving` is drawn; the whole map
@@ -41,6 +45,14 @@ public:
     std::span<const TexelArea> ToRestore() const { return _toRestore; }
 
 private:
+    /// A caster as the kept map holds it.
+    struct KeptCaster {
+        const Renderer* renderer;
+        size_t fingerprint;
+        TexelArea area;
+    };
+
+    void _PlanKeptPatches(std::vector<const Renderer*>& resting, bool lightMoved);
     View _AimLight(const Sun& sun, const View& view, int mapSide);
     bool _IsResting(Renderer& renderer) const;
     TexelArea _AreaOf(const Bounds& box) const;
@@ -53,8 +65,14 @@ private:
     size_t _restingFingerprint = 0;
     int _mapSide = 0;
     bool _stale = true;
-    /// Whether the second map has missed a change of the kept one.
+    /// Whether the second map has missed a change of the kept one beyond `_keptChanges`.
     bool _copyIsBehind = true;
+    /// Sorted by renderer.
+    std::vector<KeptCaster> _kept;
+    std::vector<KeptCaster> _keptBefore;
+    std::vector<TexelArea> _keptPatches;
+    /// Patches of the kept map that the second one has not caught up with.
+    std::vector<TexelArea> _keptChanges;
     std::vector<TexelArea> _drawnBefore;
     std::vector<TexelArea> _drawnNow;
     std::vector<TexelArea> _toRestore;

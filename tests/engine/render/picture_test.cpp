@@ -88,6 +88,43 @@ TEST_F(PictureTest, KeptShadowsAndMergedMeshesFollowEveryChange) {
     }
 }
 
+// The still things' shadows are drawn anew only round a change, and come out as they would drawn
+// whole.
+TEST_F(PictureTest, AThingThatComesToRestRedrawsOnlyItsPatchOfTheKeptShadows) {
+    ground->isStatic = true;
+    constexpr int kFarTriangles = 1000;  // The far sphere has half as many again.
+    Place(shapes::Sphere(0.5f, kGreen, 40), {-3, 2, -3}).isStatic = true;
+    Place(Cube(kRed), {-1, 2, 0}).isStatic = true;
+    MeshRenderer& mover = Place(Cube(kBlue), {0, 2, 0});
+    const auto mostTrianglesOverRest = [] {
+        int most = 0;
+        for (int i = 0; i < 100; ++i) {
+            DrawOffscreen();
+            most = std::max(most, LastRenderStats().triangles);
+        }
+        return most - LastRenderStats().triangles;
+    };
+
+    mostTrianglesOverRest();
+    for (const Vec3& to : {Vec3{1.5f, 2, 2.5f}, Vec3{0, 2, 0}, Vec3{0, 2, -2}}) {
+        mover.GetNode().SetPosition(to);
+        EXPECT_LT(mostTrianglesOverRest(), kFarTriangles) << "the far sphere is drawn again";
+    }
+    mover.SetEnabled(false);
+    EXPECT_LT(mostTrianglesOverRest(), kFarTriangles);
+    mover.SetEnabled(true);
+    mostTrianglesOverRest();
+    EXPECT_TRUE(IsShaded(2, -2));
+    EXPECT_TRUE(IsShaded(1, 0)) << "the red cube's, where the blue one stood";
+
+    const Bitmap patched = TakeScreenshot();
+    Node& sun = Sun::Main()->GetNode();
+    sun.SetEulerAngles({46, 90, 0});
+    DrawOffscreen();
+    sun.SetEulerAngles({45, 90, 0});
+    EXPECT_EQ(TakeScreenshot().pixels, patched.pixels) << "as the map drawn whole";
+}
+
 TEST_F(PictureTest, WhatFacesAwayFromTheSunLooksTheSameMergedOrNot) {
     Sun::Main()->GetNode().SetEulerAngles({-45, 90, 0});  // From below, behind the ground.
     Place(Cube(kRed), {-2, 1, 0}).isStatic = true;
