@@ -6,6 +6,7 @@
 #include "engine/render/screenshot.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/text/font.h"
+#include "game/archive/format/file_archive.h"
 
 #include <cstdlib>
 
@@ -13,6 +14,9 @@ namespace {
 
 /// Names the milliseconds past which a frame is logged with what took its time, for measuring.
 constexpr const char* kReportFramesOverMs = "CURBSIDE_REPORT_FRAMES_OVER_MS";
+/// A record that changes in every frame, as a truck's stock does while it cooks, is written about
+/// once in this; a kill loses no more of it. Purchases and the like are written at once, together.
+constexpr std::chrono::milliseconds kLeastWritePeriod{1000};
 
 void Play() {
     SdlPlatform platform(
@@ -21,6 +25,7 @@ void Play() {
     if (const char* ms = std::getenv(kReportFramesOverMs))
         engine.reportFramesOverMs = std::atof(ms);
     fonts::Load();
+    FileArchiveBase::SetLeastWritePeriod(kLeastWritePeriod);
     engine.On(Phase::Draw).Add(Owner::Forever(), [&platform] { platform.Present(); });
     if (!PerEngine<AudioOutput>().HasDevice())
         fmt::print(stderr, "Curbside: no sound device; playing in silence\n");

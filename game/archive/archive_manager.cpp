@@ -232,6 +232,7 @@ void ArchiveManager::OnStart() { _archiveFoodTruckMenuPrice.UtilTryUnlockAllDefa
 void ArchiveManager::OnUpdate() {
     _UpdateForTotalPlaytimeSinceInstall(Time::Delta());
     _WatchFailedSaves(Time::UnscaledDelta());
+    FileArchiveBase::WriteHeldSaves();
 }
 
 void ArchiveManager::_WatchFailedSaves(float deltaTime) {

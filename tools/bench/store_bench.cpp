@@ -5,6 +5,7 @@
 #include "engine/physics/physics.h"
 #include "engine/platform/headless_platform.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screenshot.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/text/font.h"
@@ -23,6 +24,7 @@
 #include <chrono>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace {
@@ -172,11 +174,14 @@ struct Lookout {
 /// the next frame runs, and waited for once the next picture has been chosen. So a frame's time is
 /// the time between two pictures. It counts what the last one drew. The slowest frame in a hundred
 /// is given beside the mean, since a hitch is felt where the mean hides it.
-void MeasureDrawnFrames(benchmark::State& state, Engine& engine) {
+void MeasureDrawnFrames(benchmark::State& state, Engine& engine,
+                        const std::function<void()>& beforeFrame = {}) {
     const double cpuBefore = ProcessCpuMilliseconds();
     std::vector<double> times;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
+        if (beforeFrame)
+            beforeFrame();
         engine.RunFrame();
         DrawOffscreenInTurn();
         times.push_back(MillisecondsSince(start));
@@ -227,6 +232,49 @@ BENCHMARK_CAPTURE(StoreFrame, harbour, KQCityType::City2, Lookout{{0, 0, -10.5f}
 // From the north-east, over the tables, towards the kerb and the west side.
 BENCHMARK_CAPTURE(StoreFrame, downtown, KQCityType::City3, Lookout{{12, 0, 10}, {-6, 1.6f, -3}})
     ->Name("store_frame_downtown")
+    ->Iterations(120)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+/// The square while a thing that stood still comes or goes in every frame, as a crate or a tray
+/// does when it is put down or taken up: the kept shadows are drawn anew round it each time.
+void StoreFrameStillChange(benchmark::State& state) {
+    HeadlessPlatform platform;
+    Engine engine(platform);
+    OpenBusiestStore(engine, KQCityType::City1);
+    KQPfCharacterPlayer& player = *GetScenes().FindAll<KQPfCharacterPlayer>().at(0);
+    player.SetPosition({0, 0, -10.5f});
+    player.SetLookAt({0, 1.6f, 4});
+    for (int frame = 0; frame < 120; ++frame)
+        engine.RunFrame();
+    DrawOffscreen();
+
+    // Of the rigid things in view that are not merged, one that has not moved for a while.
+    std::vector<std::pair<Renderer*, Mat4>> candidates;
+    for (Renderer* renderer : Renderer::AllActive())
+        if (const MaterialPtr material = renderer->SharedMaterial();
+            material && material->blending == Blending::Opaque &&
+            material->shading == Shading::Lit && !renderer->IsStatic() && renderer->RigidMesh() &&
+            renderer->castsShadow && Length(renderer->WorldBounds().Size()) > 0.3f &&
+            Camera::Main()->GetView().frustum.Sees(renderer->WorldBounds()))
+            candidates.emplace_back(renderer, renderer->GetNode().WorldMatrix());
+    // Drawn, so that what stands still comes to rest in the kept map.
+    for (int frame = 0; frame < 100; ++frame) {
+        engine.RunFrame();
+        DrawOffscreen();
+    }
+    Renderer* still = nullptr;
+    for (const auto& [renderer, matrix] : candidates)
+        if (renderer->IsEnabled() && renderer->GetNode().WorldMatrix() == matrix)
+            still = renderer;
+    if (!still) {
+        state.SkipWithError("nothing in view stands still");
+        return;
+    }
+    MeasureDrawnFrames(state, engine, [still] { still->SetEnabled(!still->IsEnabled()); });
+}
+BENCHMARK(StoreFrameStillChange)
+    ->Name("store_frame_still_change")
     ->Iterations(120)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

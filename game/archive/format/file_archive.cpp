@@ -17,6 +17,27 @@ std::vector<FileArchiveBase*>& Unsaved() {
     return unsaved;
 }
 
+using Clock = std::chrono::steady_clock;
+
+/// A record that was saved too soon after its last write, with what it held then.
+struct HeldSave {
+    FileArchiveBase* record;
+    Clock::time_point due;
+    std::string bytes;
+};
+
+Clock::duration leastWritePeriod{0};
+
+/// In the order they were held.
+std::vector<HeldSave>& Held() {
+    static std::vector<HeldSave> held;
+    return held;
+}
+
+std::vector<HeldSave>::iterator HeldOf(const FileArchiveBase* record) {
+    return std::ranges::find(Held(), record, &HeldSave::record);
+}
+
 /// Every record that has a file, so that a save folder that has gone can be filled again.
 std::vector<FileArchiveBase*>& WithFiles() {
     static std::vector<FileArchiveBase*> records;
@@ -47,6 +68,7 @@ bool Holds(const std::vector<Item>& items, const Item& item) {
 }  // namespace
 
 FileArchiveBase::~FileArchiveBase() {
+    _WriteHeld();
     _MarkSaved(true);
     std::erase(WithFiles(), this);
     std::erase(TheTogether().pending, this);
@@ -114,6 +136,7 @@ void FileArchiveBase::_RemoveJournalWhenDone() {
 }
 
 bool FileArchiveBase::Load(const std::filesystem::path& strPath) {
+    _WriteHeld();
     _filePath = strPath;
     if (!Holds(WithFiles(), this))
         WithFiles().push_back(this);
@@ -171,11 +194,47 @@ bool FileArchiveBase::Save() {
             together.pending.push_back(this);
         return true;
     }
+    const Clock::time_point due = _writtenAt + leastWritePeriod;
+    if (Clock::now() < due && !Holds(Unsaved(), this)) {
+        ArchiveStream writer;
+        _OnSave(writer);
+        if (!writer.HasFailed()) {
+            if (const auto held = HeldOf(this); held != Held().end())
+                held->bytes = writer.Written();
+            else
+                Held().push_back({this, due, writer.Written()});
+            return true;
+        }
+    }
     _SaveTogether({this});
     return !Holds(Unsaved(), this);
 }
 
+void FileArchiveBase::SetLeastWritePeriod(std::chrono::milliseconds period) {
+    leastWritePeriod = period;
+}
+
+void FileArchiveBase::WriteHeldSaves() {
+    std::vector<HeldSave>& held = Held();
+    const auto due = std::ranges::find_if(
+        held, [now = Clock::now()](const HeldSave& save) { return save.due <= now; });
+    if (due != held.end())
+        _SaveTogether({due->record});
+}
+
+void FileArchiveBase::_WriteHeld() {
+    const auto held = HeldOf(this);
+    if (held == Held().end())
+        return;
+    const std::string bytes = std::move(held->bytes);
+    Held().erase(held);
+    _writtenAt = Clock::now();
+    _MarkSaved(files::Write(_filePath, bytes));
+}
+
 void FileArchiveBase::_SaveTogether(std::vector<FileArchiveBase*> records) {
+    // Whatever they held is older than what they hold now.
+    std::erase_if(Held(), [&](const HeldSave& save) { return Holds(records, save.record); });
     if (_RemakeFolderIfGone())
         records = WithFiles();
     for (FileArchiveBase* unsaved : Unsaved())
@@ -206,8 +265,11 @@ void FileArchiveBase::_SaveTogether(std::vector<FileArchiveBase*> records) {
         }
         together.journalStands = true;
     }
-    for (const auto& [record, bytes] : contents)
+    const Clock::time_point now = Clock::now();
+    for (const auto& [record, bytes] : contents) {
         record->_MarkSaved(files::Write(record->_filePath, bytes));
+        record->_writtenAt = now;
+    }
     _RemoveJournalWhenDone();
 }
 
@@ -221,8 +283,11 @@ void FileArchiveBase::_MarkSaved(bool saved) {
 }
 
 bool FileArchiveBase::RetryFailedSaves() {
-    if (!Unsaved().empty())
-        _SaveTogether({});
+    std::vector<FileArchiveBase*> held;
+    for (const HeldSave& save : Held())
+        held.push_back(save.record);
+    if (!Unsaved().empty() || !held.empty())
+        _SaveTogether(std::move(held));
     return Unsaved().empty();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 class ArchiveStream;
@@ -32,11 +34,17 @@ public:
     /// False, with the old file left whole, when writing fails or `Load` never gave the record a
     /// path. A record whose file could not be written is remembered until a save succeeds, and
     /// saved together with the next one. While an ArchiveTransaction lives, the write waits for
-    /// its end.
+    /// its end. A record saved again within `SetLeastWritePeriod` of its last write is held and
+    /// written once that has passed, with what it holds then, so that one that changes in every
+    /// frame reaches the disk about once in it; it is written when it goes, too.
     bool Save();
+    /// None by default: every save is written at once.
+    static void SetLeastWritePeriod(std::chrono::milliseconds period);
 
-    /// Saves again every record whose last save failed, as when the disk was full. True when none
-    /// is left unsaved.
+    /// Writes the first held record whose time has come; each frame, so that they are spread.
+    static void WriteHeldSaves();
+    /// Saves again every record whose last save failed, as when the disk was full, and writes every
+    /// held one. True when none is left unsaved.
     static bool RetryFailedSaves();
     static bool HasUnsavedRecords();
 
@@ -87,10 +95,13 @@ private:
     void _OnSave(ArchiveStream& writer);
     void _MoveAside(std::string_view why) const;
     void _MarkSaved(bool saved);
+    /// Writes what it held, as it was then, when it has no other chance.
+    void _WriteHeld();
 
     int32_t _signature;
     int _tailWords;
     std::filesystem::path _filePath;
+    std::chrono::steady_clock::time_point _writtenAt;
 };
 
 /// While one lives, the records that are saved reach the disk together when it ends, whatever

@@ -2,6 +2,8 @@
 #include "game/archive/sell_simulation.h"
 #include "tests/game/archive/archive_test.h"
 
+#include <thread>
+
 namespace archive_test {
 namespace {
 
@@ -159,6 +161,41 @@ TEST_F(FilledSave, EveryRecordIsWrittenBackByteForByte) {
         EXPECT_TRUE(sample.record.Save()) << sample.name;
         EXPECT_EQ(Contents(sample.name), sample.File()) << sample.name;
     }
+}
+
+// A record saved in every frame reaches the disk once a period, with what it held last, and what
+// is held is written as the game closes.
+TEST_F(ArchiveTest, ARecordSavedOverAndOverIsWrittenOnceAPeriodAndAtTheEnd) {
+    constexpr std::chrono::milliseconds kPeriod{200};
+    FileArchiveBase::SetLeastWritePeriod(kPeriod);
+    ArchiveGlobalDayAndNight& clock = Archives().DayAndNight();
+    const auto onDisk = [&] { return Contents("abadata_m_daytime") == BytesOf(clock); };
+
+    std::this_thread::sleep_for(kPeriod);
+    clock.SetElapsedSeconds(100, true);
+    EXPECT_TRUE(onDisk()) << "the first in a while is written at once";
+    for (const float seconds : {101.0f, 102.0f}) {
+        clock.SetElapsedSeconds(seconds, true);
+        FileArchiveBase::WriteHeldSaves();
+        EXPECT_FALSE(onDisk());
+    }
+    std::this_thread::sleep_for(kPeriod);
+    FileArchiveBase::WriteHeldSaves();
+    EXPECT_TRUE(onDisk()) << "the last of them, once the period is over";
+
+    clock.SetElapsedSeconds(103, true);
+    EXPECT_TRUE(FileArchiveBase::RetryFailedSaves());
+    EXPECT_TRUE(onDisk()) << "asked to close";
+    clock.SetElapsedSeconds(104, true);
+    {
+        const ArchiveTransaction purchase;
+        clock.SetElapsedSeconds(105, true);
+    }
+    EXPECT_TRUE(onDisk()) << "a change of several records is not held";
+    clock.SetElapsedSeconds(106, true);
+    Relaunch();
+    EXPECT_EQ(Archives().DayAndNight().GetElapsedSeconds(), 106);
+    FileArchiveBase::SetLeastWritePeriod({});
 }
 
 TEST_F(FilledSave, ThePlayersValuesLandInTheirFields) {
