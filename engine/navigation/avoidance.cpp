@@ -45,6 +45,8 @@ float FollowingPace(Vec3 offset, Vec3 ahead, Vec3 right, float speed, const Pede
 /// Whether `self` walks round `other` rather than brush past: one who is solid or stands, unless
 /// `self` squeezes past, and of two walkers, the one with the lower number.
 bool KeepsOutOf(const Pedestrian& self, const Pedestrian& other, bool squeezing) {
+    if (squeezing && self.squeezesPastSolid)
+        return false;
     return other.IsKeptOutOf(squeezing) ||
            (!squeezing && !other.isStanding && other.priority < self.priority);
 }
@@ -134,7 +136,7 @@ Evasion KeepClear(const Pedestrian& self, Vec3 wish, Vec3 goal, Evasion evasion,
         const Vec3 toward = distance > 0 ? offset / distance : ahead;
         const Vec3 step = Yaw(evasion.swerve) * ahead;
         const float into = glm::dot(step, toward);
-        if (into <= 0 || (isImpatient && !other.isSolid))
+        if (into <= 0 || (isImpatient && (!other.isSolid || self.squeezesPastSolid)))
             continue;
         if (isImpatient) {
             evasion = {.swerve = SignedAngle(ahead, Sidestep(step, toward), axis::kUp),

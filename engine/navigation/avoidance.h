@@ -17,6 +17,8 @@ struct Pedestrian {
     /// Where a walker is going; for one who stands, where they are.
     Vec3 goal{0};
     bool hasArrived = false;  ///< Stands with nowhere to go, rather than waits on the way.
+    /// Of a walker: once it squeezes past those who stand, it brushes past the solid as well.
+    bool squeezesPastSolid = false;
 
     /// Whether a walker keeps out of them: one who is `squeezing` brushes past those who stand.
     bool IsKeptOutOf(bool squeezing) const { return isSolid || (isStanding && !squeezing); }
@@ -39,7 +41,7 @@ Evasion Evade(const Pedestrian& self, Vec3 wish, Vec3 goal, std::span<const Pede
 /// solid or standing whom it would touch: it slides along their side, or waits where that would
 /// turn it back or where they stand on `goal`. An impatient walker waits only for one on its goal,
 /// squeezes past those who stand, and steps round the solid rest, square across the way to them:
-/// nobody solid is ever walked into.
+/// nobody solid is ever walked into, except by one who `squeezesPastSolid`.
 Evasion KeepClear(const Pedestrian& self, Vec3 wish, Vec3 goal, Evasion evasion,
                   std::span<const Pedestrian> crowd, float stride = 0, bool isImpatient = false);
 

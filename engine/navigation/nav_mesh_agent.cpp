@@ -72,7 +72,8 @@ private:
                  .priority = agent->avoidancePriority,
                  .isStanding = agent->IsStill(),
                  .goal = agent->HasPath() ? agent->_follower.End() : agent->GetNode().Position(),
-                 .hasArrived = !agent->HasPath()});
+                 .hasArrived = !agent->HasPath(),
+                 .squeezesPastSolid = agent->squeezesAfter > 0});
         }
         if (std::exchange(_isAnyoneWalking, false)) {
             _SeeBystanders();
@@ -337,10 +338,11 @@ void NavMeshAgent::_Step(const Pedestrian& self, std::span<const Pedestrian> cro
     };
     Evasion kept = keepClear(false);
     // Impatience only squeezes past where there is no way round, or none that has led on for a
-    // long while, or, for one who is told to, once it has been held up for a moment.
+    // long while, or, for one who is told to, once it has been held up for a moment; then it goes
+    // on squeezing while impatient, or a slide along somebody's side would hold it up again.
     const bool isSqueezing = !kept.goalTaken && _impatientFor > 0 &&
                              (kept.pace == 0 || _stuckFor > kLongestHoldUp ||
-                              (squeezesAfter > 0 && _heldUpFor > squeezesAfter));
+                              (squeezesAfter > 0 && (_heldUpFor > squeezesAfter || _isSqueezing)));
     if (isSqueezing)
         kept = keepClear(true);
     _isSqueezing = isSqueezing;

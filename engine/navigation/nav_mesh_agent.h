@@ -16,8 +16,9 @@ public:
     /// It brakes for this distance from the end, and creeps the rest unless its path is reset.
     float stoppingDistance = 0.05f;
     float radius = 0.25f;  ///< The room that it takes among the others.
-    /// Seconds held up by those who stand, however, after which it squeezes past them; 0 squeezes
-    /// only where there is no way round or none has led on for a long while.
+    /// Seconds held up by those who stand, however, after which it squeezes past them, bystanders
+    /// too; 0 squeezes only where there is no way round or none has led on for a long while, and
+    /// never past a bystander.
     float squeezesAfter = 0;
     int avoidancePriority = 50;  ///< Of two who meet, the higher number gives way more.
     /// Seconds that it waits for somebody who stands on its goal before it ends its way where it
@@ -94,7 +95,8 @@ std::vector<Pedestrian> AgentsAround(Vec3 point, float reach);
 Vec3 RoomNear(Vec3 point, float radius, const NavMeshAgent* self = nullptr);
 
 /// Somebody who moves by other means, such as the player's capsule, and whom the agents step round
-/// as they step round each other. They never walk into one: where there is no way past, they wait.
+/// as they step round each other. They never walk into one: where there is no way past, they wait,
+/// unless they are told to squeeze past those who hold them up (`squeezesAfter`).
 class NavMeshBystander : public Component {
 public:
     float radius = 0.3f;  ///< The room that it takes among the agents.

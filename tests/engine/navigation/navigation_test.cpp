@@ -282,6 +282,21 @@ TEST_F(NavigationTest, AWalkerWithNoWayPastABystanderWaitsOutsideThemAndGoesOn) 
     EXPECT_TRUE(IsNear(At(walker), goal, 0.02f));
 }
 
+// The crew works round the player: one told to squeeze by once held up brushes past a bystander who
+// stands in the middle of the aisle, rather than wait behind them for as long as they stay.
+TEST_F(NavigationTest, AWalkerWhoSqueezesWhenHeldUpGetsPastABystanderInTheAisle) {
+    const Node& truck = Truck({-6, 0, 6}, 0);
+    Node& bystander = CreateNode("Bystander");
+    bystander.SetPosition(truck.TransformPoint({0, kFloor, 0}));
+    bystander.Add<NavMeshBystander>().radius = 0.3f;
+    NavMeshAgent& walker = Agent(truck.TransformPoint({0.1f, kFloor, -2.2f}));
+    walker.squeezesAfter = 0.3f;
+    const Vec3 goal = truck.TransformPoint({0, kFloor, 2.2f});
+    ASSERT_TRUE(walker.SetDestination(goal));
+    ASSERT_TRUE(RunUntilAllArrive(4));
+    EXPECT_TRUE(IsNear(At(walker), goal, 0.02f));
+}
+
 // Walkers wait a little for each other where there is no room, and stop beside one who stands on
 // their goal, but nobody is held up for long. A few at a time go into the truck's aisle, which has
 // room to stand for only so many.
