@@ -181,6 +181,9 @@ bool Run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A line for each picture as it is saved, even into a pipe, so that a run that dies shows
+    // which picture it had reached.
+    std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
     if (argc == 3 && std::string_view(argv[1]) == "--sounds")
         return DrawSpectrograms(argv[2]) ? 0 : 1;
     const std::optional<Options> options = Parse(std::span(argv, argc).subspan(1));
