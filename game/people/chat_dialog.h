@@ -45,12 +45,15 @@ private:
 
     /// False when the template lacks a part.
     bool _VeryfyAwake();
+    /// Lowers the balloon below a control of the HUD that would cover it, by at most its height.
+    void _KeepBelowTheHud();
     void _StartCountdown(Action onExit, float duration);
     void _ShowIcons(const std::vector<SpritePtr>& icons);
     void _ShowEffectShowUp();
 
     bool _verifiedAwake = false;
     Vec3 _originalPivotScale{1};
+    Vec3 _originalPivotPosition{0};
     Vec2 _originalRootOrderMenuSize{0};
     Action _onExit;
     std::optional<float> _remainedToHide;

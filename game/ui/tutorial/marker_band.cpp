@@ -192,6 +192,32 @@ bool IsClearWay(Vec2 from, Vec2 to, const Rect& footprint, const Canvas& markerC
     return true;
 }
 
+const std::vector<Rect>& TopBandControls() {
+    // A control reaching below this share of the screen's height is a panel, not the HUD's band.
+    constexpr float kBand = 0.3f;
+    struct Band {
+        std::vector<Rect> controls;
+        int64_t frame = -1;
+    };
+    Band& cache = PerEngine<Band>();
+    if (cache.frame == Time::Frame())
+        return cache.controls;
+    cache.frame = Time::Frame();
+    cache.controls.clear();
+    const Vec2 screen(GetPlatform().ScreenSize());
+    for (const Canvas* canvas : GetUi().Canvases(Canvas::Space::Screen)) {
+        if (IsHint(canvas->GetNode()))
+            continue;
+        for (const Control* control : canvas->GetNode().GetAllInChildren<Control>()) {
+            const Rect rect = ScreenRectOf(control->GetNode());
+            if (control->IsActiveAndEnabled() && rect.Max().y > (1 - kBand) * screen.y &&
+                rect.size.y < kBand * screen.y && !IsFaded(control->GetNode()))
+                cache.controls.push_back(rect);
+        }
+    }
+    return cache.controls;
+}
+
 std::vector<Rect> MarkersOnScreen() {
     std::vector<Rect> markers;
     for (const Canvas* canvas : GetUi().Canvases(Canvas::Space::Screen)) {

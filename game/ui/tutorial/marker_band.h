@@ -29,6 +29,10 @@ bool IsUnderAControl(Vec2 point, const Canvas& markerCanvas);
 /// most of it covers, from 0 to 1.
 float ShareUnderAControl(const Rect& rect, const Canvas& markerCanvas);
 
+/// The controls that hang along the top of the screen, as the HUD's cards, counters and buttons,
+/// in screen pixels: what a speech bubble over somebody's head keeps below. Looked at once a frame.
+const std::vector<Rect>& TopBandControls();
+
 /// Whether a marker whose `footprint` glides straight from `from` to `to` passes over none of the
 /// controls and texts beneath it on the way. Screen pixels.
 bool IsClearWay(Vec2 from, Vec2 to, const Rect& footprint, const Canvas& markerCanvas);

@@ -1,9 +1,11 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "game/catalog/pool_id_list.h"
 #include "game/core/my_helper.h"
 #include "game/core/object_pool.h"
+#include "game/people/chat_dialog.h"
 #include "game/ui/hud/panel_passing.h"
 #include "game/ui/kit/popups/banners.h"
 #include "game/ui/tutorial/direction_line.h"
@@ -366,6 +368,37 @@ TEST_F(TutorialTest, TheWorldArrowUnderAControlGivesWayToTheEdgeArrow) {
         EXPECT_EQ(worldArrow.PlaceOnScreen()->Max().y > buttonRect.min.y, covered) << height;
         EXPECT_EQ(worldArrow.ShownOnScreen().has_value(), !covered) << height;
         EXPECT_EQ(edgeArrow.IsActiveSelf(), covered) << height;
+    }
+}
+
+// A customer's words that would show under a card of the HUD at the top come down below it, and
+// words clear of it stay over the head.
+TEST_F(TutorialTest, ASpeechBubbleComesDownBelowTheHud) {
+    auto& card = Show([](Node& root) -> auto& {
+        return kit::AddButton(root, kit::at::Center({400, 120}, {0, 300}), {.title = "DAY 02"});
+    });
+    const Rect cardRect = ScreenRectOf(card.GetNode());
+    const auto balloonOnScreen = [](const KQPfCustomerChatDialog& bubble) {
+        Vec2 min{kInfinity}, max{-kInfinity};
+        for (const Vec3& corner : bubble._rootTalk->Get<RectTransform>()->WorldCorners()) {
+            min = glm::min(min, Vec2(MyHelper::WorldToScreenPoint(corner)));
+            max = glm::max(max, Vec2(MyHelper::WorldToScreenPoint(corner)));
+        }
+        return Rect::FromCorners(min, max);
+    };
+    const struct {
+        float head;  ///< Metres up, 5 m ahead.
+        bool underTheCard;
+    } cases[] = {{0.2f, false}, {1.05f, true}};
+    for (const auto& [head, underTheCard] : cases) {
+        Node& speaker = PointAt({0, head, 5});
+        auto& bubble = *PopChatDialog(speaker, {});
+        bubble.ShowChatDialogTalk("I'm too hungry to wait!", nullptr, nullptr, 0);
+        RunFor(1);
+        const Rect balloon = balloonOnScreen(bubble);
+        EXPECT_LE(balloon.Max().y, cardRect.min.y + 1) << head;
+        EXPECT_EQ(bubble._pivot->LocalPosition().y < 0, underTheCard) << head;
+        bubble.DestroySelf();
     }
 }
 
