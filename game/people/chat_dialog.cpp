@@ -1,5 +1,6 @@
 #include "game/people/chat_dialog.h"
 
+#include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
@@ -21,57 +22,124 @@ bool KQPfCustomerChatDialog::_VeryfyAwake() {
     if (_verifiedAwake)
         return true;
     if (!Wired(_pivot) || !Wired(_rootOrderMenu) || !Wired(_iconMenus) || !Wired(_rootTalk) ||
-        !Wired(_rootWithEmoji) || !Wired(_iconEmoji) || !Wired(_rootNoEmoji) || !Wired(_textTalks))
+        !Wired(_rootWithEmoji) || !Wired(_iconEmoji) || !Wired(_rootNoEmoji) ||
+        !Wired(_textTalks) || !Wired(_tails))
         return false;
     _originalPivotScale = _pivot->LocalScale();
     _originalPivotPosition = _pivot->LocalPosition();
     _originalRootOrderMenuSize = _rootOrderMenu->Size();
+    for (const RectTransform* tail : _tails)
+        _tailHomes.push_back(tail->AnchoredPosition());
     return _verifiedAwake = true;
 }
 
 void KQPfCustomerChatDialog::OnLateUpdate() {
     FaceCamera(GetNode());
-    _KeepBelowTheHud();
+    _KeepOnScreen();
     if (!_remainedToHide || (*_remainedToHide -= Time::Delta()) > 0)
         return;
     _onExit();
     DestroySelf();
 }
 
-void KQPfCustomerChatDialog::_KeepBelowTheHud() {
+const RectTransform* KQPfCustomerChatDialog::_Balloon() const {
     if (!_verifiedAwake)
-        return;
-    _pivot->SetLocalPosition(_originalPivotPosition);
+        return nullptr;
     const Node& balloon = _rootTalk->IsActiveSelf()
                               ? *_rootTalk
                               : static_cast<const Node&>(_rootOrderMenu->GetNode());
-    const auto* rect = balloon.Get<RectTransform>();
-    if (!rect || !balloon.IsActiveInHierarchy() || !MyHelper::GetCamera())
-        return;
+    return balloon.IsActiveInHierarchy() ? balloon.Get<RectTransform>() : nullptr;
+}
+
+std::optional<Rect> KQPfCustomerChatDialog::ShownOnScreen() const {
+    const RectTransform* balloon = _Balloon();
+    if (!balloon || !MyHelper::GetCamera())
+        return std::nullopt;
     Vec2 min{kInfinity}, max{-kInfinity};
-    float lowest = kInfinity, highest = -kInfinity;  // Metres, in the world.
-    for (const Vec3& corner : rect->WorldCorners()) {
+    for (const Vec3& corner : balloon->WorldCorners()) {
         const Vec3 projected = MyHelper::WorldToScreenPoint(corner);
         if (projected.z <= 0)
-            return;
+            return std::nullopt;
         min = glm::min(min, Vec2(projected));
         max = glm::max(max, Vec2(projected));
-        lowest = std::min(lowest, corner.y);
-        highest = std::max(highest, corner.y);
     }
-    const Rect onScreen = Rect::FromCorners(min, max);
-    if (onScreen.size.y < 1)
-        return;
-    float lower = 0;  // Screen pixels.
+    return Rect::FromCorners(min, max);
+}
+
+namespace {
+
+/// Screen pixels to move a balloon right (or left, below zero) so that it lies whole between the
+/// screen's sides, with a small gap.
+float SidewaysOntoTheScreen(const Rect& balloon, float screenWidth) {
+    constexpr float kGap = 0.01f;  ///< Of the screen's width.
+    const float gap = kGap * screenWidth;
+    if (balloon.size.x + 2 * gap > screenWidth)
+        return 0;
+    return balloon.min.x < gap ? gap - balloon.min.x
+                               : std::min(0.0f, screenWidth - gap - balloon.Max().x);
+}
+
+/// Screen pixels to move a balloon down so that no control along the top covers it; by at most its
+/// own height, as farther down it would hide the face it speaks for.
+float DownBelowTheHud(const Rect& balloon) {
+    float lower = 0;
     for (const Rect& control : marker_band::TopBandControls())
-        if (control.min.x < max.x && min.x < control.Max().x && control.min.y < max.y &&
-            min.y < control.Max().y)
-            lower = std::max(lower, max.y - control.min.y);
-    // Farther down it would hide the face it speaks for; a bubble so covered stays partly so.
-    lower = std::min(lower, onScreen.size.y);
-    if (lower > 0)
-        _pivot->SetLocalPosition(_originalPivotPosition -
-                                 Vec3{0, lower * (highest - lowest) / onScreen.size.y, 0});
+        if (control.min.x < balloon.Max().x && balloon.min.x < control.Max().x &&
+            control.min.y < balloon.Max().y && balloon.min.y < control.Max().y)
+            lower = std::max(lower, balloon.Max().y - control.min.y);
+    return std::min(lower, balloon.size.y);
+}
+
+}  // namespace
+
+void KQPfCustomerChatDialog::_KeepOnScreen() {
+    if (!_verifiedAwake)
+        return;
+    _pivot->SetLocalPosition(_originalPivotPosition);
+    _KeepTailsOverTheSpeaker(0, 0);
+    const RectTransform* balloon = _Balloon();
+    std::optional<Rect> shown = ShownOnScreen();
+    if (!shown || shown->size.x < 1 || shown->size.y < 1)
+        return;
+    // The world's metres for a pixel rightwards and upwards on the screen, along the balloon.
+    const auto corners = balloon->WorldCorners();
+    const Vec2 bottomLeft = Vec2(MyHelper::WorldToScreenPoint(corners[0]));
+    const float across = MyHelper::WorldToScreenPoint(corners[3]).x - bottomLeft.x;
+    const float up = MyHelper::WorldToScreenPoint(corners[1]).y - bottomLeft.y;
+    if (std::abs(across) < 1 || std::abs(up) < 1)
+        return;
+    const Vec3 alongWidth = corners[3] - corners[0];
+    const Vec3 perPixelRight = alongWidth / across;
+    const Vec3 perPixelUp = (corners[1] - corners[0]) / up;
+
+    // Towards the side of the view a metre spans more pixels: a second step makes up for it.
+    const Vec3 home = _pivot->Position();
+    const float screenWidth = float(GetPlatform().ScreenSize().x);
+    Vec3 aside{0};
+    for (int step = 0; step < 2 && shown; ++step) {
+        const float right = SidewaysOntoTheScreen(*shown, screenWidth);
+        if (right == 0)
+            break;
+        aside += right * perPixelRight;
+        // Farther it would leave its speaker behind.
+        if (glm::length(aside) > glm::length(alongWidth))
+            aside *= glm::length(alongWidth) / glm::length(aside);
+        _pivot->SetPosition(home + aside);
+        shown = ShownOnScreen();
+    }
+    const float lower = shown ? DownBelowTheHud(*shown) : 0;
+    _pivot->SetPosition(home + aside - lower * perPixelUp);
+    _KeepTailsOverTheSpeaker(
+        glm::dot(aside, alongWidth) / glm::dot(alongWidth, alongWidth) * balloon->Size().x,
+        balloon->Size().x);
+}
+
+void KQPfCustomerChatDialog::_KeepTailsOverTheSpeaker(float units, float balloonWidth) {
+    const float reach = std::max(0.0f, balloonWidth / 2 - _tailInset);
+    const float back = std::clamp(-units, -reach, reach);
+    for (size_t i = 0; i < _tails.size(); ++i)
+        if (_tails[i])
+            _tails[i]->SetAnchoredPosition(_tailHomes[i] + Vec2{back, 0});
 }
 
 void KQPfCustomerChatDialog::Cleanup() {
@@ -82,6 +150,7 @@ void KQPfCustomerChatDialog::Cleanup() {
     tween::Kill(_pivot);
     _pivot->SetLocalScale(_originalPivotScale);
     _pivot->SetLocalPosition(_originalPivotPosition);
+    _KeepTailsOverTheSpeaker(0, 0);
 }
 
 void KQPfCustomerChatDialog::ShowChatDialogMenu(const std::vector<KQMenuType>& menuTypes,

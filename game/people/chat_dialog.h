@@ -25,6 +25,10 @@ public:
     Ref<Image> _iconEmoji;
     Ref<Node> _rootNoEmoji;
     std::vector<Ref<Label>> _textTalks;  ///< All get the same text.
+    /// The parts of both balloons' tails, which stay over the speaker while the balloon moves
+    /// aside.
+    std::vector<Ref<RectTransform>> _tails;
+    float _tailInset = 0;  ///< Canvas units that a tail keeps from its balloon's side.
 
     /// As many as it has icons for.
     void ShowChatDialogMenu(const std::vector<KQMenuType>& menuTypes, Action onExit,
@@ -33,6 +37,10 @@ public:
     void ShowChatDialogTalk(std::string_view strTalk, SpritePtr spriteEmoji, Action onExit,
                             float duration);
     void ShowChatDialogEmoji(KQNPCEmotionType emotionType, Action onExit, float duration);
+
+    /// Where the balloon that shows lies on the screen, in pixels; none while it is hidden or
+    /// behind the camera.
+    std::optional<Rect> ShownOnScreen() const;
 
     void CleanupObjectPool() override { Cleanup(); }
     void Cleanup();
@@ -45,8 +53,13 @@ private:
 
     /// False when the template lacks a part.
     bool _VeryfyAwake();
-    /// Lowers the balloon below a control of the HUD that would cover it, by at most its height.
-    void _KeepBelowTheHud();
+    /// The balloon that shows, if one does.
+    const RectTransform* _Balloon() const;
+    /// Moves the balloon sideways onto the screen, by at most its width, and then lowers it below a
+    /// control of the HUD that would cover it, by at most its height.
+    void _KeepOnScreen();
+    /// Moves the tails back by `units` along the balloon, as far as its rounded corners allow.
+    void _KeepTailsOverTheSpeaker(float units, float balloonWidth);
     void _StartCountdown(Action onExit, float duration);
     void _ShowIcons(const std::vector<SpritePtr>& icons);
     void _ShowEffectShowUp();
@@ -55,6 +68,7 @@ private:
     Vec3 _originalPivotScale{1};
     Vec3 _originalPivotPosition{0};
     Vec2 _originalRootOrderMenuSize{0};
+    std::vector<Vec2> _tailHomes;  ///< Anchored positions, as the template placed them.
     Action _onExit;
     std::optional<float> _remainedToHide;
 };

@@ -12,6 +12,7 @@
 #include "engine/ui/text/font.h"
 #include "engine/ui/text/markup.h"
 #include "engine/ui/ui_system.h"
+#include "game/people/chat_dialog.h"
 #include "game/ui/tutorial/hand_fit.h"
 #include "game/ui/tutorial/hint_queue.h"
 #include "game/ui/tutorial/target_indicators.h"
@@ -140,11 +141,16 @@ public:
     void AddWorldArrows() {
         for (const KQPfTargetIndicator* arrow : GetScenes().FindAll<KQPfTargetIndicator>())
             if (const std::optional<Rect> shown = arrow->ShownOnScreen()) {
-                const Rect& at = *shown;
-                _Add(Kind::WorldArrow, arrow->GetNode(),
-                     {{at.min, Vec2{at.min.x, at.Max().y}, at.Max(), Vec2{at.Max().x, at.min.y}}},
-                     ScreenRect(), "arrow over the task's target");
+                _Add(Kind::WorldArrow, arrow->GetNode(), {_Corners(*shown)}, ScreenRect(),
+                     "arrow over the task's target");
             }
+    }
+
+    void AddSpeechBubbles() {
+        for (const KQPfCustomerChatDialog* bubble : GetScenes().FindAll<KQPfCustomerChatDialog>())
+            if (const std::optional<Rect> shown = bubble->ShownOnScreen())
+                _Add(Kind::SpeechBubble, bubble->GetNode(), {_Corners(*shown)}, ScreenRect(),
+                     _Words(*bubble));
     }
 
     void WalkCanvas(const Canvas& canvas) {
@@ -177,6 +183,18 @@ public:
     }
 
 private:
+    static std::array<Vec2, 4> _Corners(const Rect& at) {
+        return {at.min, Vec2{at.min.x, at.Max().y}, at.Max(), Vec2{at.Max().x, at.min.y}};
+    }
+
+    /// What a bubble says, or that it shows an order's icons.
+    static std::string _Words(const KQPfCustomerChatDialog& bubble) {
+        if (!bubble._rootTalk || !bubble._rootTalk->IsActiveSelf() || bubble._textTalks.empty() ||
+            !bubble._textTalks[0])
+            return "order";
+        return PlainText(bubble._textTalks[0]->Text());
+    }
+
     void _Look(const UiElement& element, float alpha, const Rect& clip) {
         const Node& node = element.GetNode();
         const Rect local = element.GetRect().LocalRect();
@@ -333,17 +351,23 @@ bool PointsAt(const Piece& hand, const Piece& other) {
     return both >= kMostly * Area(other.bounds) || both >= kMostly * Area(*hand.target);
 }
 
-/// A control that hides a little of the arrow in the world leaves it plain to see.
-bool HidesTheWorldArrow(const Piece& a, const Piece& b) {
-    constexpr float kHidden = 0.25f;  ///< Of the arrow's box on the screen.
-    const Piece& arrow = a.kind == Kind::WorldArrow ? a : b;
-    const Piece& other = a.kind == Kind::WorldArrow ? b : a;
-    return other.kind == Kind::Control && OverlapArea(arrow, other) > kHidden * Area(arrow.bounds);
+/// The arrow in the world and a speech bubble must be seen through the controls.
+bool MustShow(const Piece& piece) {
+    return piece.kind == Kind::WorldArrow || piece.kind == Kind::SpeechBubble;
+}
+
+/// A control that hides a little of the arrow in the world or of a speech bubble leaves it plain to
+/// see.
+bool HidesFromTheWorld(const Piece& a, const Piece& b) {
+    constexpr float kHidden = 0.25f;  ///< Of its box on the screen.
+    const Piece& shown = MustShow(a) ? a : b;
+    const Piece& other = MustShow(a) ? b : a;
+    return other.kind == Kind::Control && OverlapArea(shown, other) > kHidden * Area(shown.bounds);
 }
 
 bool IsMeant(const Piece& a, const Piece& b, const std::vector<Piece>& pieces) {
-    if (a.kind == Kind::WorldArrow || b.kind == Kind::WorldArrow)
-        return !HidesTheWorldArrow(a, b);
+    if (MustShow(a) || MustShow(b))
+        return !HidesFromTheWorld(a, b);
     if (a.kind == Kind::WorldText || b.kind == Kind::WorldText) {
         const Piece& hand = a.kind == Kind::Hand ? a : b;
         return hand.kind != Kind::Hand || !PointsIntoTheWorld(hand, pieces);
@@ -359,6 +383,7 @@ bool IsMeant(const Piece& a, const Piece& b, const std::vector<Piece>& pieces) {
 std::vector<Piece> Pieces() {
     Collector collector;
     collector.AddWorldArrows();
+    collector.AddSpeechBubbles();
     collector.AddWorldTexts();
     for (const Canvas* canvas : GetUi().Canvases(Canvas::Space::Screen))
         collector.WalkCanvas(*canvas);
@@ -382,8 +407,8 @@ std::vector<Overlap> UnmeantOverlaps() {
 
 namespace {
 
-constexpr std::string_view kKinds[] = {"control", "text", "world text",
-                                       "marker",  "hand", "arrow in the world"};
+constexpr std::string_view kKinds[] = {
+    "control", "text", "world text", "marker", "hand", "arrow in the world", "speech bubble"};
 
 std::string Name(const Piece& piece) {
     return fmt::format("the {} \"{}\" ({})", kKinds[int(piece.kind)], piece.name,

@@ -14,10 +14,11 @@ namespace screen_layers {
 enum class Kind : int32_t {
     Control,
     Text,
-    WorldText,   ///< A text in the world, as it shows on the screen; only hands must keep off it.
-    Marker,      ///< An arrow along the screen's edge that points at something out of sight.
-    Hand,        ///< A hint's hand.
-    WorldArrow,  ///< The arrow in the world over a task's target, as it shows on the screen.
+    WorldText,     ///< A text in the world, as it shows on the screen; only hands must keep off it.
+    Marker,        ///< An arrow along the screen's edge that points at something out of sight.
+    Hand,          ///< A hint's hand.
+    WorldArrow,    ///< The arrow in the world over a task's target, as it shows on the screen.
+    SpeechBubble,  ///< The balloon over somebody's head, as it shows on the screen.
 };
 
 /// One thing that shows, in screen pixels from the bottom left.
@@ -48,7 +49,7 @@ std::vector<Piece> Pieces();
 /// The overlaps that the layout does not mean. It means those of a thing and what it holds, of the
 /// face and the captions of one button, of a hand and the control that it points at (but not any
 /// other, nor any text), of world texts with anything but a hand that points into the world, and
-/// of the arrow in the world with anything but a control that hides much of it.
+/// of the arrow in the world or a speech bubble with anything but a control that hides much of it.
 std::vector<Overlap> UnmeantOverlaps();
 
 struct Fault {

@@ -20,14 +20,15 @@ constexpr Vec2 kIconSize{112, 112};
 constexpr Vec2 kTalkSize{620, 200};
 constexpr TextStyle kTalk = style::kText.Sized(58).Wrapped();
 
+constexpr float kRadius = 44;
+
 /// A white balloon with a dark rim, whose tail ends at the canvas's centre.
-Node& AddBalloon(Node& canvas, std::string name, Vec2 size) {
-    constexpr float kRadius = 44;
+Node& AddBalloon(KQPfCustomerChatDialog& bubble, Node& canvas, std::string name, Vec2 size) {
     Node& balloon = AddGroup(canvas, std::move(name), at::Center(size, {0, size.y / 2 + kTail}));
     const auto addTail = [&](float side, Color color) {
-        AddBox(balloon, at::Bottom(Vec2{side}, {0, -side / 2}), color, 6)
-            .GetNode()
-            .SetLocalEulerAngles({0, 0, 45});
+        Node& tail = AddBox(balloon, at::Bottom(Vec2{side}, {0, -side / 2}), color, 6).GetNode();
+        tail.SetLocalEulerAngles({0, 0, 45});
+        bubble._tails.emplace_back(RectOf(tail));
     };
     addTail(kTail + 2 * kRim + 4, color::kInk);
     AddBox(balloon, at::Fill(-kRim), color::kInk, kRadius + kRim);
@@ -37,7 +38,7 @@ Node& AddBalloon(Node& canvas, std::string name, Vec2 size) {
 }
 
 void AddOrderLayout(KQPfCustomerChatDialog& bubble, Node& canvas) {
-    Node& balloon = AddBalloon(canvas, "Order", {150, 140});
+    Node& balloon = AddBalloon(bubble, canvas, "Order", {150, 140});
     bubble._rootOrderMenu = RectOf(balloon);
     bubble._sizeIconMenu = kIconSize;
     for (int i = 0; i < kIconSlots; ++i)
@@ -47,7 +48,7 @@ void AddOrderLayout(KQPfCustomerChatDialog& bubble, Node& canvas) {
 }
 
 void AddTalkLayout(KQPfCustomerChatDialog& bubble, Node& canvas) {
-    Node& balloon = AddBalloon(canvas, "Talk", kTalkSize);
+    Node& balloon = AddBalloon(bubble, canvas, "Talk", kTalkSize);
     bubble._rootTalk = balloon;
     bubble._rootWithEmoji = AddGroup(balloon, "WithEmoji");
     bubble._rootNoEmoji = AddGroup(balloon, "NoEmoji");
@@ -60,6 +61,8 @@ void AddTalkLayout(KQPfCustomerChatDialog& bubble, Node& canvas) {
 void BuildBubble(Node& root) {
     auto& bubble = root.Add<KQPfCustomerChatDialog>();
     bubble._pivot = root.AddChild("Pivot");
+    // The turned square's half diagonal, clear of the rounded corner.
+    bubble._tailInset = kRadius + kRim + (kTail + 2 * kRim + 4) * 0.71f;
     // The root turns its front to the camera, and a canvas is read from behind.
     Node& canvas = AddWorldCanvas(bubble._pivot, kCanvasSize, kCanvasSize.x * kMetresPerUnit,
                                   {.rotation = Yaw(180)});

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "game/catalog/pool_id_list.h"
 #include "game/core/object_pool.h"
+#include "game/people/chat_dialog.h"
 #include "game/ui/tutorial/hand_click.h"
 #include "game/ui/tutorial/hand_fit.h"
 #include "game/ui/tutorial/target_indicators.h"
@@ -143,6 +144,40 @@ TEST_F(ScreenLayersTest, AnArrowInTheWorldUnderAControlIsAFault) {
         button.SetPosition({at, 0});
         RunFrames();
         EXPECT_EQ(Finds("lies over the arrow in the world"), fault) << at.x << ", " << at.y;
+    }
+}
+
+// Somebody's words under a button can't be read; beside one, under a corner of it, or under a card
+// along the top, below which the bubble comes down, they can.
+TEST_F(ScreenLayersTest, ASpeechBubbleUnderAControlIsAFault) {
+    CreateNode("Camera").Add<Camera>();
+    Node& speaker = CreateNode("Speaker");
+    auto& bubble = *PopChatDialog(speaker, {});
+    bubble.ShowChatDialogTalk("Is anyone taking orders?", nullptr, nullptr, 0);
+    auto& button = Show([](Node& root) -> auto& {
+        return kit::AddButton(root, kit::at::Center({400, 120}), {.title = "DAY 02"});
+    });
+    const Vec2 buttonSize = ScreenRectOf(button.GetNode()).size;
+    const struct {
+        const char* what;
+        float head;  ///< Metres up, 5 m ahead.
+        /// From the balloon's middle to the button's, in shares of the distance at which they meet.
+        Vec2 buttonAt;
+        bool fault;
+    } cases[] = {
+        {"over its middle", -0.5f, {0, 0}, true},
+        {"beside it", -0.5f, {2, 0}, false},
+        {"over a corner", -0.5f, {0.8f, 0.8f}, false},
+        {"along the top", 1.0f, {0, 0.5f}, false},
+    };
+    for (const auto& c : cases) {
+        speaker.SetPosition({0, c.head, 5});
+        button.SetPosition({-1000, -1000, 0});
+        RunFor(0.5f);
+        const Rect balloon = *bubble.ShownOnScreen();
+        button.SetPosition({balloon.Center() + c.buttonAt * (balloon.size + buttonSize) / 2.0f, 0});
+        RunFrames();
+        EXPECT_EQ(Finds("lies over the speech bubble"), c.fault) << c.what;
     }
 }
 

@@ -402,6 +402,51 @@ TEST_F(TutorialTest, ASpeechBubbleComesDownBelowTheHud) {
     }
 }
 
+// Somebody at the side of the view speaks: the balloon moves aside until it is whole on the screen,
+// its tail still over the speaker, on any screen from 4:3 to 21:9; one far beyond the side moves
+// by no more than its width.
+TEST_F(TutorialTest, ASpeechBubbleAtTheScreensSideMovesWholeOntoIt) {
+    const auto screenX = [](Vec3 world) { return MyHelper::WorldToScreenPoint(world).x; };
+    const struct {
+        IVec2 screen;
+        float speakerFromTheSide;  ///< Screen pixels in from the right side; below 0, beyond it.
+        bool mirrored;             ///< At the left side instead.
+        bool whole;
+    } cases[] = {
+        {{960, 720}, 40, false, true},     {{1280, 720}, 20, false, true},
+        {{1680, 720}, 60, false, true},    {{1600, 740}, 10, true, true},
+        {{1280, 720}, -500, false, false},
+    };
+    for (const auto& c : cases) {
+        platform.screenSize = c.screen;
+        RunFrames();
+        // Screen x is linear in world x at a fixed depth: find the x that shows at the wanted
+        // pixel.
+        const float width = float(c.screen.x);
+        const float wanted = c.mirrored ? c.speakerFromTheSide : width - c.speakerFromTheSide;
+        const float at0 = screenX({0, 0.2f, 5}), perMetre = screenX({1, 0.2f, 5}) - at0;
+        Node& speaker = PointAt({(wanted - at0) / perMetre, 0.2f, 5});
+        auto& bubble = *PopChatDialog(speaker, {});
+        bubble.ShowChatDialogTalk("Two hot dogs, please!", nullptr, nullptr, 0);
+        RunFor(1);
+        const std::string what = fmt::format("{}x{} at {}", c.screen.x, c.screen.y, wanted);
+        const Rect balloon = *bubble.ShownOnScreen();
+        EXPECT_EQ(balloon.min.x >= 0 && balloon.Max().x <= width, c.whole) << what;
+        if (c.whole) {
+            const Vec3 tail = bubble._tails.back()->WorldCenter();
+            // As near as the balloon's rounded corner lets it.
+            EXPECT_NEAR(screenX(tail), wanted, balloon.size.x / 4) << what;
+        } else {
+            const auto corners = bubble._rootTalk->Get<RectTransform>()->WorldCorners();
+            EXPECT_LE(Distance(bubble._pivot->Position(), speaker.Position()),
+                      Distance(corners[0], corners[3]) + 1e-3f)
+                << what << ": it left its speaker behind";
+        }
+        bubble.DestroySelf();
+        speaker.Destroy();
+    }
+}
+
 /// A keypad's keys, 60 by 40 pixels with gaps of 8, each with a digit in its middle, round the
 /// middle one.
 HandSurroundings KeysRound(const Rect& middle) {
