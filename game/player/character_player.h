@@ -370,6 +370,9 @@ private:
     // Furniture.
     void _UpdateForAimingInstallableArea();
     void _UpdateForPositionOfInstallableItem();
+    /// The floor aimed at, or else the one under where the piece stands free; with its spot set.
+    KQPfFurnitureInstallableArea* _FindInstallableAreaFor(
+        const KQPfInteractableObjectBase& piece) const;
     Vec3 _FreePreviewPosition(const KQPfInteractableObjectBase& piece) const;
     void _TryToLift(KQPfInteractableObjectBase& piece);
     void _TryToUnpackFurniture();

@@ -1,5 +1,6 @@
 #include "game/player/furniture_fit.h"
 
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "game/core/util/component_finder.h"
 #include "game/kitchen/interactable.h"
@@ -9,6 +10,8 @@ namespace {
 
 /// Metres to either side of a corner within which its floor must lie.
 constexpr float kEdgeReach = 0.1f;
+/// Metres inside the edge of its floor at which a corner that is moved onto it comes to rest.
+constexpr float kInsideTheEdge = 0.02f;
 
 template <class T>
 const T* ComponentOf(const Collider& collider) {
@@ -37,6 +40,15 @@ bool IsFurnitureInAttachArea(const KQPfInteractableObjectBase& piece) {
     });
 }
 
+/// Along one axis of the area: the shift that brings [low, high] inside [from, to].
+std::optional<float> ShiftInside(float low, float high, float from, float to) {
+    if (high - low > to - from)
+        return std::nullopt;
+    if (low < from)
+        return from - low;
+    return high > to ? to - high : 0;
+}
+
 }  // namespace
 
 FurnitureFit FitOfFurniture(const KQPfInteractableObjectBase& piece) {
@@ -53,4 +65,26 @@ FurnitureFit FitOfFurniture(const KQPfInteractableObjectBase& piece) {
     if (isBlocked)
         return FurnitureFit::Blocked;
     return IsFurnitureInAttachArea(piece) ? FurnitureFit::Fits : FurnitureFit::OffItsFloor;
+}
+
+std::optional<Vec3> MoveOntoArea(const KQPfInteractableObjectBase& piece,
+                                 const KQPfFurnitureInstallableArea& area) {
+    const auto* box = area.GetNode().Get<BoxCollider>();
+    const std::vector<Ref<Node>> corners = piece.GetRaycastEdgeForInstall();
+    if (!box || corners.empty())
+        return std::nullopt;
+    Vec3 low{std::numeric_limits<float>::max()};
+    Vec3 high{std::numeric_limits<float>::lowest()};
+    for (const Node* corner : corners) {
+        const Vec3 local = area.WorldPositionToLocalPosition(corner->Position());
+        low = glm::min(low, local);
+        high = glm::max(high, local);
+    }
+    const Vec3 from = box->Center() - box->Size() / 2.0f + kInsideTheEdge;
+    const Vec3 to = box->Center() + box->Size() / 2.0f - kInsideTheEdge;
+    const auto x = ShiftInside(low.x, high.x, from.x, to.x);
+    const auto z = ShiftInside(low.z, high.z, from.z, to.z);
+    if (!x || !z)
+        return std::nullopt;
+    return area.LocalPositionToWorld({*x, 0, *z}) - area.LocalPositionToWorld({});
 }

@@ -1,7 +1,11 @@
 #pragma once
 
-#include <cstdint>
+#include "engine/core/math.h"
 
+#include <cstdint>
+#include <optional>
+
+class KQPfFurnitureInstallableArea;
 class KQPfInteractableObjectBase;
 
 /// Whether a piece of furniture may stand where it is, and if not, why.
@@ -17,3 +21,9 @@ FurnitureFit FitOfFurniture(const KQPfInteractableObjectBase& piece);
 inline bool IsFurnitureInstallable(const KQPfInteractableObjectBase& piece) {
     return FitOfFurniture(piece) == FurnitureFit::Fits;
 }
+
+/// The shortest move along the area, in world space, that brings every corner of the piece's
+/// footprint onto it as the piece stands now; none when the footprint is wider than the area, or
+/// the area has no box collider to measure it by.
+std::optional<Vec3> MoveOntoArea(const KQPfInteractableObjectBase& piece,
+                                 const KQPfFurnitureInstallableArea& area);

@@ -69,6 +69,15 @@ void Install(KQPfInteractableObjectBase& piece) {
                                                         Archives().Util_GetAllAcquiredMenus(truck));
 }
 
+void StandOnArea(KQPfInteractableObjectBase& piece, const KQPfFurnitureInstallableArea& area) {
+    piece.GetNode().SetPositionAndRotation(area.GetInstallablePointInWorld(),
+                                           area.GetInstallableRotationWith(piece.RotationType()));
+    // A piece over the edge of its floor slides onto it, so that where the player sees it stand
+    // on the floor, it can be put down.
+    if (const auto move = MoveOntoArea(piece, area))
+        piece.GetNode().SetPosition(piece.Position() + *move);
+}
+
 }  // namespace
 
 bool KQPfCharacterPlayer::CanPlaceFurniture() const {
@@ -132,8 +141,7 @@ void KQPfCharacterPlayer::_UpdateForAimingInstallableArea() {
         _TryToUnpackFurniture();
 
     KQPfInteractableObjectBase* piece = _currentInstallableFurniture;
-    KQPfFurnitureInstallableArea* area =
-        piece ? _aim->GetFurnitureInstallableArea(piece->InteractableType()) : nullptr;
+    KQPfFurnitureInstallableArea* area = piece ? _FindInstallableAreaFor(*piece) : nullptr;
     if (area && area->FixRotationTypeTo() != KQRotationType::None)
         piece->SetRotationType(area->FixRotationTypeTo());
     if (std::exchange(_currentFurnitureInstallableArea, area) != area)
@@ -145,9 +153,7 @@ void KQPfCharacterPlayer::_UpdateForPositionOfInstallableItem() {
     if (!piece)
         return;
     if (const KQPfFurnitureInstallableArea* area = _currentFurnitureInstallableArea)
-        piece->GetNode().SetPositionAndRotation(
-            area->GetInstallablePointInWorld(),
-            area->GetInstallableRotationWith(piece->RotationType()));
+        StandOnArea(*piece, *area);
     else
         piece->GetNode().SetPositionAndRotation(
             _FreePreviewPosition(*piece),
@@ -161,6 +167,16 @@ void KQPfCharacterPlayer::_UpdateForPositionOfInstallableItem() {
     if (_uiInteractableAction->GetCurrentActionMenuForTutorialHand() ==
         KQInteractionType::PlaceFurniture_Place)
         _uiInteractableAction->ShowTutorialHandClick(fits);
+}
+
+KQPfFurnitureInstallableArea* KQPfCharacterPlayer::_FindInstallableAreaFor(
+    const KQPfInteractableObjectBase& piece) const {
+    const KQType type = piece.InteractableType();
+    if (KQPfFurnitureInstallableArea* aimed = _aim->GetFurnitureInstallableArea(type))
+        return aimed;
+    // Where the crosshair is on no floor for it, the piece stands a little ahead; a floor under it
+    // there takes it where the player sees it, or it would stand red on the very floor it needs.
+    return _aim->GetFurnitureInstallableAreaUnder(_FreePreviewPosition(piece), type);
 }
 
 Vec3 KQPfCharacterPlayer::_FreePreviewPosition(const KQPfInteractableObjectBase& piece) const {

@@ -206,6 +206,39 @@ TEST_F(BoxesAndTables, TheArrowLeadsFromATablesBoxToTheFloorThatTakesIt) {
     EXPECT_TRUE(floor.Contains({arrowPoint().x, arrowPoint().z}));
 }
 
+// Where the player sees the table stand on its floor, it is put down there: with the crosshair on
+// the paving at their feet, short of the floor, the table stands a little ahead, on it; with the
+// crosshair on the floor just inside its edge, the table slides wholly onto it.
+TEST_F(BoxesAndTables, ATableSeenOnItsFloorIsPutDownWhereItIsSeen) {
+    const Rect floor = branch_plan::PlanOf(KQCityType::City1).sections[0].tableFloor;
+    const float edge = floor.Max().y;
+    struct Look {
+        float x, standing, aimed;
+        uint64_t box;
+    };
+    const Look looks[] = {
+        {-6.5f, edge + 1.5f, edge + 0.3f, SaveBox(TableType(), kDelivery)},
+        {-3, edge + 3, edge - 0.1f, SaveBox(TableType(), kDelivery + Vec3{1.5f, 0, 0})}};
+    EnterStore();
+    for (const Look& look : looks) {
+        jobs::PickUp(robot, Box(look.box));
+        robot.Press(BoxOpen);
+        robot.WalkTo({look.x, 0, look.standing});
+        robot.LookAt({look.x, 0, look.aimed});
+        const KQPfInteractableObjectBase& ghost = *Player().FurnitureBeingPlaced();
+        ASSERT_TRUE(floor.Contains({ghost.Position().x, ghost.Position().z})) << look.aimed;
+        robot.Shot("seen_on_its_floor");
+        EXPECT_TRUE(Player().CanPlaceFurniture()) << look.aimed;
+
+        const Vec3 seen = ghost.Position();
+        const size_t before = Stock().Table_GetAll().size();
+        robot.Press(PlaceFurniture_Place);
+        ASSERT_EQ(Stock().Table_GetAll().size(), before + 1) << look.aimed;
+        EXPECT_TRUE(IsNear(Stock().Table_GetAll().back()->Position(), seen, 0.01f)) << look.aimed;
+        jobs::ThrowAwayBox(robot);
+    }
+}
+
 TEST_F(BoxesAndTables, ATableStandsNeitherOnAnotherNorOverTheFloorsEdge) {
     const uint64_t moved = SaveTable(kOnePlace);
     SaveTable(kOtherPlace);
@@ -215,7 +248,7 @@ TEST_F(BoxesAndTables, ATableStandsNeitherOnAnotherNorOverTheFloorsEdge) {
     robot.WalkTo({-5, 0, -6.5f});
     const std::pair<Vec3, std::string_view> refusals[] = {
         {kOtherPlace + Vec3{0.7f, 0, 0}, terms::MessageCantPlaceFurnitureBlocked},
-        {Vec3{-3, 0, -6.1f}, terms::MessageCantPlaceFurnitureOffItsFloor}};
+        {Vec3{-3, 0, -5.4f}, terms::MessageCantPlaceFurnitureOffItsFloor}};
     for (const auto& [place, reason] : refusals) {
         robot.LookAt(place);
         robot.Press(PlaceFurniture_Place);

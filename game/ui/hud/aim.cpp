@@ -110,7 +110,19 @@ KQPfNPCStaffBase* KQPfUIAim::GetInteractableStaff() const {
 
 KQPfFurnitureInstallableArea* KQPfUIAim::GetFurnitureInstallableArea(
     KQType interactableToInstall) const {
-    const auto hit = GetRaycastHit(_layerMaskForPlaceFurture);
+    return _InstallableAreaAlong(GetRay(), kReach, interactableToInstall);
+}
+
+KQPfFurnitureInstallableArea* KQPfUIAim::GetFurnitureInstallableAreaUnder(
+    Vec3 point, KQType interactableToInstall) const {
+    constexpr float kProbe = 1;  ///< Metres above and below the point.
+    return _InstallableAreaAlong({point + axis::kUp * kProbe, -axis::kUp}, 2 * kProbe,
+                                 interactableToInstall);
+}
+
+KQPfFurnitureInstallableArea* KQPfUIAim::_InstallableAreaAlong(const Ray& ray, float reach,
+                                                               KQType interactableToInstall) const {
+    const auto hit = Physics::Raycast(ray, reach, _layerMaskForPlaceFurture);
     auto* area = ComponentAt<KQPfFurnitureInstallableArea>(hit);
     if (!area || !area->CanInteractableTypeBeInstalled(interactableToInstall))
         return nullptr;

@@ -35,6 +35,9 @@ public:
     KQPfNPCStaffBase* GetInteractableStaff() const;
     /// Only an area that takes the type. Its installable spot is moved to where it is aimed at.
     KQPfFurnitureInstallableArea* GetFurnitureInstallableArea(KQType interactableToInstall) const;
+    /// The same for the area straight under a point, within a metre above or below it.
+    KQPfFurnitureInstallableArea* GetFurnitureInstallableAreaUnder(
+        Vec3 point, KQType interactableToInstall) const;
 
     std::optional<RaycastHit> GetRaycastHit(LayerMask layers) const;
     /// Of the hits outside that subtree, the one whose collider's node is nearest.
@@ -55,6 +58,8 @@ private:
         float distance = 0;
         bool blocked = false;  ///< An obstacle is the first thing in the way.
     };
+    KQPfFurnitureInstallableArea* _InstallableAreaAlong(const Ray& ray, float reach,
+                                                        KQType interactableToInstall) const;
     Aimed _AimedAlong(const Ray& ray, const std::vector<KQType>& aimableInteractableType,
                       float reach) const;
 };
