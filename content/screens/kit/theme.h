@@ -13,6 +13,9 @@ inline constexpr int kHud = 40;
 inline constexpr int kPanels = 60;  ///< Checkout and cooking panels.
 inline constexpr int kHints = 80;   ///< Banners, and hands that point at the world or the HUD.
 inline constexpr int kPhone = 200;
+/// Cards that teach a button of the HUD: over the phone, but under the dialogs, whose buttons
+/// take the taps while both are up.
+inline constexpr int kLessonCards = 250;
 inline constexpr int kPhoneHints = 299;
 inline constexpr int kDialog = 300;
 inline constexpr int kMessageBox = 400;

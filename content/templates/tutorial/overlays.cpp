@@ -13,7 +13,7 @@ namespace {
 using namespace kit;
 
 void BuildMenuButtonHint(Node& root) {
-    AddCanvas(root, order::kTutorial);
+    AddCanvas(root, order::kLessonCards);
     auto& hint = root.Add<KQPfUITutorialMenuButton>();
     AddBlocker(root);
     hint._textDescription =

@@ -6,6 +6,7 @@
 #include "engine/ui/controls/control.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text/font.h"
+#include "engine/ui/ui_particles.h"
 #include "engine/ui/ui_system.h"
 #include "game/ui/tutorial/marker_band.h"
 
@@ -149,8 +150,9 @@ bool HoldsTheScreen(const Canvas& canvas) {
     const auto covers = [&](const Node& node) {
         const auto* graphic = node.Get<Graphic>();
         const Rect rect = ScreenRectOf(node);
-        return graphic && node.IsActiveInHierarchy() && graphic->IsActiveAndEnabled() &&
-               graphic->Alpha() * FadeOf(node) > kOpaque &&
+        // Confetti spreads over the whole screen, but what lies under it still shows.
+        return graphic && !As<const UiParticles>(graphic) && node.IsActiveInHierarchy() &&
+               graphic->IsActiveAndEnabled() && graphic->Alpha() * FadeOf(node) > kOpaque &&
                Area(rect) >= kWhole * screen.x * screen.y;
     };
     for (const Node* child : canvas.GetNode().Children())

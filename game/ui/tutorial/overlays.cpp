@@ -7,6 +7,7 @@
 #include "game/core/afx_global.h"
 #include "game/core/define.h"
 #include "game/ui/tutorial/direction_line.h"
+#include "game/ui/tutorial/hand_fit.h"
 
 namespace {
 
@@ -52,6 +53,10 @@ void KQPfUITutorialMenuButton::StartTutorial(Vec3 posTarget, Action onComplete) 
 }
 
 Routine KQPfUITutorialMenuButton::_CoroutineShowUp() {
+    // A dialog that came up first, or comes up meanwhile, keeps the taps: the card shows itself
+    // and waits for its own once the dialog has gone.
+    if (IsCoveredFromAbove(&GetNode()))
+        co_await Until([this] { return !IsCoveredFromAbove(&GetNode()); });
     tween::Kill(_icon->GetNode());
     tween::Scale(_icon->GetNode(), _originalIconScale, _durationShowUp).SetEase(Ease::OutBack);
     if (_durationShowUp > 0)
@@ -60,7 +65,8 @@ Routine KQPfUITutorialMenuButton::_CoroutineShowUp() {
 }
 
 void KQPfUITutorialMenuButton::OnUpdate() {
-    if (!_canTapToExit || !AfxGlobal::InputSystem_WasTouchPressed())
+    if (!_canTapToExit || IsCoveredFromAbove(&GetNode()) ||
+        !AfxGlobal::InputSystem_WasTouchPressed())
         return;
     _AwaitPress(false);
     Node& icon = _icon->GetNode();

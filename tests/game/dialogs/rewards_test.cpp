@@ -5,6 +5,7 @@
 #include "game/dialogs/daily_report.h"
 #include "game/dialogs/store_level_upgraded.h"
 #include "game/ui/tutorial/hand_fit.h"
+#include "game/ui/tutorial/overlays.h"
 #include "game/ui/tutorial/tutorial_tap.h"
 #include "tests/game/dialogs/dialog_test.h"
 
@@ -124,6 +125,27 @@ TEST_F(LevelUpTest, ListsWhatUnlocksAtExactlyThatLevelAndThenTheRewards) {
     EXPECT_EQ(log, "exit;");
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(dialog);
+}
+
+// A card that teaches a button of the HUD may come up while the dialog is open, as the sale that
+// raised the level empties the stock: the tap on GREAT still counts, and the card shows itself once
+// the dialog has gone, while the confetti still falls.
+TEST_F(LevelUpTest, ATapOnGreatCountsThoughAHintCardComesUpMeanwhile) {
+    KQPfUIStoreLevelUpgraded& dialog = Open(3, 1, 10);
+    const Ref hint =
+        Pool().CreateObject<KQPfUITutorialMenuButton>(PoolId::KQPfUITutorialMenuButton);
+    hint->StartTutorial({50, 60, 0}, Exit());
+    RunFor(1);
+    Press(dialog._btnOK);
+    EXPECT_EQ(TakeLog(), "exit;");
+    ASSERT_TRUE(hint);
+    EXPECT_FALSE(hint->_textTapToContinue->GetNode().IsActiveSelf()) << "it has not been seen yet";
+
+    RunFor(1);
+    Tap(Vec2(GetPlatform().ScreenSize()) / 2.0f);
+    RunFor(1);
+    EXPECT_EQ(TakeLog(), "exit;");
+    EXPECT_FALSE(hint);
 }
 
 TEST_F(LevelUpTest, AtTheCapWithoutRewardsThereIsNoList) {
