@@ -258,8 +258,8 @@ TEST_F(AchievementsDialogTest, TheListMovesToAClaimWithItsTopRowWhole) {
         }
 }
 
-// While claims are left, no hand leads out of the list; once the last is claimed, one points at the
-// way out.
+// As the list opens the hand points at the first claim; while claims are left, no hand leads out of
+// the list; once the last is claimed, one points at the way out.
 TEST_F(AchievementsDialogTest, TheWayOutIsShownOnlyOnceNothingIsLeftToClaim) {
     KQStaticDataAchievements& table = EditTables().Achievements;
     table = {};
@@ -280,6 +280,10 @@ TEST_F(AchievementsDialogTest, TheWayOutIsShownOnlyOnceNothingIsLeftToClaim) {
         RunFor(2);
     };
 
+    const auto* first = GetScenes().Find<KQPfUITutorialTap>();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->PointedAt(),
+              &list.ShownRow(0)->Get<KQPfUIAchievementsItem>()->GetClaimButtonCenterPoint());
     claim(0);
     EXPECT_FALSE(GetScenes().Find<KQPfUITutorialTap>()) << "another claim is left";
     claim(2);
