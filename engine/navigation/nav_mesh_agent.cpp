@@ -176,8 +176,9 @@ private:
 
     static float ShareOfParting(const NavMeshAgent& self, const NavMeshAgent& other,
                                 bool comesFirst) {
-        // Nobody holds back one who squeezes past, and whoever they squeeze past makes way.
-        if (self._isSqueezing || other._isSqueezing)
+        // Nobody holds back one who squeezes past, and whoever they squeeze past makes way; two who
+        // squeeze past each other part as two walkers do, or neither would give way.
+        if (self._isSqueezing != other._isSqueezing)
             return self._isSqueezing ? 0 : 1;
         // Of two walkers, one steps aside and the other walks on, or they would jostle for ever.
         if (!self.IsStill() && !other.IsStill())

@@ -225,7 +225,9 @@ private:
     std::optional<Errand> _StockClerk_FindErrand() const;
     std::vector<KQType> _StockClerk_IngredientFillOrderWithPriority(
         const IngredientCounts& counts) const;
+    /// A station whose tray for the ingredient is empty, before any other that has room for it.
     KQPfMachineBase* _StockClerk_FindMachineToFill(KQType ingredient) const;
+    KQPfMachineBase* _StockClerk_EmptyMachineOf(KQType ingredient) const;
     /// What is on the tray, or else what they are going to fetch.
     KQType _StockClerk_HandledIngredient() const;
     KQPfStorageIngredientsStorage* _StockClerk_Bin() const;

@@ -34,7 +34,9 @@ std::optional<Crew::Errand> Crew::_StockClerk_FindErrand() const {
     return std::nullopt;
 }
 
-// What a colleague is busy with comes last.
+// What a colleague is busy with comes last, and what a station has run out of comes before what
+// the stations only have less of than they hold: the busiest ingredients are always a little short,
+// and topping them up by priority alone would leave the rest, a fryer's say, empty all day.
 std::vector<KQType> Crew::_StockClerk_IngredientFillOrderWithPriority(
     const IngredientCounts& counts) const {
     std::vector<KQType> taken;
@@ -48,13 +50,20 @@ std::vector<KQType> Crew::_StockClerk_IngredientFillOrderWithPriority(
         if (count > 0)
             order.push_back(ingredient);
     std::ranges::stable_sort(order, {}, [&](KQType ingredient) {
-        return std::pair(Contains(taken, ingredient),
-                         -Tables().InventoryItemInfo().GetFillPriority(ingredient));
+        return std::tuple(Contains(taken, ingredient), !_StockClerk_EmptyMachineOf(ingredient),
+                          -Tables().InventoryItemInfo().GetFillPriority(ingredient));
     });
     return order;
 }
 
+KQPfMachineBase* Crew::_StockClerk_EmptyMachineOf(KQType ingredient) const {
+    return _workingFoodTruck->Machine_FindMachineToFillWith(KQCookingStatus::Raw, ingredient, false,
+                                                            true);
+}
+
 KQPfMachineBase* Crew::_StockClerk_FindMachineToFill(KQType ingredient) const {
+    if (KQPfMachineBase* empty = _StockClerk_EmptyMachineOf(ingredient))
+        return empty;
     return _workingFoodTruck->Machine_FindMachineToFillWith(KQCookingStatus::Raw, ingredient, false,
                                                             false);
 }

@@ -213,6 +213,27 @@ TEST_F(CrewTest, TwoClerksShareTheWorkAndTakeBackWhatDoesNotFit) {
     EXPECT_EQ(Stored(kPatty), 3);
 }
 
+// The busiest ingredients are always a little short; topping them up first, by priority alone,
+// would leave a station that has run out of its own without anything to cook all day.
+TEST_F(CrewTest, TheClerkRefillsAStationThatHasRunOutBeforeToppingUpAnother) {
+    using enum KQType;
+    for (const KQType ingredient :
+         {kBottom, Ingredient_Burger_BunTop, kPatty, Ingredient_Burger_Cheese, kLettuce,
+          Ingredient_Burger_Tomato, Ingredient_Burger_Bacon})
+        Fill(kMain, Raw, ingredient, 7);
+    for (const KQType ingredient : {kPatty, kBottom, kFries})
+        Store(ingredient, 5);
+    Hire();
+    Open(false);
+    const KQPfMachineBase& side = *Truck(truck).Machine_Get(kSide);
+    const auto fries = [&] {
+        return side.PrepTray_Find(Raw, kFries)->GetContainingIngredientCount();
+    };
+    ASSERT_TRUE(RunUntil([&] { return fries() > 0 || OnTray(Raw, kPatty) == 8; }, 60));
+    EXPECT_EQ(OnTray(Raw, kPatty), 7);
+    ASSERT_TRUE(RunUntil([&] { return fries() == 5 && OnTray(Raw, kPatty) == 8; }, 120));
+}
+
 TEST_F(CrewTest, ADestinationThatIsRefusedIsTriedAgainAndIsNoArrival) {
     const uint64_t id = Hire();
     Open(false);
