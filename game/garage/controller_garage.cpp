@@ -307,7 +307,9 @@ void ControllerGameGarage::_OnButtonAchievement() {
     if (!dialog)
         return;
     KQPfUIMenuGarageMain* hud = _ui ? _ui->MenuMain() : nullptr;
-    dialog->ShowDialogBox(true, hud ? hud->UIEnergy() : nullptr, {this, [] {}});
+    // The press on the trophy ended the hand that the task had shown.
+    dialog->ShowDialogBox(true, hud ? hud->UIEnergy() : nullptr,
+                          {this, [this] { _TryToShowTutorialOnCurrentPage(); }});
 }
 
 void ControllerGameGarage::_OnButtonTaskClicked() {

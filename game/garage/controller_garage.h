@@ -152,6 +152,8 @@ private:
     bool _TryToSkipCompletedTask();
     void _TryToShowNextTaskUI();
     void _TryToShowTutorialForCurrentTask();
+    /// The hand of the current task on the page that is open, which stays open.
+    void _TryToShowTutorialOnCurrentPage();
     void _LevelLog_LeaveStart(int taskIndex);
     void _LevelLog_LeaveComplete(int taskIndex);
 

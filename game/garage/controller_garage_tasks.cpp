@@ -129,7 +129,13 @@ void ControllerGameGarage::_TryToShowTutorialForCurrentTask() {
     if (page.foodTruck != KQFoodTruckType::None)
         _menuApp->SelectRadioButtonFoodTruck(page.foodTruck);
     _menuApp->SetActiveTabMenu(page.mainTab, page.subTab);
-    _menuApp->TryToShowCurrentTaskTutorial(*task);
+    _TryToShowTutorialOnCurrentPage();
+}
+
+void ControllerGameGarage::_TryToShowTutorialOnCurrentPage() {
+    const KQStaticTaskInfoData* task = CurrentTask();
+    if (task && _menuApp)
+        _menuApp->TryToShowCurrentTaskTutorial(*task);
 }
 
 ControllerGameGarage::TaskPage ControllerGameGarage::_GetPageForTask(

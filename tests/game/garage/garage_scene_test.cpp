@@ -1,4 +1,5 @@
 #include "tests/game/garage/garage_scene_test.h"
+#include "game/dialogs/achievements.h"
 #include "game/dialogs/introductions.h"
 #include "game/effects/ui_bursts.h"
 #include "game/ui/kit/buttons/check_button.h"
@@ -262,6 +263,30 @@ TEST_F(GarageSceneTest, AfterTheTrophysCardTheHandLeadsToTheTask) {
     EXPECT_TRUE(Garage().UI()->MenuMain()->BtnAchievement()->IsVisible());
     EXPECT_FALSE(GetScenes().Find<KQPfUIHandClick>());
     EXPECT_TRUE(GetScenes().Find<KQPfUITutorialTap>());
+}
+
+// The press on the trophy ends the hand that the task had shown; once the achievements close, the
+// hand points there again.
+TEST_F(GarageSceneTest, TheTasksHandComesBackOnceTheAchievementsClose) {
+    Archives().Achievements().TryToUpdateValue(
+        KQWorkedBy::ByPlayer, KQAchievementType::ServeCustomers, false, 1000, {}, true, true);
+    Enter();
+    KQPfUIMenuGarageMain& hud = *Garage().UI()->MenuMain();
+    const auto pointedAt = [] {
+        const auto* hand = GetScenes().Find<KQPfUITutorialTap>();
+        return hand && hand->IsVisible() ? hand->PointedAt() : nullptr;
+    };
+    TapOn(hud.UINextTask()->GetCenterPoint());
+    const Node* target = pointedAt();
+    ASSERT_TRUE(target) << "the task shows no hand";
+
+    Press(*hud.BtnAchievement());
+    auto* achievements = GetScenes().Find<KQPfUIAchievements>();
+    ASSERT_TRUE(achievements);
+    Press(*achievements->_btnExit);
+    ASSERT_TRUE(RunUntil([] { return !GetScenes().Find<KQPfUIAchievements>(); }));
+    RunFor(kSettle);
+    EXPECT_EQ(pointedAt(), target);
 }
 
 TEST_F(GarageSceneTest, TheHudSlidesOffTheScreenOutwardsAndBackIntoPlace) {
