@@ -6,6 +6,7 @@
 #include "game/store/city/install_areas.h"
 #include "game/tables/locale_handler.h"
 #include "game/ui/hud/interactable_actions.h"
+#include "game/ui/tutorial/hand_fit.h"
 
 using enum KQInteractionType;
 
@@ -22,6 +23,13 @@ InteractionActions WithoutObjects(const InteractionOffers& offers) {
 
 bool KQPfCharacterPlayer::IsOccupyingSomething() const {
     return _currentCounter || _currentMenuServeTable || _currentMachine;
+}
+
+bool KQPfCharacterPlayer::IsInTheMiddleOfSomething() const {
+    // The keypad or the drawer is open; a customer who only holds out the card waits for a tap.
+    const bool paying =
+        _playerCheckoutStatus == KQPlayerCheckoutStatus::Checkout_WaitPaymentComplete;
+    return paying || _currentMachine || _dlgQueryRecipePrice || IsCoveredFromAbove(nullptr);
 }
 
 InteractionActions KQPfCharacterPlayer::_GetCurrentAvailableInteractionActions() const {

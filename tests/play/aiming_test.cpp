@@ -4,6 +4,7 @@
 #include "game/kitchen/front/counter_base.h"
 #include "game/kitchen/front/menu_serve_table.h"
 #include "game/kitchen/front/menu_tag.h"
+#include "game/kitchen/front/pos_device.h"
 #include "game/kitchen/machines/machine.h"
 #include "game/kitchen/storage/ingredient_storage.h"
 #include "game/tables/locale_handler.h"
@@ -79,6 +80,29 @@ TEST_F(Aiming, TheCounterIsAimedAtAllAlongItsWorktop) {
         robot.LookAt(truck.TransformPoint({depth, 1.2f, 1.5f}));
         robot.Wait(0.2f);
         EXPECT_TRUE(robot.IsOffered(Counter_StartCheckout)) << depth;
+    }
+}
+
+// The till's screen stands above the worktop, and is where a stranger aims first: from wherever in
+// the aisle the screen is seen, it is the counter.
+TEST_F(Aiming, TheTillsScreenIsTheCounter) {
+    EnterStore();
+    KQPfCounterBase& counter = *Truck()._counterFront;
+    const Node& screen = counter.PosDevice()->GetNode();
+    const Vec3 staff = counter.GetStaffVisitingPoint().Position();
+    const Vec3 side = counter.GetNode().Rotation() * Vec3{1, 0, 0};
+    const Vec3 back = counter.GetNode().Rotation() * Vec3{0, 0, -1};
+    const struct {
+        float across, away;  // Metres from where one works at the counter.
+    } stands[] = {{0, 0}, {-1, 0.4f}, {1, 0}, {1.5f, 0}, {1.5f, 0.4f}};
+    for (const auto& [across, away] : stands) {
+        robot.WalkTo(staff + side * across + back * away);
+        for (const Vec3& onScreen : {Vec3{0}, Vec3{0.15f, 0.12f, 0}}) {
+            robot.LookAt(screen.TransformPoint(onScreen));
+            robot.Wait(0.2f);
+            EXPECT_TRUE(robot.IsOffered(Counter_StartCheckout))
+                << across << " across, " << away << " back, " << onScreen.y << " up";
+        }
     }
 }
 

@@ -6,9 +6,11 @@
 #include "game/dialogs/kitchen/cooking_panels.h"
 #include "game/kitchen/front/counter_base.h"
 #include "game/kitchen/machines/machine.h"
+#include "game/tables/static_data.h"
 #include "game/tables/terms.h"
 #include "game/ui/hud/menu_playing.h"
 #include "game/ui/kit/buttons/simple_button.h"
+#include "game/ui/tutorial/overlays.h"
 #include "game/ui/tutorial/slide_in_panels.h"
 #include "tests/play/play_test.h"
 #include "tools/robot/screen_layers.h"
@@ -91,6 +93,29 @@ TEST_F(AtTheCounter, APaymentThatIsLeftOpenIsTakenUpAgain) {
     EXPECT_EQ(jobs::TakePayment(robot, Counter()).cash, bill.cash);
     EXPECT_NEAR(Money(), money + bill.total, 0.001f);
     EXPECT_EQ(OrderCount(), 1);
+}
+
+// The lesson that introduces the close button takes the whole screen and the next tap; when the
+// closing hour comes in the middle of a payment, it waits until the payment is done.
+TEST_F(AtTheCounter, TheClosingLessonWaitsForThePaymentInHand) {
+    Archives().Tutorial().AddTutorialShowCountForTutorialID(
+        TutorialID::MenuButton_CloseBranch,
+        -Archives().Tutorial().GetTutorialShowCountForTutorialID(
+            TutorialID::MenuButton_CloseBranch),
+        true);
+    EnterStore();
+    const Bill bill = OpenPaymentBy(KQPaymentType::CreditCard);
+    const float money = Money();
+    const auto lesson = [] { return sight::Find<KQPfUITutorialMenuButton>() != nullptr; };
+    GameManager().DayAndNight().ResetElapsedSecondsWith(
+        float(Tables().StoreOption.ClosingHour) * 3600 - 1);
+    robot.Wait(2);
+    ASSERT_TRUE(GameManager().DayAndNight().IsStoreClosingTime());
+    EXPECT_FALSE(lesson());
+
+    jobs::EnterAmount(robot, bill.total);
+    EXPECT_NEAR(Money(), money + bill.total, 0.001f) << "the keypad took every tap";
+    EXPECT_TRUE(robot.TryWaitUntil(lesson, 2));
 }
 
 TEST_F(AtTheCounter, QuickTapsOnTheChangeAndTheKeypadAllCount) {

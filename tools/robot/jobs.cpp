@@ -128,6 +128,9 @@ void SkipIntroductions() {
 }
 
 void CloseBranch(Robot& robot, const std::function<void()>& onReport) {
+    // At a station the first day's button waits to be introduced until the player has left it.
+    if (robot.Player().IsOccupyingMachine())
+        Leave(robot);
     const KQPfUISimpleButton& close =
         robot.WaitFor<KQPfUIMenuPlaying>("the HUD").ButtonCloseBranch();
     robot.WaitUntil("the Close Branch button", [&] { return close.IsVisible(); });

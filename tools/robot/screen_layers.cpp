@@ -13,6 +13,7 @@
 #include "engine/ui/text/markup.h"
 #include "engine/ui/ui_system.h"
 #include "game/people/chat_dialog.h"
+#include "game/ui/hud/game_tip.h"
 #include "game/ui/tutorial/hand_fit.h"
 #include "game/ui/tutorial/hint_queue.h"
 #include "game/ui/tutorial/target_indicators.h"
@@ -439,6 +440,16 @@ std::vector<Fault> Faults() {
         fault.hand = hand.node;
         fault.fingertipOffset = Vec2(hand.node->Position()) - other.bounds.Center();
     }
+    for (const KQPfUIGameTip* tip : GetScenes().FindAll<KQPfUIGameTip>())
+        if (tip->IsVisibleInHierarchy() && IsCoveredFromAbove(&tip->GetNode())) {
+            const std::string words = tip->_textGameTip ? PlainText(tip->_textGameTip->Text()) : "";
+            faults.push_back(
+                {fmt::format("the hint line \"{}\" ({}) shows over a dialog", words,
+                             tip->GetNode().Path()),
+                 fmt::format("the hint line \"{}\" ({}, at {:.0f},{:.0f}) shows over a dialog",
+                             words, tip->GetNode().Path(), tip->GetNode().Position().x,
+                             tip->GetNode().Position().y)});
+        }
     const Piece* firstHand = nullptr;
     const std::vector<Piece> pieces = Pieces();
     for (const Piece& piece : pieces)

@@ -61,8 +61,9 @@ struct Fault {
     Vec2 fingertipOffset{0};
 };
 
-/// Also each hint hand beyond the first, one guidance at a time, and a hand drawn over a dialog
-/// that holds the screen over what the hand points at.
+/// Also each hint hand beyond the first, one guidance at a time, a hand drawn over a dialog that
+/// holds the screen over what the hand points at, and a hint line that shows under a dialog that
+/// holds the screen.
 std::vector<Fault> Faults();
 
 /// Looks at the screen frame after frame, and keeps each fault that lasts long enough for a player

@@ -66,6 +66,16 @@ T& AddWindowFacility(Node& node, KQType type, const Footprint& footprint) {
     return facility;
 }
 
+/// The till's screen stands above the worktop, where the counter's box ends; a stranger aims at it
+/// first, so it is the counter too.
+void AddTillAim(Node& counter, const Pose& screen) {
+    constexpr float kFrame = 0.05f;  ///< Around the glass, as the model draws it.
+    constexpr float kDepth = 0.12f;  ///< The glass, the frame and the back.
+    Node& aim = counter.AddChild("TillAim", screen);
+    aim.Add<BoxCollider>(Vec3{models::kTillScreenSize + kFrame, kDepth}).SetTrigger(true);
+    aim.Add<UtilComponentFinder>().Delegator = counter;
+}
+
 KQCustomerWaitLine& AddWaitLine(Node& node, std::span<const truck_plan::Spot> spots) {
     auto& line = node.Add<KQCustomerWaitLine>();
     line._waitPoints = AddPoints(node, "WaitLine", spots);
@@ -120,6 +130,7 @@ KQPfCounterFront& AddCounter(Node& parent, KQFoodTruckKind kind, const Pose& pos
     AddWaitLine(node, truck_plan::CounterQueue());
     counter._customerGoOutPoints = AddPoints(node, "Exits", truck_plan::CounterExits());
     counter._posDevice = AddTill(model);
+    AddTillAim(node, models::Counter(kind).PoseOf("Screen"));
     counter._posTray = PieceOf(model, "Tray");
     counter._pointCashChangeFrom = PieceOf(model, "Drawer");
     counter._pointCashChangeTo = PieceOf(model, "Change");

@@ -183,6 +183,8 @@ private:
     void _TryToCloseBranch();
     void _ProcessCloseBranch();
     _KQCanClosBranchStatus _CanShowTutorialForCloseBranchButton();
+    /// Waits for the player to finish what they are doing, and then introduces the button.
+    Routine _CoroutineCloseBranchTutorialWhenFree();
     void _OnIngredientFilledByAD(KQType ingredient, int filledCount);
 
     // store_day_bookings.cpp
@@ -252,6 +254,7 @@ private:
     Lease<KQPfUITargetIndicator> _uiTargetIndicator;
     Lease<KQPfTargetIndicator> _targetIndicator;
     RoutineHandle _followingTheTask;
+    RoutineHandle _closeBranchTutorialWaiting;
     Lease<KQPfUIHandClick> _handClick;
     Lease<KQPfGuideLineToTarget> _guidePathToDestination;
 };

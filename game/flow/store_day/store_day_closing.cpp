@@ -10,6 +10,7 @@
 #include "game/flow/scene_manager.h"
 #include "game/flow/store_day/store_day.h"
 #include "game/flow/store_level.h"
+#include "game/player/character_player.h"
 #include "game/store/game_manager.h"
 #include "game/tables/locale_handler.h"
 #include "game/tables/static_data.h"
@@ -223,6 +224,14 @@ void KQTaskMyGameMain::TryToShowTutorialForCloseBranchButton() {
         return;
     }
     _parentLevel->UICloseBranchButton_StartEffect();
+    if (WasTutorialShown(TutorialID::MenuButton_CloseBranch))
+        return;
+    // It takes the screen and the next tap: over the till's keypad it would eat the amount.
+    if (_mainCharacter && _mainCharacter->IsInTheMiddleOfSomething()) {
+        if (!_closeBranchTutorialWaiting.IsRunning())
+            _closeBranchTutorialWaiting = StartRoutine(_CoroutineCloseBranchTutorialWhenFree());
+        return;
+    }
     if (!TryToCountTutorial(TutorialID::MenuButton_CloseBranch))
         return;
     auto* tutorial =
@@ -236,6 +245,12 @@ void KQTaskMyGameMain::TryToShowTutorialForCloseBranchButton() {
     tutorial->StartTutorial(
         _parentLevel->UICloseBranchButton_GetCenterPosition(),
         {this, [this] { _PointHandAtButton(_parentLevel->UICloseBranchButton_Get()); }});
+}
+
+Routine KQTaskMyGameMain::_CoroutineCloseBranchTutorialWhenFree() {
+    co_await Until(
+        [this] { return !_mainCharacter || !_mainCharacter->IsInTheMiddleOfSomething(); });
+    TryToShowTutorialForCloseBranchButton();
 }
 
 void KQTaskMyGameMain::_OnIngredientFilledByAD(KQType /*ingredient*/, int filledCount) {

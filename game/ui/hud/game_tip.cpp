@@ -32,12 +32,17 @@ void KQPfUIGameTip::RemoveAllTips() {
     _UpdateUI();
 }
 
+void KQPfUIGameTip::SetCoveredByDialog(bool covered) {
+    if (std::exchange(_coveredByDialog, covered) != covered)
+        _UpdateUI();
+}
+
 KQTipType KQPfUIGameTip::_NextGameTipInPending() const {
     return _pendingTip.empty() ? KQTipType::None : _pendingTip.begin()->second;
 }
 
 void KQPfUIGameTip::_UpdateUI() {
     const KQTipType tip = _NextGameTipInPending();
-    GetNode().SetActive(!_hideUIOnNoTip || tip != KQTipType::None);
+    GetNode().SetActive(!_coveredByDialog && (!_hideUIOnNoTip || tip != KQTipType::None));
     SetText(_textGameTip, TextOf(tip));
 }

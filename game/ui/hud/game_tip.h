@@ -16,6 +16,9 @@ public:
     /// Whichever tip of that one's kind it holds.
     void RemoveGameTip(KQTipType type);
     void RemoveAllTips();
+    /// While a dialog holds the screen the line is hidden: over the dim it would read as part of
+    /// the dialog. It comes back with the dialog's going.
+    void SetCoveredByDialog(bool covered);
 
 protected:
     void OnCreate() override { Wired(_textGameTip); }
@@ -25,4 +28,5 @@ private:
     void _UpdateUI();
 
     std::map<KQTipKind, KQTipType> _pendingTip;
+    bool _coveredByDialog = false;
 };

@@ -21,6 +21,7 @@
 #include "game/ui/hud/pending_customer_order.h"
 #include "game/ui/kit/buttons/simple_button.h"
 #include "game/ui/kit/money_counter.h"
+#include "game/ui/tutorial/hand_fit.h"
 
 namespace {
 
@@ -120,6 +121,8 @@ void KQPfUIMenuPlaying::OnDisable() {
 }
 
 void KQPfUIMenuPlaying::OnUpdate() {
+    if (_uiGameTip)
+        _uiGameTip->SetCoveredByDialog(IsCoveredFromAbove(&GetNode()));
     const bool aside = panel_passing::IsPassing();
     if (aside == _standingAside)
         return;

@@ -164,6 +164,24 @@ TEST_F(Hud, TheTipOfTheLowestKindShows) {
     EXPECT_FALSE(tip.IsVisible());
 }
 
+// Over a dialog's dim the tip would read as part of the dialog, such as the daily report.
+TEST_F(Hud, TheTipHidesWhileADialogHoldsTheScreenAndComesBackAfter) {
+    const KQPfUIGameTip& tip = *hud._uiGameTip;
+    hud.GameTip_SetCurrentTip(KQTipType::CloseStoreAndReview);
+    RunFrames();
+    ASSERT_TRUE(tip.IsVisible());
+    Node& dialog = Instantiate({"Dialog", [](Node& root) {
+                                    kit::AddCanvas(root, kit::order::kDialog);
+                                    kit::AddBlocker(root);
+                                }});
+    RunFrames();
+    EXPECT_FALSE(tip.IsVisible());
+    dialog.Destroy();
+    RunFrames(2);
+    EXPECT_TRUE(tip.IsVisible());
+    EXPECT_EQ(tip._textGameTip->Text(), kit::Term("MessageCloseCafeAndReview"));
+}
+
 TEST_F(Hud, PendingOrdersCountWhatIsReadyAgainstWhatIsWanted) {
     KQPfUIPendingCustomerOrder& orders = hud.UIPendingCustomerOrder();
     EXPECT_FALSE(orders._pivot->GetNode().IsActiveSelf());

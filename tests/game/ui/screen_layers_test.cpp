@@ -6,6 +6,7 @@
 #include "game/catalog/pool_id_list.h"
 #include "game/core/object_pool.h"
 #include "game/people/chat_dialog.h"
+#include "game/ui/hud/game_tip.h"
 #include "game/ui/tutorial/hand_click.h"
 #include "game/ui/tutorial/hand_fit.h"
 #include "game/ui/tutorial/target_indicators.h"
@@ -120,6 +121,25 @@ TEST_F(ScreenLayersTest, AHandMayLieOnlyOverItsOwnTargetAndUnderAnyDialog) {
     hand->GetInParent<Canvas>()->SetSortOrder(kit::order::kDialog + 1);
     RunFrames();
     EXPECT_TRUE(Finds("drawn over a dialog"));
+}
+
+TEST_F(ScreenLayersTest, AHintLineThatShowsUnderADialogIsAFault) {
+    auto& tip = Show([](Node& root) -> auto& {
+        Node& line = kit::AddGroup(root, "Tip", kit::at::Top({660, 60}, {0, 168}));
+        auto& tip = line.Add<KQPfUIGameTip>();
+        tip._textGameTip = kit::AddLabel(line, kit::at::Fill(), kit::style::kHudNote);
+        return tip;
+    });
+    tip.SetCurrentGameTipType(KQTipType::CloseStoreAndReview);
+    Instantiate({"Dialog", [](Node& root) {
+                     kit::AddCanvas(root, kit::order::kDialog);
+                     kit::AddBlocker(root);
+                 }});
+    RunFrames();
+    EXPECT_TRUE(Finds("hint line"));
+    tip.SetCoveredByDialog(true);
+    RunFrames();
+    EXPECT_FALSE(Finds("hint line"));
 }
 
 // The arrow over a task's target is no help under a button; beside one, or under a corner of it,
