@@ -45,14 +45,19 @@ std::vector<KQType> Crew::_StockClerk_IngredientFillOrderWithPriority(
         if (colleague != this)
             taken.push_back(colleague->_StockClerk_HandledIngredient());
 
-    std::vector<KQType> order;
+    // Each is ranked once: whether a station has run out looks through the stations' trays.
+    using Rank = std::tuple<bool, bool, int>;
+    std::vector<std::pair<Rank, KQType>> ranked;
     for (const auto& [ingredient, count] : counts)
         if (count > 0)
-            order.push_back(ingredient);
-    std::ranges::stable_sort(order, {}, [&](KQType ingredient) {
-        return std::tuple(Contains(taken, ingredient), !_StockClerk_EmptyMachineOf(ingredient),
-                          -Tables().InventoryItemInfo().GetFillPriority(ingredient));
-    });
+            ranked.emplace_back(
+                Rank{Contains(taken, ingredient), !_StockClerk_EmptyMachineOf(ingredient),
+                     -Tables().InventoryItemInfo().GetFillPriority(ingredient)},
+                ingredient);
+    std::ranges::stable_sort(ranked, {}, [](const auto& entry) { return entry.first; });
+    std::vector<KQType> order;
+    for (const auto& [rank, ingredient] : ranked)
+        order.push_back(ingredient);
     return order;
 }
 
