@@ -29,7 +29,7 @@ void BatchDrawer::Draw(const Batch& batch, RenderStats& stats) {
         return;
 
     if (batch.IsCrowd())
-        glFlush();  // Sets the other cores to work on what came before.
+        Flush();
 
     if (batch.mesh) {
         _BindCopyOf(batch.mesh);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/gl/flush_gate.h"
 #include "engine/render/gl/objects.h"
 #include "engine/render/plan/batch.h"
 #include "engine/render/screenshot.h"
@@ -10,6 +11,8 @@ namespace gl {
 class BatchDrawer {
 public:
     void Draw(const Batch& batch, RenderStats& stats);
+    /// Sets the renderer's other threads to work on what came before, unless they are far behind.
+    void Flush() { _flushes.Flush(); }
     /// Frees the copies of meshes that are gone.
     void Sweep();
 
@@ -25,6 +28,7 @@ private:
 
     void _BindCopyOf(const MeshPtr& mesh);
 
+    FlushGate _flushes;
     Buffer _instances{GL_ARRAY_BUFFER};
     Copy _streamed{_instances};
     std::unordered_map<const Mesh*, Copy> _copies;

@@ -139,7 +139,7 @@ void FrameRenderer::_DrawSurfaces(const BatchList& batches, Frame& frame, int dr
     int drawn = 0;
     for (const Batch* batch : batches.Batches()) {
         if (drawsPerFlush > 0 && drawn++ % drawsPerFlush == drawsPerFlush - 1)
-            glFlush();
+            _drawer.Flush();
         if (!applied || *applied != batch->look)
             _surfaces.Apply(batch->look, frame);
         applied = &batch->look;
