@@ -17,8 +17,11 @@ constexpr float kOffScreenCost = 0.25f;
 constexpr float kOwnTextCost = 4;  ///< The target's own caption matters most.
 constexpr float kTextCost = 2;     ///< Over a control's face, on top of it.
 constexpr float kOwnFaceCost = 0.3f;
-constexpr float kEdgeTipInset = 8;     ///< Canvas units inside the target's edge.
-constexpr float kMargin = 6;           ///< Canvas units that the body keeps off all else.
+constexpr float kEdgeTipInset = 8;  ///< Canvas units inside the target's edge.
+constexpr float kMargin = 6;        ///< Canvas units that the body keeps off all else.
+/// Of the glove's length round another control, within which the body seems to point at that.
+constexpr float kNearbyReach = 0.5f;
+constexpr float kNearbyCost = 0.25f;   ///< Of the area there, against that of a control covered.
 constexpr float kFarthestText = 2.5f;  ///< Metres: the labels of the things within reach.
 constexpr float kFaintestAlpha = 0.05f;
 constexpr float kWidestControl = 0.4f;  ///< Of the screen's area; larger ones are the look pad.
@@ -68,10 +71,23 @@ Rect Grown(const Rect& rect, float by) { return {rect.min - by, rect.size + 2 * 
 
 float GloveArea(float scale) { return glove::kSize * glove::kSize * scale * scale; }
 
-float Cost(const HandPose& pose, const HandSurroundings& around, const Rect& target,
-           const Rect& screen, float scale) {
+/// What a pose costs: what its body covers, and what it lies near.
+struct PoseCost {
+    float covered = 0;
+    /// Of the neighbourhood of other controls: a body just beside a button reads as a hand on
+    /// that, though the fingertip is elsewhere. It never makes the hand shrink.
+    float nearby = 0;
+
+    float Total() const { return covered + nearby; }
+};
+
+PoseCost CostOf(const HandPose& pose, const HandSurroundings& around, const Rect& target,
+                const Rect& screen, float scale) {
     const float margin = kMargin * scale;
-    float cost = (1 - pose.size) * kShrinkCost * GloveArea(scale);
+    const float reach = kNearbyReach * glove::kSize * scale;
+    PoseCost result;
+    float& cost = result.covered;
+    cost = (1 - pose.size) * kShrinkCost * GloveArea(scale);
     for (const Quad& part : HandOutline(pose, scale)) {
         const Rect bounds = BoundsOf(part);
         cost += (Area(bounds) - Area(Intersection(bounds, screen))) * kOffScreenCost;
@@ -79,10 +95,19 @@ float Cost(const HandPose& pose, const HandSurroundings& around, const Rect& tar
         for (const Rect& rect : around.texts)
             cost += CoveredArea(part, bounds, Grown(rect, margin)) *
                     (target.Contains(rect.Center()) ? kOwnTextCost : kTextCost);
-        for (const Rect& rect : around.controls)
-            cost += CoveredArea(part, bounds, Grown(rect, margin));
+        for (const Rect& rect : around.controls) {
+            const float near = CoveredArea(part, bounds, Grown(rect, reach));
+            const float over = CoveredArea(part, bounds, Grown(rect, margin));
+            cost += over;
+            result.nearby += std::max(0.0f, near - over) * kNearbyCost;
+        }
     }
-    return cost;
+    return result;
+}
+
+float Cost(const HandPose& pose, const HandSurroundings& around, const Rect& target,
+           const Rect& screen, float scale) {
+    return CostOf(pose, around, target, screen, scale).Total();
 }
 
 std::array<Vec3, 4> WorldCorners(const Node& node, const Rect& local) {
@@ -258,8 +283,15 @@ HandPose FitHand(const Rect& target, const HandSurroundings& around, const Rect&
     }
     const Vec2 inset = glm::min(Vec2{kEdgeTipInset * scale}, target.size * 0.25f);
     AddTipsRound({target.min + inset, target.size - 2.0f * inset}, tips);
+    // Lying near another control only tells apart poses that cover as little as each other: a
+    // hand among keys close together would rather lie beside one than over one.
+    const float asGoodAsNone = kClearEnough * GloveArea(scale);
+    const auto better = [&](const PoseCost& a, const PoseCost& b) {
+        return a.covered < b.covered - asGoodAsNone ||
+               (a.covered <= b.covered + asGoodAsNone && a.Total() < b.Total());
+    };
     HandPose best{.fingertip = target.Center(), .flipX = preferFlipX};
-    float bestCost = kInfinity;
+    PoseCost bestCost{kInfinity, 0};
     for (const float size : kSizes) {
         for (const Vec2& tip : tips)
             for (const bool flipY : {false, true})
@@ -270,15 +302,14 @@ HandPose FitHand(const Rect& target, const HandSurroundings& around, const Rect&
                                             .flipY = flipY,
                                             .sideways = sideways,
                                             .size = size};
-                        const float cost = Cost(pose, around, target, screen, scale);
-                        if (cost < bestCost) {
+                        const PoseCost cost = CostOf(pose, around, target, screen, scale);
+                        if (better(cost, bestCost)) {
                             best = pose;
                             bestCost = cost;
                         }
                     }
         // Only a hand that finds no room shrinks.
-        if (bestCost - (1 - best.size) * kShrinkCost * GloveArea(scale) <=
-            kClearEnough * GloveArea(scale))
+        if (bestCost.covered - (1 - best.size) * kShrinkCost * GloveArea(scale) <= asGoodAsNone)
             break;
     }
     return best;
