@@ -227,13 +227,20 @@ void KQPfUITargetIndicator::_Aim() {
         _worldArrow->SetEdgeArrowLeadsElsewhere(throughWalls && !onScreen);
     if (onScreen)
         return;
-    const Vec2 heading = point - Vec2(screen / 2);
-    const float degrees = std::atan2(heading.y, heading.x) * kRadToDeg;
     Node& arrow = _arrowImage->GetNode();
-    const Rect footprint = marker_band::FootprintOf(arrow, degrees);
     const Vec2 now = Vec2(arrow.Position());
-    const Vec2 clear = marker_band::ClearPlace(inset, footprint, _gap, *_canvas,
-                                               wasShown ? std::optional(now) : std::nullopt);
+    // A target in plain view whose arrow above would lie under a control is pointed at from close
+    // beside it: one at the screen's edge would lead the eye away from it.
+    const std::optional<Beside> beside = worldArrowCovered && !bend && _IsInSight(projected)
+                                             ? _BesideOf(Vec2(projected))
+                                             : std::nullopt;
+    const Vec2 heading = beside ? beside->heading : point - Vec2(screen / 2);
+    const float degrees = std::atan2(heading.y, heading.x) * kRadToDeg;
+    const Rect footprint = marker_band::FootprintOf(arrow, degrees);
+    const Vec2 clear = beside
+                           ? beside->at
+                           : marker_band::ClearPlace(inset, footprint, _gap, *_canvas,
+                                                     wasShown ? std::optional(now) : std::nullopt);
     _targetAnchoredPos = _canvas->GetNode().InverseTransformPoint({clear, 0});
     _targetRotation = ::Euler(0, 0, degrees);
     // It glides along the edge, but hops over the HUD rather than slide across it, and appears
@@ -242,6 +249,38 @@ void KQPfUITargetIndicator::_Aim() {
         _arrowImage->SetAnchoredPosition(_targetAnchoredPos);
         arrow.SetRotation(_targetRotation);
     }
+}
+
+std::optional<KQPfUITargetIndicator::Beside> KQPfUITargetIndicator::_BesideOf(Vec2 target) const {
+    constexpr float kApart = 12;  ///< Canvas units between the arrow's tip and the target.
+    const Vec2 screen = Vec2(GetPlatform().ScreenSize());
+    const Rect band{Vec2(_gap), glm::max(screen - 2.0f * _gap, Vec2(0))};
+    const Node& arrow = _arrowImage->GetNode();
+    // Below it first, pointing up as the arrow over it would point down; then from either side,
+    // and from above.
+    std::optional<Beside> best;
+    float bestCovered = kInfinity;
+    for (const Vec2& heading : {Vec2{0, 1}, Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, -1}}) {
+        const Rect footprint =
+            marker_band::FootprintOf(arrow, std::atan2(heading.y, heading.x) * kRadToDeg);
+        // How far the drawn arrow reaches from its origin towards the target.
+        const float reach = heading.x > 0   ? footprint.Max().x
+                            : heading.x < 0 ? -footprint.min.x
+                            : heading.y > 0 ? footprint.Max().y
+                                            : -footprint.min.y;
+        const Vec2 at = target - heading * (reach + kApart * Canvas::ScaleFactor());
+        const Rect drawn{at + footprint.min, footprint.size};
+        if (!band.Contains(drawn.min) || !band.Contains(drawn.Max()))
+            continue;
+        const float covered = marker_band::ShareUnderAControl(drawn, *_canvas);
+        if (covered < bestCovered) {
+            best = Beside{at, heading};
+            bestCovered = covered;
+        }
+        if (covered <= 0)
+            break;
+    }
+    return best;
 }
 
 std::optional<Vec3> KQPfUITargetIndicator::_NextBend() const {

@@ -88,6 +88,13 @@ private:
     void _Aim();
     void _Glide();
     bool _IsInSight(const Vec3& projected) const;
+    /// Where the arrow lies close beside a target in sight, and which way it points to it: the
+    /// side where controls cover least of it; none where it has no room on the screen.
+    struct Beside {
+        Vec2 at;
+        Vec2 heading;
+    };
+    std::optional<Beside> _BesideOf(Vec2 target) const;
     /// Whether a control would cover much of the arrow in the world over the target.
     bool _IsWorldArrowCovered() const;
     /// Whether the line on the ground is in sight at the corner or a little past it.

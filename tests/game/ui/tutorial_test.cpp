@@ -348,8 +348,8 @@ TEST_F(TutorialTest, TheEdgeArrowStaysAwayWhileTheWorldArrowOverItsTargetIsInSig
     }
 }
 
-// An arrow in the world that a control would cover stands back, and the arrow at the screen's
-// edge says where its target is, until the view leaves it clear of the control again.
+// An arrow in the world that a control would cover stands back, until the view leaves it clear of
+// the control again; meanwhile the screen's arrow points at the target, in sight, from close by.
 TEST_F(TutorialTest, TheWorldArrowUnderAControlGivesWayToTheEdgeArrow) {
     auto& button = Show([](Node& root) -> auto& {
         return kit::AddButton(root, kit::at::Center({400, 200}, {0, 400}), {.title = "GO"});
@@ -368,6 +368,15 @@ TEST_F(TutorialTest, TheWorldArrowUnderAControlGivesWayToTheEdgeArrow) {
         EXPECT_EQ(worldArrow.PlaceOnScreen()->Max().y > buttonRect.min.y, covered) << height;
         EXPECT_EQ(worldArrow.ShownOnScreen().has_value(), !covered) << height;
         EXPECT_EQ(edgeArrow.IsActiveSelf(), covered) << height;
+        if (!covered)
+            continue;
+        const Vec2 target = Vec2(MyHelper::WorldToScreenPoint({0, 0, 5}));
+        const Vec2 at = Vec2(edgeArrow.Position());
+        const float turn = edgeArrow.EulerAngles().z * kDegToRad;
+        EXPECT_LT(Distance(at, target), 100 * Canvas::ScaleFactor()) << at.x << ", " << at.y;
+        EXPECT_GT(glm::dot(Vec2{std::cos(turn), std::sin(turn)}, glm::normalize(target - at)),
+                  0.95f);
+        EXPECT_FALSE(Overlaps(DrawnMarker(edgeArrow), buttonRect));
     }
 }
 
