@@ -1,5 +1,6 @@
 #include "game/people/behaviour/destination_tasks.h"
 
+#include "engine/navigation/navigation.h"
 #include "game/kitchen/boxes/container_box.h"
 #include "game/kitchen/front/counter_base.h"
 #include "game/kitchen/front/menu_serve_table.h"
@@ -9,6 +10,10 @@
 #include "game/store/game_manager.h"
 #include "game/store/managers/customer_manager.h"
 #include "game/store/points/wait_line.h"
+
+#include <optional>
+#include <ranges>
+#include <span>
 
 namespace {
 
@@ -27,18 +32,71 @@ TaskStatus KQBTSetTargetDestinationOfStoreEntrance::OnTick() {
 }
 
 /// Points come round at random, each once a round; one that another customer has taken is passed
-/// over, unless every one of them is taken.
+/// over. When every one of them is taken the customer waits on a spot of their own beside the
+/// crowd, clear of everybody else's, rather than walking into somebody who stands on a taken one.
 TaskStatus KQBTSetTargetDestinationOfStoreMenuWait::_Tick(KQPfNPCCustomer& customer) {
-    const auto isTaken = [&](const Node* point) {
-        return std::ranges::any_of(GameManager().Customer().GetAllCustomers(), [&](auto* other) {
-            return other != &customer && other->TargetDestination() == point;
-        });
+    const auto others = [&] {
+        return GameManager().Customer().GetAllCustomers() |
+               std::views::filter([&](auto* other) { return other != &customer; });
     };
+    const auto isTaken = [&](const Node* point) {
+        return std::ranges::any_of(
+            others(), [&](auto* other) { return other->TargetDestination() == point; });
+    };
+    std::vector<Node*> seen;
     Node* point = nullptr;
-    for (int i = 0; i < kMostMenuWaitPoints && (!point || isTaken(point)); ++i)
+    for (int i = 0; i < kMostMenuWaitPoints && (!point || isTaken(point)); ++i) {
         point = GameManager().City_GetStoreRandomMenuWaitPointForCustomer(
             customer.TargetFoodTruckType());
+        if (point && !Contains(seen, point))
+            seen.push_back(point);
+    }
+    if (Node* spare = point && isTaken(point) ? _SpareSpotBeside(customer, seen) : nullptr)
+        point = spare;
     return StorePoint(storeResult, point);
+}
+
+Node* KQBTSetTargetDestinationOfStoreMenuWait::_SpareSpotBeside(KQPfNPCCustomer& customer,
+                                                                std::span<Node* const> points) {
+    // As far apart as the points themselves stand, so that two bodies never touch.
+    constexpr float kApart = 0.8f;
+    constexpr int kDirections = 8;
+    constexpr int kRings = 2;
+    std::vector<Vec3> taken;
+    for (const Node* point : points)
+        taken.push_back(point->Position());
+    for (const KQPfNPCCustomer* other : GameManager().Customer().GetAllCustomers())
+        if (other != &customer && other->TargetDestination())
+            taken.push_back(other->TargetDestination()->Position());
+    Vec3 centre{};
+    for (const Node* point : points)
+        centre += point->Position() / float(points.size());
+    const auto isClear = [&](Vec3 place) {
+        return std::ranges::none_of(
+            taken, [&](Vec3 other) { return Length(Flat(other - place)) < kApart - 1e-3f; });
+    };
+    const Node* nearest = nullptr;
+    std::optional<Vec3> best;
+    for (int ring = 1; ring <= kRings && !best; ++ring)
+        for (const Node* point : points)
+            for (int i = 0; i < kDirections; ++i) {
+                const float angle = glm::two_pi<float>() * float(i) / kDirections;
+                const Vec3 place = point->Position() + Vec3{std::cos(angle), 0, std::sin(angle)} *
+                                                           (kApart * float(ring));
+                const auto onGround = Navigation::SamplePosition(place, 0.05f);
+                if (!onGround || !isClear(*onGround))
+                    continue;
+                if (!best || Length(Flat(*onGround - centre)) < Length(Flat(*best - centre))) {
+                    best = *onGround;
+                    nearest = point;
+                }
+            }
+    if (!best || !nearest->Parent())
+        return nullptr;
+    if (!_spareSpot)
+        _spareSpot = &nearest->Parent()->AddChild("SpareMenuWait");
+    _spareSpot->SetPositionAndRotation(*best, nearest->Rotation());
+    return _spareSpot;
 }
 
 TaskStatus KQBTSetTargetDestinationOfTargetCounter::_Tick(KQPfNPCCustomer& customer) {

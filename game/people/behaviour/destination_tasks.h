@@ -2,6 +2,8 @@
 
 #include "game/people/behaviour/task_bases.h"
 
+#include <span>
+
 // Each chooses a point to walk to. One that finds none fails, and leaves its result as it is.
 
 class KQBTSetTargetDestinationOfStoreEntrance : public ActionTask {
@@ -19,6 +21,10 @@ public:
 
 private:
     TaskStatus _Tick(KQPfNPCCustomer& customer) override;
+    /// Null when there is no room beside the points.
+    Node* _SpareSpotBeside(KQPfNPCCustomer& customer, std::span<Node* const> points);
+
+    Ref<Node> _spareSpot;  ///< This customer's own, beside the others when all points are taken.
 };
 
 /// The tail of the counter's line, which it does not book; or one of the counter's ways out.

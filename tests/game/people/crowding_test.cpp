@@ -1,7 +1,11 @@
 #include "content/models/store/truck_plan.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/people/customer.h"
+#include "game/store/city/branch_section.h"
+#include "game/store/city/city.h"
+#include "game/store/points/random_points.h"
 #include "game/tables/static_data.h"
+#include "tests/game/people/people_test.h"
 #include "tests/support/store_test.h"
 #include "tools/robot/prepared_saves.h"
 
@@ -152,6 +156,63 @@ TEST_F(CrowdingTest, NobodyStandsOrWalksInsideAnotherOnABusyDay) {
                    where->seconds, where->who);
     EXPECT_LE(watch.outside.seconds, kLongestTouch + kClockSlack) << watch.outside.who;
     EXPECT_LE(watch.inKitchens.seconds, kLongestSqueeze + kClockSlack) << watch.inKitchens.who;
+}
+
+/// One truck whose cashier is slow and whose kitchen cooks nothing, so that those who have paid
+/// pile up waiting for their food.
+class WaitingCrowdTest : public PeopleTest {
+protected:
+    WaitingCrowdTest() { platform.step = 1.0f / 30; }
+};
+
+// More customers wait for their food than there are spots to wait on: no two are sent to one spot,
+// and nobody stands inside anybody else.
+TEST_F(WaitingCrowdTest, MoreWaitForFoodThanThereAreSpotsAndNoneShareOne) {
+    constexpr double kPaymentEvery = 12;  // Seconds.
+    constexpr double kRun = 900;          // Seconds.
+    constexpr float kApart = 0.5f;        // Between two spots, at the least.
+    using Status = KQPfNPCCustomer::KQCustomerStatus;
+    Stock(200);
+    Open();
+    OverlapWatch watch;
+    double nextPayment = 0;
+    int mostWaiting = 0;
+    std::string shared;
+    const double end = Time::Now() + kRun;
+    while (Time::Now() < end) {
+        RunFrames();
+        if (KQPfNPCCustomer* paying = Counter().PendingCustomer();
+            Time::Now() >= nextPayment && paying &&
+            paying->CurrentStatus() == Status::Checkingout) {
+            paying->SetDidPaymentComplete(true);
+            nextPayment = Time::Now() + kPaymentEvery;
+        }
+        std::vector<const KQPfNPCCustomer*> waiting;
+        for (const KQPfNPCCustomer* customer : GameManager().Customer().GetAllCustomers())
+            if (const Node* spot = customer->TargetDestination();
+                customer->CurrentStatus() == Status::WaitingMenu && spot && spot->Parent() &&
+                spot->Parent()->Name() == "MenuWaiting")
+                waiting.push_back(customer);
+        mostWaiting = std::max(mostWaiting, CountOf(waiting));
+        for (size_t i = 0; i < waiting.size() && shared.empty(); ++i)
+            for (size_t j = 0; j < i; ++j) {
+                const Vec3 spot = waiting[i]->TargetDestination()->Position();
+                if (Length(Flat(spot - waiting[j]->TargetDestination()->Position())) < kApart)
+                    shared = fmt::format("{} and {} at ({:.2f}, {:.2f}) after {:.0f} s",
+                                         waiting[i]->GetNode().Name(), waiting[j]->GetNode().Name(),
+                                         spot.x, spot.z, kRun - (end - Time::Now()));
+            }
+        watch.See(Time::Now());
+    }
+    watch.Finish();
+    fmt::print("most waiting {}, longest overlap {:.2f} s: {}\n", mostWaiting,
+               watch.outside.seconds, watch.outside.who);
+    const KQPfCity& city = *GameManager().City();
+    const KQPfBranchSection& section =
+        *city._sections[city.Section_GetNearestSection(Truck(truck).Position())];
+    EXPECT_GT(mostWaiting, CountOf(section.CustomerMenuWaitingPoints()->_randomPoints));
+    EXPECT_EQ(shared, "");
+    EXPECT_LE(watch.outside.seconds, kLongestTouch + kClockSlack) << watch.outside.who;
 }
 
 }  // namespace
