@@ -10,12 +10,16 @@ inline constexpr int kUiLayer = 5;
 /// A screen canvas covers the screen, and is scaled so that it is at least 1920 by 1080 units. Its
 /// pose is pinned: it ignores its parent's and any that is set, yet follows the parent's active
 /// state and end. A world canvas is a rectangle in the scene, read by looking along its +z; it is
-/// unlit, hidden by what stands before it, and takes no touches.
+/// unlit, hidden by what stands before it unless it is drawn over the world, and takes no touches.
 class Canvas final : public UiElement {
 public:
     enum class Space : int32_t { Screen, World };
 
     static constexpr Vec2 kReferenceSize{1920, 1080};
+
+    /// World canvases only: drawn after the whole world and over it, far to near, so that nothing
+    /// of the world hides it, as a speech bubble that must be read past a window's frame.
+    bool drawnOverWorld = false;
 
     explicit Canvas(Space space = Space::Screen) : _space(space) {}
 

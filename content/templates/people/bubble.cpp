@@ -66,6 +66,8 @@ void BuildBubble(Node& root) {
     // The root turns its front to the camera, and a canvas is read from behind.
     Node& canvas = AddWorldCanvas(bubble._pivot, kCanvasSize, kCanvasSize.x * kMetresPerUnit,
                                   {.rotation = Yaw(180)});
+    // What a speaker in view says is read past the truck's window frames and counters.
+    canvas.Get<Canvas>()->drawnOverWorld = true;
     AddOrderLayout(bubble, canvas);
     AddTalkLayout(bubble, canvas);
 }

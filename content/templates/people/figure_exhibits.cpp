@@ -2,12 +2,15 @@
 #include "content/models/people/people.h"
 #include "content/models/store/branches.h"
 #include "content/models/store/trucks.h"
+#include "content/screens/kit/basics.h"
 #include "content/templates/people/animation_graphs.h"
 #include "content/templates/people/figure.h"
 #include "engine/mesh/shapes.h"
 #include "engine/render/add_model.h"
 #include "engine/render/lighting.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/catalog/menu_type_list.h"
+#include "game/people/chat_dialog.h"
 
 namespace {
 
@@ -183,6 +186,33 @@ void StageQueue(Node& root) {
               KQStaffType::FoodTruckCrew_2);
 }
 
+/// The queue as the player meets it: the first at the window shows an order beside them, the others
+/// talk over their heads.
+void ShowTheQueueTalking(Node& root) {
+    constexpr Vec3 kBesideTheWindow{-0.5f, 1.35f, 0.1f};
+    constexpr Vec3 kOverTheHead{0, 1.75f, 0};
+    const auto childrenNamed = [](const Node& parent, std::string_view name) {
+        std::vector<Node*> found;
+        for (Node* child : parent.Children())
+            if (child->Name() == name)
+                found.push_back(child);
+        return found;
+    };
+    bool first = true;
+    for (const Node* truck : childrenNamed(root, "Truck"))
+        for (const std::string_view place : {"Counter", "ServeTable"})
+            for (const Node* spot : childrenNamed(*truck, place))
+                for (Node* customer : childrenNamed(*spot, "Customer")) {
+                    if (std::exchange(first, false))
+                        PopChatDialog(*customer, kBesideTheWindow)
+                            ->ShowChatDialogMenu({KQMenuType::HotDog_Classic}, nullptr, 0);
+                    else
+                        PopChatDialog(*customer, kOverTheHead)
+                            ->ShowChatDialogTalk(kit::Term("Talk_NoAvailableCounter4"), nullptr,
+                                                 nullptr, 0);
+                }
+}
+
 void AddQueueExhibits(Resources& resources) {
     const Pose counter =
         branch_plan::PlanOf(DescriptorElement::KQCityType::City1).sites[0].GetPose() *
@@ -190,7 +220,11 @@ void AddQueueExhibits(Resources& resources) {
     const auto add = [&](std::string_view name, Vec3 eye, Vec3 target) {
         const Viewpoint view{counter.TransformPoint(eye), counter.TransformPoint(target)};
         AddExhibit(resources, fmt::format("People/Queue/{}", name),
-                   {.build = StageQueue, .view = view, .seconds = 1.5f});
+                   {.build = StageQueue,
+                    .prepare = ShowTheQueueTalking,
+                    .view = view,
+                    .seconds = 1.5f,
+                    .needsGame = true});
     };
     add("FromCounter", {0, 1.55f, -0.5f}, {0.1f, 1.35f, 1.15f});
     add("FromOutside", {4.6f, 1.5f, 4.2f}, {0.6f, 1.15f, 1.6f});

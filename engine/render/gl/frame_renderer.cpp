@@ -132,6 +132,8 @@ void FrameRenderer::_DrawWorld(const Camera& camera, Frame& frame, GLuint frameb
         _sky.Draw(_light, frame);
     _DrawBlended(frame);
     _DrawOutlines(frame);
+    UseBlendedState(false);
+    _overlay.DrawOverWorld(frame);
 }
 
 void FrameRenderer::_DrawSurfaces(const BatchList& batches, Frame& frame, int drawsPerFlush) {

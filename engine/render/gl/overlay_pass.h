@@ -42,6 +42,9 @@ public:
     /// gathered, and is called before anything else is drawn and at the end.
     virtual void QueueInWorld(Frame& frame, std::vector<BlendedDraw>& queue) = 0;
     virtual void FlushInWorld(Frame& frame) = 0;
+    /// The world canvases that are drawn over the world, once all of it is drawn. It turns the
+    /// depth test off.
+    virtual void DrawOverWorld(Frame& frame) = 0;
     /// The last step of a frame.
     virtual void DrawOnScreen(Frame& frame) = 0;
 };

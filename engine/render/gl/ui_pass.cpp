@@ -140,14 +140,18 @@ void UiPass::QueueInWorld(Frame& frame, std::vector<BlendedDraw>& queue) {
     std::vector<Canvas*> canvases = GetUi().Canvases(Canvas::Space::World);
     std::erase_if(canvases,
                   [&](const Canvas* canvas) { return !IsInView(*canvas, frame.view.frustum); });
-    // Painted in the order in which they are drawn, so that neighbours lie side by side.
+    // Painted in the order in which they are drawn, so that neighbours lie side by side, and
+    // those over the world after all the others.
     std::ranges::stable_sort(canvases, {}, [&](const Canvas* canvas) {
-        return std::pair{canvas->SortOrder(),
-                         -Distance(frame.view.eye, canvas->GetNode().Position())};
+        return std::tuple{canvas->drawnOverWorld, canvas->SortOrder(),
+                          -Distance(frame.view.eye, canvas->GetNode().Position())};
     });
     const std::vector<size_t> starts = _Prepare(_world, canvases);
+    const size_t amidWorld = static_cast<size_t>(
+        std::ranges::find_if(canvases, &Canvas::drawnOverWorld) - canvases.begin());
     _pending = {};
-    for (size_t i = 0; i < canvases.size(); ++i)
+    _overWorld = {starts[amidWorld], starts.back()};
+    for (size_t i = 0; i < amidWorld; ++i)
         queue.push_back({canvases[i]->GetNode().Position(), canvases[i]->SortOrder(),
                          [this, &frame, from = starts[i], to = starts[i + 1]] {
                              if (from != _pending.to)
@@ -161,6 +165,12 @@ void UiPass::QueueInWorld(Frame& frame, std::vector<BlendedDraw>& queue) {
 void UiPass::FlushInWorld(Frame& frame) {
     _Draw(_world, _program, _pending.from, _pending.to, frame.view.viewProjection, frame.stats);
     _pending.from = _pending.to;
+}
+
+void UiPass::DrawOverWorld(Frame& frame) {
+    glDisable(GL_DEPTH_TEST);
+    _Draw(_world, _program, _overWorld.from, _overWorld.to, frame.view.viewProjection, frame.stats);
+    _overWorld = {};
 }
 
 void UiPass::DrawOnScreen(Frame& frame) {

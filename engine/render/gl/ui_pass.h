@@ -11,9 +11,10 @@ class Canvas;
 namespace gl {
 
 /// Draws the canvases: in the world, one draw for each run of them that nothing else comes between
-/// in the far-to-near order. The screen takes one for the opaque middles of its large boxes, and
-/// one for each run of shapes that read the atlas or do not. Those middles are also marked in the
-/// depth buffer before the world is drawn, so that nothing under them is shaded.
+/// in the far-to-near order, and one for those drawn over the world. The screen takes one for the
+/// opaque middles of its large boxes, and one for each run of shapes that read the atlas or do not.
+/// Those middles are also marked in the depth buffer before the world is drawn, so that nothing
+/// under them is shaded.
 class UiPass final : public OverlayPass {
 public:
     UiPass();
@@ -22,6 +23,7 @@ public:
     void CoverWorld(Frame& frame) override;
     void QueueInWorld(Frame& frame, std::vector<BlendedDraw>& queue) override;
     void FlushInWorld(Frame& frame) override;
+    void DrawOverWorld(Frame& frame) override;
     void DrawOnScreen(Frame& frame) override;
 
 private:
@@ -55,6 +57,7 @@ private:
     /// Counts the atlas's new layouts: what was painted before one must be painted again.
     int _atlasLayouts = 0;
     Run _pending;
+    Run _overWorld;  ///< The world's canvases that are drawn over it, which are painted last.
     Layer _world;
     Layer _screen;
     std::vector<ShapeRun> _screenRuns;

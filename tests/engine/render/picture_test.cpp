@@ -348,6 +348,31 @@ TEST_F(PictureTest, WorldCanvasesThatNothingComesBetweenShareADraw) {
     EXPECT_EQ(PixelAt(0, 0), Pack(kRed));
 }
 
+// A sign under a roof is hidden by it, unless it is drawn over the world; of two drawn over it, the
+// nearer covers the other.
+TEST_F(PictureTest, AWorldCanvasDrawnOverTheWorldShowsThroughWhatStandsBeforeIt) {
+    Sun::Main()->castsShadows = false;
+    const auto addSign = [](Color color, Vec3 at) -> Canvas& {
+        Node& node = CreateNode("Sign");
+        node.SetLocalPose({at, Euler(90, 0, 0), Vec3{0.01f}});
+        auto& canvas = node.Add<Canvas>(Canvas::Space::World);
+        canvas.GetRect().SetSize({100, 100});
+        auto& face = AddRect(node, "Face").GetNode().Add<Image>();
+        face.box = Box{};
+        face.SetColor(color);
+        return canvas;
+    };
+    Place(shapes::Box({8, 0.2f, 1}, kGreen), {0, 3, 0}, Unlit());
+    addSign(kRed, {-2, 1, 0});
+    addSign(kBlue, {2, 1, 0}).drawnOverWorld = true;
+    addSign(kRed, {2.2f, 1.5f, 0}).drawnOverWorld = true;
+    RunFrames();
+    EXPECT_EQ(PixelAt(-2, 0), Pack(kGreen)) << "the roof hides a plain sign";
+    EXPECT_EQ(PixelAt(1.6f, 0), Pack(kBlue))
+        << "a sign drawn over the world shows through the roof";
+    EXPECT_EQ(PixelAt(2.4f, 0), Pack(kRed)) << "the nearer sign is drawn last";
+}
+
 TEST_F(PictureTest, ALinesTextureFlowsWithItsOffset) {
     auto& line = CreateNode("Line").Add<LineRenderer>();
     line.points = {{-3, 0.1f, 0}, {-3, 0.1f, 0}, {2, 0.1f, 0}};
