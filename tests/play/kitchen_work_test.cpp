@@ -17,6 +17,7 @@
 #include "game/tables/static_data.h"
 #include "game/tables/terms.h"
 #include "game/ui/kit/buttons/simple_button.h"
+#include "game/ui/tutorial/slide_in_panels.h"
 #include "tests/play/play_test.h"
 #include "tests/support/stock_books.h"
 
@@ -207,6 +208,32 @@ TEST_F(KitchenWork, EveryUnitIsAccountedForFromTheBoxToTheCustomer) {
     for (const auto& [type, count] : Tables().MenuInfo.Util_GetIngredientCountFor(kHotDog))
         expected[type] -= count;
     expectBooksToBalance("taken by the customer");
+}
+
+// The station's lists slide in from below as a dish is begun and once it is finished: the leave
+// button stays where it rests, and a tap reaches it, in every frame of that.
+TEST_F(KitchenWork, TheLeaveButtonKeepsItsPlaceWhileADishIsMade) {
+    EnterStore();
+    jobs::FetchIngredient(robot, Truck(), kSausage);
+    jobs::FillMachine(robot, Station());
+    jobs::GrillBatch(robot, Station(), kSausage);
+    robot.Wait(1);
+    const auto* leave = sight::Find<KQPfUIQueryExitFacility>();
+    ASSERT_TRUE(leave);
+    const Node& button = leave->_btnExitFacility->GetNode();
+    const std::optional<Vec2> atRest = sight::TouchPointOf(button);
+    ASSERT_TRUE(atRest);
+    const double start = Time::Now();
+    std::set<std::string> misses;  ///< Tenths of a second in.
+    robot.onFrame = [&] {
+        const std::optional<Vec2> now = sight::TouchPointOf(button);
+        if (!now || Distance(*now, *atRest) > 1)
+            misses.insert(fmt::format("{:.1f} s", Time::Now() - start));
+    };
+    jobs::Assemble(robot, Station(), kHotDog);
+    robot.Wait(2);
+    robot.onFrame = nullptr;
+    EXPECT_THAT(misses, testing::IsEmpty());
 }
 
 TEST_F(KitchenWork, QuickTapsOnAStationsTrayAllCount) {

@@ -20,8 +20,8 @@ constexpr Color kDisplay = Color::Hex(0xd9f5d0);
 Node& AddBody(KQPfUICheckoutMethodBase& panel, const Tone& tone, const Icon& icon,
               std::string_view title) {
     AddCanvas(panel.GetNode(), order::kPanels);
-    panel._pivot = RectOf(AddGroup(AddSafeArea(panel), "Pivot",
-                                   at::BottomRight(kPanelSize, {kMargin, hud::kLeaveBand})));
+    panel._pivot = RectOf(AddGroup(hud::AddAboveLeaveBand(AddSafeArea(panel)), "Pivot",
+                                   at::BottomRight(kPanelSize, {kMargin, 0})));
     Image& face = AddSlab(panel._pivot, at::Fill(), tone, 44);
     face.catchesTouches = true;
     Node& line = AddGroup(face, "Title", at::TopStrip(kTitleHeight, 4, 28));

@@ -32,6 +32,12 @@ void AddTaskGround(Parent parent) {
 
 }  // namespace
 
+Node& AddAboveLeaveBand(Parent safeArea) {
+    Node& band = AddGroup(safeArea, "AboveLeaveBand", at::Fill({.bottom = kLeaveBand}));
+    band.Add<RectMask>();
+    return band;
+}
+
 Image& AddGlass(Parent parent, const Placement& placement, float radius) {
     Image& plate = AddPlate(parent, placement, radius);
     plate.SetAlpha(kGlassAlpha);

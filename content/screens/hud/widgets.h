@@ -15,6 +15,11 @@ inline constexpr float kLeaveBand = 176;
 /// A panel this wide at the side of the screen covers nothing that is tapped at a station.
 inline constexpr float kSideWidth = 316;
 
+/// All of the safe area above the leave button's band, and only that shows of what lies in it: a
+/// panel that slides up from below the screen comes out from over the leave button, which keeps
+/// its place and can be tapped meanwhile.
+Node& AddAboveLeaveBand(kit::Parent safeArea);
+
 inline constexpr Vec2 kDayAndTimeSize{356, 136};
 inline constexpr Vec2 kNextTaskSize{604, 132};
 /// The top row (clock, task, counters) stands this far below the top of the screen, and ends at

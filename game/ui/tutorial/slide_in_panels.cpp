@@ -1,7 +1,6 @@
 #include "game/ui/tutorial/slide_in_panels.h"
 
 #include "engine/tween/tween.h"
-#include "game/ui/hud/panel_passing.h"
 #include "game/ui/kit/buttons/simple_button.h"
 #include "game/ui/tutorial/tutorial_tap.h"
 
@@ -38,29 +37,7 @@ bool SlideInButtonPanel::_TryToShowTapHand() {
     return _tutorialTap != nullptr;
 }
 
-void SlideInButtonPanel::OnUpdate() {
-    const bool aside = panel_passing::IsPassing();
-    if (aside == _standingAside)
-        return;
-    _standingAside = aside;
-    if (!_buttonWanted)
-        return;
-    if (aside)
-        return _MoveButton(false, false);
-    // Back from standing aside, the button pops up in its place: slid in from past the screen's
-    // edge, it would show cut off by it for a moment, beside the panel that has come to rest.
-    _MoveButton(true, false);
-    _Button()->ShowObject(false, false);
-    _Button()->ShowObject(true, true);
-}
-
 void SlideInButtonPanel::_ShowButton(bool show, bool withEffect) {
-    _buttonWanted = show;
-    _standingAside = panel_passing::IsPassing();
-    _MoveButton(show && !_standingAside, withEffect && !_standingAside);
-}
-
-void SlideInButtonPanel::_MoveButton(bool show, bool withEffect) {
     KQPfUISimpleButton& button = *_Button();
     const Vec3 shown = _posButtonCloseStore;
     const Vec3 hidden = shown + _posButtonHideOffset;

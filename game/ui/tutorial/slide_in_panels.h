@@ -7,7 +7,8 @@
 class KQPfUITutorialTap;
 
 /// Base of the panels that are one button, which slides in from the right. They block nothing else
-/// and do not pause the game. The button stands aside while a facility's panel slides past it.
+/// and do not pause the game. The button stays in its place while a facility's panel slides in
+/// above it, which shows only above the button's band.
 class SlideInButtonPanel : public DialogBase {
 public:
     // Set by the template.
@@ -19,7 +20,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnUpdate() override;
 
     virtual KQPfUISimpleButton* _Button() const = 0;
     virtual void _OnButtonClicked() = 0;
@@ -30,12 +30,9 @@ protected:
 
 private:
     void _ShowButton(bool show, bool withEffect);
-    void _MoveButton(bool show, bool withEffect);
 
     Lease<KQPfUITutorialTap> _tutorialTap;
     Vec3 _posButtonCloseStore{0};
-    bool _buttonWanted = false;
-    bool _standingAside = false;
 };
 
 /// The button that leaves a counter or a machine.

@@ -703,9 +703,8 @@ TEST_F(TutorialTest, TheLeaveButtonReportsItsInteractionFirstAndWorksAgainFromTh
     }
 }
 
-// It stands aside while a panel slides past it, and then it is back whole in its place in every
-// frame, where sliding in from past the edge it had shown cut off by it.
-TEST_F(TutorialTest, TheLeaveButtonComesBackWholeFromStandingAside) {
+// It rests whole on the screen, and stays there while a panel slides in above it.
+TEST_F(TutorialTest, TheLeaveButtonRestsWholeAndStaysWhileAPanelSlides) {
     Lease panel = Pool().PopupObject<KQPfUIQueryExitFacility>(PoolId::KQPfUIQueryExitFacility);
     panel->ShowDialogBox(KQInteractionType::Machine_Unoccupy, 7, {Owner::Forever(), [](auto&) {}});
     RunFor(1);
@@ -715,16 +714,12 @@ TEST_F(TutorialTest, TheLeaveButtonComesBackWholeFromStandingAside) {
     ASSERT_TRUE(screen.Contains(atRest.min) && screen.Contains(atRest.Max()));
 
     panel_passing::Begin(0.5f);
-    RunFrames();
-    EXPECT_FALSE(panel->_btnExitFacility->IsVisible()) << "aside";
-    for (float played = 0; played < 1.5f; played += platform.step) {
+    for (float played = 0; played < 1; played += platform.step) {
         RunFrames();
-        const Rect now = ScreenRectOf(button);
-        EXPECT_TRUE(!panel->_btnExitFacility->IsVisible() || now.Max().x <= screen.Max().x)
-            << "cut off after " << played << " s";
+        ASSERT_TRUE(panel->_btnExitFacility->IsVisible()) << "hidden after " << played << " s";
+        ASSERT_NEAR(ScreenRectOf(button).Center().x, atRest.Center().x, 1)
+            << "moved after " << played << " s";
     }
-    EXPECT_TRUE(panel->_btnExitFacility->IsVisible());
-    EXPECT_NEAR(ScreenRectOf(button).Center().x, atRest.Center().x, 1);
     panel->DestroySelf();
 }
 
