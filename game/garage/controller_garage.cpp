@@ -3,6 +3,7 @@
 #include "engine/ui/label.h"
 #include "game/archive/archive_manager.h"
 #include "game/catalog/pool_id_list.h"
+#include "game/core/afx_global.h"
 #include "game/core/asset_managers.h"
 #include "game/core/audio_manager.h"
 #include "game/core/managers.h"
@@ -26,8 +27,10 @@
 #include "game/ui/hud/next_task.h"
 #include "game/ui/kit/buttons/simple_button.h"
 #include "game/ui/tutorial/hand_click.h"
+#include "game/ui/tutorial/hand_fit.h"
 #include "game/ui/tutorial/overlays.h"
 #include "game/ui/tutorial/tutorial_base.h"
+#include "game/ui/tutorial/tutorial_tap.h"
 
 using enum KQTabMenuItemType;
 using Mode = KQPfGarageElementFoodTruck::KQFoodTruckVisibleMode;
@@ -60,6 +63,15 @@ void ControllerGameGarage::OnCreate() {
     _ui = GetNode().Get<ControllerUIGarage>();
     if (_ui && Wired(ParentHand))
         _ui->SetController(this);
+}
+
+void ControllerGameGarage::OnUpdate() {
+    if (!_menuApp || !_readyToStart)
+        return;
+    const bool handExists = GetScenes().Find<KQPfUITutorialTap>() != nullptr;
+    if (_handAfterDialogs.Update(handExists, AfxGlobal::InputSystem_WasTouchPressed(),
+                                 IsCoveredFromAbove(&_menuApp->GetNode()), Time::UnscaledNow()))
+        _TryToShowTutorialOnCurrentPage();
 }
 
 void ControllerGameGarage::OnStart() {
@@ -307,9 +319,7 @@ void ControllerGameGarage::_OnButtonAchievement() {
     if (!dialog)
         return;
     KQPfUIMenuGarageMain* hud = _ui ? _ui->MenuMain() : nullptr;
-    // The press on the trophy ended the hand that the task had shown.
-    dialog->ShowDialogBox(true, hud ? hud->UIEnergy() : nullptr,
-                          {this, [this] { _TryToShowTutorialOnCurrentPage(); }});
+    dialog->ShowDialogBox(true, hud ? hud->UIEnergy() : nullptr, {this, [] {}});
 }
 
 void ControllerGameGarage::_OnButtonTaskClicked() {

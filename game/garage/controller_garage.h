@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "game/garage/app_interfaces.h"
+#include "game/ui/tutorial/hand_after_dialogs.h"
 
 class ControllerCameraManager;
 class ControllerUIGarage;
@@ -103,6 +104,8 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
+    /// Brings the task's hand back once a dialog that ended it has closed.
+    void OnUpdate() override;
 
 private:
     // Setting up.
@@ -161,6 +164,7 @@ private:
     Ref<ControllerUIGarage> _ui;
     Lease<KQPfUISetting> _uiSetting;
     Lease<KQPfUIHandClick> _handClick;
+    HandAfterDialogs _handAfterDialogs;
     bool _readyToStart = false;
     bool _isStartingToSell = false;
 };

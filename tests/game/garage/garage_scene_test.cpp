@@ -1,7 +1,9 @@
 #include "tests/game/garage/garage_scene_test.h"
 #include "game/dialogs/achievements.h"
+#include "game/dialogs/garage/buy_dialogs.h"
 #include "game/dialogs/introductions.h"
 #include "game/effects/ui_bursts.h"
+#include "game/ui/hud/day_and_time.h"
 #include "game/ui/kit/buttons/check_button.h"
 
 #include "game/ui/tutorial/hand_click.h"
@@ -287,6 +289,51 @@ TEST_F(GarageSceneTest, TheTasksHandComesBackOnceTheAchievementsClose) {
     ASSERT_TRUE(RunUntil([] { return !GetScenes().Find<KQPfUIAchievements>(); }));
     RunFor(kSettle);
     EXPECT_EQ(pointedAt(), target);
+}
+
+// Any press ends the task's hand, the one that opens a dialog too; once that dialog has closed, the
+// hand points at the task's target again, whatever the dialog was. One that opens none ends it.
+TEST_F(GarageSceneTest, TheTasksHandComesBackOnceADialogThatItsPressOpenedCloses) {
+    Enter();
+    KQPfUIMenuGarageMain& hud = *Garage().UI()->MenuMain();
+    const auto pointedAt = [] {
+        const auto* hand = GetScenes().Find<KQPfUITutorialTap>();
+        return hand && hand->IsVisible() ? hand->PointedAt() : nullptr;
+    };
+    struct Dialog {
+        std::string_view name;
+        const Node& opener;
+        std::function<KQPfUISimpleButton*()> exit;  ///< Null once it has closed.
+    };
+    const Dialog dialogs[] = {
+        {"settings", hud._btnSettings->GetNode(),
+         [] {
+             auto* settings = GetScenes().Find<KQPfUISetting>();
+             return settings ? settings->_btnExit.Get() : nullptr;
+         }},
+        {"the phone's truck shop", *App()._radioGroupFoodTrucks->GetCenterPointOfPlusButton(),
+         [] {
+             auto* shop = GetScenes().Find<KQPfUIDialogBuyTruck>();
+             return shop ? shop->_btnExit.Get() : nullptr;
+         }},
+    };
+    for (const Dialog& dialog : dialogs) {
+        TapOn(hud.UINextTask()->GetCenterPoint());
+        const Node* target = pointedAt();
+        ASSERT_TRUE(target) << "the task shows no hand";
+
+        TapOn(dialog.opener);
+        KQPfUISimpleButton* exit = dialog.exit();
+        ASSERT_TRUE(exit) << dialog.name;
+        EXPECT_FALSE(pointedAt()) << dialog.name;
+        Press(*exit);
+        ASSERT_TRUE(RunUntil([&] { return !dialog.exit(); })) << dialog.name;
+        RunFor(kSettle);
+        EXPECT_EQ(pointedAt(), target) << dialog.name;
+    }
+    TapOn(hud.UIDayAndTime()->GetNode());
+    RunFor(kSettle);
+    EXPECT_FALSE(pointedAt()) << "after a press that opened nothing";
 }
 
 TEST_F(GarageSceneTest, TheHudSlidesOffTheScreenOutwardsAndBackIntoPlace) {
