@@ -64,7 +64,7 @@ private:
 
     TaskPtr Collect() const {
         return Sequence(
-            AlwaysSucceed(WalkToWaitingSpot()), Leaf<KQBTCustomerCheckMenuPrepared>(),
+            UntilSuccess(Sequence(AlwaysSucceed(WalkToWaitingSpot()), WaitForFood())),
             UntilSuccess(Leaf<KQBTCustomerOccupyMenuServeTable>([&](auto& t) {
                 t.TargetMenuServeTable = kServeTable;
                 t.TargetDestination = _goal;
@@ -138,6 +138,15 @@ private:
                 t.LookForwardRandomAngle = true;
                 t.LookForwardRandomAngleRange = {-25, 25};
             }));
+    }
+
+    /// Until the food is ready. One who waits beside the crowd, since every spot of it was taken,
+    /// stops waiting as soon as a spot frees, so as to go there.
+    TaskPtr WaitForFood() const {
+        const auto canMoveUp = [&customer = _customer] {
+            return CanLeaveSpareMenuWaitSpot(customer);
+        };
+        return While(Invert(Check(canMoveUp)), Leaf<KQBTCustomerCheckMenuPrepared>());
     }
 
     // At the table.

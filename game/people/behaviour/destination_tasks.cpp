@@ -7,8 +7,12 @@
 #include "game/kitchen/front/table_base.h"
 #include "game/kitchen/front/trash_can_base.h"
 #include "game/people/behaviour/wait_line_tasks.h"
+#include "game/store/city/branch_section.h"
+#include "game/store/city/city.h"
+#include "game/store/food_truck.h"
 #include "game/store/game_manager.h"
 #include "game/store/managers/customer_manager.h"
+#include "game/store/points/random_points.h"
 #include "game/store/points/wait_line.h"
 
 #include <optional>
@@ -24,7 +28,38 @@ const KQPfTableChairBase* ChairOf(const KQSharedTable& table, const SharedInt& c
     return table.Value() ? table.Value()->GetChairAt(chairIndex.Value()) : nullptr;
 }
 
+/// Whether a customer other than `customer` is bound for the point.
+bool IsTakenByAnother(const Node* point, const KQPfNPCCustomer& customer) {
+    return std::ranges::any_of(GameManager().Customer().GetAllCustomers(), [&](auto* other) {
+        return other != &customer && other->TargetDestination() == point;
+    });
+}
+
+/// The spots of the crowd that waits for food from the customer's truck; none without a truck.
+const std::vector<Ref<Node>>* MenuWaitPointsOf(const KQPfNPCCustomer& customer) {
+    const KQPfFoodTruckBase* truck =
+        GameManager().Stock().FoodTruck_Get(customer.TargetFoodTruckType());
+    const KQPfCity* city = GameManager().City();
+    const KQPfBranchSection* section =
+        truck && city ? city->GetBranchSection(city->Section_GetNearestSection(truck->Position()))
+                      : nullptr;
+    const KQRandomPoints* points = section ? section->CustomerMenuWaitingPoints() : nullptr;
+    return points ? &points->_randomPoints : nullptr;
+}
+
 }  // namespace
+
+bool CanLeaveSpareMenuWaitSpot(const KQPfNPCCustomer& customer) {
+    const std::vector<Ref<Node>>* points = MenuWaitPointsOf(customer);
+    const Node* destination = customer.TargetDestination();
+    if (!points || !destination || std::ranges::any_of(*points, [&](const Ref<Node>& point) {
+            return point.Get() == destination;
+        }))
+        return false;
+    return std::ranges::any_of(*points, [&](const Ref<Node>& point) {
+        return point && !IsTakenByAnother(point, customer);
+    });
+}
 
 TaskStatus KQBTSetTargetDestinationOfStoreEntrance::OnTick() {
     return StorePoint(storeResult,
@@ -35,14 +70,7 @@ TaskStatus KQBTSetTargetDestinationOfStoreEntrance::OnTick() {
 /// over. When every one of them is taken the customer waits on a spot of their own beside the
 /// crowd, clear of everybody else's, rather than walking into somebody who stands on a taken one.
 TaskStatus KQBTSetTargetDestinationOfStoreMenuWait::_Tick(KQPfNPCCustomer& customer) {
-    const auto others = [&] {
-        return GameManager().Customer().GetAllCustomers() |
-               std::views::filter([&](auto* other) { return other != &customer; });
-    };
-    const auto isTaken = [&](const Node* point) {
-        return std::ranges::any_of(
-            others(), [&](auto* other) { return other->TargetDestination() == point; });
-    };
+    const auto isTaken = [&](const Node* point) { return IsTakenByAnother(point, customer); };
     std::vector<Node*> seen;
     Node* point = nullptr;
     for (int i = 0; i < kMostMenuWaitPoints && (!point || isTaken(point)); ++i) {

@@ -27,6 +27,10 @@ private:
     Ref<Node> _spareSpot;  ///< This customer's own, beside the others when all points are taken.
 };
 
+/// Whether a customer who waits for food on a spot of their own beside the crowd could now take one
+/// of the crowd's spots, which everybody else has left.
+bool CanLeaveSpareMenuWaitSpot(const KQPfNPCCustomer& customer);
+
 /// The tail of the counter's line, which it does not book; or one of the counter's ways out.
 class KQBTSetTargetDestinationOfTargetCounter : public CustomerAction {
 public:

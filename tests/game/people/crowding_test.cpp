@@ -1,5 +1,6 @@
 #include "content/models/store/truck_plan.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/catalog/menu_type_list.h"
 #include "game/people/customer.h"
 #include "game/store/city/branch_section.h"
 #include "game/store/city/city.h"
@@ -162,31 +163,53 @@ TEST_F(CrowdingTest, NobodyStandsOrWalksInsideAnotherOnABusyDay) {
 /// pile up waiting for their food.
 class WaitingCrowdTest : public PeopleTest {
 protected:
+    using Status = KQPfNPCCustomer::KQCustomerStatus;
+    static constexpr double kPaymentEvery = 12;  // Seconds.
+
     WaitingCrowdTest() { platform.step = 1.0f / 30; }
+
+    /// Takes the payment of the one at the counter, if the last was long enough ago.
+    void TakeASlowPayment() {
+        if (KQPfNPCCustomer* paying = Counter().PendingCustomer();
+            Time::Now() >= _nextPayment && paying &&
+            paying->CurrentStatus() == Status::Checkingout) {
+            paying->SetDidPaymentComplete(true);
+            _nextPayment = Time::Now() + kPaymentEvery;
+        }
+    }
+
+    /// The spots of the crowd that waits at the truck.
+    const std::vector<Ref<Node>>& WaitingSpots() const {
+        const KQPfCity& city = *GameManager().City();
+        const KQPfBranchSection& section =
+            *city._sections[city.Section_GetNearestSection(Truck(truck).Position())];
+        return section.CustomerMenuWaitingPoints()->_randomPoints;
+    }
+
+    bool IsOnWaitingSpot(const KQPfNPCCustomer& customer) const {
+        return std::ranges::any_of(WaitingSpots(), [&](const Ref<Node>& spot) {
+            return spot.Get() == customer.TargetDestination();
+        });
+    }
+
+private:
+    double _nextPayment = 0;
 };
 
 // More customers wait for their food than there are spots to wait on: no two are sent to one spot,
 // and nobody stands inside anybody else.
 TEST_F(WaitingCrowdTest, MoreWaitForFoodThanThereAreSpotsAndNoneShareOne) {
-    constexpr double kPaymentEvery = 12;  // Seconds.
-    constexpr double kRun = 900;          // Seconds.
-    constexpr float kApart = 0.5f;        // Between two spots, at the least.
-    using Status = KQPfNPCCustomer::KQCustomerStatus;
+    constexpr double kRun = 900;    // Seconds.
+    constexpr float kApart = 0.5f;  // Between two spots, at the least.
     Stock(200);
     Open();
     OverlapWatch watch;
-    double nextPayment = 0;
     int mostWaiting = 0;
     std::string shared;
     const double end = Time::Now() + kRun;
     while (Time::Now() < end) {
         RunFrames();
-        if (KQPfNPCCustomer* paying = Counter().PendingCustomer();
-            Time::Now() >= nextPayment && paying &&
-            paying->CurrentStatus() == Status::Checkingout) {
-            paying->SetDidPaymentComplete(true);
-            nextPayment = Time::Now() + kPaymentEvery;
-        }
+        TakeASlowPayment();
         std::vector<const KQPfNPCCustomer*> waiting;
         for (const KQPfNPCCustomer* customer : GameManager().Customer().GetAllCustomers())
             if (const Node* spot = customer->TargetDestination();
@@ -207,12 +230,67 @@ TEST_F(WaitingCrowdTest, MoreWaitForFoodThanThereAreSpotsAndNoneShareOne) {
     watch.Finish();
     fmt::print("most waiting {}, longest overlap {:.2f} s: {}\n", mostWaiting,
                watch.outside.seconds, watch.outside.who);
-    const KQPfCity& city = *GameManager().City();
-    const KQPfBranchSection& section =
-        *city._sections[city.Section_GetNearestSection(Truck(truck).Position())];
-    EXPECT_GT(mostWaiting, CountOf(section.CustomerMenuWaitingPoints()->_randomPoints));
+    EXPECT_GT(mostWaiting, CountOf(WaitingSpots()));
     EXPECT_EQ(shared, "");
     EXPECT_LE(watch.outside.seconds, kLongestTouch + kClockSlack) << watch.outside.who;
+}
+
+// One who has had to wait beside the crowd takes a spot of it once its holder goes for their food.
+TEST_F(WaitingCrowdTest, OneWhoWaitsBesideTheCrowdMovesUpToASpotThatFrees) {
+    constexpr float kThere = 0.3f;   // Metres from a spot.
+    constexpr float kSettling = 15;  // Seconds for the last who has paid to join the crowd.
+    const auto standsAtTheirSpot = [](const KQPfNPCCustomer& customer) {
+        return Length(Flat(customer.Position() - customer.TargetDestination()->Position())) <
+               kThere;
+    };
+    const auto waitsBeside = [&](const KQPfNPCCustomer& customer) {
+        const Node* spot = customer.TargetDestination();
+        return customer.CurrentStatus() == Status::WaitingMenu && spot && spot->Parent() &&
+               spot->Parent()->Name() == "MenuWaiting" && !IsOnWaitingSpot(customer);
+    };
+    Stock(200);
+    Open();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            TakeASlowPayment();
+            return std::ranges::any_of(
+                GameManager().Customer().GetAllCustomers(), [&](const auto* customer) {
+                    return waitsBeside(*customer) && standsAtTheirSpot(*customer);
+                });
+        },
+        600));
+    // Nobody else pays, and the last who has paid joins the crowd, so that only those beside it
+    // want a spot.
+    GameManager().Customer().PauseSpawn();
+    RunFor(kSettling);
+    std::vector<Lease<KQPfNPCCustomer>> beside;
+    for (KQPfNPCCustomer* customer : GameManager().Customer().GetAllCustomers())
+        if (waitsBeside(*customer))
+            beside.emplace_back(customer);
+    ASSERT_FALSE(beside.empty());
+
+    const std::vector<KQPfNPCCustomer*> waiting = GameManager().Customer().GetAllCustomers();
+    const auto holder = std::ranges::find_if(waiting, [&](const KQPfNPCCustomer* customer) {
+        return customer->CurrentStatus() == Status::WaitingMenu && IsOnWaitingSpot(*customer);
+    });
+    ASSERT_NE(holder, waiting.end());
+    const KQPfNPCCustomer& served = **holder;
+    const Node* freed = served.TargetDestination();
+    // The payments above skip the till, which would book the order.
+    Records().CustomerWaitingMenu().AddCustomerWaitingMenu(
+        KQType::MenuServeTable_Front, served.CurrentCustomerOrderID(), served.NPC_ID,
+        served.CustomerType(), 5, 0, 0, truck, served.GetMenuToOrder(), true);
+    ServeTable().Tray_TryToPutMenuOnTray(
+        KQWorkedBy::None, served.CurrentCustomerOrderID(), KQCustomerOrderType::ToGo,
+        KQInteractableType::MenuListToDictionary(served.GetMenuToOrder()));
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            return std::ranges::any_of(beside, [&](const Lease<KQPfNPCCustomer>& customer) {
+                return customer && customer->TargetDestination() == freed &&
+                       standsAtTheirSpot(*customer);
+            });
+        },
+        20));
 }
 
 }  // namespace
