@@ -1,6 +1,7 @@
 #include "game/flow/store_day/task_targets.h"
 
 #include "game/archive/archive_manager.h"
+#include "game/core/my_helper.h"
 #include "game/kitchen/boxes/container_box.h"
 #include "game/kitchen/front/counter_base.h"
 #include "game/kitchen/front/menu_serve_table.h"
@@ -54,13 +55,6 @@ KQPfFurnitureInstallableArea* FloorFor(KQType type, const KQPfCharacterPlayer& p
     return Stock().InstallAreaGetNearestFor(type, player.GetPosition());
 }
 
-int FinishedMenusIn(ArchiveFoodTruckWrapper& records) {
-    int count = 0;
-    for (const auto& [menu, finished] : records.CompletedMenu_GetCountAll())
-        count += finished;
-    return count;
-}
-
 /// For serving at any truck: at the nearest, the step that an order waits for now. Food waits at
 /// the pick-up window, a paid order at the station, and otherwise the next customer at the counter.
 KQPfStaffOccupyFacilityBase* NextServingStep(const KQPfCharacterPlayer& player) {
@@ -75,11 +69,16 @@ KQPfStaffOccupyFacilityBase* NextServingStep(const KQPfCharacterPlayer& player) 
     ArchiveFoodTruckWrapper* records = Archives().FoodTruckDataOf(type);
     if (!truck || !records)
         return table;
-    const bool anyPaid = records->CustomerWaitingMenu().GetCountForCustomerWaitingMenuForAll() > 0;
-    if (anyPaid && FinishedMenusIn(*records) > 0)
+    // An order already put out at the window waits for its customer alone, and a finished dish
+    // that nobody waits for leads nowhere.
+    const auto waiting = records->CustomerWaitingMenu().GetAllCustomerWaitingMenuForAll(true);
+    if (std::ranges::any_of(waiting, [&](const KQMenuWaitingCustomerData& order) {
+            return records->CompletedMenu_HasAll(
+                MyHelper::ListToDictionaryCount(order.OrderedMenu));
+        }))
         return table;
     const std::vector<KQPfMachineBase*> stations = truck->Machine_GetAll(true);
-    if (anyPaid && !stations.empty())
+    if (!waiting.empty() && !stations.empty())
         return stations.front();
     if (KQPfCounterBase* counter = truck->_counterFront)
         return counter;

@@ -310,4 +310,24 @@ TEST_F(GuidanceTest, WithNoTableToClearTheGuideLeadsToServingAndThenToTheSeatedG
     EXPECT_TRUE(ArrowIsOn(table) && LineShows());
 }
 
+// A dish made that nobody ordered, and an order already put out at the window for its customer to
+// take, leave nothing to do at the window: the next step is the customer at the counter.
+TEST_F(GuidanceTest, ALeftOverDishAndAnOrderPutOutLeadToTheCounterNotTheWindow) {
+    FollowWith({Task_CleanTable, KQType::None, Expected::Table, KQFoodTruckType::None});
+    SaveTable(false);
+    const KQMenuType menu = Archives().Util_GetAllAcquiredMenus(kFirstTruck).front();
+    TruckRecords().StockMachine().CompletedMenu_Push(KQType::HotDogMachine_HotDogMachine_1, 0, menu,
+                                                     true);
+    const uint64_t order = Archives().ID().GetNextCustomerOrderID();
+    TruckRecords().CustomerWaitingMenu().AddCustomerWaitingMenu(
+        KQType::MenuServeTable_Front, order, Archives().ID().GetNextCustomerID(),
+        KQCustomerType::Customer1, 5, 0, 0, kFirstTruck, {menu}, true);
+    TruckRecords().CustomerWaitingMenu().MenuServeTable_AddHandledOrderID(
+        KQType::MenuServeTable_Front, order, KQCustomerOrderType::ToGo, true);
+    StartDay();
+    RunFor(0.5f);
+    EXPECT_TRUE(ArrowIsOn(ObjectOf(Expected::Counter)));
+    EXPECT_FALSE(ArrowIsOn(ObjectOf(Expected::ServeTable)));
+}
+
 }  // namespace
