@@ -20,8 +20,9 @@ constexpr Color kDisplay = Color::Hex(0xd9f5d0);
 Node& AddBody(KQPfUICheckoutMethodBase& panel, const Tone& tone, const Icon& icon,
               std::string_view title) {
     AddCanvas(panel.GetNode(), order::kPanels);
-    panel._pivot = RectOf(AddGroup(hud::AddAboveLeaveBand(AddSafeArea(panel)), "Pivot",
-                                   at::BottomRight(kPanelSize, {kMargin, 0})));
+    panel._pivot = RectOf(
+        AddGroup(hud::AddAboveLeaveButton(AddSafeArea(panel)), "Pivot",
+                 at::BottomRight(kPanelSize, {kMargin, hud::kLeaveBand - hud::kLeaveButtonTop})));
     Image& face = AddSlab(panel._pivot, at::Fill(), tone, 44);
     face.catchesTouches = true;
     Node& line = AddGroup(face, "Title", at::TopStrip(kTitleHeight, 4, 28));

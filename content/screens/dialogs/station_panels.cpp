@@ -16,7 +16,7 @@ constexpr float kToolsHeight = 108;
 Label& AddListFrame(CookingPanelBase& panel, const Tone& tone, float titleHeight, float rowHeight) {
     AddCanvas(panel.GetNode(), order::kPanels);
     panel._pivot = AddSafeArea(panel);
-    Node& place = AddGroup(hud::AddAboveLeaveBand(panel._pivot), "Place",
+    Node& place = AddGroup(hud::AddAboveLeaveButton(panel._pivot), "Place",
                            at::Pinned(anchor::kTopRight, {0, 0}, {kMargin, hud::kTopBand}));
     Image& frame = AddPanel(place, at::Pinned(anchor::kTopRight, {hud::kSideWidth, 0}));
     panel._pivotFrame = frame.GetRect();

@@ -32,8 +32,8 @@ void AddTaskGround(Parent parent) {
 
 }  // namespace
 
-Node& AddAboveLeaveBand(Parent safeArea) {
-    Node& band = AddGroup(safeArea, "AboveLeaveBand", at::Fill({.bottom = kLeaveBand}));
+Node& AddAboveLeaveButton(Parent safeArea) {
+    Node& band = AddGroup(safeArea, "AboveLeaveButton", at::Fill({.bottom = kLeaveButtonTop}));
     band.Add<RectMask>();
     return band;
 }

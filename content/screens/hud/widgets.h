@@ -10,15 +10,18 @@ namespace hud {
 
 /// The HUD keeps to this much of the top of the screen, but for its lists at the left.
 inline constexpr float kTopBand = 256;
-/// What the button that leaves a counter or a station takes of the bottom right corner.
+/// What the button that leaves a counter or a station takes of the bottom right corner: the
+/// button itself, and room above it.
 inline constexpr float kLeaveBand = 176;
+inline constexpr Vec2 kLeaveButtonSize{316, 124};
+inline constexpr float kLeaveButtonTop = kit::kMargin + kLeaveButtonSize.y;
 /// A panel this wide at the side of the screen covers nothing that is tapped at a station.
 inline constexpr float kSideWidth = 316;
 
-/// All of the safe area above the leave button's band, and only that shows of what lies in it: a
-/// panel that slides up from below the screen comes out from over the leave button, which keeps
-/// its place and can be tapped meanwhile.
-Node& AddAboveLeaveBand(kit::Parent safeArea);
+/// All of the safe area above the leave button, and only that shows of what lies in it: a panel
+/// that slides up from below the screen comes out from over the leave button, which keeps its place
+/// and can be tapped meanwhile. Its own bottom is kLeaveButtonTop above the screen's.
+Node& AddAboveLeaveButton(kit::Parent safeArea);
 
 inline constexpr Vec2 kDayAndTimeSize{356, 136};
 inline constexpr Vec2 kNextTaskSize{604, 132};

@@ -1,5 +1,6 @@
 #include "game/ui/tutorial/overlays.h"
 
+#include "content/screens/hud/widgets.h"
 #include "content/screens/kit/kit.h"
 #include "content/templates/tutorial/hands.h"
 #include "game/catalog/pool_id_list.h"
@@ -107,7 +108,8 @@ KQPfUISimpleButton& AddSlidingButton(SlideInButtonPanel& panel, const ButtonLook
     AddCanvas(panel.GetNode(), order::kPanels + 5);
     panel._pivot = AddSafeArea(panel);
     panel._pivot->SetActive(false);
-    return AddButton(panel._pivot, at::BottomRight({316, 124}, {kMargin, kMargin}), look);
+    return AddButton(panel._pivot, at::BottomRight(hud::kLeaveButtonSize, {kMargin, kMargin}),
+                     look);
 }
 
 void BuildExitFacilityPanel(Node& root) {
