@@ -293,58 +293,63 @@ TEST_F(AchievementsDialogTest, TheWayOutIsShownOnlyOnceNothingIsLeftToClaim) {
     EXPECT_EQ(hand->PointedAt(), &dialog->_btnExit->GetCenterPoint());
 }
 
+/// On a phone's screen and a wide phone's, each in a game of its own.
+class AchievementsOnAScreenTest : public AchievementsDialogTest,
+                                  public testing::WithParamInterface<IVec2> {};
+
 // The hand on the first claim comes from a side where its body is over no other control, and well
-// clear of the close button, so that nobody takes it for a hand on that.
-TEST_F(AchievementsDialogTest, TheHandOnAClaimKeepsClearOfTheCloseButton) {
+// clear of the close button, so that nobody takes it for a hand on that. On the wide screen it came
+// at the claim from under the close button.
+TEST_P(AchievementsOnAScreenTest, TheHandOnAClaimKeepsClearOfTheCloseButton) {
     const auto gapBetween = [](const Rect& a, const Rect& b) {
         const Vec2 apart = glm::max(a.min - b.Max(), b.min - a.Max());
         return std::max(apart.x, apart.y);
     };
-    // The wide screen, where the hand came at the claim from under the close button.
-    for (const IVec2& size : {IVec2{1600, 740}}) {
-        platform.screenSize = size;
-        KQStaticDataAchievements& table = EditTables().Achievements;
-        table = {};
-        for (int row = 0; row < 4; ++row)
-            table._achievementInfos.push_back(
-                {300 + row, KQAchievementType::ServeCustomers, {}, {{5, 1}, {50, 1}}});
-        table.InitializeData();
-        Archives().Achievements().TryToUpdateValue(
-            KQWorkedBy::ByPlayer, KQAchievementType::ServeCustomers, false, 5, {}, false, true);
-        dialog = Pop<KQPfUIAchievements>(PoolId::KQPfUIAchievements);
-        dialog->ShowDialogBox(false, &ShowEnergyCounter(), Exit());
-        RunFor(2);
-        // The hand that points: a spare one of the pool may lie idle beside it.
-        const KQPfUITutorialTap* hand = nullptr;
-        for (const KQPfUITutorialTap* each : GetScenes().FindAll<KQPfUITutorialTap>())
-            if (each->PointedAt())
-                hand = each;
-        ASSERT_TRUE(hand) << size.x << "x" << size.y;
-        const Node* glove = hand->GetNode().FindDescendant("Glove");
-        ASSERT_TRUE(glove);
-        const Rect claim = TouchRectOf(*hand->PointedAt());
-        const Rect close = ScreenRectOf(dialog->_btnExit->GetNode());
-        const float length = glove::kSize * Canvas::ScaleFactor();
-        for (const Quad& part : OutlineOfGlove(*glove)) {
-            Vec2 min{kInfinity}, max{-kInfinity};
-            for (const Vec2& corner : part) {
-                min = glm::min(min, corner);
-                max = glm::max(max, corner);
-            }
-            const Rect body = Rect::FromCorners(min, max);
-            EXPECT_GT(gapBetween(body, close), length / 2) << size.x << "x" << size.y;
-            for (const Rect& control : ControlsOnScreen(claim))
-                for (float u = 0; u <= 1; u += 0.125f)
-                    for (float v = 0; v <= 1; v += 0.125f)
-                        EXPECT_FALSE(control.Contains(part[0] + (part[1] - part[0]) * u +
-                                                      (part[3] - part[0]) * v))
-                            << size.x << "x" << size.y << ": over a control at " << control.min.x
-                            << "," << control.min.y;
+    platform.screenSize = GetParam();
+    KQStaticDataAchievements& table = EditTables().Achievements;
+    table = {};
+    for (int row = 0; row < 4; ++row)
+        table._achievementInfos.push_back(
+            {300 + row, KQAchievementType::ServeCustomers, {}, {{5, 1}, {50, 1}}});
+    table.InitializeData();
+    Archives().Achievements().TryToUpdateValue(
+        KQWorkedBy::ByPlayer, KQAchievementType::ServeCustomers, false, 5, {}, false, true);
+    dialog = Pop<KQPfUIAchievements>(PoolId::KQPfUIAchievements);
+    dialog->ShowDialogBox(false, &ShowEnergyCounter(), Exit());
+    RunFor(2);
+    // The hand that points: a spare one of the pool may lie idle beside it.
+    const KQPfUITutorialTap* hand = nullptr;
+    for (const KQPfUITutorialTap* each : GetScenes().FindAll<KQPfUITutorialTap>())
+        if (each->PointedAt())
+            hand = each;
+    ASSERT_TRUE(hand);
+    const Node* glove = hand->GetNode().FindDescendant("Glove");
+    ASSERT_TRUE(glove);
+    const Rect claim = TouchRectOf(*hand->PointedAt());
+    const Rect close = ScreenRectOf(dialog->_btnExit->GetNode());
+    const float length = glove::kSize * Canvas::ScaleFactor();
+    for (const Quad& part : OutlineOfGlove(*glove)) {
+        Vec2 min{kInfinity}, max{-kInfinity};
+        for (const Vec2& corner : part) {
+            min = glm::min(min, corner);
+            max = glm::max(max, corner);
         }
-        dialog->DestroySelf();
-        RunFrames();
+        const Rect body = Rect::FromCorners(min, max);
+        EXPECT_GT(gapBetween(body, close), length / 2);
+        for (const Rect& control : ControlsOnScreen(claim))
+            for (float u = 0; u <= 1; u += 0.125f)
+                for (float v = 0; v <= 1; v += 0.125f)
+                    EXPECT_FALSE(control.Contains(part[0] + (part[1] - part[0]) * u +
+                                                  (part[3] - part[0]) * v))
+                        << "over a control at " << control.min.x << "," << control.min.y;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Phones, AchievementsOnAScreenTest,
+                         testing::Values(IVec2{1600, 740}, IVec2{1280, 720}),
+                         [](const testing::TestParamInfo<IVec2>& info) {
+                             return fmt::format("{}x{}", info.param.x, info.param.y);
+                         });
 
 TEST_F(AchievementsDialogTest, ScrollsToAClaimWhichPaysOnceAndShowsTheNextStepOnArrival) {
     Open(150.5f, &ShowEnergyCounter());
