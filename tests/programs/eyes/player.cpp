@@ -49,6 +49,11 @@ constexpr int kStillButton = 3;
 constexpr float kLeastDrag = 45;
 /// The view eases on after the finger stops: wait that out before looking again.
 constexpr float kSettle = 0.45f;
+/// Seconds that a place's view takes to open or close, and the most that it may take on a busy
+/// machine, whose frames come slowly; and between two glances at it meanwhile.
+constexpr float kLeastViewChange = 1.2f;
+constexpr double kMostViewChange = 4;
+constexpr float kViewChangeGlance = 0.2f;
 
 bool TickGreen(Rgb c) { return c.g >= 150 && c.g - c.r >= 40 && c.g - c.b >= 40; }
 
@@ -221,6 +226,13 @@ void Player::_Turn(float pixels, float down) {
     Sleep(kSettle);
 }
 
+void Player::_AwaitHand(bool shown) {
+    Sleep(kLeastViewChange);
+    for (const double end = Now() + kMostViewChange; Now() < end; Sleep(kViewChangeGlance))
+        if ((HandIn(_window.Grab()) != HandButton::Missing) == shown)
+            return;
+}
+
 void Player::_LookAround(float pixels) {
     // At eye height: a view left looking down or up shows little of the way.
     _Turn(pixels, -_pitch);
@@ -257,7 +269,7 @@ bool Player::_Seek(const Sight& sight, const std::string& place) {
             return false;
         _window.Tap(again.handBox.Centre());
         _entered = place;
-        Sleep(1.2f);
+        _AwaitHand(false);
         return true;
     }
     if (named && _goRound > 0) {
@@ -316,22 +328,16 @@ bool Player::_Seek(const Sight& sight, const std::string& place) {
         _LookAround(kQuarterTurn);
         return false;
     }
-    if (!sight.arrows.empty()) {
-        const int dx = sight.arrows.front().centroid.x - centre.x;
-        if (std::abs(dx) > 80) {
-            _Turn(float(dx) * kTurnPerPixel);
-            return false;
-        }
-        _Walk(0.5f);
-        // Walking into a wall changes nothing in the view: step back, where the line on the ground
-        // comes into view again, and go round.
-        Picture after = _window.Grab();
-        const Box middle{sight.screen.width / 4, sight.screen.height / 4,
-                         sight.screen.width * 3 / 4, sight.screen.height * 3 / 4};
-        if (Difference(sight.screen, after, middle) < 3) {
-            _window.Hold("s", 0.8f);
-            _Turn(float(_pathSide) * kQuarterTurn / 2);
-        }
+    // The arrow over the target, or the marker close beside it where a control would hide the
+    // arrow, shows where it stands in the view.
+    std::optional<Point> target;
+    if (!sight.arrows.empty())
+        target = sight.arrows.front().centroid;
+    for (const Marker& marker : sight.markers)
+        if (!target && marker.target)
+            target = marker.target;
+    if (target) {
+        _Approach(sight, *target);
         return false;
     }
     if (!sight.markers.empty()) {
@@ -354,8 +360,26 @@ bool Player::_Seek(const Sight& sight, const std::string& place) {
     return false;
 }
 
-void Player::_FollowMarker(const Sight& sight, const Blob& marker) {
-    const Point at = marker.centroid;
+void Player::_Approach(const Sight& sight, Point target) {
+    const int dx = target.x - sight.Centre().x;
+    if (std::abs(dx) > 80) {
+        _Turn(float(dx) * kTurnPerPixel);
+        return;
+    }
+    _Walk(0.5f);
+    // Walking into a wall changes nothing in the view: step back, where the line on the ground
+    // comes into view again, and go round.
+    Picture after = _window.Grab();
+    const Box middle{sight.screen.width / 4, sight.screen.height / 4, sight.screen.width * 3 / 4,
+                     sight.screen.height * 3 / 4};
+    if (Difference(sight.screen, after, middle) < 3) {
+        _window.Hold("s", 0.8f);
+        _Turn(float(_pathSide) * kQuarterTurn / 2);
+    }
+}
+
+void Player::_FollowMarker(const Sight& sight, const Marker& marker) {
+    const Point at = marker.blob.centroid;
     const int w = sight.screen.width, h = sight.screen.height;
     const bool middle = at.x > w / 4 && at.x < w * 3 / 4;
     // Along the top, the target is above the view; along the bottom, below it, at the player's
@@ -514,7 +538,7 @@ bool Player::_Leave(const Sight& sight, bool orClose) {
     else if (!_TapWord(_ReadScreen(sight.screen), "leave"))
         return false;
     _pitch = 0;  // The game brings the view back level after a facility.
-    Sleep(1.2f);
+    _AwaitHand(true);
     return true;
 }
 

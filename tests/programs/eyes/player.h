@@ -26,9 +26,15 @@ private:
     void _Walk(float seconds);
     /// Drags the view by `pixels` to the right and `down`.
     void _Turn(float pixels, float down = 0);
+    /// Waits while a place's view opens, until the hand button has gone, or closes, until it is
+    /// `shown` again.
+    void _AwaitHand(bool shown);
     /// Turns and levels the view.
     void _LookAround(float pixels);
-    void _FollowMarker(const Sight& sight, const Blob& marker);
+    /// Turns towards a target in view, or walks on where it is ahead.
+    void _Approach(const Sight& sight, Point target);
+    /// Towards a marker at the screen's edge.
+    void _FollowMarker(const Sight& sight, const Marker& marker);
     bool _Seek(const Sight& sight, const std::string& place);
     void _Pay(const Sight& sight);
     void _TypeTotal(const std::vector<Line>& lines, const Sight& sight);

@@ -1,5 +1,7 @@
 #include "tests/programs/eyes/sight.h"
 
+#include <cmath>
+#include <numbers>
 #include <regex>
 
 namespace {
@@ -44,6 +46,8 @@ bool HintCuff(Rgb c) { return c.r >= 225 && c.g >= 125 && c.g <= 172 && c.b <= 7
 
 /// The top band of the screen holds the HUD, whose stars and borders are yellow too.
 constexpr int kHudHeight = 110;
+/// Pixels up from the bottom in which a marker at the edge stands.
+constexpr int kEdgeBand = 40;
 
 /// Whether the yellow in `b` is shaped as an arrow that points down: a narrow shaft over a wide
 /// head that runs to a point.
@@ -59,23 +63,96 @@ bool PointsDown(const Picture& s, Box b) {
     return at > 0.35f && at < 0.9f && shaft < *widest * 0.75f && tip < *widest * 0.5f;
 }
 
+/// A marker runs to a point: its tip lies farther from its "!" than this, in radii of a disc of
+/// the marker's area. A round badge's rim lies about one radius from its middle.
+constexpr float kLeastPointedness = 1.35f;
+/// Of the length from a marker's "!" to its tip, how far past the tip the thing that it points at
+/// lies: the pin stops a little short of it.
+constexpr float kPastTheTip = 0.25f;
+/// Pixels of dark in the dot of the "!".
+constexpr int kLeastStroke = 10;
+
+/// Whether, from `from`, each way along the rows and the columns meets the yellow of the box `b`:
+/// the "!" of a marker is ringed by it, while the ground in a chevron's notch is open to one side.
+bool RingedByYellow(const Picture& s, const Box& b, Point from) {
+    for (const auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+        bool met = false;
+        for (Point p = from; !met && b.Contains(p); p = {p.x + dx, p.y + dy})
+            met = GuideYellow(s.At(p.x, p.y));
+        if (!met)
+            return false;
+    }
+    return true;
+}
+
+/// The middle of the dark "!" inside the yellow `blob`: an upright bar over a dot, each ringed by
+/// the yellow. The arrow over a target and the chevrons have dark outlines, but no such mark.
+std::optional<Point> MarkIn(const Picture& s, const Blob& blob) {
+    const Box& b = blob.box;
+    std::vector<Blob> strokes;
+    for (const Blob& stroke : FindBlobs(s, b.Grown(-2), Dark, kLeastStroke))
+        if (stroke.box.Width() * 3 <= b.Width() && stroke.box.Height() * 2 <= b.Height() &&
+            Dark(s.At(stroke.centroid.x, stroke.centroid.y)) &&
+            RingedByYellow(s, b, stroke.centroid))
+            strokes.push_back(stroke);
+    for (const Blob& bar : strokes)
+        for (const Blob& dot : strokes)
+            if (bar.box.Height() * 2 >= bar.box.Width() * 3 && dot.area < bar.area &&
+                dot.box.top >= bar.box.bottom - 1 &&
+                dot.box.top <= bar.box.bottom + bar.box.Width() * 2 &&
+                std::abs(dot.centroid.x - bar.centroid.x) <= bar.box.Width())
+                return Point{(bar.box.left + bar.box.right) / 2,
+                             (bar.box.top + dot.box.bottom) / 2};
+    return std::nullopt;
+}
+
+/// Reads the yellow `blob` as a marker: a dark "!" that it rings, and a tip far from it. The "!"
+/// stands in the middle of the pin's round head, so the yellow farthest from it is the tip.
+std::optional<Marker> ReadMarker(const Picture& s, const Blob& blob) {
+    const Box& b = blob.box;
+    // Like all the guidance, it is drawn with a dark brown outline.
+    if (CountPixels(s, b.Grown(6), PanelBrown) < b.Width() + b.Height())
+        return std::nullopt;
+    const std::optional<Point> found = MarkIn(s, blob);
+    if (!found)
+        return std::nullopt;
+    const Point mark = *found;
+    Point tip = mark;
+    float reach = 0;
+    for (int y = b.top; y < b.bottom; ++y)
+        for (int x = b.left; x < b.right; ++x)
+            if (const float far = std::hypot(float(x - mark.x), float(y - mark.y));
+                far > reach && GuideYellow(s.At(x, y))) {
+                reach = far;
+                tip = {x, y};
+            }
+    if (reach < kLeastPointedness * std::sqrt(float(blob.area) / std::numbers::pi_v<float>))
+        return std::nullopt;
+    Marker marker{blob, tip, float(tip.x - mark.x) / reach, float(tip.y - mark.y) / reach, {}};
+    const Point target{tip.x + int(marker.dx * reach * kPastTheTip),
+                       tip.y + int(marker.dy * reach * kPastTheTip)};
+    // At the edge it points off the screen, or at the HUD's band, from below it.
+    const int edge = s.width / 10;
+    if (target.x > edge && target.x < s.width - edge && target.y > kHudHeight &&
+        target.y < s.height - kEdgeBand)
+        marker.target = target;
+    return marker;
+}
+
 void FindGuidance(Sight& sight) {
     const Picture& s = sight.screen;
-    const int edge = s.width / 10;
     for (const Blob& blob : FindBlobs(s, {0, kHudHeight, s.width, s.height}, GuideYellow, 60)) {
         const Box& b = blob.box;
-        const bool atEdge = b.left < edge || b.right > s.width - edge || b.bottom > s.height - 40;
         const float tall = float(b.Height()) / float(b.Width());
-        // The marker holds a dark "!".
-        const Box middle{b.left + b.Width() / 4, b.top + b.Height() / 5, b.right - b.Width() / 4,
-                         b.bottom - b.Height() / 5};
-        if (blob.area >= 1500 && atEdge && blob.Fill() > 0.45f && b.Width() < 200 &&
-            b.Height() < 200 && CountPixels(s, middle, Dark) >= 30)
-            sight.markers.push_back(blob);
-        else if (tall <= 1 / 1.2f && tall >= 1 / 4.5f && blob.Fill() > 0.18f &&
-                 blob.Fill() < 0.5f && b.top > s.height / 3 &&
-                 CountPixels(s, b.Grown(3), ChevronEdge) >= (b.Width() + b.Height()) / 2 &&
-                 CountPixels(s, {b.left, b.bottom, b.right, b.bottom + 4}, LidGreen) < b.Width())
+        if (blob.area >= 1500 && blob.Fill() > 0.45f && b.Width() < 200 && b.Height() < 200)
+            if (std::optional<Marker> marker = ReadMarker(s, blob)) {
+                sight.markers.push_back(*marker);
+                continue;
+            }
+        if (tall <= 1 / 1.2f && tall >= 1 / 4.5f && blob.Fill() > 0.18f && blob.Fill() < 0.5f &&
+            b.top > s.height / 3 &&
+            CountPixels(s, b.Grown(3), ChevronEdge) >= (b.Width() + b.Height()) / 2 &&
+            CountPixels(s, {b.left, b.bottom, b.right, b.bottom + 4}, LidGreen) < b.Width())
             sight.chevrons.push_back(blob);
     }
     for (const Blob& blob : FindBlobs(s, {0, kHudHeight, s.width, s.height}, ArrowYellow, 500)) {
@@ -83,7 +160,7 @@ void FindGuidance(Sight& sight) {
         const float tall = float(b.Height()) / float(b.Width());
         const bool marker =
             std::any_of(sight.markers.begin(), sight.markers.end(),
-                        [&](const Blob& m) { return m.box.Contains(blob.centroid); });
+                        [&](const Marker& m) { return m.blob.box.Contains(blob.centroid); });
         // Like all the guidance, the arrow is drawn with a dark brown outline.
         if (!marker && tall >= 0.95f && tall <= 2 && blob.Fill() > 0.4f && blob.Fill() < 0.75f &&
             b.Height() < 300 && PointsDown(s, b) &&
@@ -205,8 +282,11 @@ std::string Sight::Describe() const {
                                    label, kHands[int(hand)]);
     if (!arrows.empty())
         text += ", arrows" + Names(arrows);
-    if (!markers.empty())
-        text += ", markers" + Names(markers);
+    for (const Marker& marker : markers)
+        text += marker.target ? fmt::format(", marker at ({},{}) on ({},{})", marker.tip.x,
+                                            marker.tip.y, marker.target->x, marker.target->y)
+                              : fmt::format(", marker at ({},{}) pointing ({:.1f},{:.1f})",
+                                            marker.tip.x, marker.tip.y, marker.dx, marker.dy);
     if (!chevrons.empty())
         text += fmt::format(", {} chevrons", chevrons.size());
     if (hint)
@@ -214,6 +294,13 @@ std::string Sight::Describe() const {
     if (close)
         text += fmt::format(", close at ({},{})", close->x, close->y);
     return text;
+}
+
+HandButton HandIn(Picture screen) {
+    Sight sight{std::move(screen)};
+    if (!sight.screen.rgb.empty())
+        FindHand(sight);
+    return sight.hand;
 }
 
 Sight See(Picture screen, const std::string& workFolder) {
