@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/render/active_component.h"
 
 /// A way in or out of a kitchen, on its floor in the middle of the opening, facing in. A body that
 /// walks into the opening's frame slides along it into the opening, rather than stopping on it.
-class KQDoorway : public Component {
+class KQDoorway : public ActiveComponent<KQDoorway> {
 public:
     // Set by the template.
     float _width = 1.2f;  ///< Metres between the sides of the frame, along the node's x.

@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "game/core/my_helper.h"
 #include "game/core/tag_name.h"
+#include "game/store/doors/doorway.h"
 #include "game/store/guide_line.h"
 #include "game/ui/tutorial/marker_band.h"
 
@@ -39,6 +40,40 @@ bool AreWallsBetween(Vec3 eye, Vec3 point) {
     return std::ranges::any_of(Enclosure::AllActive(), [&](const Enclosure* kitchen) {
         return kitchen->Holds(point) != kitchen->Holds(eye, kInTheDoorway);
     });
+}
+
+/// Metres from a kitchen's walls within which a doorway counts as one of theirs: it stands in the
+/// opening, on the inner face.
+constexpr float kDoorwayInTheWalls = 0.3f;
+/// Metres above a doorway's floor at which the arrow's tip hangs in it: at eye height, where a
+/// player who looks for the way in looks, and under the lintel.
+constexpr float kOverTheDoorway = 1.5f;
+
+/// The doorway that the way from the eye to the point passes first: out of a kitchen that holds
+/// the eye and not the point, or else into one that holds the point and not the eye. Null where no
+/// kitchen's walls stand between them, or where that kitchen has no doorway.
+KQDoorway* DoorwayBetween(Vec3 eye, Vec3 point) {
+    KQDoorway* in = nullptr;
+    for (const Enclosure* kitchen : Enclosure::AllActive()) {
+        const bool eyeIn = kitchen->Holds(eye, kInTheDoorway);
+        if (eyeIn == kitchen->Holds(point))
+            continue;
+        const auto doorways = KQDoorway::AllActive();
+        const auto doorway = std::ranges::find_if(doorways, [&](const KQDoorway* doorway) {
+            return kitchen->Holds(doorway->GetNode().Position(), kDoorwayInTheWalls);
+        });
+        if (doorway == doorways.end())
+            continue;
+        if (eyeIn)
+            return *doorway;
+        in = in ? in : *doorway;
+    }
+    return in;
+}
+
+/// Where the arrow's tip hangs in a doorway.
+Vec3 OverTheDoorway(const KQDoorway& doorway) {
+    return doorway.GetNode().Position() + Vec3{0, kOverTheDoorway, 0};
 }
 
 /// Whether a wall stands between the eye and that point.
@@ -78,6 +113,26 @@ Vec2 TowardsBehind(Vec3 projected, Vec2 screen) {
 }  // namespace
 
 void KQPfTargetIndicator::SetTargetDirection(KQDirection direction) {
+    if (!AnglesOf(direction))
+        return;
+    _currentDirection = direction;
+    if (!_doorway)
+        _TurnTo(direction);
+}
+
+void KQPfTargetIndicator::HangInDoorway(KQDoorway* doorway) {
+    Node* node = doorway ? &doorway->GetNode() : nullptr;
+    if (node == _doorway.Get())
+        return;
+    _doorway = node;
+    _TurnTo(doorway ? KQDirection::Down : _currentDirection);
+    if (doorway)
+        SetPosition(OverTheDoorway(*doorway));
+    else if (_target)
+        SetPosition(_target->Position() + _targetOffset);
+}
+
+void KQPfTargetIndicator::_TurnTo(KQDirection direction) {
     if (const auto angles = AnglesOf(direction); angles && Wired(_pivot))
         _pivot->SetLocalEulerAngles(*angles);
 }
@@ -130,6 +185,7 @@ std::optional<Rect> KQPfTargetIndicator::PlaceOnScreen() const {
 void KQPfTargetIndicator::Cleanup() {
     _target = nullptr;
     _targetOffset = {};
+    _doorway = nullptr;
     _edgeArrowLeadsElsewhere = false;
     _coveredByAControl = false;
     ShowObject(true, false);
@@ -137,7 +193,9 @@ void KQPfTargetIndicator::Cleanup() {
 }
 
 void KQPfTargetIndicator::OnUpdate() {
-    if (_target)
+    if (const KQDoorway* doorway = _doorway ? _doorway->Get<KQDoorway>() : nullptr)
+        SetPosition(OverTheDoorway(*doorway));
+    else if (_target)
         SetPosition(_target->Position() + _targetOffset);
     if (const Camera* camera = MyHelper::GetCamera())
         SetLocalScale(
@@ -157,8 +215,10 @@ void KQPfUITargetIndicator::OnCreate() {
 void KQPfUITargetIndicator::SetWay(Lease<KQPfGuideLineToTarget> way) { _way = std::move(way); }
 
 void KQPfUITargetIndicator::Cleanup() {
-    if (_worldArrow)
+    if (_worldArrow) {
         _worldArrow->SetEdgeArrowLeadsElsewhere(false);
+        _worldArrow->HangInDoorway(nullptr);
+    }
     _target = nullptr;
     _worldArrow = {};
     _way = {};
@@ -179,10 +239,19 @@ void KQPfUITargetIndicator::_Aim() {
     const IVec2 screen = GetPlatform().ScreenSize();
     const Vec3 target = _target->Position() + _targetOffset;
     const Vec3 eye = MyHelper::GetCamera()->GetNode().Position();
+    // From the other side of a kitchen's walls the target shows at most through a window, and the
+    // way to it is through the doorway: both arrows lead there, until the player is through.
+    KQDoorway* doorway = DoorwayBetween(eye, target);
+    if (_worldArrow)
+        _worldArrow->HangInDoorway(doorway);
+    const Vec3 goal = doorway ? OverTheDoorway(*doorway) : target;
     // Round a corner or through a wall, the target is no way to turn to: the way's next corner is,
-    // at the eye's height, so that the arrow says which way to turn, however near the corner.
-    const std::optional<Vec3> bend = _NextBend();
-    const Vec3 lead = bend ? Vec3{bend->x, eye.y, bend->z} : target;
+    // at the eye's height, so that the arrow says which way to turn, however near the corner. A
+    // corner beyond the doorway waits until the player is through it.
+    std::optional<Vec3> bend = _NextBend();
+    if (doorway && bend && AreWallsBetween(eye, *bend))
+        bend.reset();
+    const Vec3 lead = bend ? Vec3{bend->x, eye.y, bend->z} : goal;
     const Vec3 projected = MyHelper::WorldToScreenPoint(lead);
     const bool inFront = projected.z > 0;
     // Where the way leads into a kitchen or out of it, the target may show through a window, and
@@ -207,8 +276,9 @@ void KQPfUITargetIndicator::_Aim() {
         _worldArrow->SetCoveredByAControl(worldArrowCovered);
     const std::optional<Vec3> alsoSeen =
         !bend && _worldArrow ? _worldArrow->ShownAt() : std::nullopt;
-    // With the target itself under the reticle, there is nothing left to lead to.
-    const bool aimedAt = _aimedAtTarget && _aimedAtTarget();
+    // With the target itself under the reticle, there is nothing left to lead to; unless it is
+    // seen through a window, and its work is done on the other side.
+    const bool aimedAt = !doorway && _aimedAtTarget && _aimedAtTarget();
     const bool onScreen =
         aimedAt || (bend ? wayInSight
                          : !worldArrowCovered &&

@@ -7,6 +7,7 @@
 
 class Canvas;
 class Image;
+class KQDoorway;
 class KQPfGuideLineToTarget;
 class RectTransform;
 
@@ -23,6 +24,9 @@ public:
     void SetTargetOffset(Vec3 offset) { _targetOffset = offset; }
     /// `None` leaves it as it is.
     void SetTargetDirection(KQDirection direction);
+    /// While the way to the target goes through a kitchen's doorway, the arrow hangs in that
+    /// instead, at eye height, pointing down into it; null brings it back over the target.
+    void HangInDoorway(KQDoorway* doorway);
     /// While the arrow at the screen's edge leads to a corner of the way, this one, seen through a
     /// window, would point another way: it waits.
     void SetEdgeArrowLeadsElsewhere(bool elsewhere);
@@ -49,8 +53,13 @@ private:
     /// Draws the arrow while it is shown and the edge arrow does not lead elsewhere.
     void _Show();
 
+    /// Turns the pivot, without changing the direction that the target asks for.
+    void _TurnTo(KQDirection direction);
+
     Ref<Node> _target;
     Vec3 _targetOffset{0};
+    KQDirection _currentDirection = KQDirection::None;
+    Ref<Node> _doorway;
     bool _shown = true;
     bool _edgeArrowLeadsElsewhere = false;
     bool _coveredByAControl = false;

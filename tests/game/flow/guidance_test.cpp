@@ -1,4 +1,5 @@
 #include "engine/physics/collider.h"
+#include "engine/render/enclosure.h"
 #include "engine/render/line_renderer.h"
 #include "game/catalog/menu_type_list.h"
 #include "game/kitchen/boxes/container_box.h"
@@ -11,6 +12,8 @@
 #include "game/kitchen/machines/prep_tray.h"
 #include "game/kitchen/storage/ingredient_storage.h"
 #include "game/people/customer.h"
+#include "game/store/doors/doorway.h"
+#include "game/store/food_truck.h"
 #include "game/store/guide_line.h"
 #include "game/tables/static_data.h"
 #include "game/ui/tutorial/target_indicators.h"
@@ -122,6 +125,35 @@ protected:
         return arrows.size() == 1 &&
                Distance(arrows[0]->Position(), on->GetIndicatorPoint().Position()) < 0.01f;
     }
+    /// Whether the arrow in the world hangs in the first truck's doorway, at eye height.
+    static bool ArrowIsInTheDoorway() {
+        const auto arrows = Day().GetNode().GetAllInChildren<KQPfTargetIndicator>();
+        const Vec3 doorway = Truck()._doorway->GetNode().Position();
+        if (arrows.size() != 1)
+            return false;
+        const Vec3 tip = arrows[0]->Position();
+        return Distance(Vec2{tip.x, tip.z}, Vec2{doorway.x, doorway.z}) < 0.01f &&
+               tip.y > doorway.y + 1 && tip.y < doorway.y + 2;
+    }
+    static bool IsInAKitchen(Vec3 point) {
+        return std::ranges::any_of(Enclosure::AllActive(),
+                                   [&](const Enclosure* kitchen) { return kitchen->Holds(point); });
+    }
+    /// In the first truck's kitchen, a step in from its doorway, looking at that point.
+    static void StandInTheKitchen(Vec3 lookAt) {
+        const Node& doorway = Truck()._doorway->GetNode();
+        Player().SetPosition(doorway.Position() + doorway.Forward() * 1.2f);
+        Player().SetLookAt(lookAt);
+    }
+    /// Where the day begins, on the target's side of the walls.
+    static void StandBeside(const KQPfInteractableObjectBase& target) {
+        if (IsInAKitchen(target.GetIndicatorPoint().Position()))
+            StandInTheKitchen(target.Position());
+    }
+    static bool MarkerShows() {
+        const auto markers = Day().GetNode().GetAllInChildren<KQPfUITargetIndicator>();
+        return markers.size() == 1 && markers[0]->_arrowImage->GetNode().IsActiveSelf();
+    }
     /// Whether the arrow in the world is drawn.
     static bool ArrowShows() {
         const auto arrows = Day().GetNode().GetAllInChildren<KQPfTargetIndicator>();
@@ -151,11 +183,12 @@ TEST_P(GuidanceTest, TheArrowSitsOnWhatItPointsAt) {
     FollowWith(GetParam());
     SaveWhatIsNeeded(GetParam().expected);
     StartDay();
+    const KQPfInteractableObjectBase* target = ObjectOf(GetParam().expected);
+    ASSERT_TRUE(target && target->GetInteractableCollider());
+    StandBeside(*target);
     RunFor(0.5f);
     const auto arrows = Day().GetNode().GetAllInChildren<KQPfTargetIndicator>();
     ASSERT_EQ(arrows.size(), 1U);
-    const KQPfInteractableObjectBase* target = ObjectOf(GetParam().expected);
-    ASSERT_TRUE(target && target->GetInteractableCollider());
 
     const Vec3 tip = arrows[0]->Position();
     const Bounds bounds = target->GetInteractableCollider()->WorldBounds();
@@ -204,6 +237,7 @@ INSTANTIATE_TEST_SUITE_P(DaysOneAndTwo, GuidanceTest, testing::ValuesIn(kGuidedT
 TEST_F(GuidanceTest, ServingAtAnyTruckLeadsOnToTheStationOnceAnOrderIsPaidAndBackOnceServed) {
     FollowWith({Task_ServeCustomer, KQType::None, Expected::Counter, KQFoodTruckType::None}, 3);
     StartDay();
+    StandBeside(*ObjectOf(Expected::Counter));
     RunFor(0.5f);
     const auto arrowIsOn = [](const KQPfInteractableObjectBase* object) {
         return ArrowIsOn(object);
@@ -235,7 +269,7 @@ TEST_F(GuidanceTest, ABegunTaskLeadsBackToItsWorkOnlyFromAfar) {
     KQStaticData::Instance()->TaskInfo._tasks.back().ShowCameraAtTarget = true;
     StartDay();
     RunFor(0.5f);
-    ASSERT_TRUE(ArrowIsOn(ObjectOf(Expected::Counter)) && LineShows());
+    ASSERT_TRUE(ArrowIsInTheDoorway() && LineShows());
     ASSERT_TRUE(RunUntil([] { return !Player().IsTurningToTarget(); }));
     Day().UserTask_ProcessComplete(Task_CheckoutCustomer, {});
     ASSERT_EQ(Archives().PlayerTask().Play_GetTaskClearedCount(
@@ -243,7 +277,7 @@ TEST_F(GuidanceTest, ABegunTaskLeadsBackToItsWorkOnlyFromAfar) {
               1);
     EXPECT_FALSE(Player().IsTurningToTarget()) << "the view turns only to a task's start";
     RunFor(1);
-    EXPECT_TRUE(ArrowIsOn(ObjectOf(Expected::Counter)) && LineShows()) << "from the square";
+    EXPECT_TRUE(ArrowIsInTheDoorway() && LineShows()) << "from the square";
 
     const auto* counter = static_cast<const KQPfCounterBase*>(ObjectOf(Expected::Counter));
     Player().SetPosition(counter->GetStaffWorkingPoint().Position());
@@ -294,14 +328,64 @@ TEST_F(GuidanceTest, FromOutsideTheEdgeArrowLeadsAlongTheWayInNotThroughTheWall)
     }
 }
 
+// Through the pick-up window the counter is in plain sight, but the way to it is through the
+// doorway at the truck's back: until the player is through, the arrow in the world hangs there,
+// and the one at the screen's edge leads on even while the counter is aimed at through the window.
+TEST_F(GuidanceTest, FromOutsideTheTruckTheArrowHangsInItsDoorwayAndInsideOverTheCounter) {
+    FollowWith(kGuidedTasks[0]);
+    StartDay();
+    const auto* counter = static_cast<const KQPfCounterBase*>(ObjectOf(Expected::Counter));
+    const Vec3 till = counter->Position();
+    const Vec3 outwards = till - counter->GetStaffWorkingPoint().Position();
+    const Vec3 pickUpWindow = till + Normalized(Vec3{outwards.x, 0, outwards.z}) * 1.3f;
+    Player().SetPosition({pickUpWindow.x, 0, pickUpWindow.z});
+    Player().SetLookAt(till);
+    ASSERT_FALSE(IsInAKitchen(Player().GetPosition()));
+    RunFor(1.5f);
+    ASSERT_EQ(Player().AimedInteractable(), counter) << "through the window";
+    EXPECT_TRUE(ArrowIsInTheDoorway()) << "at the pick-up window";
+    EXPECT_TRUE(MarkerShows()) << "at the pick-up window";
+
+    StandInTheKitchen(till);
+    RunFor(1.5f);
+    EXPECT_TRUE(ArrowIsOn(counter) && ArrowShows()) << "in the kitchen";
+    EXPECT_FALSE(MarkerShows()) << "in the kitchen";
+}
+
+// The other way round: from the kitchen, the can in the square is seen through a window at most,
+// and the way out is the doorway, which the arrow at the edge leads to while it is behind the eye.
+TEST_F(GuidanceTest, FromInsideTheArrowsLeadOutThroughTheDoorwayToATargetInTheSquare) {
+    FollowWith({Task_TrashEmptyContainerBox, KQType::None, Expected::NearestCan});
+    StartDay();
+    const Vec3 inTheSquare = Player().GetPosition();
+    const Vec3 doorway = Truck()._doorway->GetNode().Position();
+    const Vec3 till = ObjectOf(Expected::Counter)->Position();
+    StandInTheKitchen(till);
+    RunFor(1.5f);
+    EXPECT_TRUE(ArrowIsInTheDoorway()) << "facing the till";
+    EXPECT_TRUE(MarkerShows()) << "facing the till, with the doorway behind";
+
+    Player().SetLookAt(doorway + Vec3{0, 1.5f, 0});
+    RunFor(1.5f);
+    EXPECT_TRUE(ArrowIsInTheDoorway() && ArrowShows()) << "facing the doorway";
+    EXPECT_FALSE(MarkerShows()) << "facing the doorway";
+
+    Player().SetPosition(inTheSquare);
+    RunFor(1.5f);
+    EXPECT_TRUE(ArrowIsOn(ObjectOf(Expected::NearestCan))) << "in the square";
+}
+
 // Before anyone has eaten, the way to a table to clear is through serving a guest; then the guide
 // waits at the table where they sit.
 TEST_F(GuidanceTest, WithNoTableToClearTheGuideLeadsToServingAndThenToTheSeatedGuest) {
     FollowWith({Task_CleanTable, KQType::None, Expected::Table, KQFoodTruckType::None});
     SaveTable(false);
     StartDay();
+    const Vec3 inTheSquare = Player().GetPosition();
+    StandBeside(*ObjectOf(Expected::Counter));
     RunFor(0.5f);
     EXPECT_TRUE(ArrowIsOn(ObjectOf(Expected::Counter)) && LineShows());
+    Player().SetPosition(inTheSquare);
 
     KQPfTableBase* table = GameManager().Stock().Table_GetAll().front();
     ASSERT_GE(table->TryOccupyTableForCustomer(&CreateNode("Guest").Add<KQPfNPCCustomerDummy>()),
@@ -325,6 +409,7 @@ TEST_F(GuidanceTest, ALeftOverDishAndAnOrderPutOutLeadToTheCounterNotTheWindow) 
     TruckRecords().CustomerWaitingMenu().MenuServeTable_AddHandledOrderID(
         KQType::MenuServeTable_Front, order, KQCustomerOrderType::ToGo, true);
     StartDay();
+    StandBeside(*ObjectOf(Expected::Counter));
     RunFor(0.5f);
     EXPECT_TRUE(ArrowIsOn(ObjectOf(Expected::Counter)));
     EXPECT_FALSE(ArrowIsOn(ObjectOf(Expected::ServeTable)));
