@@ -395,12 +395,15 @@ Rect TouchRectOf(const Node& point) {
 
 HandPose HandFitter::Follow(const Rect& target, float seconds, bool inWorld, bool preferFlipX) {
     _sinceFit += seconds;
-    const bool moved = Distance(target.Center(), _target.Center()) > kRefitDistance ||
-                       Distance(target.size, _target.size) > kRefitDistance;
+    // Since the last look: a target that glides, as while the view turns to a station, brings other
+    // things under the hand a little at a time.
+    const bool moved = Distance(target.Center(), _fitted.Center()) > kRefitDistance ||
+                       Distance(target.size, _fitted.size) > kRefitDistance;
     if (_pose)
         _pose->fingertip += target.Center() - _target.Center();
     _target = target;
     if (!_pose || moved || _sinceFit >= kRefitSeconds) {
+        _fitted = target;
         // A hand that hops between two places as good as each other would only distract.
         HandSurroundings around{TextsOnScreen(inWorld), ControlsOnScreen(target)};
         std::ranges::copy(marker_band::MarkersOnScreen(), std::back_inserter(around.controls));

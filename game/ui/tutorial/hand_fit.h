@@ -105,5 +105,6 @@ public:
 private:
     std::optional<HandPose> _pose;
     Rect _target;
+    Rect _fitted;  ///< The target at the last look.
     float _sinceFit = 0;
 };

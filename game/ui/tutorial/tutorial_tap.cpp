@@ -96,10 +96,13 @@ void KQPfUITutorialTap::_Place(bool smooth) {
     const HandPose pose =
         _fitter.Follow(target, Time::UnscaledDelta(), _isTargetInWorld, _isFlipHorizontal);
     // The hand moves with its target at once, as with a list that slides in, and eases only from
-    // one place beside it to another.
+    // one place beside it to another. One that turns to another side hops there: turned at once,
+    // it would lie on the way over what its new place keeps clear.
+    const bool turned = pose.Angles() != _poseAngles;
+    _poseAngles = pose.Angles();
     const Vec2 offset = pose.fingertip - target.Center();
     const float share = MyHelper::DampenFactor(kFollowDampening, Time::Delta());
-    _offsetFromTarget = smooth ? Lerp(_offsetFromTarget, offset, share) : offset;
+    _offsetFromTarget = smooth && !turned ? Lerp(_offsetFromTarget, offset, share) : offset;
     _currentMoveObjectPos = {target.Center() + _offsetFromTarget, 0};
     _moveObject->SetPosition(_currentMoveObjectPos);
     _moveObject->SetLocalEulerAngles(pose.Angles());

@@ -58,6 +58,7 @@ private:
     Vec3 _tapTargetPoint{0};
     Vec3 _currentMoveObjectPos{0};
     Vec2 _offsetFromTarget{0};  ///< Of the fingertip, from the target's middle; eased.
+    Vec3 _poseAngles{0};        ///< How the hand is turned now.
     _KQTutorialStatus _tutorialStatus = _KQTutorialStatus::None;
     float _elapsed = 0;
     int _currentIteration = 0;

@@ -507,6 +507,42 @@ TEST_F(TutorialTest, AHandTouchesItsTargetsEdgeWithItsBodyOffAllElseAndOnTheScre
     }
 }
 
+// A target that glides a little in each frame, as while the view turns to a station, carries the
+// hand along, and brings what lies on its way under the hand's body: the hand looks for its place
+// again once its target has gone a short way, not only every quarter of a second.
+TEST_F(TutorialTest, AHandOnAGlidingTargetMovesOffATextThatComesUnderIt) {
+    Show([](Node& root) -> auto& {
+        return kit::AddLabel(root, kit::at::Center({160, 50}), kit::style::kHud, "Bun");
+    });
+    const std::vector<Rect> texts = TextsOnScreen(false);
+    ASSERT_EQ(texts.size(), 1U);
+    const Rect text = texts[0];
+    const float scale = Canvas::ScaleFactor();
+    constexpr float kSecondsAFrame = 1.0f / 60;
+    constexpr float kStep = 11;  ///< Pixels a frame: just short of what makes a new look at once.
+
+    HandFitter fitter;
+    Rect target{text.Center() + Vec2{250, 0} - 16.0f, {32, 32}};
+    const HandPose start = fitter.Follow(target, kSecondsAFrame, false);
+    const Quad palm = HandOutline(start, scale)[1];
+    const Vec2 palmFromTarget = (palm[0] + palm[2]) / 2.0f - target.Center();
+    // Carried along unchanged, the body would end over the text.
+    const Vec2 glide = text.Center() - palmFromTarget - target.Center();
+    const int steps = int(std::ceil(Length(glide) / kStep));
+    int covering = 0, longest = 0;
+    for (int frame = 0; frame < steps + 20; ++frame) {
+        if (frame < steps)
+            target.min += glide / float(steps);
+        const HandPose pose = fitter.Follow(target, kSecondsAFrame, false);
+        float share = 0;
+        for (const Quad& part : HandOutline(pose, scale))
+            share = std::max(share, CoveredShare(part, text));
+        covering = share > 0.2f ? covering + 1 : 0;
+        longest = std::max(longest, covering);
+    }
+    EXPECT_LE(longest, 1) << "frames in a row with the text under the hand";
+}
+
 TEST_F(TutorialTest, OneHintHandShowsAtATimeAndTheNextWaitsWhileItShows) {
     auto& first = Show([](Node& root) -> auto& {
         return kit::AddButton(root, kit::at::Left(kit::kButtonSize, {100, 0}), {});
