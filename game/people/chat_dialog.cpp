@@ -69,14 +69,27 @@ std::optional<Rect> KQPfCustomerChatDialog::ShownOnScreen() const {
 namespace {
 
 /// Screen pixels to move a balloon right (or left, below zero) so that it lies whole between the
-/// screen's sides, with a small gap.
+/// screen's sides, with a small gap, and clear of the controls along the sides at its height where
+/// there is room between them.
 float SidewaysOntoTheScreen(const Rect& balloon, float screenWidth) {
     constexpr float kGap = 0.01f;  ///< Of the screen's width.
     const float gap = kGap * screenWidth;
     if (balloon.size.x + 2 * gap > screenWidth)
         return 0;
-    return balloon.min.x < gap ? gap - balloon.min.x
-                               : std::min(0.0f, screenWidth - gap - balloon.Max().x);
+    float left = gap, right = screenWidth - gap;
+    for (const Rect& control : marker_band::SideControls()) {
+        if (control.min.y >= balloon.Max().y || balloon.min.y >= control.Max().y)
+            continue;
+        if (control.Center().x > screenWidth / 2)
+            right = std::min(right, control.min.x - gap);
+        else
+            left = std::max(left, control.Max().x + gap);
+    }
+    if (right - left < balloon.size.x) {
+        left = gap;
+        right = screenWidth - gap;
+    }
+    return balloon.min.x < left ? left - balloon.min.x : std::min(0.0f, right - balloon.Max().x);
 }
 
 /// Screen pixels to move a balloon down so that no control along the top covers it; by at most its

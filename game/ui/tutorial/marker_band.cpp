@@ -218,6 +218,36 @@ const std::vector<Rect>& TopBandControls() {
     return cache.controls;
 }
 
+const std::vector<Rect>& SideControls() {
+    // Within this share of the screen's width from a side; a control taller than the other share
+    // is a panel.
+    constexpr float kSide = 0.25f;
+    constexpr float kTallest = 0.5f;
+    struct Sides {
+        std::vector<Rect> controls;
+        int64_t frame = -1;
+    };
+    Sides& cache = PerEngine<Sides>();
+    if (cache.frame == Time::Frame())
+        return cache.controls;
+    cache.frame = Time::Frame();
+    cache.controls.clear();
+    const Vec2 screen(GetPlatform().ScreenSize());
+    for (const Canvas* canvas : GetUi().Canvases(Canvas::Space::Screen)) {
+        if (IsHint(canvas->GetNode()))
+            continue;
+        for (const Control* control : canvas->GetNode().GetAllInChildren<Control>()) {
+            const Rect rect = ScreenRectOf(control->GetNode());
+            const bool atASide =
+                rect.Max().x < kSide * screen.x || rect.min.x > (1 - kSide) * screen.x;
+            if (control->IsActiveAndEnabled() && atASide && rect.size.y < kTallest * screen.y &&
+                !IsFaded(control->GetNode()))
+                cache.controls.push_back(rect);
+        }
+    }
+    return cache.controls;
+}
+
 std::vector<Rect> MarkersOnScreen() {
     std::vector<Rect> markers;
     for (const Canvas* canvas : GetUi().Canvases(Canvas::Space::Screen)) {

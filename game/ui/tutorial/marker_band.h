@@ -33,6 +33,11 @@ float ShareUnderAControl(const Rect& rect, const Canvas& markerCanvas);
 /// in screen pixels: what a speech bubble over somebody's head keeps below. Looked at once a frame.
 const std::vector<Rect>& TopBandControls();
 
+/// The controls that stand along the screen's left and right sides, as the hand and leave buttons,
+/// the stick and the offers' cards, in screen pixels: what a speech bubble moves aside from.
+/// Looked at once a frame.
+const std::vector<Rect>& SideControls();
+
 /// Whether a marker whose `footprint` glides straight from `from` to `to` passes over none of the
 /// controls and texts beneath it on the way. Screen pixels.
 bool IsClearWay(Vec2 from, Vec2 to, const Rect& footprint, const Canvas& markerCanvas);

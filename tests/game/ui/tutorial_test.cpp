@@ -456,6 +456,27 @@ TEST_F(TutorialTest, ASpeechBubbleAtTheScreensSideMovesWholeOntoIt) {
     }
 }
 
+// A customer speaks beside a card that stands at the screen's side, as the offer of a hand: the
+// balloon moves aside from the card rather than lie under it.
+TEST_F(TutorialTest, ASpeechBubbleMovesAsideFromACardAtTheScreensSide) {
+    auto& card = Show([](Node& root) -> auto& {
+        return kit::AddButton(root, kit::at::Right({220, 340}, {-10, 0}), {.title = "HIRE"});
+    });
+    const Rect cardRect = ScreenRectOf(card.GetNode());
+    const auto screenX = [](Vec3 world) { return MyHelper::WorldToScreenPoint(world).x; };
+    const float wanted = cardRect.min.x + 40;
+    const float at0 = screenX({0, 0.2f, 5}), perMetre = screenX({1, 0.2f, 5}) - at0;
+    Node& speaker = PointAt({(wanted - at0) / perMetre, 0.2f, 5});
+    auto& bubble = *PopChatDialog(speaker, {});
+    bubble.ShowChatDialogTalk("So busy! It must be good.", nullptr, nullptr, 0);
+    RunFor(1);
+    const Rect balloon = *bubble.ShownOnScreen();
+    ASSERT_TRUE(balloon.min.y < cardRect.Max().y && cardRect.min.y < balloon.Max().y)
+        << "the card stands at the balloon's height";
+    EXPECT_LE(balloon.Max().x, cardRect.min.x) << "it lies under the card";
+    EXPECT_GE(balloon.min.x, 0);
+}
+
 /// A keypad's keys, 60 by 40 pixels with gaps of 8, each with a digit in its middle, round the
 /// middle one.
 HandSurroundings KeysRound(const Rect& middle) {
