@@ -192,14 +192,17 @@ bool IsClearWay(Vec2 from, Vec2 to, const Rect& footprint, const Canvas& markerC
     return true;
 }
 
-const std::vector<Rect>& TopBandControls() {
-    // A control reaching below this share of the screen's height is a panel, not the HUD's band.
-    constexpr float kBand = 0.3f;
-    struct Band {
+namespace {
+
+/// The screen's shown controls, but hints', whose rectangles on the screen `keep` takes: looked at
+/// once a frame, in a list of each `List`'s own.
+template <class List>
+const std::vector<Rect>& ControlsThat(bool (*keep)(const Rect&, Vec2 screen)) {
+    struct Cache {
         std::vector<Rect> controls;
         int64_t frame = -1;
     };
-    Band& cache = PerEngine<Band>();
+    Cache& cache = PerEngine<Cache>();
     if (cache.frame == Time::Frame())
         return cache.controls;
     cache.frame = Time::Frame();
@@ -210,42 +213,35 @@ const std::vector<Rect>& TopBandControls() {
             continue;
         for (const Control* control : canvas->GetNode().GetAllInChildren<Control>()) {
             const Rect rect = ScreenRectOf(control->GetNode());
-            if (control->IsActiveAndEnabled() && rect.Max().y > (1 - kBand) * screen.y &&
-                rect.size.y < kBand * screen.y && !IsFaded(control->GetNode()))
+            if (control->IsActiveAndEnabled() && keep(rect, screen) && !IsFaded(control->GetNode()))
                 cache.controls.push_back(rect);
         }
     }
     return cache.controls;
 }
 
+struct TopBand;
+struct Sides;
+
+}  // namespace
+
+const std::vector<Rect>& TopBandControls() {
+    return ControlsThat<TopBand>([](const Rect& rect, Vec2 screen) {
+        // A control reaching below this share of the screen's height is a panel, not the band.
+        constexpr float kBand = 0.3f;
+        return rect.Max().y > (1 - kBand) * screen.y && rect.size.y < kBand * screen.y;
+    });
+}
+
 const std::vector<Rect>& SideControls() {
-    // Within this share of the screen's width from a side; a control taller than the other share
-    // is a panel.
-    constexpr float kSide = 0.25f;
-    constexpr float kTallest = 0.5f;
-    struct Sides {
-        std::vector<Rect> controls;
-        int64_t frame = -1;
-    };
-    Sides& cache = PerEngine<Sides>();
-    if (cache.frame == Time::Frame())
-        return cache.controls;
-    cache.frame = Time::Frame();
-    cache.controls.clear();
-    const Vec2 screen(GetPlatform().ScreenSize());
-    for (const Canvas* canvas : GetUi().Canvases(Canvas::Space::Screen)) {
-        if (IsHint(canvas->GetNode()))
-            continue;
-        for (const Control* control : canvas->GetNode().GetAllInChildren<Control>()) {
-            const Rect rect = ScreenRectOf(control->GetNode());
-            const bool atASide =
-                rect.Max().x < kSide * screen.x || rect.min.x > (1 - kSide) * screen.x;
-            if (control->IsActiveAndEnabled() && atASide && rect.size.y < kTallest * screen.y &&
-                !IsFaded(control->GetNode()))
-                cache.controls.push_back(rect);
-        }
-    }
-    return cache.controls;
+    return ControlsThat<Sides>([](const Rect& rect, Vec2 screen) {
+        // Within this share of the screen's width from a side; one taller than the other share is
+        // a panel.
+        constexpr float kSide = 0.25f;
+        constexpr float kTallest = 0.5f;
+        const bool atASide = rect.Max().x < kSide * screen.x || rect.min.x > (1 - kSide) * screen.x;
+        return atASide && rect.size.y < kTallest * screen.y;
+    });
 }
 
 std::vector<Rect> MarkersOnScreen() {
