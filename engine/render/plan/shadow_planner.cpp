@@ -93,7 +93,7 @@ void ShadowPlanner::Plan(const Sun& sun, const View& view, int mapSide) {
             const Bounds drawn =
                 _moving.AddOneSided(*renderer, {}, casters, Vec4(-_light.Forward(), 0));
             if (!drawn.IsEmpty())
-                _drawnNow.push_back(_AreaOf(drawn));
+                _drawnNow.push_back(_AreaOfMoving(*renderer, drawn));
         }
     }
 
@@ -156,6 +156,42 @@ TexelArea ShadowPlanner::_AreaOf(const Bounds& box) const {
             glm::min(IVec2(glm::ceil(texel(clip.max))) + kAreaRim, _mapSide)};
 }
 
+TexelArea ShadowPlanner::_AreaOfMoving(const Renderer& renderer, const Bounds& drawn) {
+    TexelArea area = _AreaOf(drawn);
+    const MeshPtr* rigid = renderer.RigidMesh();
+    if (!rigid || !*rigid)
+        return area;
+    // A ball, or anything round, seen along the light fills far less of the map than its box does.
+    const Mat4& world = renderer.GetNode().WorldMatrix();
+    const Mat4& toMap = _light.viewProjection;
+    const float scale =
+        std::max({Length(Vec3(world[0])), Length(Vec3(world[1])), Length(Vec3(world[2]))});
+    const float radius = _RadiusOf(*rigid) * scale;
+    const Vec4 middle = toMap * world * Vec4((*rigid)->bounds.Center(), 1);
+    const auto texel = [&](float clip) { return (clip * 0.5f + 0.5f) * float(_mapSide); };
+    const float acrossX = radius * Length(Vec3(toMap[0][0], toMap[1][0], toMap[2][0]));
+    const float acrossY = radius * Length(Vec3(toMap[0][1], toMap[1][1], toMap[2][1]));
+    const IVec2 low{int(std::floor(texel(middle.x - acrossX))),
+                    int(std::floor(texel(middle.y - acrossY)))};
+    const IVec2 high{int(std::ceil(texel(middle.x + acrossX))),
+                     int(std::ceil(texel(middle.y + acrossY)))};
+    area.min = glm::max(area.min, glm::max(low - kAreaRim, 0));
+    area.max = glm::min(area.max, glm::min(high + kAreaRim, _mapSide));
+    return area;
+}
+
+float ShadowPlanner::_RadiusOf(const MeshPtr& mesh) {
+    MeshRadius& known = _radii[mesh.get()];
+    if (known.mesh.lock() == mesh)
+        return known.radius;
+    known.mesh = mesh;
+    known.radius = 0;
+    const Vec3 middle = mesh->bounds.Center();
+    for (const Vertex& vertex : mesh->vertices)
+        known.radius = std::max(known.radius, Distance(vertex.position, middle));
+    return known.radius;
+}
+
 void ShadowPlanner::_PlanRestore() {
     _toRestore.clear();
     _keptChanges.insert(_keptChanges.end(), _keptPatches.begin(), _keptPatches.end());
@@ -168,8 +204,9 @@ void ShadowPlanner::_PlanRestore() {
     if (std::exchange(_copyIsBehind, false)) {
         _toRestore.push_back({IVec2{0}, IVec2{_mapSide}});
     } else {
+        // Elsewhere the second map holds what the kept one does; where the moving casters are drawn
+        // now, they are drawn over it.
         _toRestore = _drawnBefore;
-        _toRestore.insert(_toRestore.end(), _drawnNow.begin(), _drawnNow.end());
         _toRestore.insert(_toRestore.end(), _keptChanges.begin(), _keptChanges.end());
         Merge(_toRestore);
     }

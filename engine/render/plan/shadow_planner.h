@@ -3,6 +3,8 @@
 #include "engine/render/lighting.h"
 #include "engine/render/plan/batch.h"
 
+#include <unordered_map>
+
 /// Texels of a shadow map, from `min` up to but without `max`.
 struct TexelArea {
     IVec2 min{0};
@@ -22,7 +24,7 @@ struct ShadowReach {
 /// have not moved for a while, are drawn once into a map that is kept. When one of them comes or
 /// goes, only the patches of the kept map where it was and is are drawn anew, with what else meets
 /// them. The moving ones are drawn into a second map that is a copy of the kept one, but where they
-/// were drawn before and where they are drawn now, which is brought back from the kept map first.
+/// were drawn before, which is brought back from the kept map first.
 class ShadowPlanner {
 public:
     void Plan(const Sun& sun, const View& view, int mapSide);
@@ -56,6 +58,11 @@ private:
     View _AimLight(const Sun& sun, const View& view, int mapSide);
     bool _IsResting(Renderer& renderer) const;
     TexelArea _AreaOf(const Bounds& box) const;
+    /// Where a moving caster lands on the map: within its box, and within its ball where it has
+    /// one.
+    TexelArea _AreaOfMoving(const Renderer& renderer, const Bounds& drawn);
+    /// How far the farthest corner of a mesh lies from the middle of its bounds.
+    float _RadiusOf(const MeshPtr& mesh);
     void _PlanRestore();
 
     std::optional<Vec3> _followed;
@@ -76,6 +83,11 @@ private:
     std::vector<TexelArea> _drawnBefore;
     std::vector<TexelArea> _drawnNow;
     std::vector<TexelArea> _toRestore;
+    struct MeshRadius {
+        std::weak_ptr<const Mesh> mesh;
+        float radius = 0;
+    };
+    std::unordered_map<const Mesh*, MeshRadius> _radii;
     BatchList _resting;
     BatchList _moving;
 };
