@@ -239,6 +239,7 @@ private:
     void _UpdateForAimingStaff();
     void _UpdateForAimingInteractable();
     KQPfInteractableObjectBase* _FindAimedInteractable() const;
+    bool _IsLookingAsLowAsAllowed() const;
     void _OnEnterInteractable(KQPfInteractableObjectBase& object);
     /// A box in the hands keeps the aim off the counter, the stations and the pick-up window, which
     /// want them free: looking at one, the player is told to put the box down.

@@ -147,6 +147,9 @@ KQPfInteractableObjectBase* KQPfCharacterPlayer::_FindAimedInteractable() const 
             : std::vector<KQType>{});
     if (!aimed && _IsHoldingEmptyBox())
         aimed = _aim->GetInteractableObject({KQType::TrashCan_TrashCan}, kThrowReach);
+    // A box delivered onto the player's own spot, or nudged there, lies below the lowest view.
+    if (!aimed && !_currentHoldingInteractable && _IsLookingAsLowAsAllowed())
+        aimed = _aim->GetBoxBelowView();
 
     // What is carried goes back to its own bin, whichever bin the aim is on.
     const auto* bin = As<KQPfStorageIngredientsStorage>(aimed);

@@ -20,6 +20,9 @@ constexpr float kMoveDirectionNomalizeFactor = 0.70710653f;
 /// Gravity pulls only above this height, so no floor is higher.
 constexpr float kGroundHeight = 0.1f;
 constexpr float kYawSnapDegrees = 0.1f;
+/// Degrees above the lowest pitch that still count as looking as low as the neck goes: the easing
+/// comes that close within a moment of the drag.
+constexpr float kLowestLookTolerance = 1;
 
 // A scripted turn takes a third of a second, as far as these speeds in degrees a second allow.
 constexpr float kTurnsPerSecond = 3;
@@ -134,6 +137,14 @@ void KQPfCharacterPlayer::_ComputeLookRange() {
     const float heightPerDegree =
         high > low ? std::abs(_cameraLootAtMaxPos - _cameraLootAtMinPos) / (high - low) : 0;
     _cameraLookAtMoveSpeed = _verticalRotateSensitiveness * heightPerDegree;
+}
+
+bool KQPfCharacterPlayer::_IsLookingAsLowAsAllowed() const {
+    const Vec3 point = _cameraLookAt->LocalPosition();
+    if (point.z <= 0)
+        return false;
+    const float pitch = std::atan2(point.y, point.z) * kRadToDeg;
+    return pitch <= std::min(_minVerticalAngle, _maxVerticalAngle) + kLowestLookTolerance;
 }
 
 void KQPfCharacterPlayer::_OnRotatingDelta(float horizontal, float vertical) {

@@ -15,6 +15,8 @@
 #include "game/kitchen/front/tray_trash.h"
 #include "game/kitchen/machines/machine.h"
 #include "game/people/customer.h"
+#include "game/store/city/city.h"
+#include "game/store/managers/order_manager.h"
 #include "game/tables/static_data.h"
 #include "game/tables/terms.h"
 #include "game/ui/kit/buttons/simple_button.h"
@@ -438,4 +440,27 @@ TEST_F(BoxesAndTables, ABoxAtThePlayersFeetCanBeAimedAt) {
         EXPECT_EQ(Player().AimedInteractable(), &Box(id))
             << yaw << " at " << Distance(Flat(Player().Position()), Flat(middle));
     }
+}
+
+// A box delivered while the player stands on the delivery spot lies at their feet, under the
+// lowest view: looking as low as the neck goes, the player has it as the target and picks it up.
+TEST_F(BoxesAndTables, ABoxDeliveredOntoThePlayersSpotIsTakenByLookingDown) {
+    EnterStore();
+    robot.WalkTo(kDelivery);
+    sight::Find<KQPfCity>()->_deliveryPointHalfSize = Vec3{0};
+    robot.LookAt(Player().GetBodyEyePoint().Position() + Player().GetNode().Forward() * 10.0f);
+    ASSERT_TRUE(GameManager().Order().AddNewOrder(TableType(), 1));
+    robot.WaitUntil("the box", [] { return !Stock().ContainerBox_GetAll().empty(); });
+    KQPfContainerBox& box = *Stock().ContainerBox_GetAll().front();
+    robot.Wait(1);
+    EXPECT_EQ(Player().AimedInteractable(), nullptr) << "the box lies out of sight, level";
+
+    robot.Stick({0, 0}, 0.5f, {0, -float(robot.Device().ScreenSize().y)});
+    robot.Wait(0.3f);
+    robot.Shot("box_at_the_feet");
+    ASSERT_EQ(Player().AimedInteractable(), &box)
+        << Distance(Flat(Player().Position()), Flat(box.GetCenterPoint().Position()));
+    robot.Press(CommonPickUp);
+    robot.WaitUntil("the box to be held",
+                    [&] { return Player().GetHoldingContainerBox() == &box; });
 }

@@ -22,6 +22,12 @@ constexpr float kInTheDoorway = 0.15f;
 constexpr float kNearMissOfScreen = 0.025f;
 constexpr int kNearMissRings = 3;
 constexpr int kNearMissSpokes = 8;
+/// Metres from the eye that a bend reaches below the view: the floor a step ahead of the feet.
+constexpr float kArmsReach = 1.8f;
+/// Degrees between the looks below the view, down to the steepest, and to either side of it.
+constexpr float kBelowViewStep = 6;
+constexpr float kSteepestLook = 86;
+constexpr float kBelowViewSide = 15;
 
 /// Whether the point lies in a kitchen in which the eye is not. The aim stops at a kitchen's walls
 /// and windows: from outside, only what stands in the windows or on their ledges is aimed at.
@@ -102,6 +108,21 @@ KQPfUIAim::Aimed KQPfUIAim::_AimedAlong(const Ray& ray,
             best = {.object = object, .rank = rank, .distance = hit.distance};
     }
     return best;
+}
+
+KQPfInteractableObjectBase* KQPfUIAim::GetBoxBelowView() const {
+    const std::vector<KQType>& boxes = KQInteractableType::GetAllContainerBoxTypes();
+    const Ray view = GetRay();
+    const float viewPitch = std::asin(Clamp(view.direction.y, -1.0f, 1.0f)) * kRadToDeg;
+    const float yaw = YawOf(view.direction);
+    for (float pitch = viewPitch - kBelowViewStep; pitch >= -kSteepestLook; pitch -= kBelowViewStep)
+        for (const float side : {0.0f, -kBelowViewSide, kBelowViewSide}) {
+            const Vec3 direction = Euler(-pitch, yaw + side, 0) * axis::kForward;
+            if (const Aimed aimed = _AimedAlong({view.origin, direction}, boxes, kArmsReach);
+                aimed.object && aimed.object->CanPickUp())
+                return aimed.object;
+        }
+    return nullptr;
 }
 
 KQPfNPCStaffBase* KQPfUIAim::GetInteractableStaff() const {

@@ -31,6 +31,9 @@ public:
     /// the crosshair is on an obstacle.
     KQPfInteractableObjectBase* GetInteractableObject(
         const std::vector<KQType>& aimableInteractableType = {}, float reach = kReach) const;
+    /// A box on the ground in front of the feet, below the view and so out of the crosshair's
+    /// reach however low the player looks: the nearest that a look further down would meet.
+    KQPfInteractableObjectBase* GetBoxBelowView() const;
     /// Only when nothing stands before them.
     KQPfNPCStaffBase* GetInteractableStaff() const;
     /// Only an area that takes the type. Its installable spot is moved to where it is aimed at.
