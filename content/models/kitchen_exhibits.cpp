@@ -242,6 +242,7 @@ const ContentModule kKitchenExhibits([](Resources& resources) {
     AddFoodExhibits(resources);
     AddExtraExhibits(resources);
     AddIconSheet(resources, "Food/Icons/Menus", "Icons/Menus/", 7);
+    AddIconSheet(resources, "Food/Icons/MenusSmall", "Icons/MenusSmall/", 7);
     AddIconSheet(resources, "Food/Icons/Items", "Icons/Items/", 11);
 });
 

@@ -143,6 +143,75 @@ void AddMenuIcon(Resources& resources, KQMenuType menu) {
     });
 }
 
+constexpr float kBadgeShare = 0.5f;  ///< Of the picture's side, the badge's width.
+constexpr float kBadgeThickness = 0.004f;
+constexpr float kBadgeRim = 0.07f;   ///< Of the badge's radius.
+constexpr float kMarkShare = 0.86f;  ///< Of the badge's width, what it shows.
+/// The badge is in the colour of the dish's box on the shelves, so pale that what it shows stands
+/// out on it.
+constexpr float kBadgePaleness = 0.72f;
+
+/// How the camera of that view is turned.
+Quat CameraOf(const IconSettings& view) { return Euler(view.pitch, view.yaw + 180, 0); }
+
+/// The box that the mesh fills in the view of that camera.
+Bounds BoundsSeenBy(const Mesh& mesh, Quat camera) {
+    const Quat toCamera = glm::conjugate(camera);
+    Bounds bounds;
+    for (const Vertex& vertex : mesh.vertices)
+        bounds.Encapsulate(toCamera * vertex.position);
+    return bounds;
+}
+
+/// A round sticker that faces the camera, with what it shows in the same view as its own icon.
+void AddBadge(Pieces& pieces, KQType mark, Color paint, Vec3 middle, float width, Quat camera) {
+    // As it lies on the dish; but what spreads or is sliced is told better by its whole form.
+    const IngredientModel& unit = Ingredient(mark);
+    const FoodForm form =
+        unit.spreading == Spreading::None && !unit.isSliced ? FoodForm::Served : FoodForm::Whole;
+    const Shape portrait = Portrait(mark, form);
+    const MeshPtr mesh = ToMesh(portrait);
+    const Quat markCamera = CameraOf(ViewOf(mark));
+    const Bounds seen = BoundsSeenBy(*mesh, markCamera);
+    const float radius = width / 2;
+    const Quat facing = camera * Euler(90, 0, 0);
+    Add(pieces, ToMesh(shapes::Cylinder(radius, kBadgeThickness, paint, 24)), {middle, facing});
+    Add(pieces,
+        ToMesh(shapes::Cylinder(radius * (1 + kBadgeRim), kBadgeThickness, palette::kBrown, 24)),
+        {middle + camera * Vec3{0, 0, kBadgeThickness}, facing});
+    const float scale = kMarkShare * 2 * radius / std::max(seen.Size().x, seen.Size().y);
+    const Quat turn = camera * glm::conjugate(markCamera);
+    Add(pieces, mesh,
+        {middle + camera * Vec3{0, 0, -radius} - turn * (seen.Center() * scale), turn,
+         Vec3{scale}});
+}
+
+/// Dishes of one truck are much alike at the size of a chip or a speech bubble, so what sets each
+/// apart shows large on a badge in the picture's lower corner.
+Pieces SmallMenuPieces(KQMenuType menu, const IconSettings& view) {
+    const Model& dish = FinishedMenu(menu);
+    Pieces pieces;
+    Add(pieces, dish.GetMesh());
+    const KQType mark = MarkOf(menu);
+    if (mark == KQType::None)
+        return pieces;
+    const Quat camera = CameraOf(view);
+    const Bounds seen = BoundsSeenBy(*dish.GetMesh(), camera);
+    const float side = std::max(seen.Size().x, seen.Size().y);
+    const float radius = kBadgeShare * side / 2;
+    const Vec3 corner{seen.Center().x + side / 2 - radius, seen.Center().y - side / 2 + radius,
+                      seen.min.z - radius};
+    AddBadge(pieces, mark, Lerp(BandOf(menu), palette::kWhite, kBadgePaleness), camera * corner,
+             2 * radius, camera);
+    return pieces;
+}
+
+void AddSmallMenuIcon(Resources& resources, KQMenuType menu) {
+    resources.Add<SpritePtr>(fmt::format("Icons/MenusSmall/{}", EnumName(menu)), [menu] {
+        return MakeIcon([menu] { return SmallMenuPieces(menu, ViewOf(menu)); }, ViewOf(menu));
+    });
+}
+
 void AddIngredientIcon(Resources& resources, KQType type, FoodForm form) {
     const std::string_view suffix = form == FoodForm::Cooked ? "_Cooked" : "";
     resources.Add<SpritePtr>(fmt::format("Icons/Items/{}{}", EnumName(type), suffix), [type, form] {
@@ -157,8 +226,10 @@ void AddFurnitureIcon(Resources& resources, KQType type, std::function<Pieces()>
 
 void AddFoodIcons(Resources& resources) {
     for (const KQMenuType menu : KQInteractableType::GetAllMenuTypes()) {
-        if (!IsMenuTypeDrink(menu))
+        if (!IsMenuTypeDrink(menu)) {
             AddMenuIcon(resources, menu);
+            AddSmallMenuIcon(resources, menu);
+        }
     }
     for (const KQType type : AllIngredients()) {
         AddIngredientIcon(resources, type, FoodForm::Whole);

@@ -143,10 +143,15 @@ void Menu::Read(JsonReader& in) {
     READ_FIELD(MenuType);
     READ_FIELD(UnlockStoreLevel);
     in.Field("MenuIconMain", _menuIconMain);
-    // A menu's icon is drawn from its model under its enumerator's name, unless a row says other.
-    if (_menuIconMain.path.empty() && MenuType != KQMenuType::None)
-        _menuIconMain.path = fmt::format("Icons/Menus/{}", EnumName(MenuType));
     in.Field("MenuIconSecond", _menuIconSecond);
+    // A menu's icons are drawn from its model under its enumerator's name, unless a row says
+    // other; the second serves where the icon is small.
+    if (MenuType != KQMenuType::None) {
+        if (_menuIconMain.path.empty())
+            _menuIconMain.path = fmt::format("Icons/Menus/{}", EnumName(MenuType));
+        if (_menuIconSecond.path.empty())
+            _menuIconSecond.path = fmt::format("Icons/MenusSmall/{}", EnumName(MenuType));
+    }
     in.Field("CookingDuration", _cookingDuration);
     READ_FIELD(MenuAdditionalIngredientPrice);
     READ_FIELD(MenuAcquiringPrice);

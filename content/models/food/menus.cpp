@@ -36,22 +36,23 @@ struct MenuLook {
     KQMenuType menu;
     Color band;  ///< Tells its box from the others on a shelf.
     std::array<KQType, 7> layers;
+    KQType mark = KQType::None;
 };
 
 constexpr MenuLook kMenus[] = {
     {HotDog_Classic, kRed, {kRoll, kFrank, kSauce}},
-    {HotDog_Cheese, kMustard, {kRoll, kFrank, kMelt, kSauce}},
-    {HotDog_PickleCheese, kGreen, {kRoll, kFrank, kMelt, kPickles, kSauce}},
-    {HotDog_BaconCheese, kBrown, {kRoll, kFrank, kMelt, kBits, kSauce}},
-    {HotDog_DoubleSausage, kPurple, {kRoll, kFrank, kFrank, kOnions, kSauce}},
+    {HotDog_Cheese, kMustard, {kRoll, kFrank, kMelt, kSauce}, kMelt},
+    {HotDog_PickleCheese, kGreen, {kRoll, kFrank, kMelt, kPickles, kSauce}, kPickles},
+    {HotDog_BaconCheese, kBrown, {kRoll, kFrank, kMelt, kBits, kSauce}, kBits},
+    {HotDog_DoubleSausage, kPurple, {kRoll, kFrank, kFrank, kOnions, kSauce}, kOnions},
     {Taco_Classic, kTeal, {kShell, kBeef, kSalsa}},
-    {Taco_Cheese, kOrange, {kShell, kBeef, kShreds, kSalsa}},
-    {Taco_Guacamole, kGreen, {kShell, kBeef, kShreds, kGuac}},
-    {Taco_GrilledChicken, kRed, {kShell, kChicken, kShreds, kSalsa}},
+    {Taco_Cheese, kOrange, {kShell, kBeef, kShreds, kSalsa}, kShreds},
+    {Taco_Guacamole, kGreen, {kShell, kBeef, kShreds, kGuac}, kGuac},
+    {Taco_GrilledChicken, kRed, {kShell, kChicken, kShreds, kSalsa}, kChicken},
     {Taco_Supreme, kPurple, {kShell, kBeef, kChicken, kShreds, kSalsa, kGuac}},
     {Burger_Classic, kNavy, {kBottom, kMeat, kSalad, kTop}},
-    {Burger_Cheese, kMustard, {kBottom, kMeat, kSlice, kTomatoes, kTop}},
-    {Burger_Bacon, kRed, {kBottom, kMeat, kSlice, kRashers, kSalad, kTop}},
+    {Burger_Cheese, kMustard, {kBottom, kMeat, kSlice, kTomatoes, kTop}, kSlice},
+    {Burger_Bacon, kRed, {kBottom, kMeat, kSlice, kRashers, kSalad, kTop}, kRashers},
     {Burger_DoubleBurger, kTeal, {kBottom, kMeat, kSlice, kMeat, kTomatoes, kTop}},
     {Burger_TrippleBurger, kPurple, {kBottom, kMeat, kSlice, kMeat, kRashers, kMeat, kTop}},
 };
@@ -162,6 +163,16 @@ std::vector<Layer> LayersOf(KQMenuType menu) {
         height += Ingredient(type).layerHeight;
     }
     return layers;
+}
+
+KQType MarkOf(KQMenuType menu) {
+    const MenuLook* look = FindLook(menu);
+    return look ? look->mark : KQType::None;
+}
+
+Color BandOf(KQMenuType menu) {
+    const MenuLook* look = FindLook(menu);
+    return look ? look->band : kWhite;
 }
 
 Shape MenuShape(KQMenuType menu) {

@@ -31,6 +31,12 @@ const Model& SideDish(KQMenuType menu);
 /// The colour of what is poured over a side.
 Color ToppingColor(KQMenuType menu);
 
+/// What tells a main menu from the other dishes of its truck at a glance; None for the plainest
+/// of them, and for one that is told apart by its build alone.
+KQType MarkOf(KQMenuType menu);
+/// The colour that tells a main menu's box from the others on a shelf; white for any other menu.
+Color BandOf(KQMenuType menu);
+
 /// Any of the 21, finished, in one piece; a main menu is without its wrapper.
 Shape MenuShape(KQMenuType menu);
 const Model& FinishedMenu(KQMenuType menu);

@@ -1,7 +1,9 @@
 #include "content/models/food/menus.h"
 #include "content/models/kitchen/stations.h"
 #include "content/models/store/truck_plan.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "game/tables/static_data.h"
 #include "tests/support/game_test.h"
 
@@ -147,6 +149,42 @@ TEST_F(KitchenModels, EveryIngredientIsLightAndHasItsIcons) {
         EXPECT_EQ(item.InventoryIconOf(KQCookingStatus::Cooked) !=
                       item.InventoryIconOf(KQCookingStatus::Raw),
                   Ingredient(type).isCooked);
+    }
+}
+
+/// Of the pixels of two icons at the size that a chip shows them, the share that look plainly
+/// different: in another colour, or where the other has none.
+float ShareThatDiffers(const SpritePtr& one, const SpritePtr& other) {
+    constexpr IVec2 kChipSize{48, 48};
+    constexpr float kPlainlyDifferent = 0.3f;
+    const Bitmap a = one->texture->Pixels().Shrunk(kChipSize);
+    const Bitmap b = other->texture->Pixels().Shrunk(kChipSize);
+    int differing = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i) {
+        const Color x = Unpack(a.pixels[i]);
+        const Color y = Unpack(b.pixels[i]);
+        const Vec3 seenX = Vec3{x.r, x.g, x.b} * x.a;
+        const Vec3 seenY = Vec3{y.r, y.g, y.b} * y.a;
+        differing += Distance(seenX, seenY) > kPlainlyDifferent;
+    }
+    return float(differing) / float(a.pixels.size());
+}
+
+// The icon that the orders, the recipe list and the speech bubbles show is about 50 pixels wide:
+// a topping that is a thin line of colour on a dish leaves its icon looking like its neighbours'.
+TEST_F(KitchenModels, EachDishOfATruckCanBeToldFromTheOthersAtTheSizeOfAnOrdersRow) {
+    constexpr float kFewestDiffering = 0.1f;
+    for (const KQFoodTruckKind kind : kTruckKinds) {
+        const std::vector<KQMenuType>& menus = GetAllMenuTypesFor(GetAllMenuKindsFor(kind)[0]);
+        for (size_t i = 0; i < menus.size(); ++i) {
+            for (size_t j = i + 1; j < menus.size(); ++j) {
+                SCOPED_TRACE(fmt::format("{} and {}", EnumName(menus[i]), EnumName(menus[j])));
+                EXPECT_GE(
+                    ShareThatDiffers(Tables().MenuInfo.MenuInfoOf(menus[i])->MenuIconSecond(),
+                                     Tables().MenuInfo.MenuInfoOf(menus[j])->MenuIconSecond()),
+                    kFewestDiffering);
+            }
+        }
     }
 }
 
