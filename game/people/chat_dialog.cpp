@@ -33,9 +33,42 @@ bool KQPfCustomerChatDialog::_VeryfyAwake() {
     return _verifiedAwake = true;
 }
 
+namespace {
+
+/// The balloons that show, in the order they appeared, and where those laid out this frame lie.
+struct ShownBalloons {
+    std::vector<Lease<KQPfCustomerChatDialog>> inOrder;
+    std::vector<Rect> placed;  ///< Screen pixels.
+    int64_t frame = -1;
+};
+
+}  // namespace
+
+void KQPfCustomerChatDialog::_LayOutShown() {
+    ShownBalloons& shown = PerEngine<ShownBalloons>();
+    if (shown.frame == Time::Frame())
+        return;
+    shown.frame = Time::Frame();
+    shown.placed.clear();
+    std::erase_if(shown.inOrder, [](const auto& balloon) { return !balloon; });
+    for (KQPfCustomerChatDialog* balloon : shown.inOrder) {
+        if (!balloon->IsActiveAndEnabled())
+            continue;
+        FaceCamera(balloon->GetNode());
+        balloon->_KeepOnScreen(shown.placed);
+    }
+}
+
 void KQPfCustomerChatDialog::OnLateUpdate() {
-    FaceCamera(GetNode());
-    _KeepOnScreen();
+    _LayOutShown();
+    // One that has just come is the latest: it keeps clear of all laid out before it.
+    ShownBalloons& shown = PerEngine<ShownBalloons>();
+    if (std::ranges::find(shown.inOrder, this, &Lease<KQPfCustomerChatDialog>::Get) ==
+        shown.inOrder.end()) {
+        shown.inOrder.emplace_back(this);
+        FaceCamera(GetNode());
+        _KeepOnScreen(shown.placed);
+    }
     if (!_remainedToHide || (*_remainedToHide -= Time::Delta()) > 0)
         return;
     _onExit();
@@ -92,20 +125,70 @@ float SidewaysOntoTheScreen(const Rect& balloon, float screenWidth) {
     return balloon.min.x < left ? left - balloon.min.x : std::min(0.0f, right - balloon.Max().x);
 }
 
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
+}
+
 /// Screen pixels to move a balloon down so that no control along the top covers it; by at most its
 /// own height, as farther down it would hide the face it speaks for.
 float DownBelowTheHud(const Rect& balloon) {
     float lower = 0;
     for (const Rect& control : marker_band::TopBandControls())
-        if (control.min.x < balloon.Max().x && balloon.min.x < control.Max().x &&
-            control.min.y < balloon.Max().y && balloon.min.y < control.Max().y)
+        if (Overlaps(control, balloon))
             lower = std::max(lower, balloon.Max().y - control.min.y);
     return std::min(lower, balloon.size.y);
 }
 
+/// Screen pixels to move a balloon so that it lies over none of the `others`, which keep their
+/// places: up above them, where it stays below the screen's top and the HUD; else sideways, the
+/// shorter way that stays on the screen; else up all the same. None where it is clear already.
+Vec2 AwayFromTheOthers(const Rect& balloon, const std::vector<Rect>& others, Vec2 screen) {
+    constexpr float kGap = 0.01f;  ///< Of the screen's height.
+    const float gap = kGap * screen.y;
+    const auto firstOver = [&](const Rect& rect) {
+        const Rect margin{rect.min - Vec2{0, gap}, rect.size + Vec2{0, 2 * gap}};
+        return std::ranges::find_if(others,
+                                    [&](const Rect& other) { return Overlaps(margin, other); });
+    };
+    if (firstOver(balloon) == others.end())
+        return Vec2{0};
+    // Each step clears one of them for good, as it only moves one way.
+    const auto cleared = [&](auto&& step) {
+        Vec2 moved{0};
+        for (size_t i = 0; i <= others.size(); ++i) {
+            const auto over = firstOver({balloon.min + moved, balloon.size});
+            if (over == others.end())
+                return std::optional(moved);
+            moved += step(Rect{balloon.min + moved, balloon.size}, *over);
+        }
+        return std::optional<Vec2>();
+    };
+    const auto fits = [&](Vec2 moved) {
+        const Rect at{balloon.min + moved, balloon.size};
+        return at.min.x >= 0 && at.Max().x <= screen.x && at.Max().y <= screen.y &&
+               std::ranges::none_of(marker_band::TopBandControls(),
+                                    [&](const Rect& control) { return Overlaps(control, at); });
+    };
+    const std::optional up = cleared(
+        [&](const Rect& at, const Rect& other) { return Vec2{0, other.Max().y + gap - at.min.y}; });
+    if (up && fits(*up))
+        return *up;
+    const std::optional right = cleared(
+        [&](const Rect& at, const Rect& other) { return Vec2{other.Max().x + gap - at.min.x, 0}; });
+    const std::optional left = cleared(
+        [&](const Rect& at, const Rect& other) { return Vec2{other.min.x - gap - at.Max().x, 0}; });
+    // Farther than its width it would leave its speaker behind.
+    std::optional<Vec2> sideways;
+    for (const std::optional<Vec2>& way : {right, left})
+        if (way && std::abs(way->x) <= balloon.size.x && fits(*way) &&
+            (!sideways || std::abs(way->x) < std::abs(sideways->x)))
+            sideways = way;
+    return sideways.value_or(up.value_or(Vec2{0}));
+}
+
 }  // namespace
 
-void KQPfCustomerChatDialog::_KeepOnScreen() {
+void KQPfCustomerChatDialog::_KeepOnScreen(std::vector<Rect>& placed) {
     if (!_verifiedAwake)
         return;
     _pivot->SetLocalPosition(_originalPivotPosition);
@@ -142,6 +225,13 @@ void KQPfCustomerChatDialog::_KeepOnScreen() {
     }
     const float lower = shown ? DownBelowTheHud(*shown) : 0;
     _pivot->SetPosition(home + aside - lower * perPixelUp);
+    if ((shown = ShownOnScreen())) {
+        const Vec2 away = AwayFromTheOthers(*shown, placed, Vec2(GetPlatform().ScreenSize()));
+        aside += away.x * perPixelRight;
+        _pivot->SetPosition(home + aside + (away.y - lower) * perPixelUp);
+        if ((shown = ShownOnScreen()))
+            placed.push_back(*shown);
+    }
     _KeepTailsOverTheSpeaker(
         glm::dot(aside, alongWidth) / glm::dot(alongWidth, alongWidth) * balloon->Size().x,
         balloon->Size().x);

@@ -55,9 +55,14 @@ private:
     bool _VeryfyAwake();
     /// The balloon that shows, if one does.
     const RectTransform* _Balloon() const;
+    /// Places every balloon that shows, once a frame, in the order they appeared: each keeps clear
+    /// of those before it.
+    static void _LayOutShown();
     /// Moves the balloon sideways onto the screen, by at most its width, and then lowers it below a
-    /// control of the HUD that would cover it, by at most its height.
-    void _KeepOnScreen();
+    /// control of the HUD that would cover it, by at most its height; then raises it above, or
+    /// moves it beside, the balloons already `placed` this frame that it would lie over. Adds
+    /// where it ends to `placed`.
+    void _KeepOnScreen(std::vector<Rect>& placed);
     /// Moves the tails back by `units` along the balloon, as far as its rounded corners allow.
     void _KeepTailsOverTheSpeaker(float units, float balloonWidth);
     void _StartCountdown(Action onExit, float duration);

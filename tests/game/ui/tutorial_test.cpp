@@ -477,6 +477,45 @@ TEST_F(TutorialTest, ASpeechBubbleMovesAsideFromACardAtTheScreensSide) {
     EXPECT_GE(balloon.min.x, 0);
 }
 
+// Two customers side by side, or one behind the other, talk at once: the one who spoke first keeps
+// their balloon where it was, and the other's moves up clear of it, or aside where up is the HUD.
+TEST_F(TutorialTest, SpeechBubblesThatWouldOverlapEndApart) {
+    auto& card = Show([](Node& root) -> auto& {
+        return kit::AddButton(root, kit::at::Center({400, 120}, {0, 300}), {.title = "DAY 02"});
+    });
+    const Rect cardRect = ScreenRectOf(card.GetNode());
+    const struct {
+        const char* what;
+        Vec3 first, second;  ///< Where they speak from, in metres.
+        bool aside;          ///< The second balloon moves sideways rather than up.
+    } cases[] = {
+        {"side by side", {-0.2f, 0.2f, 5}, {0.2f, 0.2f, 5}, false},
+        {"one behind the other", {0, 0.1f, 4}, {0.1f, 0.3f, 6}, false},
+        {"just below the HUD", {-0.2f, 0.75f, 5}, {0.2f, 0.75f, 5}, true},
+    };
+    for (const auto& c : cases) {
+        Node& first = PointAt(c.first);
+        auto& earlier = *PopChatDialog(first, {});
+        earlier.ShowChatDialogTalk("So busy! It must be good.", nullptr, nullptr, 0);
+        RunFor(1);
+        const Rect alone = *earlier.ShownOnScreen();
+        Node& second = PointAt(c.second);
+        auto& later = *PopChatDialog(second, {});
+        later.ShowChatDialogTalk("I'm too hungry to wait!", nullptr, nullptr, 0);
+        RunFor(1);
+        const Rect kept = *earlier.ShownOnScreen(), moved = *later.ShownOnScreen();
+        EXPECT_FALSE(Overlaps(kept, moved)) << c.what;
+        EXPECT_NEAR(Distance(kept.min, alone.min), 0, 1) << c.what << ": the first one moved";
+        EXPECT_FALSE(Overlaps(moved, cardRect)) << c.what;
+        EXPECT_EQ(moved.min.y < kept.Max().y, c.aside) << c.what;
+        later.DestroySelf();
+        earlier.DestroySelf();
+        second.Destroy();
+        first.Destroy();
+        RunFrames();
+    }
+}
+
 /// A keypad's keys, 60 by 40 pixels with gaps of 8, each with a digit in its middle, round the
 /// middle one.
 HandSurroundings KeysRound(const Rect& middle) {
