@@ -18,6 +18,19 @@ Bounds Place::GetBounds() const {
     return Bounds::FromCenter({0, size.y / 2, 0}, size).Transformed(GetPose().Matrix());
 }
 
+std::vector<Bounds> WindowPosts() {
+    constexpr float kHalfWidth = 0.05f;
+    constexpr float kInside = kInnerHalfWidth - 0.005f;
+    constexpr float kOutside = kOuterHalfWidth + 0.03f;
+    constexpr float kWindowHalfWidth = kCounter.size.x / 2;
+    constexpr float kFrom = kServeTablePlace.spot.position.z - kWindowHalfWidth - 0.03f;
+    constexpr float kTo = kCounterPlace.spot.position.z + kWindowHalfWidth + 0.03f;
+    std::vector<Bounds> posts;
+    for (const float z : {kFrom, (kFrom + kTo) / 2, kTo})
+        posts.push_back({{kInside, kSill, z - kHalfWidth}, {kOutside, kWindowTop, z + kHalfWidth}});
+    return posts;
+}
+
 std::vector<Place> PlacesAt(int level) {
     std::vector places{kMainStationPlaces[0], kMainStationPlaces[1], kSideStationPlaces[0],
                        kSideStationPlaces[1], kCounterPlace,         kServeTablePlace,

@@ -125,6 +125,10 @@ inline constexpr Spot kWindowLeaving{
      (kMainStationPlaces[0].spot.position.z + kSideStationPlaces[0].spot.position.z) / 2},
     90};
 
+/// The posts of the window wall's frame, from the sill to the windows' top and through the wall:
+/// beside the pick-up window, between the two windows and beside the order window.
+std::vector<Bounds> WindowPosts();
+
 /// Every place that a truck of this level has room for.
 std::vector<Place> PlacesAt(int level);
 

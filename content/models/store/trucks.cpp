@@ -209,14 +209,13 @@ Shape WindowWallAboveSill(const TruckLook& look, int level) {
     };
     Shape shape = wall(rear, kWindowsFrom, kSill) + wall(kWindowsTo, kCabBack, kSill) +
                   wall(kWindowsFrom, kWindowsTo, kWindowTop);
-    const auto frame = [&](float fromZ, float toZ, float fromY, float toY) {
-        return Span({kInnerHalfWidth - 0.005f, fromY, fromZ}, {kSide + 0.03f, toY, toZ},
-                    look.accent, 0.015f);
+    const auto frame = [&](const Bounds& box) {
+        return Span(box.min, box.max, look.accent, 0.015f);
     };
-    for (const float z : {kWindowsFrom - 0.03f, kWindowsMiddle, kWindowsTo + 0.03f})
-        shape += frame(z - 0.05f, z + 0.05f, kSill, kWindowTop);
-    shape +=
-        frame(kWindowsFrom - 0.08f, kWindowsTo + 0.08f, kWindowTop - 0.02f, kWindowTop + 0.08f);
+    for (const Bounds& post : WindowPosts())
+        shape += frame(post);
+    shape += frame({{kInnerHalfWidth - 0.005f, kWindowTop - 0.02f, kWindowsFrom - 0.08f},
+                    {kSide + 0.03f, kWindowTop + 0.08f, kWindowsTo + 0.08f}});
     shape += MenuBoard(look);
     if (level > 1)
         shape += FacingRight(LevelBadge(look, level), {kSide, 1.85f, (rear + RearWall(1)) / 2});
