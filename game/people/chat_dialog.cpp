@@ -141,7 +141,8 @@ float DownBelowTheHud(const Rect& balloon) {
 
 /// Screen pixels to move a balloon so that it lies over none of the `others`, which keep their
 /// places: up above them, where it stays below the screen's top and the HUD; else sideways, the
-/// shorter way that stays on the screen; else up all the same. None where it is clear already.
+/// shorter way that stays on the screen; else up as far as there is room. None where it is clear
+/// already.
 Vec2 AwayFromTheOthers(const Rect& balloon, const std::vector<Rect>& others, Vec2 screen) {
     constexpr float kGap = 0.01f;  ///< Of the screen's height.
     const float gap = kGap * screen.y;
@@ -163,9 +164,11 @@ Vec2 AwayFromTheOthers(const Rect& balloon, const std::vector<Rect>& others, Vec
         }
         return std::optional<Vec2>();
     };
+    // What lies below the HUD and no farther off the screen's sides than it did.
     const auto fits = [&](Vec2 moved) {
         const Rect at{balloon.min + moved, balloon.size};
-        return at.min.x >= 0 && at.Max().x <= screen.x && at.Max().y <= screen.y &&
+        return at.min.x >= std::min(0.0f, balloon.min.x) &&
+               at.Max().x <= std::max(screen.x, balloon.Max().x) && at.Max().y <= screen.y &&
                std::ranges::none_of(marker_band::TopBandControls(),
                                     [&](const Rect& control) { return Overlaps(control, at); });
     };
@@ -183,7 +186,15 @@ Vec2 AwayFromTheOthers(const Rect& balloon, const std::vector<Rect>& others, Vec
         if (way && std::abs(way->x) <= balloon.size.x && fits(*way) &&
             (!sideways || std::abs(way->x) < std::abs(sideways->x)))
             sideways = way;
-    return sideways.value_or(up.value_or(Vec2{0}));
+    if (sideways)
+        return *sideways;
+    // Else up as far as the room below the HUD and the screen's top allows.
+    float room = screen.y - balloon.Max().y;
+    for (const Rect& control : marker_band::TopBandControls())
+        if (control.min.x < balloon.Max().x && balloon.min.x < control.Max().x &&
+            control.min.y >= balloon.Max().y)
+            room = std::min(room, control.min.y - balloon.Max().y);
+    return Vec2{0, std::clamp(up ? up->y : 0.0f, 0.0f, std::max(room, 0.0f))};
 }
 
 }  // namespace

@@ -479,19 +479,22 @@ TEST_F(TutorialTest, ASpeechBubbleMovesAsideFromACardAtTheScreensSide) {
 
 // Two customers side by side, or one behind the other, talk at once: the one who spoke first keeps
 // their balloon where it was, and the other's moves up clear of it, or aside where up is the HUD.
+// One that has room neither way stays below the HUD.
 TEST_F(TutorialTest, SpeechBubblesThatWouldOverlapEndApart) {
     auto& card = Show([](Node& root) -> auto& {
         return kit::AddButton(root, kit::at::Center({400, 120}, {0, 300}), {.title = "DAY 02"});
     });
     const Rect cardRect = ScreenRectOf(card.GetNode());
+    enum class Way : int32_t { Up, Aside, Nowhere };
     const struct {
         const char* what;
         Vec3 first, second;  ///< Where they speak from, in metres.
-        bool aside;          ///< The second balloon moves sideways rather than up.
+        Way way;             ///< Where the second balloon goes.
     } cases[] = {
-        {"side by side", {-0.2f, 0.2f, 5}, {0.2f, 0.2f, 5}, false},
-        {"one behind the other", {0, 0.1f, 4}, {0.1f, 0.3f, 6}, false},
-        {"just below the HUD", {-0.2f, 0.75f, 5}, {0.2f, 0.75f, 5}, true},
+        {"side by side", {-0.2f, 0.2f, 5}, {0.2f, 0.2f, 5}, Way::Up},
+        {"one behind the other", {0, 0.1f, 4}, {0.1f, 0.3f, 6}, Way::Up},
+        {"side by side below the HUD", {-0.2f, 0.75f, 5}, {0.2f, 0.75f, 5}, Way::Aside},
+        {"one over the other below the HUD", {0, 0.75f, 5}, {0, 0.7f, 5}, Way::Nowhere},
     };
     for (const auto& c : cases) {
         Node& first = PointAt(c.first);
@@ -504,10 +507,11 @@ TEST_F(TutorialTest, SpeechBubblesThatWouldOverlapEndApart) {
         later.ShowChatDialogTalk("I'm too hungry to wait!", nullptr, nullptr, 0);
         RunFor(1);
         const Rect kept = *earlier.ShownOnScreen(), moved = *later.ShownOnScreen();
-        EXPECT_FALSE(Overlaps(kept, moved)) << c.what;
         EXPECT_NEAR(Distance(kept.min, alone.min), 0, 1) << c.what << ": the first one moved";
         EXPECT_FALSE(Overlaps(moved, cardRect)) << c.what;
-        EXPECT_EQ(moved.min.y < kept.Max().y, c.aside) << c.what;
+        EXPECT_EQ(Overlaps(kept, moved), c.way == Way::Nowhere) << c.what;
+        if (c.way != Way::Nowhere)
+            EXPECT_EQ(moved.min.y >= kept.Max().y, c.way == Way::Up) << c.what;
         later.DestroySelf();
         earlier.DestroySelf();
         second.Destroy();
