@@ -207,32 +207,42 @@ Vec2 BearingsOf(Vec3 eye, float ahead, std::initializer_list<Vec3> points) {
 }
 
 // The post between the order and pick-up windows stands straight ahead of where the player steps to
-// from either window: nobody who waits for food there stands behind a post, half hidden by it.
-TEST_F(TownPlan, FromWhereThePlayerLeavesTheWindowsNobodyWaitsBehindAWindowPost) {
+// from either window, and at the side of the view from the till: nobody who waits for food stands
+// behind a post there, half hidden by it.
+TEST_F(TownPlan, NobodyWaitsForFoodBehindAWindowPostSeenFromTheWindows) {
     using namespace branch_plan;
     constexpr float kHalfWidth = 0.25f;  ///< Of somebody waiting, arms and all.
+    const struct {
+        const char* what;
+        Spot eye;  ///< In the truck's space.
+    } views[] = {
+        {"stepped back", kWindowLeaving},
+        {"at the till", {kCounterPlace.GetPose().TransformPoint(kTillEye), kCounterPlace.spot.yaw}},
+    };
     for (const KQCityType city : {KQCityType::City1, KQCityType::City2, KQCityType::City3}) {
         SCOPED_TRACE(EnumName(city));
         const Plan& plan = PlanOf(city);
         for (size_t site = 0; site < plan.sites.size(); ++site) {
             const Pose truck = plan.sites[site].GetPose();
-            const Vec3 eye = truck.TransformPoint(kWindowLeaving.position);
-            const float ahead = plan.sites[site].yaw + kWindowLeaving.yaw;
-            for (const Spot& spot : plan.sections[site].menuWaiting) {
-                const Vec3 across = glm::normalize(glm::cross(spot.position - eye, axis::kUp));
-                const Vec2 person = BearingsOf(
-                    eye, ahead,
-                    {spot.position - kHalfWidth * across, spot.position + kHalfWidth * across});
-                for (const Bounds& local : WindowPosts()) {
-                    const Bounds post = local.Transformed(truck.Matrix());
-                    const Vec2 hidden = BearingsOf(eye, ahead,
-                                                   {post.min,
-                                                    post.max,
-                                                    {post.min.x, 0, post.max.z},
-                                                    {post.max.x, 0, post.min.z}});
-                    EXPECT_TRUE(person.y < hidden.x || hidden.y < person.x)
-                        << "site " << site << ", the spot at " << spot.position.x << " "
-                        << spot.position.z;
+            for (const auto& [what, local] : views) {
+                const Vec3 eye = truck.TransformPoint(local.position);
+                const float ahead = plan.sites[site].yaw + local.yaw;
+                for (const Spot& spot : plan.sections[site].menuWaiting) {
+                    const Vec3 across = glm::normalize(glm::cross(spot.position - eye, axis::kUp));
+                    const Vec2 person = BearingsOf(
+                        eye, ahead,
+                        {spot.position - kHalfWidth * across, spot.position + kHalfWidth * across});
+                    for (const Bounds& post : WindowPosts()) {
+                        const Bounds there = post.Transformed(truck.Matrix());
+                        const Vec2 hidden = BearingsOf(eye, ahead,
+                                                       {there.min,
+                                                        there.max,
+                                                        {there.min.x, 0, there.max.z},
+                                                        {there.max.x, 0, there.min.z}});
+                        EXPECT_TRUE(person.y < hidden.x || hidden.y < person.x)
+                            << what << " at site " << site << ", the spot at " << spot.position.x
+                            << " " << spot.position.z;
+                    }
                 }
             }
         }

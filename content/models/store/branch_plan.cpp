@@ -15,8 +15,8 @@ Spot At(float x, float z, float yaw) { return {{x, 0, z}, yaw}; }
 /// and out of the lane behind the post between the windows as seen from where the player steps to
 /// on leaving them.
 std::vector<Spot> WaitingSpotsAt(const Spot& site) {
-    constexpr Vec2 kBesideTruck[] = {{4.4f, 1.2f},  {3.65f, -0.7f}, {4.45f, 0.05f}, {4.85f, -0.8f},
-                                     {5.1f, 1.45f}, {5.45f, 0.3f},  {5.85f, -0.6f}, {6.45f, 0},
+    constexpr Vec2 kBesideTruck[] = {{4.4f, 1.2f},  {3.6f, -1.0f}, {4.45f, 0.05f}, {4.85f, -0.55f},
+                                     {5.1f, 1.45f}, {5.45f, 0.3f}, {5.85f, -0.6f}, {6.45f, 0},
                                      {6.0f, 1.35f}, {6.75f, -1.0f}};
     const Vec3 window = (site.GetPose() * truck_plan::kServeTablePlace.GetPose()).position;
     std::vector<Spot> spots;

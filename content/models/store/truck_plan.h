@@ -129,6 +129,11 @@ inline constexpr Spot kWindowLeaving{
 /// beside the pick-up window, between the two windows and beside the order window.
 std::vector<Bounds> WindowPosts();
 
+/// The player's eye while they work at the counter, in the counter's space: it looks out of the
+/// window, and far enough back that the change mat stays above the hints at the bottom of the
+/// screen.
+inline constexpr Vec3 kTillEye{0, 1.58f, -1.25f};
+
 /// Every place that a truck of this level has room for.
 std::vector<Place> PlacesAt(int level);
 

@@ -125,8 +125,7 @@ KQPfCounterFront& AddCounter(Node& parent, KQFoodTruckKind kind, const Pose& pos
     Node& model = AddModel(node, "Model", models::Counter(kind)).GetNode();
     auto& counter =
         AddWindowFacility<KQPfCounterFront>(node, KQType::Counter_FrontDesk1, truck_plan::kCounter);
-    // Far enough back that the change mat stays above the hints at the bottom of the screen.
-    AddFacilityCamera(counter, {0, 1.58f, -1.25f}, {0, 1.22f, 0.3f}, kWindowLens);
+    AddFacilityCamera(counter, truck_plan::kTillEye, {0, 1.22f, 0.3f}, kWindowLens);
     AddWaitLine(node, truck_plan::CounterQueue());
     counter._customerGoOutPoints = AddPoints(node, "Exits", truck_plan::CounterExits());
     counter._posDevice = AddTill(model);
