@@ -199,11 +199,27 @@ Vec2 AwayFromTheOthers(const Rect& balloon, const std::vector<Rect>& others, Vec
 
 }  // namespace
 
+bool KQPfCustomerChatDialog::_ReachesBehindTheEye() const {
+    const Node& chosen = _rootTalk->IsActiveSelf() ? *_rootTalk : _rootOrderMenu->GetNode();
+    const auto* balloon = chosen.Get<RectTransform>();
+    if (!balloon || !MyHelper::GetCamera())
+        return false;
+    return std::ranges::any_of(balloon->WorldCorners(), [](const Vec3& corner) {
+        return MyHelper::WorldToScreenPoint(corner).z <= 0;
+    });
+}
+
 void KQPfCustomerChatDialog::_KeepOnScreen(std::vector<Rect>& placed) {
     if (!_verifiedAwake)
         return;
     _pivot->SetLocalPosition(_originalPivotPosition);
     _KeepTailsOverTheSpeaker(0, 0);
+    // Turned to the eye, the balloon of somebody at the player's shoulder reaches past it: drawn,
+    // it would be smeared over the screen's edge and the buttons there.
+    const bool behind = _ReachesBehindTheEye();
+    SetActive(_rootTalk->Parent(), !behind);
+    if (behind)
+        return;
     const RectTransform* balloon = _Balloon();
     std::optional<Rect> shown = ShownOnScreen();
     if (!shown || shown->size.x < 1 || shown->size.y < 1)
@@ -262,6 +278,7 @@ void KQPfCustomerChatDialog::Cleanup() {
     if (!_verifiedAwake)
         return;
     tween::Kill(_pivot);
+    SetActive(_rootTalk->Parent(), true);
     _pivot->SetLocalScale(_originalPivotScale);
     _pivot->SetLocalPosition(_originalPivotPosition);
     _KeepTailsOverTheSpeaker(0, 0);

@@ -58,6 +58,8 @@ private:
     /// Places every balloon that shows, once a frame, in the order they appeared: each keeps clear
     /// of those before it.
     static void _LayOutShown();
+    /// Whether a corner of the balloon chosen to show lies at or behind the camera's eye.
+    bool _ReachesBehindTheEye() const;
     /// Moves the balloon sideways onto the screen, by at most its width, and then lowers it below a
     /// control of the HUD that would cover it, by at most its height; then raises it above, or
     /// moves it beside, the balloons already `placed` this frame that it would lie over. Adds

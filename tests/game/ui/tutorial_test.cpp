@@ -520,6 +520,26 @@ TEST_F(TutorialTest, SpeechBubblesThatWouldOverlapEndApart) {
     }
 }
 
+// Somebody who stands at the player's shoulder speaks: their balloon, turned to the eye, reaches
+// past it and would be smeared over the screen's edge and its buttons, so it is not drawn until
+// they are in view again.
+TEST_F(TutorialTest, ASpeechBubbleThatReachesBehindTheEyeIsNotDrawn) {
+    Node& speaker = PointAt({-0.9f, 0.2f, 0.2f});
+    auto& bubble = *PopChatDialog(speaker, {});
+    bubble.ShowChatDialogTalk("I like your style. Care for an investment?", nullptr, nullptr, 0);
+    const auto drawn = [&] { return bubble._rootTalk->IsActiveInHierarchy(); };
+    RunFor(1);
+    EXPECT_FALSE(drawn()) << "beside the eye";
+    speaker.SetPosition({0, 0.2f, 5});
+    RunFor(0.1f);
+    EXPECT_TRUE(drawn()) << "ahead";
+    EXPECT_TRUE(bubble.ShownOnScreen());
+    speaker.SetPosition({-0.9f, 0.2f, 0.2f});
+    RunFor(0.1f);
+    bubble.Cleanup();
+    EXPECT_TRUE(drawn()) << "back in the pool, ready for its next speaker";
+}
+
 /// A keypad's keys, 60 by 40 pixels with gaps of 8, each with a digit in its middle, round the
 /// middle one.
 HandSurroundings KeysRound(const Rect& middle) {
