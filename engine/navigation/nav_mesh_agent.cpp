@@ -1,6 +1,7 @@
 #include "engine/navigation/nav_mesh_agent.h"
 
 #include "engine/core/services.h"
+#include "engine/navigation/bypass.h"
 #include "engine/navigation/navigation_world.h"
 #include "engine/scene/engine.h"
 
@@ -25,6 +26,27 @@ constexpr float kProgress = 0.1f;
 /// Metres from the end within which one who is held up for a moment ends its way there.
 constexpr float kNearEnough = 0.25f;
 constexpr float kJostledFor = 0.3f;  // Seconds.
+/// Metres round it within which it sees who stands in its way, and along its way how far ahead.
+constexpr float kStandingSight = 6;
+constexpr float kWayAheadSight = 4;
+/// Seconds between two looks for a way round those who stand in its way.
+constexpr float kReconsidering = 0.5f;
+/// Seconds after it has bent its way, and metres round where it did, within which it keeps the
+/// plain way.
+constexpr double kBendingAgain = 1;
+constexpr float kBendingReach = 0.3f;
+
+/// Those of the crowd who stand with nowhere to go, whom `self` may plan its way round; the solid,
+/// who may walk off at any moment, are left to its steps.
+std::vector<StandingBody> StandingAround(const Pedestrian& self,
+                                         std::span<const Pedestrian> crowd) {
+    std::vector<StandingBody> standing;
+    for (const Pedestrian& other : crowd)
+        if (&other != &self && other.hasArrived && !other.isSolid &&
+            Length(Flat(other.position - self.position)) < kStandingSight)
+            standing.push_back({other.position, self.radius + other.radius});
+    return standing;
+}
 
 NavigationWorld& World() { return PerEngine<NavigationWorld>(); }
 
@@ -315,10 +337,13 @@ bool NavMeshAgent::IsOnNavMesh() const {
 }
 
 void NavMeshAgent::_Step(const Pedestrian& self, std::span<const Pedestrian> crowd) {
+    const float delta = Time::Delta();
     if (_isPending || _plannedVersion != World().Version() ||
         Length(Flat(self.position - _follower.Position())) > kMovedByOthers)
-        _Plan();
-    const float delta = Time::Delta();
+        _Plan(self, crowd);
+    else if (squeezesAfter <= 0 && (_reconsiderIn -= delta) <= 0 &&
+             RunsThrough(_follower.Ahead(), StandingAround(self, crowd), kWayAheadSight))
+        _Plan(self, crowd);
     if (_isPending || delta == 0)
         return;
 
@@ -358,7 +383,7 @@ void NavMeshAgent::_Step(const Pedestrian& self, std::span<const Pedestrian> cro
         return;
     }
     const RouteFollower before = _follower;
-    _Walk(_currentSpeed * kept.pace * delta, kept.swerve);
+    _Walk(_currentSpeed * kept.pace * delta, kept.swerve, self, crowd);
     if (PushesIntoSolid(self, _follower.Position(), crowd, isSqueezing))
         _follower = before;
 
@@ -392,12 +417,25 @@ void NavMeshAgent::_Shift(Vec3 to) {
     GetNode().SetPosition(_follower.Position());
 }
 
-/// With no mesh in reach the path stays pending, so that nobody takes that for an arrival.
-void NavMeshAgent::_Plan() {
+/// With no mesh in reach the path stays pending, so that nobody takes that for an arrival. A way
+/// that goes round those who stand is longer, so progress is measured afresh along it, though the
+/// time for which none has been made goes on.
+void NavMeshAgent::_Plan(const Pedestrian& self, std::span<const Pedestrian> crowd) {
     const Vec3 position = GetNode().Position();
     Route route = World().FindRoute(position, *_destination);
+    _reconsiderIn = kReconsidering;
+    // Bent again and again where it stands, it would go nowhere: for a while it keeps the plain
+    // way.
+    const bool mayBend =
+        squeezesAfter <= 0 && !(_lastBend && Time::Now() < _lastBend->time + kBendingAgain &&
+                                Length(Flat(position - _lastBend->position)) < kBendingReach);
+    const bool isBent = mayBend && RouteRound(route, StandingAround(self, crowd));
+    if (isBent)
+        _lastBend = {{position, Time::Now()}};
     _isPending = route.empty();
     _follower = RouteFollower(position, std::move(route));
+    if (isBent)
+        _nearestYet = std::max(_nearestYet, _follower.Remaining());
     _plannedVersion = World().Version();
     _velocity = Vec3{0};
 }
@@ -407,9 +445,10 @@ float NavMeshAgent::_WishedSpeed() const {
     return Clamp(std::max(std::sqrt(2 * acceleration * brakingRoom), kCreepSpeed), 0, speed);
 }
 
-void NavMeshAgent::_Walk(float distance, float swerve) {
+void NavMeshAgent::_Walk(float distance, float swerve, const Pedestrian& self,
+                         std::span<const Pedestrian> crowd) {
     if (swerve == 0 && !_follower.TryToRejoin())
-        _Plan();
+        _Plan(self, crowd);
     const float before = _follower.Remaining();
     _follower.Advance(distance, swerve);
     if (swerve != 0 && distance > 0 && before - _follower.Remaining() < distance * kLeastProgress)

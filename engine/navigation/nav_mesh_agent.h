@@ -6,8 +6,10 @@
 
 /// Walks its node to a destination, facing the way it goes. It steps round other agents, disabled
 /// ones included, keeps out of those who stand, and makes room when it stands inside somebody else.
-/// Without a path it is moved only to make room, never off the mesh, and it may start from a spot
-/// off the mesh, such as a chair. Disabling it drops its path.
+/// Its way goes round those who stand with nowhere to go, where the mesh leaves room for that,
+/// unless it is one who squeezes past them (`squeezesAfter`). Without a path it is moved only to
+/// make room, never off the mesh, and it may start from a spot off the mesh, such as a chair.
+/// Disabling it drops its path.
 class NavMeshAgent : public Component {
 public:
     float speed = 3.5f;
@@ -59,9 +61,10 @@ private:
     friend class Crowd;
 
     void _Step(const Pedestrian& self, std::span<const Pedestrian> crowd);
-    void _Plan();
+    void _Plan(const Pedestrian& self, std::span<const Pedestrian> crowd);
     float _WishedSpeed() const;
-    void _Walk(float distance, float swerve);
+    void _Walk(float distance, float swerve, const Pedestrian& self,
+               std::span<const Pedestrian> crowd);
     void _Shift(Vec3 to);
 
     std::optional<Vec3> _destination;
@@ -75,6 +78,13 @@ private:
     float _heldUpFor = 0;     ///< Seconds for which it has gone nowhere.
     float _impatientFor = 0;  ///< Seconds for which it may squeeze past those who stand.
     float _goalTakenFor = 0;  ///< Seconds for which somebody has stood on its goal.
+    /// Seconds until it looks again whether its way leads through somebody who stands.
+    float _reconsiderIn = 0;
+    struct Bend {
+        Vec3 position;
+        double time;
+    };
+    std::optional<Bend> _lastBend;  ///< Where and when it last bent its way round somebody.
     bool _stoppedShort = false;
     bool _isSqueezing = false;      ///< Past those who stand, for there is no way round them.
     float _stuckFor = 0;            ///< Seconds for which it has come no nearer to the end.

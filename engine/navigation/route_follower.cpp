@@ -26,6 +26,13 @@ Vec3 RouteFollower::Heading() const {
     return HasArrived() ? Vec3{0} : Normalized(Flat(_route[_next].point - _position));
 }
 
+Route RouteFollower::Ahead() const {
+    Route ahead{{_position}};
+    ahead.insert(ahead.end(), _route.begin() + std::ptrdiff_t(std::min(_next, _route.size())),
+                 _route.end());
+    return ahead;
+}
+
 void RouteFollower::Advance(float distance, float swerve) {
     constexpr float kThere = 0.001f;
     if (_hasStrayed)

@@ -17,6 +17,8 @@ public:
     /// Level, towards the next waypoint; zero once it has arrived.
     Vec3 Heading() const;
     bool IsOffMesh() const { return !HasArrived() && !_route[_next].mesh; }
+    /// The rest of the way, from where it is.
+    Route Ahead() const;
 
     /// Travels `distance`, `swerve` degrees (less than a right angle) clockwise of its heading.
     void Advance(float distance, float swerve);

@@ -57,8 +57,7 @@ private:
         return Selector(
             Sequence(While(Invert(Leaf<KQBTCustomerShouldGoOutStore>()), Sequence(Queue(), Pay())),
                      Leaf<KQBTCustomerRegisterInWaitingMenu>(),
-                     Become(KQCustomerStatus::WaitingMenu), Wait(kThanking), LeaveCounter(),
-                     AlwaysSucceed(StepAside())),
+                     Become(KQCustomerStatus::WaitingMenu), Wait(kThanking), MakeWay()),
             AlwaysFail(LeaveCounter()));
     }
 
@@ -116,9 +115,18 @@ private:
     }
 
     TaskPtr LeaveCounter() const {
-        return Sequence(
-            Leaf<KQBTCustomerUnregisterCounter>(),
-            Leaf<KQBTNPCWaitLineUnoccupy>([&](auto& t) { t.CurrentWaitLine = _counterLine; }));
+        return Sequence(Leaf<KQBTCustomerUnregisterCounter>(), LeaveLine());
+    }
+
+    TaskPtr LeaveLine() const {
+        return Leaf<KQBTNPCWaitLineUnoccupy>([&](auto& t) { t.CurrentWaitLine = _counterLine; });
+    }
+
+    /// One who has paid keeps their place in the line until they have stepped out of it, so that
+    /// the next does not walk up into them.
+    TaskPtr MakeWay() const {
+        return Sequence(Leaf<KQBTCustomerUnregisterCounter>(), AlwaysSucceed(StepAside()),
+                        LeaveLine());
     }
 
     TaskPtr StepAside() const {

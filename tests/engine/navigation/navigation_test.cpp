@@ -227,6 +227,34 @@ TEST_F(NavigationTest, WalkersKeepClearOfEachOtherAndOfAQueue) {
     EXPECT_EQ(At(*agents[0]), Vec3(0, 0, 6));
 }
 
+// A queue stands out from the planter's side, its front against it: one who walks along that side
+// goes round the queue's end, and one who squeezes past those who stand goes through as before.
+TEST_F(NavigationTest, AWalkerAlongAWallGoesRoundAQueueThatStandsOutFromIt) {
+    constexpr float kFront = -4.5f + 0.3f;  // Against the planter's north side.
+    for (int i = 0; i < 3; ++i)
+        Agent({0, 0, kFront + 0.8f * float(i)});
+    const auto nearestToTheQueue = [&](NavMeshAgent& walker) {
+        float nearest = kInfinity;
+        (void)RunUntil(
+            [&] {
+                for (size_t i = 0; i < 3; ++i)
+                    nearest = std::min(nearest, Length(Flat(At(walker) - At(*agents[i]))));
+                return !walker.HasPath();
+            },
+            20);
+        return nearest;
+    };
+    NavMeshAgent& walker = Agent({-2.5f, 0, kFront});
+    ASSERT_TRUE(walker.SetDestination({2.5f, 0, kFront}));
+    EXPECT_GT(nearestToTheQueue(walker), 2 * walker.radius);
+    EXPECT_TRUE(IsNear(At(walker), {2.5f, 0, kFront}, 0.1f));
+
+    NavMeshAgent& squeezer = Agent({2.5f, 0, kFront + 0.1f});
+    squeezer.squeezesAfter = 0.3f;
+    ASSERT_TRUE(squeezer.SetDestination({-2.5f, 0, kFront}));
+    EXPECT_LT(nearestToTheQueue(squeezer), 2 * squeezer.radius);
+}
+
 TEST_F(NavigationTest, WalkersGoRoundABystanderAndWaitForOneWhoStandsOnTheirGoal) {
     Node& bystander = CreateNode("Bystander");
     bystander.SetPosition({0, 0, 4});

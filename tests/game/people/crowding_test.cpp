@@ -5,6 +5,7 @@
 #include "game/store/city/branch_section.h"
 #include "game/store/city/city.h"
 #include "game/store/points/random_points.h"
+#include "game/store/points/wait_line.h"
 #include "game/tables/static_data.h"
 #include "tests/game/people/people_test.h"
 #include "tests/support/store_test.h"
@@ -276,13 +277,7 @@ TEST_F(WaitingCrowdTest, OneWhoWaitsBesideTheCrowdMovesUpToASpotThatFrees) {
     ASSERT_NE(holder, waiting.end());
     const KQPfNPCCustomer& served = **holder;
     const Node* freed = served.TargetDestination();
-    // The payments above skip the till, which would book the order.
-    Records().CustomerWaitingMenu().AddCustomerWaitingMenu(
-        KQType::MenuServeTable_Front, served.CurrentCustomerOrderID(), served.NPC_ID,
-        served.CustomerType(), 5, 0, 0, truck, served.GetMenuToOrder(), true);
-    ServeTable().Tray_TryToPutMenuOnTray(
-        KQWorkedBy::None, served.CurrentCustomerOrderID(), KQCustomerOrderType::ToGo,
-        KQInteractableType::MenuListToDictionary(served.GetMenuToOrder()));
+    HandOutFoodOf(served);
     EXPECT_TRUE(RunUntil(
         [&] {
             return std::ranges::any_of(beside, [&](const Lease<KQPfNPCCustomer>& customer) {
@@ -291,6 +286,150 @@ TEST_F(WaitingCrowdTest, OneWhoWaitsBesideTheCrowdMovesUpToASpotThatFrees) {
             });
         },
         20));
+}
+
+/// A truck whose queue is never short, with a cashier who takes a couple of seconds and the food
+/// handed out a little later, at a phone's slow frames: walkers cover several centimetres a frame.
+class BusyCounterTest : public PeopleTest {
+protected:
+    using Status = KQPfNPCCustomer::KQCustomerStatus;
+    static constexpr float kPaying = 2;   // Seconds at the till.
+    static constexpr float kCooking = 8;  // Seconds from payment to the pick-up window.
+
+    BusyCounterTest() {
+        platform.step = 1.0f / 15;
+        KQStaticDataStoreOption& option = KQStaticData::Instance()->StoreOption;
+        option.CustomerSpawningPeriodRange = {5, 5};
+        option.CustomerMinimumSpawningPeriod = 1;
+        Stock(400);
+        Open();
+    }
+
+    /// One frame of the day, with the till and the kitchen kept going.
+    void RunAFrame() {
+        RunFrames();
+        _TakePayment();
+        _HandOutFood();
+    }
+
+    bool StepsAside(const KQPfNPCCustomer& customer) const {
+        return customer.CurrentStatus() == Status::WaitingMenu &&
+               std::ranges::any_of(Counter()._customerGoOutPoints, [&](const Ref<Node>& exit) {
+                   return exit.Get() == customer.TargetDestination();
+               });
+    }
+
+    static bool MovesUpToTheCounter(const KQPfNPCCustomer& customer) {
+        const KQCustomerWaitLine* line = customer.CurrentWaitLine();
+        return customer.CurrentStatus() == Status::WaitCounter && line &&
+               line->GetOccupyedPointIndex(&customer) == 0;
+    }
+
+private:
+    void _TakePayment() {
+        KQPfNPCCustomer* paying = Counter().PendingCustomer();
+        if (!paying || paying->CurrentStatus() != Status::Checkingout) {
+            _paymentDue.reset();
+            return;
+        }
+        if (!_paymentDue)
+            _paymentDue = Time::Now() + kPaying;
+        if (Time::Now() < *_paymentDue)
+            return;
+        paying->SetDidPaymentComplete(true);
+        _orders.push_back({Lease<KQPfNPCCustomer>(paying), Time::Now() + kCooking});
+        _paymentDue.reset();
+    }
+
+    void _HandOutFood() {
+        std::erase_if(_orders, [&](const Order& order) {
+            if (order.customer && Time::Now() < order.ready)
+                return false;
+            if (order.customer)
+                HandOutFoodOf(*order.customer);
+            return true;
+        });
+    }
+
+    struct Order {
+        Lease<KQPfNPCCustomer> customer;
+        double ready;
+    };
+    std::optional<double> _paymentDue;
+    std::vector<Order> _orders;
+};
+
+// The next in line walks up to the counter only once the one who has paid has stepped out of their
+// way, rather than into them as they turn to go.
+TEST_F(BusyCounterTest, TheNextInLineWaitsForTheOneWhoHasPaidToStepAside) {
+    constexpr double kRun = 300;  // Seconds.
+    int handOvers = 0;
+    int touches = 0;
+    std::string first;
+    Lease<KQPfNPCCustomer> steppingAside;
+    const double end = Time::Now() + kRun;
+    while (Time::Now() < end) {
+        RunAFrame();
+        std::vector<const KQPfNPCCustomer*> leaving;
+        const KQPfNPCCustomer* next = nullptr;
+        for (KQPfNPCCustomer* customer : GameManager().Customer().GetAllCustomers()) {
+            if (StepsAside(*customer)) {
+                leaving.push_back(customer);
+                handOvers += customer != steppingAside.Get();
+                steppingAside = Lease<KQPfNPCCustomer>(customer);
+            }
+            if (MovesUpToTheCounter(*customer))
+                next = customer;
+        }
+        for (const KQPfNPCCustomer* paid : leaving)
+            if (next && Length(Flat(next->Position() - paid->Position())) <
+                            RadiusOf(*next) + RadiusOf(*paid)) {
+                if (touches++ == 0)
+                    first =
+                        fmt::format("{} into {} at ({:.2f}, {:.2f})", next->GetNode().Name(),
+                                    paid->GetNode().Name(), paid->Position().x, paid->Position().z);
+            }
+    }
+    EXPECT_GT(handOvers, 30);
+    EXPECT_EQ(touches, 0) << first;
+}
+
+// Those who leave the pick-up window, along the truck's side, go round the queue at the counter
+// rather than through the one at its front, who stands with the truck at their back: they may brush
+// past one who walks up or steps aside, but for moments only.
+TEST_F(BusyCounterTest, LeaversGoRoundTheQueueRatherThanThroughIt) {
+    constexpr double kRun = 600;     // Seconds.
+    constexpr double kBrushing = 2;  // Seconds in touch, for all the leavers together.
+    const auto isInTheQueue = [](const KQPfNPCCustomer& customer) {
+        const KQCustomerWaitLine* line = customer.CurrentWaitLine();
+        return customer.CurrentStatus() != Status::GoExit && line &&
+               line->GetOccupyedPointIndex(&customer) >= 0;
+    };
+    std::set<uint64_t> leavers;
+    double inTouch = 0;
+    std::string first;
+    const double end = Time::Now() + kRun;
+    while (Time::Now() < end) {
+        RunAFrame();
+        const std::vector<KQPfNPCCustomer*> customers = GameManager().Customer().GetAllCustomers();
+        for (const KQPfNPCCustomer* leaver : customers) {
+            if (leaver->CurrentStatus() != Status::GoExit || !leaver->DidPaymentComplete())
+                continue;
+            leavers.insert(leaver->NPC_ID);
+            for (const KQPfNPCCustomer* queuer : customers)
+                if (isInTheQueue(*queuer) && Length(Flat(leaver->Position() - queuer->Position())) <
+                                                 RadiusOf(*leaver) + RadiusOf(*queuer)) {
+                    if (inTouch == 0)
+                        first = fmt::format("{} through {} at ({:.2f}, {:.2f})",
+                                            leaver->GetNode().Name(), queuer->GetNode().Name(),
+                                            queuer->Position().x, queuer->Position().z);
+                    inTouch += Time::Delta();
+                }
+        }
+    }
+    fmt::print("{} leavers, {:.2f} s in touch with the queue\n", leavers.size(), inTouch);
+    EXPECT_GT(CountOf(leavers), 60);
+    EXPECT_LT(inTouch, kBrushing) << first;
 }
 
 }  // namespace

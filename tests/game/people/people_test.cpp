@@ -54,6 +54,15 @@ void PeopleTest::AddPaidOrder(std::vector<KQMenuType> menus) const {
         std::move(menus), true);
 }
 
+void PeopleTest::HandOutFoodOf(const KQPfNPCCustomer& customer) const {
+    Records().CustomerWaitingMenu().AddCustomerWaitingMenu(
+        KQType::MenuServeTable_Front, customer.CurrentCustomerOrderID(), customer.NPC_ID,
+        customer.CustomerType(), 5, 0, 0, truck, customer.GetMenuToOrder(), true);
+    ServeTable().Tray_TryToPutMenuOnTray(
+        KQWorkedBy::None, customer.CurrentCustomerOrderID(), KQCustomerOrderType::ToGo,
+        KQInteractableType::MenuListToDictionary(customer.GetMenuToOrder()));
+}
+
 void PeopleTest::Open(bool withCustomers) {
     if (!withCustomers)
         GameManager().Customer().PauseSpawn();

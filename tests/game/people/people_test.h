@@ -31,6 +31,9 @@ protected:
     uint64_t Hire(KQStaffType type = KQStaffType::FoodTruckCrew_1) const;
     /// An order that was paid before the day starts; its customer is restored with the day.
     void AddPaidOrder(std::vector<KQMenuType> menus) const;
+    /// Books the order of one whose payment was marked done by hand, skipping the till, and puts
+    /// their food out at the pick-up window.
+    void HandOutFoodOf(const KQPfNPCCustomer& customer) const;
 
     /// Starts the day, and runs it until all who are hired have come.
     void Open(bool withCustomers = true);
