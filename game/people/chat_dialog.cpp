@@ -3,6 +3,7 @@
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
@@ -23,7 +24,7 @@ bool KQPfCustomerChatDialog::_VeryfyAwake() {
         return true;
     if (!Wired(_pivot) || !Wired(_rootOrderMenu) || !Wired(_iconMenus) || !Wired(_rootTalk) ||
         !Wired(_rootWithEmoji) || !Wired(_iconEmoji) || !Wired(_rootNoEmoji) ||
-        !Wired(_textTalks) || !Wired(_tails))
+        !Wired(_textTalks) || !Wired(_tails) || !Wired(_veil))
         return false;
     _originalPivotScale = _pivot->LocalScale();
     _originalPivotPosition = _pivot->LocalPosition();
@@ -85,6 +86,10 @@ const RectTransform* KQPfCustomerChatDialog::_Balloon() const {
 }
 
 std::optional<Rect> KQPfCustomerChatDialog::ShownOnScreen() const {
+    return _isBehindTheHud ? std::nullopt : _Projected();
+}
+
+std::optional<Rect> KQPfCustomerChatDialog::_Projected() const {
     const RectTransform* balloon = _Balloon();
     if (!balloon || !MyHelper::GetCamera())
         return std::nullopt;
@@ -197,6 +202,19 @@ Vec2 AwayFromTheOthers(const Rect& balloon, const std::vector<Rect>& others, Vec
     return Vec2{0, std::clamp(up ? up->y : 0.0f, 0.0f, std::max(room, 0.0f))};
 }
 
+/// Whether a control along the screen's sides or top would cover more than a little of a balloon.
+bool IsCoveredByTheHud(const Rect& balloon) {
+    constexpr float kLittle = 0.2f;  ///< Of the balloon's area.
+    const auto covers = [&](const Rect& control) {
+        const Vec2 min = glm::max(balloon.min, control.min);
+        const Vec2 max = glm::min(balloon.Max(), control.Max());
+        const Vec2 size = glm::max(max - min, Vec2{0});
+        return size.x * size.y > kLittle * balloon.size.x * balloon.size.y;
+    };
+    return std::ranges::any_of(marker_band::SideControls(), covers) ||
+           std::ranges::any_of(marker_band::TopBandControls(), covers);
+}
+
 }  // namespace
 
 bool KQPfCustomerChatDialog::_ReachesBehindTheEye() const {
@@ -219,18 +237,18 @@ void KQPfCustomerChatDialog::_KeepOnScreen(std::vector<Rect>& placed) {
     const bool behind = _ReachesBehindTheEye();
     SetActive(_rootTalk->Parent(), !behind);
     if (behind)
-        return;
+        return _HideBehindTheHud(false);
     const RectTransform* balloon = _Balloon();
-    std::optional<Rect> shown = ShownOnScreen();
+    std::optional<Rect> shown = _Projected();
     if (!shown || shown->size.x < 1 || shown->size.y < 1)
-        return;
+        return _HideBehindTheHud(false);
     // The world's metres for a pixel rightwards and upwards on the screen, along the balloon.
     const auto corners = balloon->WorldCorners();
     const Vec2 bottomLeft = Vec2(MyHelper::WorldToScreenPoint(corners[0]));
     const float across = MyHelper::WorldToScreenPoint(corners[3]).x - bottomLeft.x;
     const float up = MyHelper::WorldToScreenPoint(corners[1]).y - bottomLeft.y;
     if (std::abs(across) < 1 || std::abs(up) < 1)
-        return;
+        return _HideBehindTheHud(false);
     const Vec3 alongWidth = corners[3] - corners[0];
     const Vec3 perPixelRight = alongWidth / across;
     const Vec3 perPixelUp = (corners[1] - corners[0]) / up;
@@ -248,20 +266,27 @@ void KQPfCustomerChatDialog::_KeepOnScreen(std::vector<Rect>& placed) {
         if (glm::length(aside) > glm::length(alongWidth))
             aside *= glm::length(alongWidth) / glm::length(aside);
         _pivot->SetPosition(home + aside);
-        shown = ShownOnScreen();
+        shown = _Projected();
     }
     const float lower = shown ? DownBelowTheHud(*shown) : 0;
     _pivot->SetPosition(home + aside - lower * perPixelUp);
-    if ((shown = ShownOnScreen())) {
+    if ((shown = _Projected())) {
         const Vec2 away = AwayFromTheOthers(*shown, placed, Vec2(GetPlatform().ScreenSize()));
         aside += away.x * perPixelRight;
         _pivot->SetPosition(home + aside + (away.y - lower) * perPixelUp);
-        if ((shown = ShownOnScreen()))
-            placed.push_back(*shown);
+        shown = _Projected();
     }
+    _HideBehindTheHud(shown && IsCoveredByTheHud(*shown));
+    if (shown && !_isBehindTheHud)
+        placed.push_back(*shown);
     _KeepTailsOverTheSpeaker(
         glm::dot(aside, alongWidth) / glm::dot(alongWidth, alongWidth) * balloon->Size().x,
         balloon->Size().x);
+}
+
+void KQPfCustomerChatDialog::_HideBehindTheHud(bool hide) {
+    _isBehindTheHud = hide;
+    _veil->SetAlpha(hide ? 0 : 1);
 }
 
 void KQPfCustomerChatDialog::_KeepTailsOverTheSpeaker(float units, float balloonWidth) {
@@ -282,6 +307,7 @@ void KQPfCustomerChatDialog::Cleanup() {
     _pivot->SetLocalScale(_originalPivotScale);
     _pivot->SetLocalPosition(_originalPivotPosition);
     _KeepTailsOverTheSpeaker(0, 0);
+    _HideBehindTheHud(false);
 }
 
 void KQPfCustomerChatDialog::ShowChatDialogMenu(const std::vector<KQMenuType>& menuTypes,

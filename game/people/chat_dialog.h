@@ -5,6 +5,7 @@
 #include "game/catalog/people_types.h"
 #include "game/core/objects/pool_item.h"
 
+class CanvasGroup;
 class Image;
 class Label;
 class RectTransform;
@@ -29,6 +30,8 @@ public:
     /// aside.
     std::vector<Ref<RectTransform>> _tails;
     float _tailInset = 0;  ///< Canvas units that a tail keeps from its balloon's side.
+    /// Over both balloons: hides them while their speaker is behind a control of the HUD.
+    Ref<CanvasGroup> _veil;
 
     /// As many as it has icons for.
     void ShowChatDialogMenu(const std::vector<KQMenuType>& menuTypes, Action onExit,
@@ -60,11 +63,14 @@ private:
     static void _LayOutShown();
     /// Whether a corner of the balloon chosen to show lies at or behind the camera's eye.
     bool _ReachesBehindTheEye() const;
+    std::optional<Rect> _Projected() const;
     /// Moves the balloon sideways onto the screen, by at most its width, and then lowers it below a
     /// control of the HUD that would cover it, by at most its height; then raises it above, or
-    /// moves it beside, the balloons already `placed` this frame that it would lie over. Adds
-    /// where it ends to `placed`.
+    /// moves it beside, the balloons already `placed` this frame that it would lie over. Where a
+    /// control would still cover much of it, its speaker stands behind the HUD, and it is hidden
+    /// until they come out. Adds where it shows to `placed`.
     void _KeepOnScreen(std::vector<Rect>& placed);
+    void _HideBehindTheHud(bool hide);
     /// Moves the tails back by `units` along the balloon, as far as its rounded corners allow.
     void _KeepTailsOverTheSpeaker(float units, float balloonWidth);
     void _StartCountdown(Action onExit, float duration);
@@ -78,6 +84,7 @@ private:
     std::vector<Vec2> _tailHomes;  ///< Anchored positions, as the template placed them.
     Action _onExit;
     std::optional<float> _remainedToHide;
+    bool _isBehindTheHud = false;
 };
 
 /// A bubble from the pool, at that place on the speaker.

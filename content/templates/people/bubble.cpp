@@ -68,6 +68,7 @@ void BuildBubble(Node& root) {
                                   {.rotation = Yaw(180)});
     // What a speaker in view says is read past the truck's window frames and counters.
     canvas.Get<Canvas>()->drawnOverWorld = true;
+    bubble._veil = canvas.Add<CanvasGroup>();
     AddOrderLayout(bubble, canvas);
     AddTalkLayout(bubble, canvas);
 }

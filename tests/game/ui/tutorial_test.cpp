@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "game/catalog/pool_id_list.h"
@@ -538,6 +539,30 @@ TEST_F(TutorialTest, ASpeechBubbleThatReachesBehindTheEyeIsNotDrawn) {
     RunFor(0.1f);
     bubble.Cleanup();
     EXPECT_TRUE(drawn()) << "back in the pool, ready for its next speaker";
+}
+
+// A customer who stands behind a card at the screen's side, farther in than the balloon may move
+// from them, is not spoken for under the card: the balloon hides until they come out.
+TEST_F(TutorialTest, ASpeechBubbleHidesWhileItsSpeakerIsBehindACardAtTheScreensSide) {
+    auto& card = Show([](Node& root) -> auto& {
+        return kit::AddButton(root, kit::at::Right({300, 400}, {-10, 0}), {.title = "HIRE"});
+    });
+    const Rect cardRect = ScreenRectOf(card.GetNode());
+    const auto screenX = [](Vec3 world) { return MyHelper::WorldToScreenPoint(world).x; };
+    const float at0 = screenX({0, 0.2f, 5}), perMetre = screenX({1, 0.2f, 5}) - at0;
+    const auto metresAt = [&](float x) { return (x - at0) / perMetre; };
+    Node& speaker = PointAt({metresAt(cardRect.Max().x - 20), 0.2f, 5});
+    auto& bubble = *PopChatDialog(speaker, {});
+    bubble.ShowChatDialogTalk("So busy! It must be good.", nullptr, nullptr, 0);
+    RunFor(1);
+    EXPECT_FALSE(bubble.ShownOnScreen());
+    EXPECT_EQ(bubble._veil->Alpha(), 0);
+
+    speaker.SetPosition({metresAt(cardRect.min.x - 300), 0.2f, 5});
+    RunFor(0.1f);
+    ASSERT_TRUE(bubble.ShownOnScreen());
+    EXPECT_LE(bubble.ShownOnScreen()->Max().x, cardRect.min.x);
+    EXPECT_EQ(bubble._veil->Alpha(), 1);
 }
 
 /// A keypad's keys, 60 by 40 pixels with gaps of 8, each with a digit in its middle, round the
