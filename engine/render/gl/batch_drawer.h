@@ -13,6 +13,8 @@ public:
     void Draw(const Batch& batch, RenderStats& stats);
     /// Sets the renderer's other threads to work on what came before, unless they are far behind.
     void Flush() { _flushes.Flush(); }
+    /// Sets them to work on all that came before, however far behind they are.
+    void HandOver() { _flushes.HandOver(); }
     /// Frees the copies of meshes that are gone.
     void Sweep();
 

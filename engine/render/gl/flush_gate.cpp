@@ -3,25 +3,44 @@
 namespace gl {
 
 FlushGate::~FlushGate() {
-    for (const GLsync sync : _unfinished)
-        glDeleteSync(sync);
+    for (const Flushed& flushed : _unfinished) {
+        glDeleteSync(flushed.asked);
+        glDeleteSync(flushed.held);
+    }
+    if (_lastFinished)
+        glDeleteSync(_lastFinished);
 }
 
 bool FlushGate::Flush() {
     _ForgetFinished();
     if (Unfinished() >= kMostUnfinished)
         return false;
-    // The fence marks all that was sent before it, and the flush hands that over.
-    _unfinished.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
-    glFlush();
+    _Send();
     return true;
+}
+
+void FlushGate::HandOver() {
+    _ForgetFinished();
+    _Send();
+}
+
+void FlushGate::_Send() {
+    // Both fences mark all that was sent before them, and the flush hands that over. Nothing is
+    // sent between them, so they are the one fence.
+    const GLsync asked = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    const GLsync held = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    _unfinished.push_back({asked, held});
+    glFlush();
 }
 
 void FlushGate::_ForgetFinished() {
     // They finish in the order in which they were flushed.
     while (!_unfinished.empty() &&
-           glClientWaitSync(_unfinished.front(), 0, 0) != GL_TIMEOUT_EXPIRED) {
-        glDeleteSync(_unfinished.front());
+           glClientWaitSync(_unfinished.front().asked, 0, 0) != GL_TIMEOUT_EXPIRED) {
+        glDeleteSync(_unfinished.front().asked);
+        if (_lastFinished)
+            glDeleteSync(_lastFinished);
+        _lastFinished = _unfinished.front().held;
         _unfinished.pop_front();
     }
 }

@@ -13,6 +13,13 @@ namespace gl {
 /// used, until it is taken again. Flushed ahead without bound, a long play met ever deeper queues
 /// and the scenes piled up, a megabyte or two at a time. A flush held back loses nothing: what
 /// was sent goes with the next.
+///
+/// Each flush's fence is also held by a second sync object, which is never asked about, until a
+/// later flush is seen to finish. The software renderer reads a fence's count without taking its
+/// lock, and frees the fence once the count is full and nothing else holds it, while the thread
+/// that filled the count may still be signalling and unlocking it: under load, that corrupted the
+/// heap. Once a later fence is full, every one of its threads has let go of the earlier ones. A
+/// frame's end goes through the gate too, so that its fence is held in the same way.
 class FlushGate {
 public:
     static constexpr int kMostUnfinished = 4;
@@ -24,14 +31,23 @@ public:
 
     /// False when the other threads still have `kMostUnfinished` of its flushes to finish.
     bool Flush();
+    /// Flushes however far behind they are, for what must be handed over now: a frame's end.
+    void HandOver();
 
     /// Its flushes that the renderer had not finished when it last looked.
     int Unfinished() const { return int(_unfinished.size()); }
 
 private:
-    void _ForgetFinished();
+    struct Flushed {
+        GLsync asked;  ///< Polled for the end of the flush.
+        GLsync held;   ///< Keeps the same fence alive.
+    };
 
-    std::deque<GLsync> _unfinished;
+    void _ForgetFinished();
+    void _Send();
+
+    std::deque<Flushed> _unfinished;
+    GLsync _lastFinished = nullptr;  ///< The `held` of the last flush seen to finish.
 };
 
 }  // namespace gl

@@ -100,7 +100,7 @@ void FrameRenderer::Draw(GLuint framebuffer, const std::function<void()>& before
 
     UseBlendedState(false);
     _overlay.DrawOnScreen(frame);
-    glFlush();
+    _drawer.HandOver();
     _textures.Sweep();
     _drawer.Sweep();
 }

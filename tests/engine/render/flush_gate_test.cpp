@@ -31,4 +31,19 @@ TEST(FlushGateTest, KeepsFewFlushesAheadAndFlushesAgainOnceTheRendererCatchesUp)
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+TEST(FlushGateTest, HandsOverAFramesEndHoweverFarBehindTheRendererIs) {
+    gl::UseOffscreenContext();
+    const gl::RenderTarget target({2048, 2048}, 0);
+    gl::FlushGate gate;
+    for (int i = 0; i < gl::FlushGate::kMostUnfinished + 3; ++i) {
+        SendSlowWork(target);
+        gate.HandOver();
+    }
+    EXPECT_GT(gate.Unfinished(), gl::FlushGate::kMostUnfinished);
+    glFinish();
+    EXPECT_TRUE(gate.Flush());
+    EXPECT_EQ(gate.Unfinished(), 1);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 }  // namespace
