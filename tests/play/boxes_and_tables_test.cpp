@@ -464,3 +464,21 @@ TEST_F(BoxesAndTables, ABoxDeliveredOntoThePlayersSpotIsTakenByLookingDown) {
     robot.WaitUntil("the box to be held",
                     [&] { return Player().GetHoldingContainerBox() == &box; });
 }
+
+// Beside the feet, the box shows only at the bottom corner of a wide screen when looking down.
+TEST_F(BoxesAndTables, ABoxJustBesideThePlayersFeetIsTakenByLookingDown) {
+    const uint64_t id = SaveBox(kBun, kDelivery);
+    EnterStore();
+    KQPfContainerBox& box = Box(id);
+    const Vec3 beside = Flat(box.GetCenterPoint().Position());
+    robot.WalkTo(beside + Vec3{0.75f, 0, 0});
+    for (const float side : {35.0f, -35.0f}) {
+        const Vec3 eye = Player().GetBodyEyePoint().Position();
+        const Vec3 toBox = glm::normalize(Flat(beside - eye));
+        robot.LookAt(eye + Euler(0, side, 0) * toBox * 10.0f);
+        robot.Stick({0, 0}, 0.5f, {0, -float(robot.Device().ScreenSize().y)});
+        robot.Wait(0.3f);
+        EXPECT_EQ(Player().AimedInteractable(), &box)
+            << side << " degrees off, " << Distance(Flat(eye), beside) << " m away";
+    }
+}

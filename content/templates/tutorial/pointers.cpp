@@ -34,7 +34,9 @@ void BuildWorldMarker(Node& root) {
     const MaterialPtr ghost =
         Material::Make(Shading::Unlit, Color::White().WithAlpha(0.75f), Blending::Alpha);
     ghost->SetFloat(property::kZTest, float(DepthTest::Always));
-    AddModel(arrow, "Ghost", Shared<BuildMarkerArrow>()).SetMaterial(ghost);
+    MeshRenderer& seenThroughWalls = AddModel(arrow, "Ghost", Shared<BuildMarkerArrow>());
+    seenThroughWalls.SetMaterial(ghost);
+    marker._seenThroughWalls = seenThroughWalls.GetNode();
 }
 
 void BuildEdgeArrow(Node& root) {

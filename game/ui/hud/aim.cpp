@@ -13,6 +13,8 @@
 #include "game/tables/static_data.h"
 #include "game/ui/kit/bars/gliding_bars.h"
 
+#include <span>
+
 namespace {
 
 /// Metres outside a kitchen's walls within which an eye counts as in it: in the doorway.
@@ -24,10 +26,14 @@ constexpr int kNearMissRings = 3;
 constexpr int kNearMissSpokes = 8;
 /// Metres from the eye that a bend reaches below the view: the floor a step ahead of the feet.
 constexpr float kArmsReach = 1.8f;
-/// Degrees between the looks below the view, down to the steepest, and to either side of it.
+/// Degrees between the looks below the view, down to the steepest.
 constexpr float kBelowViewStep = 6;
 constexpr float kSteepestLook = 86;
-constexpr float kBelowViewSide = 15;
+/// Degrees to either side of the view that those looks turn: first close to it, then out to about
+/// where a wide phone's screen ends, since a box at the feet but a little to one side shows only
+/// at the screen's bottom corner.
+constexpr float kBelowViewNear[] = {0, -15, 15};
+constexpr float kBelowViewFar[] = {-30, 30, -45, 45};
 
 /// Whether the point lies in a kitchen in which the eye is not. The aim stops at a kitchen's walls
 /// and windows: from outside, only what stands in the windows or on their ledges is aimed at.
@@ -115,13 +121,16 @@ KQPfInteractableObjectBase* KQPfUIAim::GetBoxBelowView() const {
     const Ray view = GetRay();
     const float viewPitch = std::asin(Clamp(view.direction.y, -1.0f, 1.0f)) * kRadToDeg;
     const float yaw = YawOf(view.direction);
-    for (float pitch = viewPitch - kBelowViewStep; pitch >= -kSteepestLook; pitch -= kBelowViewStep)
-        for (const float side : {0.0f, -kBelowViewSide, kBelowViewSide}) {
-            const Vec3 direction = Euler(-pitch, yaw + side, 0) * axis::kForward;
-            if (const Aimed aimed = _AimedAlong({view.origin, direction}, boxes, kArmsReach);
-                aimed.object && aimed.object->CanPickUp())
-                return aimed.object;
-        }
+    for (const std::span<const float> sides :
+         {std::span<const float>(kBelowViewNear), std::span<const float>(kBelowViewFar)})
+        for (float pitch = viewPitch - kBelowViewStep; pitch >= -kSteepestLook;
+             pitch -= kBelowViewStep)
+            for (const float side : sides) {
+                const Vec3 direction = Euler(-pitch, yaw + side, 0) * axis::kForward;
+                if (const Aimed aimed = _AimedAlong({view.origin, direction}, boxes, kArmsReach);
+                    aimed.object && aimed.object->CanPickUp())
+                    return aimed.object;
+            }
     return nullptr;
 }
 

@@ -125,6 +125,7 @@ void KQPfTargetIndicator::HangInDoorway(KQDoorway* doorway) {
     if (node == _doorway.Get())
         return;
     _doorway = node;
+    SetActive(_seenThroughWalls, !doorway);
     _TurnTo(doorway ? KQDirection::Down : _currentDirection);
     if (doorway)
         SetPosition(OverTheDoorway(*doorway));
@@ -186,6 +187,7 @@ void KQPfTargetIndicator::Cleanup() {
     _target = nullptr;
     _targetOffset = {};
     _doorway = nullptr;
+    SetActive(_seenThroughWalls, true);
     _edgeArrowLeadsElsewhere = false;
     _coveredByAControl = false;
     ShowObject(true, false);

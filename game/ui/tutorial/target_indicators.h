@@ -15,7 +15,11 @@ class RectTransform;
 class KQPfTargetIndicator : public KQObjectPoolItemBase {
 public:
     // Set by the template.
-    Ref<Node> _pivot;             ///< Unturned, it points down at its origin.
+    Ref<Node> _pivot;  ///< Unturned, it points down at its origin.
+    /// A copy of the arrow that shows through walls, for a target inside a kitchen seen from
+    /// outside. Hung in a doorway, the arrow shows only where the doorway can be seen: through the
+    /// walls, it would stand over their side as if the way led through them.
+    Ref<Node> _seenThroughWalls;
     float _fullSizeDistance = 3;  ///< From nearer it shrinks, so that it never fills the view.
 
     /// The arrow stays where it is when the target is destroyed.

@@ -154,6 +154,11 @@ protected:
         const auto markers = Day().GetNode().GetAllInChildren<KQPfUITargetIndicator>();
         return markers.size() == 1 && markers[0]->_arrowImage->GetNode().IsActiveSelf();
     }
+    /// Whether the copy of the arrow in the world that shows through walls is drawn with it.
+    static bool ArrowShowsThroughWalls() {
+        const auto arrows = Day().GetNode().GetAllInChildren<KQPfTargetIndicator>();
+        return arrows.size() == 1 && arrows[0]->_seenThroughWalls->IsActiveInHierarchy();
+    }
     /// Whether the arrow in the world is drawn.
     static bool ArrowShows() {
         const auto arrows = Day().GetNode().GetAllInChildren<KQPfTargetIndicator>();
@@ -346,9 +351,22 @@ TEST_F(GuidanceTest, FromOutsideTheTruckTheArrowHangsInItsDoorwayAndInsideOverTh
     EXPECT_TRUE(ArrowIsInTheDoorway()) << "at the pick-up window";
     EXPECT_TRUE(MarkerShows()) << "at the pick-up window";
 
+    // Beside the truck, looking along its side to the corner round which the doorway is.
+    const Node& doorway = Truck()._doorway->GetNode();
+    const Vec3 side = Normalized(Vec3{outwards.x, 0, outwards.z});
+    const float sideWall = glm::dot(till - doorway.Position(), side);
+    const Vec3 beside = doorway.Position() + side * (sideWall + 1.2f) + doorway.Forward() * 3.0f;
+    const Vec3 corner = doorway.Position() + side * (sideWall + 0.6f) - doorway.Forward() * 0.5f;
+    Player().SetPosition({beside.x, 0, beside.z});
+    Player().SetLookAt({corner.x, 0.6f, corner.z});
+    RunFor(1.5f);
+    EXPECT_TRUE(ArrowIsInTheDoorway() && ArrowShows()) << "beside the truck";
+    EXPECT_FALSE(ArrowShowsThroughWalls())
+        << "the doorway is round the truck's corner, not through the side in front of the eye";
+
     StandInTheKitchen(till);
     RunFor(1.5f);
-    EXPECT_TRUE(ArrowIsOn(counter) && ArrowShows()) << "in the kitchen";
+    EXPECT_TRUE(ArrowIsOn(counter) && ArrowShows() && ArrowShowsThroughWalls()) << "in the kitchen";
     EXPECT_FALSE(MarkerShows()) << "in the kitchen";
 }
 
