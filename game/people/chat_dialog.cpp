@@ -134,8 +134,8 @@ bool Overlaps(const Rect& a, const Rect& b) {
     return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
 }
 
-/// Screen pixels to move a balloon down so that no control along the top covers it; by at most its
-/// own height, as farther down it would hide the face it speaks for.
+/// Screen pixels to move a balloon down so that no control or card along the top covers it; by at
+/// most its own height, as farther down it would hide the face it speaks for.
 float DownBelowTheHud(const Rect& balloon) {
     float lower = 0;
     for (const Rect& control : marker_band::TopBandControls())
@@ -202,14 +202,31 @@ Vec2 AwayFromTheOthers(const Rect& balloon, const std::vector<Rect>& others, Vec
     return Vec2{0, std::clamp(up ? up->y : 0.0f, 0.0f, std::max(room, 0.0f))};
 }
 
-/// Whether a control along the screen's sides or top would cover more than a little of a balloon.
+/// The world's metres for a pixel rightwards and upwards on the screen, along the balloon where it
+/// lies now: towards the view's sides and top, and more so close by, a metre spans more pixels.
+struct PerPixel {
+    Vec3 right, up;
+};
+
+std::optional<PerPixel> MetresPerPixel(const RectTransform& balloon) {
+    const auto corners = balloon.WorldCorners();
+    const Vec2 bottomLeft = Vec2(MyHelper::WorldToScreenPoint(corners[0]));
+    const float across = MyHelper::WorldToScreenPoint(corners[3]).x - bottomLeft.x;
+    const float up = MyHelper::WorldToScreenPoint(corners[1]).y - bottomLeft.y;
+    if (std::abs(across) < 1 || std::abs(up) < 1)
+        return std::nullopt;
+    return PerPixel{(corners[3] - corners[0]) / across, (corners[1] - corners[0]) / up};
+}
+
+/// Whether a control or card along the screen's sides or top would cover more than a sliver of a
+/// balloon's edge.
 bool IsCoveredByTheHud(const Rect& balloon) {
-    constexpr float kLittle = 0.2f;  ///< Of the balloon's area.
+    constexpr float kSliver = 3;  ///< Canvas units.
+    const float sliver = kSliver * Canvas::ScaleFactor();
     const auto covers = [&](const Rect& control) {
         const Vec2 min = glm::max(balloon.min, control.min);
         const Vec2 max = glm::min(balloon.Max(), control.Max());
-        const Vec2 size = glm::max(max - min, Vec2{0});
-        return size.x * size.y > kLittle * balloon.size.x * balloon.size.y;
+        return max.x - min.x > sliver && max.y - min.y > sliver;
     };
     return std::ranges::any_of(marker_band::SideControls(), covers) ||
            std::ranges::any_of(marker_band::TopBandControls(), covers);
@@ -242,38 +259,47 @@ void KQPfCustomerChatDialog::_KeepOnScreen(std::vector<Rect>& placed) {
     std::optional<Rect> shown = _Projected();
     if (!shown || shown->size.x < 1 || shown->size.y < 1)
         return _HideBehindTheHud(false);
-    // The world's metres for a pixel rightwards and upwards on the screen, along the balloon.
     const auto corners = balloon->WorldCorners();
-    const Vec2 bottomLeft = Vec2(MyHelper::WorldToScreenPoint(corners[0]));
-    const float across = MyHelper::WorldToScreenPoint(corners[3]).x - bottomLeft.x;
-    const float up = MyHelper::WorldToScreenPoint(corners[1]).y - bottomLeft.y;
-    if (std::abs(across) < 1 || std::abs(up) < 1)
-        return _HideBehindTheHud(false);
     const Vec3 alongWidth = corners[3] - corners[0];
-    const Vec3 perPixelRight = alongWidth / across;
-    const Vec3 perPixelUp = (corners[1] - corners[0]) / up;
+    const Vec3 alongHeight = corners[1] - corners[0];
+    if (!MetresPerPixel(*balloon))
+        return _HideBehindTheHud(false);
 
-    // Towards the side of the view a metre spans more pixels: a second step makes up for it.
+    // Each step measures the pixels where the balloon lies now; a second makes up for the change
+    // on its way.
     const Vec3 home = _pivot->Position();
     const float screenWidth = float(GetPlatform().ScreenSize().x);
     Vec3 aside{0};
     for (int step = 0; step < 2 && shown; ++step) {
         const float right = SidewaysOntoTheScreen(*shown, screenWidth);
-        if (right == 0)
+        const std::optional perPixel = MetresPerPixel(*balloon);
+        if (right == 0 || !perPixel)
             break;
-        aside += right * perPixelRight;
+        aside += right * perPixel->right;
         // Farther it would leave its speaker behind.
         if (glm::length(aside) > glm::length(alongWidth))
             aside *= glm::length(alongWidth) / glm::length(aside);
         _pivot->SetPosition(home + aside);
         shown = _Projected();
     }
-    const float lower = shown ? DownBelowTheHud(*shown) : 0;
-    _pivot->SetPosition(home + aside - lower * perPixelUp);
-    if ((shown = _Projected())) {
+    // And so down below the HUD.
+    Vec3 down{0};
+    for (int step = 0; step < 2 && shown; ++step) {
+        const float lower = DownBelowTheHud(*shown);
+        const std::optional perPixel = MetresPerPixel(*balloon);
+        if (lower <= 0 || !perPixel)
+            break;
+        down += lower * perPixel->up;
+        // Farther it would hide the face it speaks for.
+        if (glm::length(down) > glm::length(alongHeight))
+            down *= glm::length(alongHeight) / glm::length(down);
+        _pivot->SetPosition(home + aside - down);
+        shown = _Projected();
+    }
+    if (const std::optional perPixel = MetresPerPixel(*balloon); shown && perPixel) {
         const Vec2 away = AwayFromTheOthers(*shown, placed, Vec2(GetPlatform().ScreenSize()));
-        aside += away.x * perPixelRight;
-        _pivot->SetPosition(home + aside + (away.y - lower) * perPixelUp);
+        aside += away.x * perPixel->right;
+        _pivot->SetPosition(home + aside - down + away.y * perPixel->up);
         shown = _Projected();
     }
     _HideBehindTheHud(shown && IsCoveredByTheHud(*shown));

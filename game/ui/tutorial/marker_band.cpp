@@ -4,6 +4,7 @@
 #include "engine/scene/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/control.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_system.h"
 #include "game/ui/tutorial/hand_click.h"
@@ -194,8 +195,15 @@ bool IsClearWay(Vec2 from, Vec2 to, const Rect& footprint, const Canvas& markerC
 
 namespace {
 
-/// The screen's shown controls, but hints', whose rectangles on the screen `keep` takes: looked at
-/// once a frame, in a list of each `List`'s own.
+/// A card that words or counters are drawn on and that is not tapped, as the day's clock: a box,
+/// not a picture, outside any control.
+bool IsCard(const Image& image) {
+    return image.box && image.IsActiveAndEnabled() && image.Alpha() > kFaintestAlpha &&
+           !image.GetNode().GetInParent<Control>();
+}
+
+/// The screen's shown controls and cards, but hints', whose rectangles on the screen `keep` takes:
+/// looked at once a frame, in a list of each `List`'s own.
 template <class List>
 const std::vector<Rect>& ControlsThat(bool (*keep)(const Rect&, Vec2 screen)) {
     struct Cache {
@@ -211,11 +219,16 @@ const std::vector<Rect>& ControlsThat(bool (*keep)(const Rect&, Vec2 screen)) {
     for (const Canvas* canvas : GetUi().Canvases(Canvas::Space::Screen)) {
         if (IsHint(canvas->GetNode()))
             continue;
-        for (const Control* control : canvas->GetNode().GetAllInChildren<Control>()) {
-            const Rect rect = ScreenRectOf(control->GetNode());
-            if (control->IsActiveAndEnabled() && keep(rect, screen) && !IsFaded(control->GetNode()))
+        const auto add = [&](const Node& node) {
+            if (const Rect rect = ScreenRectOf(node); keep(rect, screen) && !IsFaded(node))
                 cache.controls.push_back(rect);
-        }
+        };
+        for (const Control* control : canvas->GetNode().GetAllInChildren<Control>())
+            if (control->IsActiveAndEnabled())
+                add(control->GetNode());
+        for (const Image* image : canvas->GetNode().GetAllInChildren<Image>())
+            if (IsCard(*image))
+                add(image->GetNode());
     }
     return cache.controls;
 }

@@ -29,12 +29,14 @@ bool IsUnderAControl(Vec2 point, const Canvas& markerCanvas);
 /// most of it covers, from 0 to 1.
 float ShareUnderAControl(const Rect& rect, const Canvas& markerCanvas);
 
-/// The controls that hang along the top of the screen, as the HUD's cards, counters and buttons,
-/// in screen pixels: what a speech bubble over somebody's head keeps below. Looked at once a frame.
+/// The controls that hang along the top of the screen, as the HUD's buttons, and the cards there
+/// that are only read, as the day's clock and the counters, in screen pixels: what a speech bubble
+/// over somebody's head keeps below. Looked at once a frame.
 const std::vector<Rect>& TopBandControls();
 
-/// The controls that stand along the screen's left and right sides, as the hand and leave buttons,
-/// the stick and the offers' cards, in screen pixels: what a speech bubble moves aside from.
+/// The controls and cards that stand along the screen's left and right sides, as the hand and leave
+/// buttons, the stick, the list of orders and the offers' cards, in screen pixels: what a speech
+/// bubble moves aside from.
 /// Looked at once a frame.
 const std::vector<Rect>& SideControls();
 

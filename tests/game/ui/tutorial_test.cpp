@@ -1,3 +1,4 @@
+#include "content/screens/hud/widgets.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
@@ -7,6 +8,7 @@
 #include "game/core/my_helper.h"
 #include "game/core/object_pool.h"
 #include "game/people/chat_dialog.h"
+#include "game/ui/hud/day_and_time.h"
 #include "game/ui/hud/panel_passing.h"
 #include "game/ui/kit/popups/banners.h"
 #include "game/ui/tutorial/direction_line.h"
@@ -563,6 +565,45 @@ TEST_F(TutorialTest, ASpeechBubbleHidesWhileItsSpeakerIsBehindACardAtTheScreensS
     ASSERT_TRUE(bubble.ShownOnScreen());
     EXPECT_LE(bubble.ShownOnScreen()->Max().x, cardRect.min.x);
     EXPECT_EQ(bubble._veil->Alpha(), 1);
+}
+
+// The day's card at the top left is drawn, not tapped: somebody who speaks under it, or beyond the
+// screen's left side at its height, as one who stands past the truck's window post, is not spoken
+// for under the card. The balloon comes down clear of it, or hides.
+TEST_F(TutorialTest, ASpeechBubbleNeverShowsUnderTheDaysCard) {
+    platform.screenSize = {1600, 740};
+    KQPfUIDayAndTime& clock = Show([](Node& root) -> auto& { return hud::AddFrame(root).clock; });
+    clock._ShowUI(false);
+    RunFrames();
+    ASSERT_TRUE(clock._pivot->IsActiveInHierarchy());
+    const Rect cardRect = ScreenRectOf(*clock.GetNode().Parent());
+    const Rect card{cardRect.min + Vec2{3}, cardRect.size - Vec2{6}};  // Less a sliver.
+    const struct {
+        const char* where;
+        float x;      ///< Screen pixels where the speaker stands.
+        float depth;  ///< Metres ahead.
+    } cases[] = {{"under the card", cardRect.Center().x, 5},
+                 {"beyond the left side", -60, 5},
+                 {"close by, beyond the left side", -60, 1.6f}};
+    for (const auto& [where, x, depth] : cases)
+        for (float y = cardRect.min.y - 160; y < cardRect.Max().y; y += 20) {
+            // At a fixed depth, the screen's x and y are linear in the world's.
+            const Vec3 at0 = MyHelper::WorldToScreenPoint({0, 0, depth});
+            const Vec3 perMetre = MyHelper::WorldToScreenPoint({1, 1, depth}) - at0;
+            const Vec3 head{(x - at0.x) / perMetre.x, (y - at0.y) / perMetre.y, depth};
+            Node& speaker = PointAt(head);
+            auto& bubble = *PopChatDialog(speaker, {});
+            bubble.ShowChatDialogTalk("I like your style. Care for an investment?", nullptr,
+                                      nullptr, 0);
+            RunFor(0.5f);
+            const std::optional<Rect> shown = bubble.ShownOnScreen();
+            if (shown)
+                EXPECT_FALSE(Overlaps(*shown, card)) << where << ", the head at " << y;
+            else
+                EXPECT_GE(y, cardRect.min.y) << where << ": a head below the card is spoken for";
+            bubble.DestroySelf();
+            speaker.Destroy();
+        }
 }
 
 /// A keypad's keys, 60 by 40 pixels with gaps of 8, each with a digit in its middle, round the
