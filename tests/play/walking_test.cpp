@@ -278,6 +278,47 @@ TEST_F(Walking, ASlantingWalkIntoTheDoorwaySlidesAlongItsFrameAndIn) {
     }
 }
 
+// The ledge under the windows stands out from the truck's side. Walked into at a slant from
+// beside the truck, at either end of the windows, or pushed along the side into that end, the body
+// is turned along the ledge and never tucks into the corner beside the window's frame, where the
+// side and the frame filled the view as if the head were inside the wall.
+TEST_F(Walking, AtTheWindowsEndsTheBodySlidesOnAndTheEyeKeepsOffTheFrame) {
+    using namespace truck_plan;
+    /// Metres from the frame's outer edge: a hand's width more than the body's own radius.
+    constexpr float kOffTheFrame = 0.5f;
+    SkipGuidance();
+    EnterStore();
+    const float rearEnd = kServeTablePlace.GetBounds().min.z;
+    const float frontEnd = kCounterPlace.GetBounds().max.z;
+    const struct {
+        const char* walk;
+        float edge;     ///< The z of that end of the windows.
+        float outward;  ///< The way along the side away from the windows.
+        Vec3 start;
+        Vec3 lookAt;
+        Vec2 stick;
+    } cases[] = {
+        {"from behind, at a slant", rearEnd, -1, {3, 0, -3}, {1, 1.55f, 0.5f}, {0, 1}},
+        {"from behind, along the side", rearEnd, -1, {2.4f, 0, -3}, {2, 1.55f, 3}, {-0.7f, 0.7f}},
+        {"from ahead, at a slant", frontEnd, 1, {3, 0, 4}, {1, 1.55f, 1}, {0, 1}},
+        {"from ahead, along the side", frontEnd, 1, {2.4f, 0, 4.5f}, {2, 1.55f, -3}, {0.7f, 0.7f}},
+    };
+    for (const auto& [walk, edge, outward, start, lookAt, stick] : cases) {
+        robot.WalkTo(InTruck(start));
+        robot.LookAt(InTruck(lookAt));
+        float nearest = kInfinity;
+        Vec3 eye{0};
+        for (int step = 0; step < 60; ++step) {
+            robot.Stick(stick, 0.05f);
+            eye = Truck().GetNode().InverseTransformPoint(View().Position());
+            nearest = std::min(nearest, Length(Flat(eye - Vec3{kOuterHalfWidth, 0, edge})));
+        }
+        EXPECT_GT(nearest, kOffTheFrame) << walk;
+        EXPECT_LT((eye.z - edge) * outward, 0) << walk << ": along the ledge past the window's end";
+        EXPECT_TRUE(IsViewClear()) << walk;
+    }
+}
+
 TEST_F(Walking, ACustomerKeepsClearOfThePlayerAndWaitsForThemToLeaveTheCounter) {
     SkipGuidance();
     EnterStore();

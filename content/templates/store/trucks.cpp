@@ -207,6 +207,39 @@ void AddDoorLeafRoom(Node& end) {
     }
 }
 
+/// The ledge under the windows stands out from the truck's side, and at each end of the windows
+/// the two would make a square corner: a player who walked into one at a slant would be held there
+/// with the eye a hand's width from the window's frame, the side filling half the view. A slope at
+/// each end, from the side out to the ledge's corner, turns such a walk along the ledge or the
+/// side, unless it heads almost straight into the side. It stays under the ledge and within the
+/// truck's side and outline; rays by default and the aim pass through it.
+void AddLedgeEnds(Node& truck) {
+    constexpr float kReach = kLedgeEdge - kOuterHalfWidth;
+    /// Metres along the side: three times the reach, so that only a walk at more than about 70
+    /// degrees into the side stops at its foot.
+    constexpr float kLength = 3 * kReach;
+    constexpr float kThickness = kWall;
+    constexpr float kTop = kSill - 0.01f;
+    Node& ends = truck.AddChild("LedgeEnds");
+    const struct {
+        float edge;     ///< The z of that end of the windows.
+        float outward;  ///< The way along the side away from the windows.
+    } windowEnds[] = {{kServeTablePlace.GetBounds().min.z, -1},
+                      {kCounterPlace.GetBounds().max.z, 1}};
+    for (const auto& [edge, outward] : windowEnds) {
+        const Vec3 foot{kOuterHalfWidth, 0, edge + outward * kLength};
+        const Vec3 corner{kLedgeEdge, 0, edge};
+        const Vec3 along = Normalized(corner - foot);
+        // Into the truck, behind the slope's face.
+        const Vec3 inwards = Vec3{-along.z, 0, along.x} * (along.z > 0 ? 1.0f : -1.0f);
+        const Vec3 middle =
+            (foot + corner) / 2.0f + inwards * (kThickness / 2) + axis::kUp * (kTop / 2);
+        Node& slope = ends.AddChild("Slope", {.position = middle, .rotation = Yaw(YawOf(along))});
+        slope.SetLayer(Physics::kIgnoreRaycastLayer);
+        slope.Add<BoxCollider>(Vec3{kThickness, kTop, Length(corner - foot)});
+    }
+}
+
 void BuildTruck(Node& root, const Kitchen& kitchen) {
     auto& truck = root.Add<KQPfFoodTruckBase>();
     truck._foodTruckKind = FoodTruckKindOf(kitchen.firstType);
@@ -221,6 +254,7 @@ void BuildTruck(Node& root, const Kitchen& kitchen) {
         AddScenery(root, "End", models::TruckRearEnd(kitchen.firstType)).GetNode();
     AddColliders(*truck._foodTruckEnd, "DoorLeaves", OpenDoorLeaves(), TagName::LayerObstacle);
     AddDoorLeafRoom(*truck._foodTruckEnd);
+    AddLedgeEnds(root);
     truck._doorway = truck._foodTruckEnd->AddChild("Doorway", {{kAisleMiddle, kFloor, RearWall(1)}})
                          .Add<KQDoorway>();
     truck._doorway->_width = kDoorWidth;
