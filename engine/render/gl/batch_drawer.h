@@ -15,6 +15,8 @@ public:
     void Flush() { _flushes.Flush(); }
     /// Sets them to work on all that came before, however far behind they are.
     void HandOver() { _flushes.HandOver(); }
+    /// Whether they have finished all that was flushed.
+    bool AllFinished() { return _flushes.AllFinished(); }
     /// Frees the copies of meshes that are gone.
     void Sweep();
 

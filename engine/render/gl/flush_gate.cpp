@@ -24,6 +24,11 @@ void FlushGate::HandOver() {
     _Send();
 }
 
+bool FlushGate::AllFinished() {
+    _ForgetFinished();
+    return _unfinished.empty();
+}
+
 void FlushGate::_Send() {
     // Both fences mark all that was sent before them, and the flush hands that over. Nothing is
     // sent between them, so they are the one fence.

@@ -36,6 +36,8 @@ public:
 
     /// Its flushes that the renderer had not finished when it last looked.
     int Unfinished() const { return int(_unfinished.size()); }
+    /// Whether the renderer has finished all of its flushes, as it looks now.
+    bool AllFinished();
 
 private:
     struct Flushed {

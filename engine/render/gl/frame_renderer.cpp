@@ -54,6 +54,8 @@ void BeginTarget(GLuint framebuffer, Color background) {
 
 /// Blocks from this size up are mapped apart, and given back when they are freed.
 constexpr int kOwnMappingBytes = 2 << 20;
+/// Free memory that the heap keeps at its top rather than give back.
+constexpr int kKeptFreeBytes = 16 << 20;
 
 }  // namespace
 
@@ -64,6 +66,11 @@ FrameRenderer::FrameRenderer()
     // blocks of their own to the size of the first that is freed, and keep the later ones in a
     // heap that it cannot give back.
     mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+    // Set by hand, that threshold no longer raises the one above which the heap gives back the
+    // free memory at its top, which stays at 128 kB. The renderer frees and takes again several MB
+    // of its scenes' blocks in a frame: given back, each of their pages costs a fault when it is
+    // touched again.
+    mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
 }
 
 void FrameRenderer::Draw(GLuint framebuffer, const std::function<void()>& beforeSending) {

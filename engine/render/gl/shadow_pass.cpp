@@ -51,8 +51,16 @@ Shadows ShadowPass::Draw(BatchDrawer& drawer, RenderStats& stats) {
 
     const bool anyMoves = !_planner.Moving().Batches().empty();
     if (anyMoves) {
+        // A software renderer copies on this thread, once all that was sent before is filled: with
+        // nothing left to fill, that costs less than a draw, which the other threads would have to
+        // finish before the casters. While a picture is still filling, a draw waits for nothing.
+        const bool copyHere = !_planner.IsKeptMapStale() && drawer.AllFinished();
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _current->Id());
+        if (copyHere)
+            _Copy(_planner.ToRestore());
+        else
+            _Restore(_planner.ToRestore(), stats);
         glBindFramebuffer(GL_FRAMEBUFFER, _current->Id());
-        _Restore(_planner.ToRestore(), stats);
     }
     _DrawCasters(_planner.Moving(), drawer, stats);
 
@@ -73,11 +81,16 @@ void ShadowPass::_DrawCasters(const BatchList& casters, BatchDrawer& drawer,
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
+void ShadowPass::_Copy(std::span<const TexelArea> areas) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _kept->Id());
+    for (const auto& [low, high] : areas)
+        glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y,
+                          GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+}
+
 void ShadowPass::_Restore(std::span<const TexelArea> areas, RenderStats& stats) {
     if (areas.empty())
         return;
-    // Drawn rather than blitted: a software renderer's blit waits for all that its other threads
-    // have still to fill, and a draw waits for nothing.
     const float toClip = 2 / float(_planner.MapSide());
     _corners.clear();
     for (const TexelArea& area : areas) {

@@ -24,7 +24,8 @@ public:
 
 private:
     void _DrawCasters(const BatchList& casters, BatchDrawer& drawer, RenderStats& stats) const;
-    /// Into the bound target, from the kept map.
+    /// Into the bound draw target, from the kept map: copied on this thread, or drawn.
+    void _Copy(std::span<const TexelArea> areas) const;
     void _Restore(std::span<const TexelArea> areas, RenderStats& stats);
 
     ShadowPlanner _planner;
