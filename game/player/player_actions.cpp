@@ -29,7 +29,9 @@ bool KQPfCharacterPlayer::IsInTheMiddleOfSomething() const {
     // The keypad or the drawer is open; a customer who only holds out the card waits for a tap.
     const bool paying =
         _playerCheckoutStatus == KQPlayerCheckoutStatus::Checkout_WaitPaymentComplete;
-    return paying || _currentMachine || _dlgQueryRecipePrice || IsCoveredFromAbove(nullptr);
+    // The board of orders is open: the tap that closes it must close it.
+    return paying || _currentMachine || _uiMenuServeTableApp || _dlgQueryRecipePrice ||
+           IsCoveredFromAbove(nullptr);
 }
 
 InteractionActions KQPfCharacterPlayer::_GetCurrentAvailableInteractionActions() const {

@@ -4,7 +4,9 @@
 #include "game/dialogs/checkout/checkout_card.h"
 #include "game/dialogs/checkout/checkout_cash.h"
 #include "game/dialogs/kitchen/cooking_panels.h"
+#include "game/dialogs/kitchen/order_board.h"
 #include "game/kitchen/front/counter_base.h"
+#include "game/kitchen/front/menu_serve_table.h"
 #include "game/kitchen/machines/machine.h"
 #include "game/tables/static_data.h"
 #include "game/tables/terms.h"
@@ -117,6 +119,42 @@ TEST_F(AtTheCounter, TheClosingLessonWaitsForThePaymentInHand) {
     EXPECT_NEAR(Money(), money + bill.total, 0.001f) << "the keypad took every tap";
     EXPECT_TRUE(robot.TryWaitUntil(lesson, 2));
 }
+
+// Over the board of orders the lesson's blocker would take the tap on its X and leave the board
+// open: it waits for the board to be closed, whether the X is tapped at once or a moment after the
+// closing hour comes.
+class ClosingOverTheBoard : public AtTheCounter, public testing::WithParamInterface<float> {};
+
+TEST_P(ClosingOverTheBoard, TheClosingLessonWaitsForTheBoardOfOrdersToClose) {
+    const float tapAfter = GetParam();
+    Archives().Tutorial().AddTutorialShowCountForTutorialID(
+        TutorialID::MenuButton_CloseBranch,
+        -Archives().Tutorial().GetTutorialShowCountForTutorialID(
+            TutorialID::MenuButton_CloseBranch),
+        true);
+    EnterStore();
+    KQPfMenuServeTable& window = *Truck()._menuServeTableFront;
+    jobs::WorkAt(robot, window);
+    auto& board = robot.WaitFor<KQPfUIMenuServeTableApp>("the board");
+    robot.WaitUntil("the board at rest",
+                    [&] { return sight::TouchPointOf(board._btnExit->GetNode()).has_value(); });
+    // Where the player sees the X, whatever comes over it.
+    const Vec2 exit = *sight::TouchPointOf(board._btnExit->GetNode());
+    const auto lesson = [] { return sight::Find<KQPfUITutorialMenuButton>() != nullptr; };
+    GameManager().DayAndNight().ResetElapsedSecondsWith(
+        float(Tables().StoreOption.ClosingHour) * 3600 - 0.5f);
+    robot.WaitUntil("closing time",
+                    [] { return GameManager().DayAndNight().IsStoreClosingTime(); });
+    robot.Wait(tapAfter);
+    EXPECT_FALSE(lesson());
+
+    robot.Tap(exit);
+    EXPECT_TRUE(robot.TryWaitUntil([&] { return !window.IsOccupied(); }, 2))
+        << "the first tap on X closes the board";
+    EXPECT_TRUE(robot.TryWaitUntil(lesson, 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(TapAfter, ClosingOverTheBoard, testing::Values(0.0f, 1.5f));
 
 TEST_F(AtTheCounter, QuickTapsOnTheChangeAndTheKeypadAllCount) {
     EnterStore();

@@ -128,8 +128,9 @@ void SkipIntroductions() {
 }
 
 void CloseBranch(Robot& robot, const std::function<void()>& onReport) {
-    // At a station the first day's button waits to be introduced until the player has left it.
-    if (robot.Player().IsOccupyingMachine())
+    // At a station or the pick-up window the first day's button waits to be introduced until the
+    // player has left it.
+    if (robot.Player().IsOccupyingMachine() || robot.Player().IsOccupyingMenuServeTable())
         Leave(robot);
     const KQPfUISimpleButton& close =
         robot.WaitFor<KQPfUIMenuPlaying>("the HUD").ButtonCloseBranch();
