@@ -38,6 +38,14 @@ protected:
         return Records().CustomerWaitingMenu().GetCountForCustomerWaitingMenuForAll();
     }
 
+    /// Counts the close button's lesson as never shown, so that it comes at the closing hour.
+    static void ShowTheClosingLessonAgain() {
+        auto& tutorial = Archives().Tutorial();
+        tutorial.AddTutorialShowCountForTutorialID(
+            TutorialID::MenuButton_CloseBranch,
+            -tutorial.GetTutorialShowCountForTutorialID(TutorialID::MenuButton_CloseBranch), true);
+    }
+
     /// Takes the payments of those who come first and pay otherwise.
     Bill OpenPaymentBy(KQPaymentType type) {
         for (;;) {
@@ -100,11 +108,7 @@ TEST_F(AtTheCounter, APaymentThatIsLeftOpenIsTakenUpAgain) {
 // The lesson that introduces the close button takes the whole screen and the next tap; when the
 // closing hour comes in the middle of a payment, it waits until the payment is done.
 TEST_F(AtTheCounter, TheClosingLessonWaitsForThePaymentInHand) {
-    Archives().Tutorial().AddTutorialShowCountForTutorialID(
-        TutorialID::MenuButton_CloseBranch,
-        -Archives().Tutorial().GetTutorialShowCountForTutorialID(
-            TutorialID::MenuButton_CloseBranch),
-        true);
+    ShowTheClosingLessonAgain();
     EnterStore();
     const Bill bill = OpenPaymentBy(KQPaymentType::CreditCard);
     const float money = Money();
@@ -127,11 +131,7 @@ class ClosingOverTheBoard : public AtTheCounter, public testing::WithParamInterf
 
 TEST_P(ClosingOverTheBoard, TheClosingLessonWaitsForTheBoardOfOrdersToClose) {
     const float tapAfter = GetParam();
-    Archives().Tutorial().AddTutorialShowCountForTutorialID(
-        TutorialID::MenuButton_CloseBranch,
-        -Archives().Tutorial().GetTutorialShowCountForTutorialID(
-            TutorialID::MenuButton_CloseBranch),
-        true);
+    ShowTheClosingLessonAgain();
     EnterStore();
     KQPfMenuServeTable& window = *Truck()._menuServeTableFront;
     jobs::WorkAt(robot, window);
