@@ -86,6 +86,9 @@ void KQPfUIAchievements::_TryToFocusOnRewardableAchievement(int previousFocusedA
 }
 
 void KQPfUIAchievements::_OnButtonCollectReward(KQPfUIAchievementsItem& row, int achievementID) {
+    // The energy and the step it pays for reach the disk together: a kill never lets a step be
+    // claimed twice, nor takes it without paying.
+    const ArchiveTransaction claim;
     ReturnToPool(_tutorialTap);
     const int step = Archives().Achievements().GetCurrentWorkingStepIndexOf(achievementID);
     const int reward = Tables().Achievements.GetRewardEnergyCountOf(achievementID, step);

@@ -65,6 +65,8 @@ void KQPfCharacterPlayer::_OnHandleTapObjectTrayTrash(KQPfInteractableObjectBase
     const auto* saved = record.TrashDataOfChair(table.ID(), chair);
     if (!saved)
         return;
+    // The tip and the leftovers it lay on go together, so that a kill pays it once.
+    const ArchiveTransaction clearing;
     if (const float tip = saved->CashTip; tip > 0) {
         Hub().Audio->PlaySfxCashCollected();
         _CollectMoneyAt(place, tip);
@@ -125,6 +127,7 @@ void KQPfCharacterPlayer::_ProcessCollectingTipBox(KQPfTipBox& tipBox, bool upda
     const KQType counter = tipBox.ConnectedCounterRefType();
     if (!truck || !IsTypeCounterOrKiosk(counter))
         return;
+    const ArchiveTransaction collection;
     _CollectMoneyAt(tipBox.Position(), _SavedTipIn(tipBox));
     const KQGameManagerDayAndNight& clock = GameManager().DayAndNight();
     truck->TipBox().ResetTipAsCollected(counter, updateCollectDay, clock.GetCurrentDay(),

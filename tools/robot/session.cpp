@@ -58,6 +58,16 @@ void Session::Relaunch(double secondsLater) {
     if (!_phone)
         FailPlay("only the headless phone can be relaunched");
     _engine->Quit();
+    _Restart(secondsLater);
+}
+
+void Session::RelaunchAfterKill() {
+    if (!_phone)
+        FailPlay("only the headless phone can be relaunched");
+    _Restart(0);
+}
+
+void Session::_Restart(double secondsLater) {
     _earlierFaults = ContentFaults();
     _engine.reset();
     _phone->next = {};

@@ -50,6 +50,8 @@ public:
     Engine& GetEngine() { return *_engine; }
     /// Quits the game and launches it again on the same saves; only on the headless phone.
     void Relaunch(double secondsLater = 0);
+    /// Kills the game, with no quit, and launches it again on what its saves hold then.
+    void RelaunchAfterKill();
     /// Of all launches so far.
     std::vector<std::string> ContentFaults() const;
     double SecondsPlayed() const { return _secondsPlayed; }
@@ -72,6 +74,7 @@ public:
 
 private:
     void _Launch();
+    void _Restart(double secondsLater);
     float _NominalStep() const;
 
     std::unique_ptr<HeadlessPlatform> _phone;

@@ -55,6 +55,8 @@ void KQTaskMyGameMain::AddStoreExpByServing(KQWorkedBy workedBy, int servingCoun
                       Archives().Util_GetXPBoostMultiplier();
     if (exp <= 0)
         return;
+    // A new level and its reward reach the disk together.
+    const ArchiveTransaction experience;
     if (int level = 0; status.BusinessLevel_AddAndTryToUpgrade(workedBy, exp, true, level))
         _OnStoreLevelUp(level, exp);
     else

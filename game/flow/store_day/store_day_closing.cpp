@@ -83,7 +83,6 @@ void ProcessRefundAllPendingCustomer() {
                 removed |= waiting.RemoveCustomerWaitingMenu(table, order.OrderID, false);
             }
         }
-        // The customers go first: a kill in between must not take the money back twice.
         if (removed)
             waiting.Save();
         items.SetMoney(items.Money() - refund);
@@ -179,6 +178,9 @@ void KQTaskMyGameMain::_TryToCloseBranch() {
 }
 
 void KQTaskMyGameMain::_ProcessCloseBranch() {
+    // The refunds, the report's stars owed and the closed branch are one change: a kill leaves the
+    // day open with its customers and their money, or closed with all of it settled.
+    const ArchiveTransaction closing;
     GameManager().Staff().Util_StopAllStaffWorking();
     ProcessRefundAllPendingCustomer();
     RewindTheLessonsOfRefundedOrders();

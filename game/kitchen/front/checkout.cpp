@@ -119,6 +119,8 @@ bool SettlePayment(KQPfCounterBase& counter, KQPaymentType paymentType, float va
         return false;
     }
 
+    // The money, the tip, the day's figures and the order that is owed reach the disk together.
+    const ArchiveTransaction sale;
     const bool byPlayer = workedBy == KQWorkedBy::ByPlayer;
     display->NotifyPaymentCorrect(byPlayer);
     Thank(*customer, verdict, byPlayer);

@@ -107,6 +107,7 @@ void Crew::_Busser_CollectTip() {
     const uint64_t tableID = _busser_currentTable->ID();
     const auto* saved = record.TrashDataOfChair(tableID, _busser_currentTableChairIndex);
     const float tip = saved ? saved->CashTip : 0;
+    const ArchiveTransaction clearing;
     record.RemoveTrashOfChair(tableID, _busser_currentTableChairIndex, true);
     if (tip > 0)
         ChangeMoney(tip);

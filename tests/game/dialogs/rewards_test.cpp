@@ -9,6 +9,7 @@
 #include "game/ui/tutorial/overlays.h"
 #include "game/ui/tutorial/tutorial_tap.h"
 #include "tests/game/dialogs/dialog_test.h"
+#include "tests/support/purchase_kills.h"
 
 namespace {
 
@@ -384,6 +385,58 @@ TEST_F(AchievementsDialogTest, WithoutACounterEveryStepIsPaidAtOnceUntilAllAreDo
     EXPECT_EQ(log, "energy 130;change 10;energy 150;change 20;");
     EXPECT_EQ(Progress(), "$2,000 / $2,000");
     EXPECT_TRUE(Row()._rootAllCompleted->IsActiveSelf());
+}
+
+/// A claim, killed after each of its writes.
+class AchievementKillTest : public PurchaseKills<DialogTest> {
+protected:
+    static constexpr int kID = 200;
+
+    AchievementKillTest() {
+        ListOneAchievement();
+        Archives().Achievements().TryToUpdateValue(
+            KQWorkedBy::ByPlayer, KQAchievementType::EarnMoney, false, 150, {}, false, true);
+        KeepTheStart();
+    }
+    static void ListOneAchievement() {
+        KQStaticDataAchievements& table = EditTables().Achievements;
+        table = {};
+        table._achievementInfos.push_back(
+            {kID, KQAchievementType::EarnMoney, {}, {{100, 10}, {2000, 20}}});
+        table.InitializeData();
+    }
+    void OpenTheList() {
+        ListOneAchievement();
+        dialog = Pop<KQPfUIAchievements>(PoolId::KQPfUIAchievements);
+        dialog->ShowDialogBox(false, nullptr, Exit());
+        RunFor(1.5f);
+        RunFrames();
+    }
+    void Claim() {
+        TapOn(dialog->_listScrollView->ShownRow(0)
+                  ->Get<KQPfUIAchievementsItem>()
+                  ->_buttonCollectReward);
+    }
+    static std::pair<int, int> EnergyAndStep() {
+        return {Energy(), Archives().Achievements().GetCurrentWorkingStepIndexOf(kID)};
+    }
+
+    Ref<KQPfUIAchievements> dialog;
+};
+
+TEST_F(AchievementKillTest, AKilledClaimPaysOnceOrNotAtAll) {
+    const auto outcome = [this](int writes) {
+        BuyFromTheStart([this] { Claim(); }, writes, [this] { OpenTheList(); });
+        return EnergyAndStep();
+    };
+    const auto before = outcome(0);
+    const auto whole = outcome(INT32_MAX);
+    ASSERT_EQ(whole, std::pair(before.first + 10, before.second + 1));
+    for (int writes = 1; writes <= kMostWrites; ++writes) {
+        const auto [energy, step] = outcome(writes);
+        EXPECT_TRUE(std::pair(energy, step) == before || std::pair(energy, step) == whole)
+            << "killed after " << writes << " writes: energy " << energy << ", step " << step;
+    }
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "game/ui/kit/popups/scene_fade.h"
 #include "game/ui/tutorial/target_indicators.h"
 #include "game/ui/tutorial/tutorial_base.h"
+#include "tests/support/purchase_kills.h"
 #include "tests/support/store_test.h"
 
 #include <gmock/gmock.h>
@@ -563,6 +564,63 @@ TEST_F(StartUpTest, EverySceneLoadsCleanly) {
         RunFor(1);
         EXPECT_EQ(Faults().Take(), std::vector<std::string>{});
     }
+}
+
+/// What a day pays or takes back, killed after each of its writes: the player is left with what
+/// they had before it, or with all of what it gives and takes.
+class StoreKillTest : public PurchaseKills<StoreDayTest> {
+protected:
+    using Figures = std::tuple<int, float, int, int>;
+
+    static Figures Read() {
+        return {Archives().Status().BusinessLevel_GetCurrentLevel(), Archives().Items().Money(),
+                Archives().Items().Energy(),
+                TruckRecords().CustomerWaitingMenu().GetCountForCustomerWaitingMenuForAll()};
+    }
+
+    void ExpectWholeOrNone(const char* what, const Buy& setUp, const Buy& act) {
+        KeepTheStart();
+        const auto outcome = [&](int writes) {
+            BuyFromTheStart(act, writes, setUp);
+            return Read();
+        };
+        const Figures before = outcome(0);
+        const Figures whole = outcome(INT32_MAX);
+        ASSERT_NE(before, whole) << what;
+        for (int writes = 1; writes <= 3 * kMostWrites; ++writes) {
+            const Figures killed = outcome(writes);
+            EXPECT_TRUE(killed == before || killed == whole)
+                << what << " killed after " << writes << " writes: level, money, energy, orders "
+                << testing::PrintToString(killed) << ", where before "
+                << testing::PrintToString(before) << ", after " << testing::PrintToString(whole);
+        }
+    }
+};
+
+TEST_F(StoreKillTest, ALevelsRewardIsPaidWithTheLevel) {
+    Archives().Status().BusinessLevel_SetCurrentLevel(2, true);
+    ExpectWholeOrNone(
+        "a level", [this] { StartDay(); },
+        [] { Day().AddStoreExpByServing(KQWorkedBy::ByPlayer, 500); });
+}
+
+TEST_F(StoreKillTest, ClosingRefundsTheUnservedOnce) {
+    SetSavedHour(16);
+    AddPaidOrder(12.5f);
+    AddPaidOrder(7.5f);
+    ExpectWholeOrNone(
+        "a closing",
+        [this] {
+            StartDay();
+            Press(Hud().ButtonCloseBranch());
+            Press(*GetScenes().Find<KQPfUIDialogQueryCloseBranch>()->_btnYes);
+            RunFor(1);
+        },
+        [this] {
+            Tap(Vec2(GetScenes()
+                         .Find<KQPfUIDialogConfirmCloseStoreWithRefund>()
+                         ->_btnYes->GetCenterPosition()));
+        });
 }
 
 }  // namespace

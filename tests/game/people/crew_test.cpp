@@ -6,6 +6,7 @@
 #include "game/kitchen/storage/storage_rack.h"
 #include "game/people/staff_labels.h"
 #include "tests/game/people/people_test.h"
+#include "tests/support/purchase_kills.h"
 
 namespace {
 
@@ -327,6 +328,37 @@ TEST_F(CrewTest, ABusserGivesUpAPlaceThatSomebodyElseClearsAndPocketsNoTipForIt)
     EXPECT_EQ(Archives().Items().Money(), money + 2.5f);
     EXPECT_FALSE(branch.TrashInTable().HasTrashInTable(tableID));
     EXPECT_FALSE(table.Staff_IsOccupying());
+}
+
+class BusserKillTest : public PurchaseKills<CrewTest> {};
+
+TEST_F(BusserKillTest, AKilledBusserPocketsATipWithItsLeftoversOrNeither) {
+    PlaceTables(1);
+    auto& trash = Archives().CurrentBranchData()->TrashInTable();
+    const uint64_t table =
+        Archives().CurrentBranchData()->StockEtcInBranch().GetAllStocks().Keys().at(0);
+    trash.SetTrashInfo(table, 0, {.TableID = table, .CashTip = 1.5f}, true);
+    const uint64_t id = Hire(KQStaffType::Busser2);
+    KeepTheStart();
+    const auto outcome = [&](int writes) {
+        BuyFromTheStart([&] { EXPECT_TRUE(Reaches(id, Status::Busser_WaitAfterPickUpTrash)); },
+                        writes,
+                        [&] {
+                            Open(false);
+                            EXPECT_TRUE(Reaches(id, Status::Busser_CleanTable));
+                        });
+        const auto& left = Archives().CurrentBranchData()->TrashInTable();
+        return std::pair(Archives().Items().Money(), left.HasTrashInTable(table));
+    };
+    const auto before = outcome(0);
+    const auto whole = outcome(INT32_MAX);
+    ASSERT_EQ(whole, std::pair(before.first + 1.5f, false));
+    for (int writes = 1; writes <= 3 * kMostWrites; ++writes) {
+        const auto [money, trashLeft] = outcome(writes);
+        EXPECT_TRUE(std::pair(money, trashLeft) == before || std::pair(money, trashLeft) == whole)
+            << "killed after " << writes << " writes: money " << money << ", the leftovers "
+            << (trashLeft ? "left" : "gone");
+    }
 }
 
 }  // namespace
