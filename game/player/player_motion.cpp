@@ -80,6 +80,32 @@ Vec3 StepAmongPeople(Vec3 from, Vec3 step, float radius, float seconds) {
     return out;
 }
 
+/// Metres across the ground from somebody within which a step that something solid turned aside
+/// never takes the player nearer them. Between a wall and a person, as between a window's ledge and
+/// the customer who stands at it, the soft room round people cannot ease the player aside, and a
+/// slide along the wall would carry the eye on until their head filled the view: the slide stops
+/// here, where the head leaves most of the view free. In the open, people are slid round as before.
+constexpr float kFaceRoom = 0.7f;
+/// Metres by which a move may come out other than asked, from rounding, and still count as free.
+constexpr float kFreeMove = 0.0001f;
+
+/// Whether a move from `from` to `to`, which something solid turned aside, is to be taken back: it
+/// took the player nearer somebody within kFaceRoom, and did not ease them out of anybody's core,
+/// which comes first.
+bool NearsAFace(Vec3 from, Vec3 to) {
+    bool nears = false;
+    for (const Pedestrian& person : AgentsAround(from, kPeopleReach)) {
+        if (std::abs(from.y - person.position.y) > kSameFloor)
+            continue;
+        const float before = Length(Flat(from - person.position));
+        const float after = Length(Flat(to - person.position));
+        if (before < person.radius + kPersonalCore)
+            return false;
+        nears = nears || (after < kFaceRoom && after < before);
+    }
+    return nears;
+}
+
 /// A step into a kitchen's doorway that would meet its frame slides along it into the doorway.
 Vec3 StepThroughDoorways(Vec3 from, Vec3 step, float radius) {
     for (const KQPfFoodTruckBase* truck : GameManager().Stock().FoodTruck_GetAll())
@@ -124,7 +150,12 @@ void KQPfCharacterPlayer::_UpdateForMove(float dt) {
     const float radius = _characterController->WorldVolume().radius;
     const Vec3 step = StepThroughDoorways(
         Position(), push * kMoveDirectionNomalizeFactor * _currentSpeed * dt, radius);
-    _characterController->Move(step + StepAmongPeople(Position(), Flat(step), radius, dt));
+    const Vec3 from = Position();
+    const Vec3 move = step + StepAmongPeople(from, Flat(step), radius, dt);
+    _characterController->Move(move);
+    const bool turnedAside = Length(Flat(Position() - from - move)) > kFreeMove;
+    if (turnedAside && NearsAFace(from, Position()))
+        GetNode().SetPosition(from);
 }
 
 void KQPfCharacterPlayer::_ComputeLookRange() {

@@ -1,3 +1,4 @@
+#include "content/models/people/rig.h"
 #include "content/models/store/truck_plan.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/physics.h"
@@ -316,6 +317,60 @@ TEST_F(Walking, AtTheWindowsEndsTheBodySlidesOnAndTheEyeKeepsOffTheFrame) {
         EXPECT_GT(nearest, kOffTheFrame) << walk;
         EXPECT_LT((eye.z - edge) * outward, 0) << walk << ": along the ledge past the window's end";
         EXPECT_TRUE(IsViewClear()) << walk;
+    }
+}
+
+// The customer at the order window stands nearer the ledge than the player's body is wide: a slide
+// along the ledge runs into them, and the ledge keeps the body from being eased round them. The
+// slide stops while their head still leaves most of the view free, from either end of the windows.
+TEST_F(Walking, ASlideAlongTheLedgeStopsShortOfTheCustomerAtTheWindow) {
+    using namespace truck_plan;
+    /// Metres from the eye to the middle of a head, which is about 0.4 m across: nearer than this
+    /// it fills half of the view.
+    constexpr float kOffTheHead = 0.6f;
+    SkipGuidance();
+    EnterStore();
+    const KQCustomerWaitLine* line = Truck()._counterFront->WaitLine();
+    robot.WaitUntil(
+        "two customers standing in the counter's line",
+        [&] {
+            return std::ranges::count_if(GetScenes().FindAll<KQPfNPCCustomer>(),
+                                         [&](const KQPfNPCCustomer* one) {
+                                             return one->CurrentWaitLine() == line &&
+                                                    !one->GetNode().Get<NavMeshAgent>()->HasPath();
+                                         }) >= 2;
+        },
+        200);
+    const float rearEnd = kServeTablePlace.GetBounds().min.z;
+    const float frontEnd = kCounterPlace.GetBounds().max.z;
+    const struct {
+        const char* walk;
+        float edge;     ///< The z of the end of the windows that it comes from.
+        float outward;  ///< The way along the side away from the windows.
+        Vec3 start;
+        Vec3 lookAt;
+        Vec2 stick;
+    } cases[] = {
+        {"from behind, at a slant", rearEnd, -1, {3, 0, -3}, {1, 1.55f, 0.5f}, {0, 1}},
+        {"from behind, along the side", rearEnd, -1, {2.4f, 0, -3}, {2, 1.55f, 3}, {-0.7f, 0.7f}},
+        {"from beside the pick-up window", rearEnd, -1, {3.2f, 0, 0}, {1.5f, 1.55f, 1.5f}, {0, 1}},
+        {"from ahead, at a slant", frontEnd, 1, {3, 0, 4}, {1, 1.55f, 1}, {0, 1}},
+        {"from ahead, along the side", frontEnd, 1, {2.4f, 0, 4.5f}, {2, 1.55f, -3}, {0.7f, 0.7f}},
+    };
+    for (const auto& [walk, edge, outward, start, lookAt, stick] : cases) {
+        robot.WalkTo(InTruck(start));
+        robot.LookAt(InTruck(lookAt));
+        float nearest = kInfinity;
+        for (int step = 0; step < 60; ++step) {
+            robot.Stick(stick, 0.05f);
+            for (const KQPfNPCCustomer* one : GetScenes().FindAll<KQPfNPCCustomer>()) {
+                const Vec3 head = one->GetNode().TransformPoint(rig::kHeadCentre);
+                nearest = std::min(nearest, Distance(View().Position(), head));
+            }
+        }
+        EXPECT_GT(nearest, kOffTheHead) << walk;
+        const Vec3 eye = Truck().GetNode().InverseTransformPoint(View().Position());
+        EXPECT_LT((eye.z - edge) * outward, 0) << walk << ": along the ledge past the window's end";
     }
 }
 
