@@ -12,8 +12,13 @@
 
 namespace {
 
-/// A hand that reaches off the edge still shows where to tap; one that hides a text does not.
+/// Of the full glove's area, a sliver that the screen's edge may cut: a hand that reaches off the
+/// edge by that little still shows where to tap, where one that hides a text does not.
+constexpr float kOffScreenAllowance = 0.01f;
 constexpr float kOffScreenCost = 0.25f;
+/// Beyond the sliver, off screen costs as much as a control covered: a glove whose palm is cut off
+/// no longer reads as a hand, and a smaller one whole on the screen does.
+constexpr float kFarOffScreenCost = 1;
 constexpr float kOwnTextCost = 4;  ///< The target's own caption matters most.
 constexpr float kTextCost = 2;     ///< Over a control's face, on top of it.
 constexpr float kOwnFaceCost = 0.3f;
@@ -88,9 +93,10 @@ PoseCost CostOf(const HandPose& pose, const HandSurroundings& around, const Rect
     PoseCost result;
     float& cost = result.covered;
     cost = (1 - pose.size) * kShrinkCost * GloveArea(scale);
+    float offScreen = 0;
     for (const Quad& part : HandOutline(pose, scale)) {
         const Rect bounds = BoundsOf(part);
-        cost += (Area(bounds) - Area(Intersection(bounds, screen))) * kOffScreenCost;
+        offScreen += Area(bounds) - Area(Intersection(bounds, screen));
         cost += CoveredArea(part, bounds, target) * kOwnFaceCost;
         for (const Rect& rect : around.texts)
             cost += CoveredArea(part, bounds, Grown(rect, margin)) *
@@ -102,6 +108,9 @@ PoseCost CostOf(const HandPose& pose, const HandSurroundings& around, const Rect
             result.nearby += std::max(0.0f, near - over) * kNearbyCost;
         }
     }
+    const float allowance = kOffScreenAllowance * GloveArea(scale);
+    cost += std::min(offScreen, allowance) * kOffScreenCost +
+            std::max(0.0f, offScreen - allowance) * kFarOffScreenCost;
     return result;
 }
 

@@ -657,6 +657,83 @@ TEST_F(TutorialTest, AHandTouchesItsTargetsEdgeWithItsBodyOffAllElseAndOnTheScre
     }
 }
 
+/// Pixels of a 1600 by 740 screen, y up, as canvas units from its lower right corner.
+Rect FromLowerRight(float left, float bottom, float right, float top) {
+    constexpr float kWide = 1600, kScale = 740.0f / 1080;
+    return Rect::FromCorners(Vec2{left - kWide, bottom} / kScale,
+                             Vec2{right - kWide, top} / kScale);
+}
+
+/// What lies round a button at the lower right corner of a wide screen, in canvas units from that
+/// corner.
+struct CornerScreen {
+    const char* name;
+    Rect target;
+    std::vector<Rect> texts, controls;
+};
+
+/// The change tray's OK, with CLEAR and undo beside it, columns of notes and coins above and LEAVE
+/// below; and the garage's Restock, under the list of ingredients, with the total beside it.
+const CornerScreen kCornerScreens[] = {
+    {"the change tray's OK",
+     FromLowerRight(1401, 138, 1565, 200),
+     {FromLowerRight(1309, 472, 1370, 500), FromLowerRight(1309, 410, 1370, 438),
+      FromLowerRight(1313, 349, 1366, 376), FromLowerRight(1318, 287, 1362, 315),
+      FromLowerRight(1322, 226, 1357, 253), FromLowerRight(1483, 473, 1540, 498),
+      FromLowerRight(1483, 412, 1540, 436), FromLowerRight(1486, 350, 1537, 375),
+      FromLowerRight(1492, 289, 1532, 313), FromLowerRight(1495, 228, 1527, 252),
+      FromLowerRight(1299, 163, 1366, 182), FromLowerRight(1487, 160, 1523, 184),
+      FromLowerRight(1463, 53, 1547, 77)},
+     {FromLowerRight(1185, 453, 1393, 512), FromLowerRight(1185, 392, 1393, 450),
+      FromLowerRight(1185, 330, 1393, 389), FromLowerRight(1185, 268, 1393, 327),
+      FromLowerRight(1185, 207, 1393, 266), FromLowerRight(1401, 453, 1565, 512),
+      FromLowerRight(1401, 392, 1565, 450), FromLowerRight(1401, 330, 1565, 389),
+      FromLowerRight(1401, 268, 1565, 327), FromLowerRight(1401, 207, 1565, 266),
+      FromLowerRight(1185, 138, 1263, 200), FromLowerRight(1272, 138, 1393, 200),
+      FromLowerRight(1364, 19, 1581, 104)}},
+    {"the garage's Restock",
+     FromLowerRight(1278, 48, 1538, 116),
+     {FromLowerRight(1428, 422, 1500, 444), FromLowerRight(1216, 422, 1314, 444),
+      FromLowerRight(1286, 272, 1322, 294), FromLowerRight(1459, 270, 1514, 296),
+      FromLowerRight(1285, 176, 1323, 198), FromLowerRight(1445, 174, 1515, 200),
+      FromLowerRight(1371, 71, 1497, 100), FromLowerRight(1097, 68, 1264, 96)},
+     {FromLowerRight(1353, 403, 1538, 458), FromLowerRight(1155, 403, 1340, 458),
+      FromLowerRight(812, 127, 1538, 393), FromLowerRight(1212, 254, 1270, 312),
+      FromLowerRight(1338, 254, 1396, 312), FromLowerRight(1212, 158, 1270, 216),
+      FromLowerRight(1338, 158, 1396, 216)}},
+};
+
+// At the lower right corner of any screen from 4:3 to 21:9, with controls above, beside and below,
+// the hand shrinks rather than reach off the edge; so too while the panel slides in and its button
+// still lies a little nearer the edge.
+TEST_F(TutorialTest, AHandOnAButtonInTheLowerRightCornerStaysWholeOnTheScreen) {
+    const Vec2 screens[] = {{1024, 768}, {1280, 720}, {1600, 740}, {2520, 1080}};
+    constexpr float kSliding = 8;  ///< Canvas units short of where the panel comes to rest.
+    constexpr float kSliver = 2;   ///< Pixels that the edge may cut, as good as none.
+    for (const Vec2& size : screens)
+        for (const CornerScreen& corner : kCornerScreens)
+            for (const float nearer : {0.0f, kSliding}) {
+                const float scale = std::min(size.x / 1920, size.y / 1080);
+                const auto place = [&](const Rect& rect) {
+                    return Rect{Vec2{size.x, 0} + (rect.min + Vec2{nearer, 0}) * scale,
+                                rect.size * scale};
+                };
+                HandSurroundings around;
+                std::ranges::transform(corner.texts, std::back_inserter(around.texts), place);
+                std::ranges::transform(corner.controls, std::back_inserter(around.controls), place);
+                const Rect screen{{0, 0}, size}, onScreen{Vec2{-kSliver}, size + 2 * kSliver};
+                const HandPose pose = FitHand(place(corner.target), around, screen, scale);
+                for (const Quad& part : HandOutline(pose, scale)) {
+                    for (const Vec2& point : part)
+                        EXPECT_TRUE(onScreen.Contains(point))
+                            << corner.name << " on " << size.x << " by " << size.y << ", " << nearer
+                            << " nearer: " << point.x << ", " << point.y;
+                    for (const Rect& control : around.controls)
+                        EXPECT_LT(CoveredShare(part, control), 0.05f) << corner.name;
+                }
+            }
+}
+
 // A target that glides a little in each frame, as while the view turns to a station, carries the
 // hand along, and brings what lies on its way under the hand's body: the hand looks for its place
 // again once its target has gone a short way, not only every quarter of a second.
