@@ -329,9 +329,8 @@ std::optional<KQPfUITargetIndicator::Beside> KQPfUITargetIndicator::_BesideOf(Ve
     const Rect band{Vec2(_gap), glm::max(screen - 2.0f * _gap, Vec2(0))};
     const Node& arrow = _arrowImage->GetNode();
     // Below it first, pointing up as the arrow over it would point down; then from either side,
-    // and from above.
-    std::optional<Beside> best;
-    float bestCovered = kInfinity;
+    // and from above. Where a control covers each of those, as beside a target at the screen's
+    // edge next to the hand button, the arrow keeps to the edge of the screen instead.
     for (const Vec2& heading : {Vec2{0, 1}, Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, -1}}) {
         const Rect footprint =
             marker_band::FootprintOf(arrow, std::atan2(heading.y, heading.x) * kRadToDeg);
@@ -344,15 +343,10 @@ std::optional<KQPfUITargetIndicator::Beside> KQPfUITargetIndicator::_BesideOf(Ve
         const Rect drawn{at + footprint.min, footprint.size};
         if (!band.Contains(drawn.min) || !band.Contains(drawn.Max()))
             continue;
-        const float covered = marker_band::ShareUnderAControl(drawn, *_canvas);
-        if (covered < bestCovered) {
-            best = Beside{at, heading};
-            bestCovered = covered;
-        }
-        if (covered <= 0)
-            break;
+        if (marker_band::ShareUnderAControl(drawn, *_canvas) <= 0)
+            return Beside{at, heading};
     }
-    return best;
+    return std::nullopt;
 }
 
 std::optional<Vec3> KQPfUITargetIndicator::_NextBend() const {

@@ -101,8 +101,8 @@ private:
     void _Aim();
     void _Glide();
     bool _IsInSight(const Vec3& projected) const;
-    /// Where the arrow lies close beside a target in sight, and which way it points to it: the
-    /// side where controls cover least of it; none where it has no room on the screen.
+    /// Where the arrow lies close beside a target in sight, and which way it points to it: a side
+    /// where no control covers it; none where it has no such room on the screen.
     struct Beside {
         Vec2 at;
         Vec2 heading;

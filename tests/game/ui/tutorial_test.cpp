@@ -383,6 +383,29 @@ TEST_F(TutorialTest, TheWorldArrowUnderAControlGivesWayToTheEdgeArrow) {
     }
 }
 
+// A target in sight with controls all round it, as the delivered box at the screen's edge beside
+// the hand button: with no clear room beside it, the arrow keeps to a clear place on the edge
+// rather than lie over one of them.
+TEST_F(TutorialTest, TheEdgeArrowLiesOverNoControlWhereThereIsNoRoomBesideItsTarget) {
+    std::vector<const Node*> buttons;
+    Show([&](Node& root) -> auto& {
+        const KQPfUISimpleButton* last = nullptr;
+        for (const Vec2& offset : {Vec2{-170, 0}, {170, 0}, {0, 170}, {0, -170}}) {
+            last = &kit::AddButton(root, kit::at::Center({300, 300}, offset), {});
+            buttons.push_back(&last->GetNode());
+        }
+        return *last;
+    });
+    auto [indicator, worldArrow] = GuidesToAPointAhead();
+    worldArrow.SetTargetOffset({0, 0.8f, 0});
+    RunFor(1);
+    const Node& edgeArrow = indicator._arrowImage->GetNode();
+    ASSERT_TRUE(edgeArrow.IsActiveSelf()) << "the world arrow lies under the button above";
+    for (const Node* button : buttons)
+        EXPECT_FALSE(Overlaps(DrawnMarker(edgeArrow), ScreenRectOf(*button)))
+            << edgeArrow.Position().x << ", " << edgeArrow.Position().y;
+}
+
 // A customer's words that would show under a card of the HUD at the top come down below it, and
 // words clear of it stay over the head.
 TEST_F(TutorialTest, ASpeechBubbleComesDownBelowTheHud) {
