@@ -35,6 +35,8 @@ inline constexpr int kDays = 10'000'000;
 inline constexpr int kCurrency = 1'000'000'000;
 /// Money held, or owed after a loan: more than a lifetime earns, yet few enough digits to show.
 inline constexpr double kMoney = 1'000'000'000;
+/// What a tip, a payment or a refund kept beside the wallet can hold.
+inline constexpr float kAmountOfMoney = float(kMoney);
 /// Achievements, and guided tasks in each of the store's and the garage's chains: more than the
 /// tables hold. A constant, so that a record reads the same before the tables are made.
 inline constexpr int kAchievements = 256;

@@ -5,7 +5,9 @@
 #include "game/archive/record_bounds.h"
 
 void ArchiveBranchTrashInTable::ArchiveBranshDataTrashData::Transfer(ArchiveStream& io) {
-    io(TableID, ChairIndex, AtMost(record_bounds::kMenusInOrder, Trashes), CashTip, _reserved);
+    io(TableID, ChairIndex, AtMost(record_bounds::kMenusInOrder, Trashes));
+    io.InRange(CashTip, 0.0f, record_bounds::kAmountOfMoney);
+    io(_reserved);
 }
 
 void ArchiveBranchTrashInTable::_OnClear() { _trashes.Clear(); }

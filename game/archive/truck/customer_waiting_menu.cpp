@@ -20,8 +20,10 @@ MenuCounts OrderedUnitsOf(const ArchiveFoodTruckCustomerWaitingMenu::Customers& 
 }  // namespace
 
 void KQMenuWaitingCustomerData::Transfer(ArchiveStream& io) {
-    io(OrderID, OrderType, CustomerType, CustomerID, PaidMoneyAmount, TipOnCounter, TipOnTable,
-       WaitingPointIndex, UseLocalEulerAngle, LocalEulerAngle, WaitingTableID,
+    io(OrderID, OrderType, CustomerType, CustomerID);
+    for (float* amount : {&PaidMoneyAmount, &TipOnCounter, &TipOnTable})
+        io.InRange(*amount, 0.0f, record_bounds::kAmountOfMoney);
+    io(WaitingPointIndex, UseLocalEulerAngle, LocalEulerAngle, WaitingTableID,
        WaitingTableChairIndex, CustomerCarMovedDistance, OrderedFoodTruckType,
        AtMost(record_bounds::kMenusInOrder, OrderedMenu),
        AtMost(record_bounds::Menus(), _drinkDispenserToFill), _reserved);

@@ -47,7 +47,9 @@ bool ArchiveFoodTruckGlobal::StoreService_SetOpened(KQStoreServiceType service,
 }
 
 void ArchiveFoodTruckTipBox::_KQCashierDeskTipInfoData::Transfer(ArchiveStream& io) {
-    io(TipBoxLevel, TipAmount, LastFreeCollectDay, LastFreeCollectedSeconds, _reserved);
+    io(TipBoxLevel);
+    io.InRange(TipAmount, 0.0f, record_bounds::kAmountOfMoney);
+    io(LastFreeCollectDay, LastFreeCollectedSeconds, _reserved);
 }
 
 void ArchiveFoodTruckTipBox::_OnClear() { _tipBoxData.Clear(); }

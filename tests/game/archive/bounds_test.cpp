@@ -321,6 +321,38 @@ TEST_F(ForgedSizes, ForgedValuesComeBackWithinWhatTheScreenAndTheRulesCanTake) {
     }
 }
 
+// Amounts of money that the records keep beside the wallet come back as no money when they are not
+// a number, and within the wallet's range otherwise: collected or refunded, none may wipe out the
+// wallet or fill it past what the counters show.
+TEST_F(ForgedSizes, ForgedTipsAndPaymentsComeBackWithinRange) {
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    constexpr KQType kCounter = KQType::Counter_FrontDesk1;
+    const struct {
+        float forged;
+        float read;
+    } cases[] = {{std::nanf(""), 0},     {kInfinity, float(kMoney)},
+                 {-kInfinity, 0},        {-5, 0},
+                 {1e30f, float(kMoney)}, {12.5f, 12.5f}};
+    for (const auto& [forged, read] : cases) {
+        Truck().TipBox().ResetTipAsCollected(kCounter, false, 0, 0, false);
+        Truck().TipBox().AddTip(kCounter, forged, true);
+        Branch().TrashInTable().SetTrashInfo(1, 0, {.TableID = 1, .CashTip = forged}, true);
+        Truck().CustomerWaitingMenu().AddCustomerWaitingMenu(
+            kServeTable, 7, 107, KQCustomerType::Customer1, forged, forged, forged, kHotDogTruck,
+            {KQMenuType::HotDog_Classic}, true);
+        Relaunch();
+        EXPECT_EQ(Truck().TipBox().GetTip(kCounter), read) << forged;
+        EXPECT_EQ(Branch().TrashInTable().TrashDataOfChair(1, 0)->CashTip, read) << forged;
+        const auto waiting =
+            Truck().CustomerWaitingMenu().GetAllCustomerWaitingMenu(kServeTable, false);
+        ASSERT_EQ(waiting.size(), 1u);
+        EXPECT_EQ(waiting[0].PaidMoneyAmount, read) << forged;
+        EXPECT_EQ(waiting[0].TipOnCounter, read) << forged;
+        EXPECT_EQ(waiting[0].TipOnTable, read) << forged;
+        Truck().CustomerWaitingMenu().RemoveCustomerWaitingMenu(kServeTable, 7, true);
+    }
+}
+
 TEST(ArchiveStreamBounds, ReadPastWhatTheyLeaveOutAndBringNumbersIntoRange) {
     std::vector<int32_t> list{1, 2, 3, 4, 5};
     float clock = std::nanf("");
