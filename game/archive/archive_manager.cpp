@@ -108,8 +108,11 @@ void ArchiveManager::Initialize() {
     FileArchiveBase::ReplayJournal(GetPlatform().SaveFolder());
     _LoadGlobalRecords();
     _LoadGroups();
-    // Last, because lost counters are rebuilt from the ids in all the other records.
-    LoadOrRepair(_archiveID, Define::FileNameArchiveID, [this] { SkipStoredIDs(*this); });
+    // Last, because the counters are moved past the ids in all the other records: lost, or left
+    // behind them by a kill while their last save waited, they never give an id again.
+    LoadOrRepair(_archiveID, Define::FileNameArchiveID);
+    SkipStoredIDs(*this);
+    _archiveID.Save();
     FileArchiveBase::FinishReplay();
     _SettleUnpaidHires();
     _ProvideFirstTruck();

@@ -218,6 +218,8 @@ bool KQPfCharacterPlayer::_HandleInteractableActionBoxPlaceItem() {
     ArchiveBranchStockContainerBox& boxes = Branch().StockContainerBox();
     if (boxes.GetStockCount(box->ID()) <= 0)
         return false;
+    // The unit leaves the box and enters the station in one change.
+    const ArchiveTransaction move;
     boxes.PopupStockID(box->ID(), true);
     if (!truck->StockMachine().PushIngredient(machine->InteractableType(), unit->CookingStatus(),
                                               type, 1, true))

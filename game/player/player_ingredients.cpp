@@ -149,11 +149,16 @@ bool KQPfCharacterPlayer::_HandleInteractableActionPrepTrayPlace() {
 
     _PutIntoPrepTray(*machine, *TrayToMove_PopUpIngredient(&GetNode()));
     ArchiveFoodTruckStorageIngrerdients& storage = truck->IngredientsStorage();
-    const bool isBooked =
-        storage.RemoveMovingIngredientInStorage(KQType::IngredientsStorage, type, 1, false) &&
-        storage.RemoveIngredientInStorage(KQType::IngredientsStorage, type, 1, true) &&
-        truck->StockMachine().PushIngredient(machine->InteractableType(), KQCookingStatus::Raw,
-                                             type, 1, true);
+    bool isBooked = false;
+    {
+        // The unit leaves the storage and enters the station in one change.
+        const ArchiveTransaction move;
+        isBooked =
+            storage.RemoveMovingIngredientInStorage(KQType::IngredientsStorage, type, 1, false) &&
+            storage.RemoveIngredientInStorage(KQType::IngredientsStorage, type, 1, true) &&
+            truck->StockMachine().PushIngredient(machine->InteractableType(), KQCookingStatus::Raw,
+                                                 type, 1, true);
+    }
     if (TrayToMove_IsEmpty()) {
         TrayToMove_Show(false, true);
         _uiInteractableAction->ResetAllContinuousButtonWorking();

@@ -1,11 +1,14 @@
+#include "content/models/store/branch_plan.h"
 #include "engine/platform/files.h"
 #include "engine/sdk/ad_screen.h"
 #include "game/catalog/menu_type_list.h"
 #include "game/dialogs/queries.h"
+#include "game/kitchen/boxes/container_box.h"
 #include "game/kitchen/front/counter_base.h"
 #include "game/kitchen/front/table_base.h"
 #include "game/kitchen/front/tip_box.h"
 #include "game/kitchen/front/tray_trash.h"
+#include "game/kitchen/machines/machine.h"
 #include "game/ui/kit/buttons/simple_button.h"
 #include "tests/play/play_test.h"
 
@@ -148,6 +151,56 @@ TEST_F(KilledInTheStore, APaymentIsBookedWholeOrNotAtAll) {
             },
     };
     ExpectWholeOrNone("a payment", payment);
+}
+
+}  // namespace
+
+namespace {
+
+// What the player carries from a box into a station is one unit moved: a kill neither loses it
+// nor leaves it in both.
+TEST_F(KilledInTheStore, AUnitPutFromABoxIntoAStationIsMovedWholeOrNotAtAll) {
+    const uint64_t id = SaveBox(KQType::Ingredient_HotDog_Bun,
+                                branch_plan::PlanOf(KQCityType::City1).delivery.position);
+    const Case unit{
+        .approach =
+            [this, id] {
+                jobs::PickUp(robot, *Stock().FindContainerBoxFor(id));
+                robot.Press(KQInteractionType::BoxOpen);
+                robot.GoTo(Station());
+            },
+        .take = [this] { robot.Press(KQInteractionType::BoxPlaceItem); },
+        .read =
+            [id] {
+                return Figures(float(Branch().StockContainerBox().GetStockCount(id)),
+                               float(Records().StockMachine().GetIngredientCount(
+                                   Station().InteractableType(), KQCookingStatus::Raw,
+                                   KQType::Ingredient_HotDog_Bun)));
+            },
+    };
+    ExpectWholeOrNone("a unit", unit);
+}
+
+TEST_F(KilledInTheStore, AUnitPutFromTheStorageIntoAStationIsMovedWholeOrNotAtAll) {
+    constexpr KQType kBun = KQType::Ingredient_HotDog_Bun;
+    Records().IngredientsStorage().AddIngredientInStorage(KQType::IngredientsStorage, kBun, 6,
+                                                          true);
+    const Case unit{
+        .approach =
+            [this] {
+                jobs::FetchIngredient(robot, Truck(), kBun);
+                robot.GoTo(Station());
+            },
+        .take = [this] { robot.Press(KQInteractionType::CookingMachine_PrepTray_Place); },
+        .read =
+            [] {
+                return Figures(float(Records().IngredientsStorage().GetIngredientCountInStorage(
+                                   KQType::IngredientsStorage, kBun)),
+                               float(Records().StockMachine().Util_GetAllIngredientCountInFoodTruck(
+                                   kBun, true, true, true)));
+            },
+    };
+    ExpectWholeOrNone("a unit", unit);
 }
 
 }  // namespace

@@ -123,6 +123,8 @@ bool KQPfUIQueryHireStaff::_CanPay(int energy) const {
 }
 
 void KQPfUIQueryHireStaff::_SaveHire(uint64_t id, KQStaffType type, int energy) {
+    // One change, also when a record was written a moment ago and its next write would wait.
+    const ArchiveTransaction hire;
     ArchiveGlobalStaff& staff = Archives().Staff();
     if (Staff_IsTypeFoodTruckCrew(type) && _workingFoodTruck != KQFoodTruckType::None)
         staff.SetWorkingFoodTruckType(id, _workingFoodTruck, false);

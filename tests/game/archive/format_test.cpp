@@ -41,7 +41,9 @@ std::vector<Sample> GlobalSamples() {
     ArchiveManager& a = Archives();
     return {
         {"m_appinfo", a.AppInfo(), 0x10109911, 4, Bytes(Date(1), 12.5f, "\x03", "2.1", true, 3)},
-        {"m_id", a.ID(), 0x01740034, 5, Bytes(2, 601, Id(10500), 101, Id(10600))},
+        // Past every id that the other samples use, as the start-up makes them.
+        {"m_id", a.ID(), 0x01740034, 5,
+         Bytes(5, 601, Id(10500), 101, Id(10600), 201, Id(10052), 301, Id(10071), 401, Id(10063))},
         {"m_itm", a.Items(), 0x423F34DB, 5,
          Bytes(true, false, false, true, 1, 201, true, 1, 102, false, 1, 301, true, false, true,
                true, false, true, double(1234.56f), 1, 2, 3, 4)},

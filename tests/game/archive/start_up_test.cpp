@@ -139,6 +139,22 @@ TEST_F(StartUp, AJournalLeftByAKillIsWrittenOutOnceAndAForgedOneIsKeptAside) {
     }
 }
 
+// The game holds a record saved a moment ago and writes it a little later: killed meanwhile, it
+// leaves the counters behind the ids that the other records already use.
+TEST_F(StartUp, CountersLeftBehindTheirRecordsGiveNoIdAgain) {
+    const std::string counters = Contents(std::string(Define::FileNameArchiveID));
+    const uint64_t staff = Archives().ID().GetNextStaffID();
+    Archives().Staff().HireStaffPermanantly(staff, KQStaffType::FoodTruckCrew_1, false, true);
+    KQArchiveTypeContainerBox box;
+    box.ID = Archives().ID().GetNextInteractableID();
+    box.StockType = kBun;
+    Branch().StockContainerBox().AddNewBox(box, true);
+    ASSERT_TRUE(files::Write(PathOf(std::string(Define::FileNameArchiveID)), counters));
+    Relaunch();
+    EXPECT_GT(Archives().ID().GetNextStaffID(), staff);
+    EXPECT_GT(Archives().ID().GetNextInteractableID(), box.ID);
+}
+
 TEST_F(StartUp, NoIdIsGivenTwiceEvenAfterAKill) {
     EXPECT_EQ(Archives().ID().GetNextOrderID(), 10001u);
     Relaunch();

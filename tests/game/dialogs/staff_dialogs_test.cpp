@@ -1,10 +1,13 @@
 #include "engine/platform/files.h"
+#include "game/archive/format/file_archive.h"
 #include "game/catalog/pool_id_list.h"
 #include "game/dialogs/kitchen/working_station_for_staff.h"
 #include "game/dialogs/staff/hire_staff.h"
 #include "game/dialogs/staff/workplace.h"
 #include "game/ui/tutorial/hand_click.h"
 #include "tests/game/dialogs/dialog_test.h"
+
+#include <thread>
 
 namespace {
 
@@ -69,6 +72,39 @@ TEST_F(HireTest, AGameKilledDuringAHireNeitherGivesTheStaffAwayNorLosesTheEnergy
         }
         EXPECT_GT(completed, 0);
         EXPECT_LT(completed, 6);
+    }
+}
+
+// The app holds a record that was written a moment ago, and writes it once a period has passed:
+// two hires in quick succession must still reach the disk with their energy and ids of their own,
+// whichever of the held records a kill comes between.
+TEST_F(HireTest, HiresInQuickSuccessionArePaidWholeThoughTheirSavesAreHeld) {
+    constexpr std::chrono::milliseconds kPeriod{500};
+    Archives().Items().SetEnergy(1000);
+    Archives().Items().Save();
+    AllowFreeHires(0);
+    for (int writesBeforeTheKill = 0; writesBeforeTheKill < 3; ++writesBeforeTheKill) {
+        FileArchiveBase::SetLeastWritePeriod(kPeriod);
+        std::this_thread::sleep_for(kPeriod);
+        const int energy = Energy();
+        const int before = Staff().GetAllHiredStaff(true, false).Count();
+        for (int hire = 0; hire < 2; ++hire) {
+            KQPfUIManagingAppStaffItem& card = Open();
+            RunFrames();
+            TapOn(card._btnHirePermanantly);
+        }
+        std::this_thread::sleep_for(kPeriod);
+        {
+            const files::FailingWrites kill(files::WriteStep::Rename, writesBeforeTheKill);
+            FileArchiveBase::WriteHeldSaves();
+            FileArchiveBase::WriteHeldSaves();
+            Relaunch();
+        }
+        FileArchiveBase::SetLeastWritePeriod({});
+        Relaunch();
+        const int hired = Staff().GetAllHiredStaff(true, false).Count() - before;
+        EXPECT_EQ(hired, 2) << "killed after " << writesBeforeTheKill;
+        EXPECT_EQ(Energy(), energy - 100 * hired) << "killed after " << writesBeforeTheKill;
     }
 }
 
