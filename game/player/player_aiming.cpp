@@ -1,3 +1,4 @@
+#include "engine/physics/collider.h"
 #include "game/archive/archive_manager.h"
 #include "game/kitchen/boxes/ad_container_box.h"
 #include "game/kitchen/boxes/container_box.h"
@@ -45,6 +46,23 @@ const std::vector<KQType>& FacilitiesToWorkAt() {
         return all;
     }();
     return types;
+}
+
+/// Of a pantry's crates, the one whose middle lies nearest the line of sight.
+KQPfStorageIngredientsStorage* CrateNearest(const KQPfStorageIngredients& pantry,
+                                            const Ray& sight) {
+    const auto offSight = [&](const KQPfStorageIngredientsStorage* crate) {
+        const Collider* collider = crate->GetInteractableCollider();
+        const Vec3 to =
+            (collider ? collider->WorldBounds().Center() : crate->Position()) - sight.origin;
+        return glm::length(to - sight.direction * glm::dot(to, sight.direction));
+    };
+    KQPfStorageIngredientsStorage* nearest = nullptr;
+    for (KQPfStorageIngredientsStorage* crate : pantry._storages)
+        if (crate && crate->GetNode().IsActiveInHierarchy() &&
+            (!nearest || offSight(crate) < offSight(nearest)))
+            nearest = crate;
+    return nearest;
 }
 
 std::string HintFor(const KQPfInteractableObjectBase& object) {
@@ -155,6 +173,13 @@ KQPfInteractableObjectBase* KQPfCharacterPlayer::_FindAimedInteractable() const 
     const auto* bin = As<KQPfStorageIngredientsStorage>(aimed);
     if (bin && bin->ParentIngredientsStorageRef && _IsCarryingIngredients())
         return bin->ParentIngredientsStorageRef;
+    // With free hands, the pantry's frame stands for the crate nearest the crosshair: that crate
+    // is named and outlined, and the hand takes from it, where the frame was named "Pantry" with
+    // the hand grey.
+    const auto* pantry = As<KQPfStorageIngredients>(aimed);
+    if (pantry && !_currentHoldingInteractable && !TrayToMove_IsHolding())
+        if (KQPfStorageIngredientsStorage* crate = CrateNearest(*pantry, _aim->GetRay()))
+            return crate;
     return aimed;
 }
 

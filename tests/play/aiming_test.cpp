@@ -24,12 +24,11 @@ protected:
     static KQPfStorageIngredients& Pantry() {
         return *Truck().IngredientStorage_Get(KQType::IngredientsStorage);
     }
-    /// On the pantry's frame above its crates, which no crate's collider covers.
-    void AimAtPantryFrame() {
+    /// On the pantry's frame above its crates, which no crate's collider covers; `x` across it.
+    void LookAtPantryFrame(float x = 0) {
         robot.WalkTo(Pantry().GetStaffVisitingPoint().Position());
-        robot.LookAt(Pantry().GetNode().TransformPoint({0, 2.05f, -0.25f}));
+        robot.LookAt(Pantry().GetNode().TransformPoint({x, 2.05f, -0.25f}));
         robot.Wait(0.2f);
-        ASSERT_EQ(Player().AimedInteractable(), &Pantry());
     }
     bool ShowsName(KQType type) {
         return robot.TryWaitUntil(
@@ -255,13 +254,23 @@ TEST_F(Aiming, ThePantryOffersToTakeOnlyWhatItHoldsAndToPutBackOnlyWhatIsCarried
     EXPECT_EQ(Player().AimedInteractable(), empty->Get());
     EXPECT_TRUE(Player()._GetCurrentAvailableInteractionActions().empty());
 
-    AimAtPantryFrame();
-    EXPECT_TRUE(Player()._GetCurrentAvailableInteractionActions().empty());
-
     jobs::FetchIngredient(robot, Truck(), kBun);
-    AimAtPantryFrame();
+    LookAtPantryFrame();
+    ASSERT_EQ(Player().AimedInteractable(), &Pantry());
     robot.Press(IngredientStorage_Place);
     robot.WaitUntil("the carry tray to go", [&] { return !Player().TrayToMove_IsHolding(); });
+}
+
+// With free hands the frame is the crate beneath the crosshair, named, outlined and taken from,
+// rather than the whole pantry, whose name had stood there over a grey hand.
+TEST_F(Aiming, ThePantrysFrameStandsForTheCrateNearestTheCrosshair) {
+    EnterStore();
+    const KQPfStorageIngredientsStorage& buns = *Pantry().GetStorageOf(kBun);
+    const Vec3 middle = buns.GetInteractableCollider()->WorldBounds().Center();
+    LookAtPantryFrame(Pantry().GetNode().InverseTransformPoint(middle).x);
+    ASSERT_EQ(Player().AimedInteractable(), &buns);
+    robot.Press(IngredientStorage_PickUp);
+    robot.WaitUntil("buns on the carry tray", [&] { return !Player().TrayToMove_IsEmpty(); });
 }
 
 }  // namespace
