@@ -60,7 +60,13 @@ float ArchiveFoodTruckMenuPrice::GetDefaultPriceOf(KQMenuType menu) const {
 
 float ArchiveFoodTruckMenuPrice::GetPriceOf(KQMenuType menu) const {
     const KQMenuPriceInfo* price = _menuPrices.Find(menu);
-    return price ? price->CurrentPrice : GetDefaultPriceOf(menu);
+    if (!price || !std::isfinite(price->CurrentPrice))
+        return GetDefaultPriceOf(menu);
+    // The price card sets none above this; an edited file is brought back under it, so that no
+    // sale pays more than the card allows, nor a customer is paid to buy.
+    const float cost = Tables().MenuInfo.Util_AllIngredientPriceFor(menu);
+    return std::clamp(price->CurrentPrice, 0.0f,
+                      std::max(Tables().MenuPriceOption.MaxPriceOf(menu, cost), 0.0f));
 }
 
 bool ArchiveFoodTruckMenuPrice::IsPriceSet(KQMenuType menu) const {

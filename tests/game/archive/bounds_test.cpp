@@ -353,6 +353,26 @@ TEST_F(ForgedSizes, ForgedTipsAndPaymentsComeBackWithinRange) {
     }
 }
 
+// A sale pays no more than the price card allows, and no less than nothing, whatever an edited
+// file says.
+TEST_F(ForgedSizes, AForgedPriceSellsForNoMoreThanThePriceCardAllows) {
+    constexpr auto kMenu = KQMenuType::HotDog_Classic;
+    const float cost = Tables().MenuInfo.Util_AllIngredientPriceFor(kMenu);
+    const float highest = Tables().MenuPriceOption.MaxPriceOf(kMenu, cost);
+    const float usual = Archives().FoodTruckMenuPrice().GetDefaultPriceOf(kMenu);
+    ASSERT_GT(highest, usual);
+    const std::pair<float, float> cases[] = {{std::nanf(""), usual},
+                                             {std::numeric_limits<float>::infinity(), usual},
+                                             {1e9f, highest},
+                                             {-5, 0},
+                                             {highest / 2, highest / 2}};
+    for (const auto& [forged, sold] : cases) {
+        Archives().FoodTruckMenuPrice().SetPriceOf(kMenu, forged, true);
+        Relaunch();
+        EXPECT_EQ(Archives().FoodTruckMenuPrice().GetPriceOf(kMenu), sold) << forged;
+    }
+}
+
 TEST(ArchiveStreamBounds, ReadPastWhatTheyLeaveOutAndBringNumbersIntoRange) {
     std::vector<int32_t> list{1, 2, 3, 4, 5};
     float clock = std::nanf("");
