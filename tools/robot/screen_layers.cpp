@@ -16,6 +16,7 @@
 #include "game/ui/hud/game_tip.h"
 #include "game/ui/tutorial/hand_fit.h"
 #include "game/ui/tutorial/hint_queue.h"
+#include "game/ui/tutorial/marker_band.h"
 #include "game/ui/tutorial/target_indicators.h"
 
 #include "engine/core/containers.h"
@@ -216,6 +217,9 @@ private:
         if (const auto* graphic = dynamic_cast<const Graphic*>(&element);
             graphic && share >= kBackdropShare && graphic->Alpha() * alpha > kBackdropAlpha)
             return _CoverAllBut(std::nullopt);
+        if (const auto* image = dynamic_cast<const Image*>(&element);
+            image && share < kWidestControl && marker_band::IsCard(*image) && !_IsInACard(node))
+            _Add(Kind::Card, node, {CornersOf(node, local)}, clip, node.Name());
         if (dynamic_cast<const Control*>(&element) && share < kWidestControl && Draws(node)) {
             if (Piece* piece =
                     _Add(Kind::Control, node, {CornersOf(node, local)}, clip, node.Name())) {
@@ -223,6 +227,13 @@ private:
                 piece->cutOff = IsCutByTheScreen(CornersOf(node, local), clip);
             }
         }
+    }
+
+    /// A card's lip and bars are of the card.
+    bool _IsInACard(const Node& node) const {
+        return std::ranges::any_of(pieces, [&](const Piece& piece) {
+            return piece.kind == Kind::Card && node.IsInside(*piece.node);
+        });
     }
 
     static Rect _BoundsOf(const Node& node) {
@@ -358,17 +369,25 @@ bool MustShow(const Piece& piece) {
 }
 
 /// A control that hides a little of the arrow in the world or of a speech bubble leaves it plain to
-/// see.
+/// see. A bubble keeps wholly from under a card, as the day's clock, which is drawn over what is
+/// said and so cuts off the words.
 bool HidesFromTheWorld(const Piece& a, const Piece& b) {
     constexpr float kHidden = 0.25f;  ///< Of its box on the screen.
     const Piece& shown = MustShow(a) ? a : b;
     const Piece& other = MustShow(a) ? b : a;
+    if (other.kind == Kind::Card)
+        return shown.kind == Kind::SpeechBubble;
     return other.kind == Kind::Control && OverlapArea(shown, other) > kHidden * Area(shown.bounds);
 }
 
+/// Of `a`, drawn first, and `b`, drawn over it.
 bool IsMeant(const Piece& a, const Piece& b, const std::vector<Piece>& pieces) {
     if (MustShow(a) || MustShow(b))
         return !HidesFromTheWorld(a, b);
+    // A card is drawn under its words and counters, and a marker may lie over one; one that lies
+    // over a marker hides where the marker points.
+    if (a.kind == Kind::Card || b.kind == Kind::Card)
+        return !(a.kind == Kind::Marker && b.kind == Kind::Card);
     if (a.kind == Kind::WorldText || b.kind == Kind::WorldText) {
         const Piece& hand = a.kind == Kind::Hand ? a : b;
         return hand.kind != Kind::Hand || !PointsIntoTheWorld(hand, pieces);
@@ -408,8 +427,9 @@ std::vector<Overlap> UnmeantOverlaps() {
 
 namespace {
 
-constexpr std::string_view kKinds[] = {
-    "control", "text", "world text", "marker", "hand", "arrow in the world", "speech bubble"};
+constexpr std::string_view kKinds[] = {"control",       "text", "world text",
+                                       "marker",        "hand", "arrow in the world",
+                                       "speech bubble", "card"};
 
 std::string Name(const Piece& piece) {
     return fmt::format("the {} \"{}\" ({})", kKinds[int(piece.kind)], piece.name,

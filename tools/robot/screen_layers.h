@@ -19,6 +19,9 @@ enum class Kind : int32_t {
     Hand,          ///< A hint's hand.
     WorldArrow,    ///< The arrow in the world over a task's target, as it shows on the screen.
     SpeechBubble,  ///< The balloon over somebody's head, as it shows on the screen.
+    /// A card that words or counters are drawn on and that is not tapped, as the day's clock: what
+    /// a speech bubble or a marker keeps from under, as it does from under a control.
+    Card,
 };
 
 /// One thing that shows, in screen pixels from the bottom left.
@@ -48,8 +51,9 @@ std::vector<Piece> Pieces();
 
 /// The overlaps that the layout does not mean. It means those of a thing and what it holds, of the
 /// face and the captions of one button, of a hand and the control that it points at (but not any
-/// other, nor any text), of world texts with anything but a hand that points into the world, and
-/// of the arrow in the world or a speech bubble with anything but a control that hides much of it.
+/// other, nor any text), of world texts with anything but a hand that points into the world, of
+/// the arrow in the world or a speech bubble with anything but a control (or, for a bubble, a card)
+/// that hides much of it, and of a card with anything but a marker drawn under it.
 std::vector<Overlap> UnmeantOverlaps();
 
 struct Fault {

@@ -193,14 +193,12 @@ bool IsClearWay(Vec2 from, Vec2 to, const Rect& footprint, const Canvas& markerC
     return true;
 }
 
-namespace {
-
-/// A card that words or counters are drawn on and that is not tapped, as the day's clock: a box,
-/// not a picture, outside any control.
 bool IsCard(const Image& image) {
     return image.box && image.IsActiveAndEnabled() && image.Alpha() > kFaintestAlpha &&
            !image.GetNode().GetInParent<Control>();
 }
+
+namespace {
 
 /// The screen's shown controls and cards, but hints', whose rectangles on the screen `keep` takes:
 /// looked at once a frame, in a list of each `List`'s own.

@@ -6,6 +6,7 @@
 #include <vector>
 
 class Canvas;
+class Image;
 class Node;
 
 /// Off-screen markers run along a band round the edge of the screen. These find their place on it,
@@ -28,6 +29,11 @@ bool IsUnderAControl(Vec2 point, const Canvas& markerCanvas);
 /// How much of that screen rectangle the control of the canvases beneath the marker's that covers
 /// most of it covers, from 0 to 1.
 float ShareUnderAControl(const Rect& rect, const Canvas& markerCanvas);
+
+/// Whether the image is a card that words or counters are drawn on and that is not tapped, as the
+/// day's clock or the money counter: a box, not a picture, outside any control. What a speech
+/// bubble keeps clear of, as it does of the controls.
+bool IsCard(const Image& image);
 
 /// The controls that hang along the top of the screen, as the HUD's buttons, and the cards there
 /// that are only read, as the day's clock and the counters, in screen pixels: what a speech bubble

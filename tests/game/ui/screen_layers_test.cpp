@@ -167,37 +167,76 @@ TEST_F(ScreenLayersTest, AnArrowInTheWorldUnderAControlIsAFault) {
     }
 }
 
-// Somebody's words under a button can't be read; beside one, under a corner of it, or under a card
-// along the top, below which the bubble comes down, they can.
-TEST_F(ScreenLayersTest, ASpeechBubbleUnderAControlIsAFault) {
+// Somebody's words under a button can't be read; beside one, under a corner of it, or along the
+// top, below which the bubble comes down, they can. A card that is only read, such as the day's,
+// cuts them off wherever it meets the bubble.
+TEST_F(ScreenLayersTest, ASpeechBubbleUnderAControlOrACardIsAFault) {
     CreateNode("Camera").Add<Camera>();
     Node& speaker = CreateNode("Speaker");
     auto& bubble = *PopChatDialog(speaker, {});
     bubble.ShowChatDialogTalk("Is anyone taking orders?", nullptr, nullptr, 0);
-    auto& button = Show([](Node& root) -> auto& {
-        return kit::AddButton(root, kit::at::Center({400, 120}), {.title = "DAY 02"});
+    Node& button = Show([](Node& root) -> auto& {
+        return kit::AddButton(root, kit::at::Center({400, 120}), {.title = "DAY 02"}).GetNode();
     });
-    const Vec2 buttonSize = ScreenRectOf(button.GetNode()).size;
+    Node& card = Show([](Node& root) -> auto& {
+        Image& plate = kit::AddPlate(root, kit::at::Center({400, 120}));
+        kit::AddLabel(plate, kit::at::Fill(), kit::style::kHud, "DAY 02");
+        return plate.GetNode();
+    });
     const struct {
         const char* what;
         float head;  ///< Metres up, 5 m ahead.
-        /// From the balloon's middle to the button's, in shares of the distance at which they meet.
-        Vec2 buttonAt;
-        bool fault;
+        /// From the balloon's middle to the cover's, in shares of the distance at which they meet.
+        Vec2 coverAt;
+        bool underTheButton, underTheCard;  ///< Whether it is a fault.
     } cases[] = {
-        {"over its middle", -0.5f, {0, 0}, true},
-        {"beside it", -0.5f, {2, 0}, false},
-        {"over a corner", -0.5f, {0.8f, 0.8f}, false},
-        {"along the top", 1.0f, {0, 0.5f}, false},
+        {"over its middle", -0.5f, {0, 0}, true, true},
+        {"beside it", -0.5f, {2, 0}, false, false},
+        {"over a corner", -0.5f, {0.8f, 0.8f}, false, true},
+        {"along the top", 1.0f, {0, 0.5f}, false, false},
     };
-    for (const auto& c : cases) {
-        speaker.SetPosition({0, c.head, 5});
-        button.SetPosition({-1000, -1000, 0});
-        RunFor(0.5f);
-        const Rect balloon = *bubble.ShownOnScreen();
-        button.SetPosition({balloon.Center() + c.buttonAt * (balloon.size + buttonSize) / 2.0f, 0});
+    for (Node* cover : {&button, &card}) {
+        const Vec2 coverSize = ScreenRectOf(*cover).size;
+        for (const auto& c : cases) {
+            button.SetPosition({-1000, -1000, 0});
+            card.SetPosition({-1000, -1000, 0});
+            speaker.SetPosition({0, c.head, 5});
+            if (c.head > 0)  // The bubble comes down below what lies along the top.
+                cover->SetPosition({640, 720 - coverSize.y / 2, 0});
+            RunFor(0.5f);
+            const Rect balloon = *bubble.ShownOnScreen();
+            cover->SetPosition(
+                {balloon.Center() + c.coverAt * (balloon.size + coverSize) / 2.0f, 0});
+            RunFrames();
+            EXPECT_EQ(Finds("lies over the speech bubble"),
+                      cover == &card ? c.underTheCard : c.underTheButton)
+                << cover->Name() << ", " << c.what;
+        }
+    }
+}
+
+// A marker at the screen's edge that lies under a card drawn over it, as a lesson's, shows nobody
+// where to go; over a card of the HUD beneath it, it does.
+TEST_F(ScreenLayersTest, AMarkerUnderACardIsAFault) {
+    CreateNode("Camera").Add<Camera>();
+    auto& marker = *Pool().PopupObject<KQPfUITargetIndicator>(PoolId::KQPfUITargetIndicator);
+    Node& target = CreateNode("Target");
+    target.SetPosition({50, 0, 5});
+    marker.SetTarget(&target);
+    RunFor(3);
+    const Node& arrow = marker._arrowImage->GetNode();
+    ASSERT_TRUE(arrow.IsActiveInHierarchy());
+    for (const int order : {kit::order::kHud, kit::order::kLessonCards}) {
+        Node& card = Instantiate({"Card", [&](Node& root) {
+                                      kit::AddCanvas(root, order);
+                                      kit::AddPlate(root, kit::at::BottomLeft({200, 200}))
+                                          .GetNode()
+                                          .SetPosition(arrow.Position());
+                                  }});
         RunFrames();
-        EXPECT_EQ(Finds("lies over the speech bubble"), c.fault) << c.what;
+        EXPECT_EQ(Finds("lies over the marker"), order > kit::order::kHints) << order;
+        card.Destroy();
+        RunFrames();
     }
 }
 
