@@ -2,6 +2,7 @@
 
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
+#include "engine/scene/engine.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -34,42 +35,34 @@ bool KQPfCustomerChatDialog::_VeryfyAwake() {
     return _verifiedAwake = true;
 }
 
-namespace {
+/// The balloons that show, in the order they appeared, each laid out clear of those before it.
+/// That is done once the view has moved for the frame and the HUD has been laid out: any sooner, a
+/// balloon lags a frame behind the player's turn or step, into the HUD that it keeps clear of.
+class KQPfCustomerChatDialog::Shown : public Object {
+public:
+    Shown() { Engine::Current().On(Phase::UiLayout).Add(this, &Shown::_LayOut); }
 
-/// The balloons that show, in the order they appeared, and where those laid out this frame lie.
-struct ShownBalloons {
     std::vector<Lease<KQPfCustomerChatDialog>> inOrder;
-    std::vector<Rect> placed;  ///< Screen pixels.
-    int64_t frame = -1;
+
+private:
+    void _LayOut() {
+        std::erase_if(inOrder, [](const auto& balloon) { return !balloon; });
+        std::vector<Rect> placed;  // Screen pixels.
+        for (KQPfCustomerChatDialog* balloon : inOrder) {
+            if (!balloon->IsActiveAndEnabled())
+                continue;
+            FaceCamera(balloon->GetNode());
+            balloon->_KeepOnScreen(placed);
+        }
+    }
 };
 
-}  // namespace
-
-void KQPfCustomerChatDialog::_LayOutShown() {
-    ShownBalloons& shown = PerEngine<ShownBalloons>();
-    if (shown.frame == Time::Frame())
-        return;
-    shown.frame = Time::Frame();
-    shown.placed.clear();
-    std::erase_if(shown.inOrder, [](const auto& balloon) { return !balloon; });
-    for (KQPfCustomerChatDialog* balloon : shown.inOrder) {
-        if (!balloon->IsActiveAndEnabled())
-            continue;
-        FaceCamera(balloon->GetNode());
-        balloon->_KeepOnScreen(shown.placed);
-    }
-}
-
 void KQPfCustomerChatDialog::OnLateUpdate() {
-    _LayOutShown();
     // One that has just come is the latest: it keeps clear of all laid out before it.
-    ShownBalloons& shown = PerEngine<ShownBalloons>();
+    Shown& shown = PerEngine<Shown>();
     if (std::ranges::find(shown.inOrder, this, &Lease<KQPfCustomerChatDialog>::Get) ==
-        shown.inOrder.end()) {
+        shown.inOrder.end())
         shown.inOrder.emplace_back(this);
-        FaceCamera(GetNode());
-        _KeepOnScreen(shown.placed);
-    }
     if (!_remainedToHide || (*_remainedToHide -= Time::Delta()) > 0)
         return;
     _onExit();
@@ -142,6 +135,17 @@ float DownBelowTheHud(const Rect& balloon) {
         if (Overlaps(control, balloon))
             lower = std::max(lower, balloon.Max().y - control.min.y);
     return std::min(lower, balloon.size.y);
+}
+
+/// Screen pixels to move a balloon up so that no card below the top band, as that of a panel that
+/// stands open, covers its foot; by at most its own height, as farther up it would leave the face
+/// it speaks for.
+float UpOffTheCards(const Rect& balloon) {
+    float higher = 0;
+    for (const Rect& card : marker_band::Cards())
+        if (Overlaps(card, balloon) && card.Max().y < balloon.Max().y)
+            higher = std::max(higher, card.Max().y - balloon.min.y);
+    return std::min(higher, balloon.size.y);
 }
 
 /// Screen pixels to move a balloon so that it lies over none of the `others`, which keep their
@@ -218,8 +222,8 @@ std::optional<PerPixel> MetresPerPixel(const RectTransform& balloon) {
     return PerPixel{(corners[3] - corners[0]) / across, (corners[1] - corners[0]) / up};
 }
 
-/// Whether a control or card along the screen's sides or top would cover more than a sliver of a
-/// balloon's edge.
+/// Whether a control along the screen's sides or top, or a card anywhere, would cover more than a
+/// sliver of a balloon's edge.
 bool IsCoveredByTheHud(const Rect& balloon) {
     constexpr float kSliver = 3;  ///< Canvas units.
     const float sliver = kSliver * Canvas::ScaleFactor();
@@ -229,7 +233,8 @@ bool IsCoveredByTheHud(const Rect& balloon) {
         return max.x - min.x > sliver && max.y - min.y > sliver;
     };
     return std::ranges::any_of(marker_band::SideControls(), covers) ||
-           std::ranges::any_of(marker_band::TopBandControls(), covers);
+           std::ranges::any_of(marker_band::TopBandControls(), covers) ||
+           std::ranges::any_of(marker_band::Cards(), covers);
 }
 
 }  // namespace
@@ -296,10 +301,23 @@ void KQPfCustomerChatDialog::_KeepOnScreen(std::vector<Rect>& placed) {
         _pivot->SetPosition(home + aside - down);
         shown = _Projected();
     }
+    // And up off a card that it stands on.
+    Vec3 up{0};
+    for (int step = 0; step < 2 && shown; ++step) {
+        const float higher = UpOffTheCards(*shown);
+        const std::optional perPixel = MetresPerPixel(*balloon);
+        if (higher <= 0 || !perPixel)
+            break;
+        up += higher * perPixel->up;
+        if (glm::length(up) > glm::length(alongHeight))
+            up *= glm::length(alongHeight) / glm::length(up);
+        _pivot->SetPosition(home + aside - down + up);
+        shown = _Projected();
+    }
     if (const std::optional perPixel = MetresPerPixel(*balloon); shown && perPixel) {
         const Vec2 away = AwayFromTheOthers(*shown, placed, Vec2(GetPlatform().ScreenSize()));
         aside += away.x * perPixel->right;
-        _pivot->SetPosition(home + aside - down + away.y * perPixel->up);
+        _pivot->SetPosition(home + aside - down + up + away.y * perPixel->up);
         shown = _Projected();
     }
     _HideBehindTheHud(shown && IsCoveredByTheHud(*shown));

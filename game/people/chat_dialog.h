@@ -58,17 +58,17 @@ private:
     bool _VeryfyAwake();
     /// The balloon that shows, if one does.
     const RectTransform* _Balloon() const;
-    /// Places every balloon that shows, once a frame, in the order they appeared: each keeps clear
-    /// of those before it.
-    static void _LayOutShown();
+    /// Places every balloon that shows, once a frame.
+    class Shown;
     /// Whether a corner of the balloon chosen to show lies at or behind the camera's eye.
     bool _ReachesBehindTheEye() const;
     std::optional<Rect> _Projected() const;
     /// Moves the balloon sideways onto the screen, by at most its width, and then lowers it below a
-    /// control or card of the HUD that would cover it, by at most its height; then raises it above,
-    /// or moves it beside, the balloons already `placed` this frame that it would lie over. Where a
-    /// control or card would still cover more than a sliver of it, its speaker stands behind the
-    /// HUD, and it is hidden until they come out. Adds where it shows to `placed`.
+    /// control or card of the HUD that would cover it, by at most its height, or raises it off a
+    /// card that covers its foot, as that of a panel that stands open, as far; then raises it
+    /// above, or moves it beside, the balloons already `placed` this frame that it would lie over.
+    /// Where a control or card would still cover more than a sliver of it, its speaker stands
+    /// behind the HUD, and it is hidden until they come out. Adds where it shows to `placed`.
     void _KeepOnScreen(std::vector<Rect>& placed);
     void _HideBehindTheHud(bool hide);
     /// Moves the tails back by `units` along the balloon, as far as its rounded corners allow.

@@ -194,16 +194,21 @@ bool IsClearWay(Vec2 from, Vec2 to, const Rect& footprint, const Canvas& markerC
 }
 
 bool IsCard(const Image& image) {
-    return image.box && image.IsActiveAndEnabled() && image.Alpha() > kFaintestAlpha &&
-           !image.GetNode().GetInParent<Control>();
+    constexpr float kSmallest = 24;  ///< Canvas units: smaller, as the aim's dot, it holds no word.
+    if (!image.box || image.box->stroke > 0 || !image.IsActiveAndEnabled() ||
+        image.Alpha() <= kFaintestAlpha || image.GetNode().GetInParent<Control>())
+        return false;
+    const Vec2 size = ScreenRectOf(image.GetNode()).size;
+    return std::min(size.x, size.y) >= kSmallest * Canvas::ScaleFactor();
 }
 
 namespace {
 
 /// The screen's shown controls and cards, but hints', whose rectangles on the screen `keep` takes:
-/// looked at once a frame, in a list of each `List`'s own.
+/// looked at once a frame, in a list of each `List`'s own. Or only the cards.
 template <class List>
-const std::vector<Rect>& ControlsThat(bool (*keep)(const Rect&, Vec2 screen)) {
+const std::vector<Rect>& ControlsThat(bool (*keep)(const Rect&, Vec2 screen),
+                                      bool withControls = true) {
     struct Cache {
         std::vector<Rect> controls;
         int64_t frame = -1;
@@ -222,7 +227,7 @@ const std::vector<Rect>& ControlsThat(bool (*keep)(const Rect&, Vec2 screen)) {
                 cache.controls.push_back(rect);
         };
         for (const Control* control : canvas->GetNode().GetAllInChildren<Control>())
-            if (control->IsActiveAndEnabled())
+            if (withControls && control->IsActiveAndEnabled())
                 add(control->GetNode());
         for (const Image* image : canvas->GetNode().GetAllInChildren<Image>())
             if (IsCard(*image))
@@ -233,6 +238,7 @@ const std::vector<Rect>& ControlsThat(bool (*keep)(const Rect&, Vec2 screen)) {
 
 struct TopBand;
 struct Sides;
+struct Anywhere;
 
 }  // namespace
 
@@ -253,6 +259,15 @@ const std::vector<Rect>& SideControls() {
         const bool atASide = rect.Max().x < kSide * screen.x || rect.min.x > (1 - kSide) * screen.x;
         return atASide && rect.size.y < kTallest * screen.y;
     });
+}
+
+const std::vector<Rect>& Cards() {
+    // A larger one is a backdrop, as a dialog's dim.
+    return ControlsThat<Anywhere>(
+        [](const Rect& rect, Vec2 screen) {
+            return Area(rect) < kWidestControl * screen.x * screen.y;
+        },
+        false);
 }
 
 std::vector<Rect> MarkersOnScreen() {

@@ -31,9 +31,13 @@ bool IsUnderAControl(Vec2 point, const Canvas& markerCanvas);
 float ShareUnderAControl(const Rect& rect, const Canvas& markerCanvas);
 
 /// Whether the image is a card that words or counters are drawn on and that is not tapped, as the
-/// day's clock or the money counter: a box, not a picture, outside any control. What a speech
-/// bubble keeps clear of, as it does of the controls.
+/// day's clock or the money counter: a filled box, not a picture nor a rim, large enough to hold a
+/// word, outside any control. What a speech bubble keeps clear of, as it does of the controls.
 bool IsCard(const Image& image);
+
+/// The cards of the screen, wherever they stand, in screen pixels, as the till's panel that stands
+/// open, but backdrops: what a speech bubble shows under none of. Looked at once a frame.
+const std::vector<Rect>& Cards();
 
 /// The controls that hang along the top of the screen, as the HUD's buttons, and the cards there
 /// that are only read, as the day's clock and the counters, in screen pixels: what a speech bubble

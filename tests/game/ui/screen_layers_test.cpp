@@ -201,13 +201,14 @@ TEST_F(ScreenLayersTest, ASpeechBubbleUnderAControlOrACardIsAFault) {
             button.SetPosition({-1000, -1000, 0});
             card.SetPosition({-1000, -1000, 0});
             speaker.SetPosition({0, c.head, 5});
-            if (c.head > 0)  // The bubble comes down below what lies along the top.
-                cover->SetPosition({640, 720 - coverSize.y / 2, 0});
             RunFor(0.5f);
             const Rect balloon = *bubble.ShownOnScreen();
             cover->SetPosition(
                 {balloon.Center() + c.coverAt * (balloon.size + coverSize) / 2.0f, 0});
-            RunFrames();
+            // Along the top the bubble comes down below it; elsewhere it is judged at once, before
+            // it has a frame in which to move off a card.
+            if (c.head > 0)
+                RunFrames();
             EXPECT_EQ(Finds("lies over the speech bubble"),
                       cover == &card ? c.underTheCard : c.underTheButton)
                 << cover->Name() << ", " << c.what;

@@ -629,6 +629,70 @@ TEST_F(TutorialTest, ASpeechBubbleNeverShowsUnderTheDaysCard) {
         }
 }
 
+// The view moves after the frame's hooks have run, as the player looks up or steps: a balloon kept
+// just below a card along the top is placed where the view is drawn from in this frame, not where
+// it was in the last, or it rises into the card by as much as the view moves in a frame.
+TEST_F(TutorialTest, ASpeechBubbleKeepsClearOfTheHudWhileTheViewMoves) {
+    auto& card = Show([](Node& root) -> auto& {
+        return kit::AddButton(root, kit::at::Top({600, 120}), {.title = "DAY 02"});
+    });
+    const Rect cardRect = ScreenRectOf(card.GetNode());
+    const Rect inside{cardRect.min + Vec2{1}, cardRect.size - Vec2{2}};
+    Node& eye = Camera::Main()->GetNode();
+    const float pixelsAMetre =
+        MyHelper::WorldToScreenPoint({0, 1, 5}).y - MyHelper::WorldToScreenPoint({0, 0, 5}).y;
+    Node& speaker = PointAt({0, (cardRect.min.y - 360 - 40) / pixelsAMetre, 5});
+    auto& bubble = *PopChatDialog(speaker, {});
+    bubble.ShowChatDialogTalk("So busy! It must be good.", nullptr, nullptr, 0);
+    RunFor(0.5f);
+    ASSERT_TRUE(bubble.ShownOnScreen());
+    // Down by 5 pixels a frame at the speaker's depth, which carries them up the screen.
+    Engine::Current().On(Phase::Cameras).Add(Callback<void()>(&eye, [&] {
+        eye.SetPosition(eye.Position() - Vec3{0, 5 / pixelsAMetre, 0});
+    }));
+    for (int frame = 0; frame < 20; ++frame) {
+        RunFrames();
+        if (const std::optional<Rect> shown = bubble.ShownOnScreen())
+            EXPECT_FALSE(Overlaps(*shown, inside))
+                << "frame " << frame << ": " << shown->Max().y << " over " << cardRect.min.y;
+    }
+}
+
+// A panel that stands open below the top band, as the till's, is drawn over the world: somebody
+// who speaks from just above it has their balloon raised off it, and one who stands behind it is
+// not spoken for under it.
+TEST_F(TutorialTest, ASpeechBubbleNeverShowsUnderAnOpenPanel) {
+    Node& panel = Show([](Node& root) -> auto& {
+        return kit::AddPlate(root, kit::at::Center({500, 400}, {0, -200})).GetNode();
+    });
+    const Rect panelRect = ScreenRectOf(panel);
+    const Rect inside{panelRect.min + Vec2{1}, panelRect.size - Vec2{2}};
+    const float pixelsAMetre =
+        MyHelper::WorldToScreenPoint({0, 1, 5}).y - MyHelper::WorldToScreenPoint({0, 0, 5}).y;
+    const auto metresUp = [&](float y) { return (y - 360) / pixelsAMetre; };
+    Node& speaker = PointAt({0, metresUp(panelRect.Max().y + 200), 5});
+    auto& bubble = *PopChatDialog(speaker, {});
+    bubble.ShowChatDialogTalk("So busy! It must be good.", nullptr, nullptr, 0);
+    RunFor(0.5f);
+    ASSERT_TRUE(bubble.ShownOnScreen());
+    const float footAboveHead = bubble.ShownOnScreen()->min.y - (panelRect.Max().y + 200);
+    const struct {
+        const char* where;
+        float foot;  ///< Screen pixels where the balloon's foot would be.
+        bool shown;
+    } cases[] = {{"well above it", panelRect.Max().y + 40, true},
+                 {"its foot on it", panelRect.Max().y - 10, true},
+                 {"behind it", panelRect.Center().y, false}};
+    for (const auto& [where, foot, shown] : cases) {
+        speaker.SetPosition({0, metresUp(foot - footAboveHead), 5});
+        RunFor(0.2f);
+        const std::optional<Rect> balloon = bubble.ShownOnScreen();
+        ASSERT_EQ(balloon.has_value(), shown) << where;
+        if (balloon)
+            EXPECT_FALSE(Overlaps(*balloon, inside)) << where << ": the foot at " << balloon->min.y;
+    }
+}
+
 /// A keypad's keys, 60 by 40 pixels with gaps of 8, each with a digit in its middle, round the
 /// middle one.
 HandSurroundings KeysRound(const Rect& middle) {
