@@ -270,55 +270,40 @@ void KQPfCustomerChatDialog::_KeepOnScreen(std::vector<Rect>& placed) {
     if (!MetresPerPixel(*balloon))
         return _HideBehindTheHud(false);
 
-    // Each step measures the pixels where the balloon lies now; a second makes up for the change
-    // on its way.
     const Vec3 home = _pivot->Position();
-    const float screenWidth = float(GetPlatform().ScreenSize().x);
-    Vec3 aside{0};
-    for (int step = 0; step < 2 && shown; ++step) {
-        const float right = SidewaysOntoTheScreen(*shown, screenWidth);
-        const std::optional perPixel = MetresPerPixel(*balloon);
-        if (right == 0 || !perPixel)
-            break;
-        aside += right * perPixel->right;
-        // Farther it would leave its speaker behind.
-        if (glm::length(aside) > glm::length(alongWidth))
-            aside *= glm::length(alongWidth) / glm::length(aside);
-        _pivot->SetPosition(home + aside);
-        shown = _Projected();
-    }
-    // And so down below the HUD.
-    Vec3 down{0};
-    for (int step = 0; step < 2 && shown; ++step) {
-        const float lower = DownBelowTheHud(*shown);
-        const std::optional perPixel = MetresPerPixel(*balloon);
-        if (lower <= 0 || !perPixel)
-            break;
-        down += lower * perPixel->up;
-        // Farther it would hide the face it speaks for.
-        if (glm::length(down) > glm::length(alongHeight))
-            down *= glm::length(alongHeight) / glm::length(down);
-        _pivot->SetPosition(home + aside - down);
-        shown = _Projected();
-    }
-    // And up off a card that it stands on.
-    Vec3 up{0};
-    for (int step = 0; step < 2 && shown; ++step) {
-        const float higher = UpOffTheCards(*shown);
-        const std::optional perPixel = MetresPerPixel(*balloon);
-        if (higher <= 0 || !perPixel)
-            break;
-        up += higher * perPixel->up;
-        if (glm::length(up) > glm::length(alongHeight))
-            up *= glm::length(alongHeight) / glm::length(up);
+    Vec3 aside{0}, down{0}, up{0};
+    const auto place = [&] {
         _pivot->SetPosition(home + aside - down + up);
         shown = _Projected();
-    }
+    };
+    // Moves the balloon by `pixels` of where it lies, along that way on the screen, and by at most
+    // `farthest`: farther it would leave its speaker behind, or hide the face it speaks for. Each
+    // step measures the pixels where the balloon lies now; a second makes up for the change on its
+    // way.
+    const auto shift = [&](Vec3& moved, const auto& pixels, Vec3 PerPixel::* way, float farthest) {
+        for (int step = 0; step < 2 && shown; ++step) {
+            const float by = pixels(*shown);
+            const std::optional perPixel = MetresPerPixel(*balloon);
+            if (by == 0 || !perPixel)
+                break;
+            moved += by * (*perPixel).*way;
+            if (glm::length(moved) > farthest)
+                moved *= farthest / glm::length(moved);
+            place();
+        }
+    };
+    const float screenWidth = float(GetPlatform().ScreenSize().x);
+    shift(
+        aside, [&](const Rect& at) { return SidewaysOntoTheScreen(at, screenWidth); },
+        &PerPixel::right, glm::length(alongWidth));
+    // And so down below the HUD, or up off a card that it stands on.
+    shift(down, DownBelowTheHud, &PerPixel::up, glm::length(alongHeight));
+    shift(up, UpOffTheCards, &PerPixel::up, glm::length(alongHeight));
     if (const std::optional perPixel = MetresPerPixel(*balloon); shown && perPixel) {
         const Vec2 away = AwayFromTheOthers(*shown, placed, Vec2(GetPlatform().ScreenSize()));
         aside += away.x * perPixel->right;
-        _pivot->SetPosition(home + aside - down + up + away.y * perPixel->up);
-        shown = _Projected();
+        up += away.y * perPixel->up;
+        place();
     }
     _HideBehindTheHud(shown && IsCoveredByTheHud(*shown));
     if (shown && !_isBehindTheHud)
