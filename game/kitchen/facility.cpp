@@ -1,6 +1,7 @@
 #include "game/kitchen/facility.h"
 
 #include "engine/camera/virtual_camera.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "game/core/tag_name.h"
 #include "game/people/staff_base.h"
@@ -89,7 +90,23 @@ Vec3 KQPfStaffOccupyFacilityBase::GetStaffWorkingDirection() const {
 
 bool KQPfStaffOccupyFacilityBase::IsOnWorkingSide(Vec3 point) const {
     const Vec3 facing = Flat(GetStaffWorkingDirection());
-    return glm::dot(Flat(point - GetNode().Position()), facing) < 0 || facing == Vec3{0};
+    if (facing == Vec3{0})
+        return true;
+    // The far side begins where the facility ends: one who stands beside it, level with its
+    // worktop, is still on the staff's side.
+    const Vec3 origin = GetNode().Position();
+    float back = 0;
+    for (const Collider* collider : GetNode().GetAllInChildren<Collider>()) {
+        if (collider->IsTrigger() || !collider->IsActiveAndEnabled())
+            continue;
+        const Bounds bounds = collider->WorldBounds();
+        for (int corner = 0; corner < 4; ++corner) {
+            const Vec3 at{corner & 1 ? bounds.max.x : bounds.min.x, 0,
+                          corner & 2 ? bounds.max.z : bounds.min.z};
+            back = std::max(back, glm::dot(Flat(at - origin), facing));
+        }
+    }
+    return glm::dot(Flat(point - origin), facing) < back;
 }
 
 Vec3 KQPfStaffOccupyFacilityBase::GetStaffReadyDirection() const {

@@ -52,8 +52,8 @@ public:
     /// On the ground; zero without the point.
     Vec3 GetPlayerLeavingPosition() const { return _GetStaffPosition(_posPlayerLeaving, true); }
     Vec3 GetStaffWorkingDirection() const;
-    /// Whether a point lies on the side where its staff stand, short of its middle: nobody works
-    /// at a counter or a window from the customers' side, though they can see it from there.
+    /// Whether a point lies on the side where its staff stand, short of its back: nobody works at
+    /// a counter or a window from the customers' side, though they can see it from there.
     /// True without a working point.
     bool IsOnWorkingSide(Vec3 point) const;
     Vec3 GetStaffReadyDirection() const;

@@ -225,6 +225,20 @@ TEST_F(Aiming, TheStationIsAimedAtOnlyWhereItStands) {
     }
 }
 
+// Beside the station, level with its worktop, in the room kept for a second station, the player
+// is on the cook's side: the hand that names and outlines it works there, as it did a moment ago
+// to fill its trays.
+TEST_F(Aiming, BesideTheStationTheHandWorksAtIt) {
+    EnterStore();
+    const Node& station = Station().GetNode();
+    const float beside = truck_plan::kMainStation.size.x / 2 + 0.25f;
+    Player().SetPosition(station.TransformPoint({-beside, 0, 0.2f}));
+    robot.LookAt(station.TransformPoint({-beside + 0.6f, truck_plan::kWorktop, 0}));
+    robot.Wait(0.2f);
+    ASSERT_EQ(Player().AimedInteractable(), &Station());
+    EXPECT_TRUE(robot.IsOffered(Machine_Occupy));
+}
+
 // A held box keeps the aim off what is worked at with free hands, which the button cannot offer.
 TEST_F(Aiming, WithABoxInHandThePickUpWindowSaysToPutItDown) {
     const uint64_t box = SaveBox(KQType::Table_TableAnd2Chair_1,

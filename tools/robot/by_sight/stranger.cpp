@@ -156,6 +156,13 @@ bool Stranger::_TapThrough(const ScreenView& view) {
             _Wait(0.5f);
             return true;
         }
+    // At closing time the tip says to close up, and the button that does it is on the screen.
+    if (const ScreenText* tip = view.FindContaining("close up"); tip && !tip->tappable)
+        if (const ScreenText* close = view.Find("CLOSE"); close && close->tappable) {
+            _Wait(1);
+            _Tap(close->point);
+            return true;
+        }
     for (const std::string_view answer : {"GREAT!", "CLOSE UP", "REFUND", "NEXT DAY"})
         if (const ScreenText* button = view.Find(answer); button && button->tappable) {
             _Wait(1);

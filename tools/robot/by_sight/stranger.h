@@ -126,6 +126,9 @@ private:
     int _lookAroundSteps = 0;
     std::optional<Vec2> _lastArrow;  ///< Where it was when the last step walked towards it.
     int _blockedSteps = 0;
+    /// Steps of walking towards a named thing with a grey hand, with its outline standing still.
+    int _greyHandSteps = 0;
+    std::optional<Rect> _greyOutline;
     int _closeAims = 0;
     int _lookedDown = 0;
     int _placeTries = 0;

@@ -124,6 +124,14 @@ bool Stranger::_UseHand(const ScreenView& view) {
             return false;
         if (view.taskArrow)
             return _FollowArrow(view);
+        // Walking on, but what is named stands still in the view: a wall is in the way, and the
+        // time goes by with nothing on the screen to say what to do.
+        const bool still = view.outline && _greyOutline &&
+                           Distance(view.outline->Center(), _greyOutline->Center()) < kStillPixels;
+        _greyHandSteps = still ? _greyHandSteps + 1 : 0;
+        _greyOutline = view.outline;
+        if (_greyHandSteps >= kMostBlockedSteps)
+            _kind = Kind::Stalled;
         _WalkAhead(kStepSeconds);
         return true;
     }
