@@ -44,6 +44,8 @@ constexpr int kStepsToTheTruck = 12;
 /// Of the screen's height, the drag up from looking at one's feet to looking ahead.
 constexpr float kLevelFromFeet = 0.42f;
 constexpr float kWorktopFromFeet = 0.3f;
+/// Height over width of the screen on which those shares were learnt.
+constexpr float kLessonScreenShape = 9.0f / 16.0f;
 
 /// Steps of looking around that take a whole turn and a little more.
 constexpr int kStepsInATurn = 10;
@@ -428,7 +430,10 @@ void Stranger::_LookAround(const ScreenView& view) {
             _Drag(view.Center(), {0, -view.screen.y * 0.4f}, kDragSeconds);
         // Every other turn a little lower, for the worktops near by.
         const bool lower = (_lookAroundSteps / kStepsInATurn) % 2 == 1;
-        _Drag(view.Center(), {0, view.screen.y * (lower ? kWorktopFromFeet : kLevelFromFeet)},
+        // The view turns by the share of the screen's width that a drag covers, up and down as
+        // much as across: the lesson's drags are the same turn on a wider screen.
+        const float height = view.screen.x * kLessonScreenShape;
+        _Drag(view.Center(), {0, height * (lower ? kWorktopFromFeet : kLevelFromFeet)},
               kDragSeconds);
     }
     _Drag(from, {view.screen.x * kLookAroundStep, 0}, kDragSeconds);
