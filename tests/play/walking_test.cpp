@@ -3,12 +3,14 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
 #include "game/kitchen/front/counter_base.h"
 #include "game/kitchen/front/menu_serve_table.h"
 #include "game/kitchen/machines/machine.h"
 #include "game/kitchen/storage/ingredient_storage.h"
 #include "game/people/customer.h"
 #include "game/people/staff_base.h"
+#include "game/store/guide_line.h"
 #include "game/store/points/wait_line.h"
 #include "game/tables/static_data.h"
 #include "game/ui/hud/interactable_actions.h"
@@ -251,6 +253,64 @@ TEST_F(Walking, TheOpenDoorsLeavesKeepOffTheEyeAndShowTheDoorwayFromTheCorner) {
         }
         EXPECT_TRUE(inside()) << x;
         EXPECT_GT(nearest, kOffTheLeaf) << x;
+    }
+}
+
+// The line on the ground leads from beside the truck round its rear corner to the doorway. A player
+// who follows it with the stick pushed a little towards the truck, as a thumb drifts, keeps the
+// body off the truck's side and walks into the doorway; where the line had hugged the side, such a
+// walk met the side by the rear corner, with the eye a hand's width from the menu board.
+TEST_F(Walking, FollowingTheLineWithADriftTowardsTheTruckKeepsOffItsSide) {
+    using namespace truck_plan;
+    /// Degrees by which the walk turns from the line towards the truck.
+    constexpr float kDrift = 10;
+    /// Metres ahead along the line that the player heads for.
+    constexpr float kLookAhead = 1.5f;
+    /// Metres from the eye to the truck's side: the body's radius and a hand's width.
+    constexpr float kOffTheSide = 0.4f;
+    EnterStore();
+    jobs::TakeLessons(robot);
+    ASSERT_EQ(jobs::CurrentTask(), KQTask::Task_CheckoutCustomer);
+    const Node& truck = Truck().GetNode();
+    const auto ahead = [](const std::vector<Vec3>& points) {
+        float left = kLookAhead;
+        for (size_t i = 0; i + 1 < points.size(); ++i) {
+            const float length = Length(Flat(points[i + 1] - points[i]));
+            if (length >= left)
+                return Lerp(points[i], points[i + 1], left / length);
+            left -= length;
+        }
+        return points.back();
+    };
+    const struct {
+        const char* from;
+        Vec3 start;
+    } cases[] = {
+        {"the order window", {3, 0, 1}},
+        {"the pick-up window", {3.5f, 0, -0.6f}},
+        {"beside the cab", {4, 0, 7}},
+        {"the square beside the truck", {5, 0, -1}},
+    };
+    for (const auto& [from, start] : cases) {
+        robot.WalkTo(InTruck(start));
+        float nearest = kInfinity;
+        bool arrived = false;
+        for (int step = 0; step < 200 && !arrived; ++step) {
+            const auto* line = sight::Find<KQPfGuideLineToTarget>();
+            ASSERT_TRUE(line && line->_lineForeground->points.size() >= 2) << from;
+            const Vec3 way =
+                Yaw(kDrift) * Flat(ahead(line->_lineForeground->points) - Player().Position());
+            const Vec3 push = glm::inverse(Player().Rotation()) * Normalized(way);
+            robot.Stick({push.x, push.z}, 0.05f);
+            const Vec3 eye = truck.InverseTransformPoint(View().Position());
+            if (eye.z > RearWall(1) - kWall && eye.z < kNose)
+                nearest = std::min(nearest, std::abs(eye.x) - kOuterHalfWidth);
+            const Vec3 body = truck.InverseTransformPoint(Player().Position());
+            arrived = std::abs(body.x - kAisleMiddle) < kDoorWidth / 2 &&
+                      std::abs(body.z - RearWall(1)) < 0.3f;
+        }
+        EXPECT_TRUE(arrived) << "from " << from;
+        EXPECT_GT(nearest, kOffTheSide) << "from " << from;
     }
 }
 

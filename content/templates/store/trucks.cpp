@@ -87,6 +87,29 @@ void AddFront(KQPfFoodTruckBase& truck, KQFoodTruckType paint) {
     }
 }
 
+/// Metres between the truck's walls and the middle of anyone who walks round its rear corners, and
+/// so of the line on the ground that leads the player along the customers' side to the doorway: a
+/// body and a half of room beside the player's body, so that a player who follows the line with a
+/// slight drift never meets the side. Along a line that hugged the side and turned close round the
+/// open door's leaf, the player met the side at a slant by the rear corner, the eye a hand's width
+/// from the menu board.
+constexpr float kWayRoom = 0.8f;
+
+/// What people outside walk round, in the truck's space: all of it that stands on the ground, and a
+/// lane behind each open leaf of the door and along the customers' side up to the windows. Along
+/// the windows the way keeps only to the ledge, so that customers still stand at them; outside the
+/// doorway it keeps only to the truck, so that the crew coming and going there can step aside.
+std::vector<Bounds> GroundBlocks(int level) {
+    const float lane = kWayRoom - NavMeshSource{}.agentRadius;
+    const Bounds hull = Exterior(level);
+    const float rear = RearWall(level) - kWall - lane;
+    const float windowsFrom = kServeTablePlace.GetBounds().min.z;
+    return {hull,
+            {{hull.min.x, 0, rear}, {kAisleMiddle - kDoorWidth / 2, hull.max.y, hull.min.z}},
+            {{kAisleMiddle + kDoorWidth / 2, 0, rear},
+             {kOuterHalfWidth + lane, hull.max.y, windowsFrom}}};
+}
+
 void AddLevel(KQPfFoodTruckBase& truck, KQFoodTruckType paint, int level) {
     Node& root = truck.GetNode().AddChild(fmt::format("Level{}", level));
     root.SetActive(level == 1);
@@ -106,8 +129,8 @@ void AddLevel(KQPfFoodTruckBase& truck, KQFoodTruckType paint, int level) {
     AddColliders(root, "Walls", Colliders(level), TagName::LayerObstacle);
     AddColliders(root, "Ground", std::array{FloorSlab(level)}, TagName::LayerDefault)
         .SetTag(TagName::TagGround);
-    const Bounds hull = Exterior(level);
-    root.Add<NavMeshObstacle>(hull.Size(), hull.Center())._sparesOwnSurface = true;
+    for (const Bounds& block : GroundBlocks(level))
+        root.Add<NavMeshObstacle>(block.Size(), block.Center())._sparesOwnSurface = true;
 
     truck._upgradeInfo.push_back(
         {.UpgradeLevel = level,

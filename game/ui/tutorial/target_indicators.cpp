@@ -377,9 +377,16 @@ bool KQPfUITargetIndicator::_IsWorldArrowCovered() const {
     // comes out only well clear, so that it does not flicker at a control's edge as it bobs.
     constexpr float kCovered = 0.1f;        ///< Of the box round it on the screen.
     constexpr float kComingOutMargin = 24;  ///< Canvas units.
-    const std::optional<Rect> place = _worldArrow ? _worldArrow->PlaceOnScreen() : std::nullopt;
+    std::optional<Rect> place = _worldArrow ? _worldArrow->PlaceOnScreen() : std::nullopt;
     if (!place)
         return false;
+    // Only what shows counts: an arrow that reaches off the screen's edge is judged by its part on
+    // the screen, which a control in the corner may cover.
+    const Vec2 low = glm::max(place->min, Vec2{0});
+    const Vec2 high = glm::min(place->min + place->size, Vec2(GetPlatform().ScreenSize()));
+    if (high.x <= low.x || high.y <= low.y)
+        return false;
+    place = Rect::FromCorners(low, high);
     const Vec2 margin{_worldArrow->IsCoveredByAControl() ? kComingOutMargin * Canvas::ScaleFactor()
                                                          : 0.0f};
     return marker_band::ShareUnderAControl({place->min - margin, place->size + 2.0f * margin},

@@ -301,20 +301,20 @@ TEST_F(GuidanceTest, FromOutsideTheEdgeArrowLeadsAlongTheWayInNotThroughTheWall)
     const auto markers = Day().GetNode().GetAllInChildren<KQPfUITargetIndicator>();
     ASSERT_EQ(markers.size(), 1U);
     const Node& marker = markers[0]->_arrowImage->GetNode();
-    constexpr Vec3 kBesideTheCab{6.2f, 0, 7.5f};
-    enum class Marker { None, Left, Below };
+    constexpr Vec3 kBesideTheCab{6.2f, 0, 8.5f};
+    enum class Marker { None, Right, Below };
     const struct {
         const char* view;
         Vec3 lookAt;
         float pitch;  ///< Degrees down from level.
         Marker shown;
     } cases[] = {
-        // The way turns left round the cab's front corner, out of sight.
+        // The way turns right round the cab's front corner, out of sight, along the kitchen's side.
         {"at the counter, through the cab", ObjectOf(Expected::Counter)->Position(), 0,
-         Marker::Left},
-        {"level, along the way", {5.5f, 0, 5.9f}, 0, Marker::Below},
+         Marker::Right},
+        {"level, along the way", {5.5f, 0, 10.1f}, 0, Marker::Below},
         // The corner and the line along the truck's side are in sight: nothing to turn to.
-        {"down, along the way", {5.5f, 0, 5.9f}, 30, Marker::None},
+        {"down, along the way", {5.5f, 0, 10.1f}, 30, Marker::None},
     };
     for (const auto& [view, lookAt, pitch, shown] : cases) {
         Player().SetPosition(kBesideTheCab);
@@ -326,8 +326,8 @@ TEST_F(GuidanceTest, FromOutsideTheEdgeArrowLeadsAlongTheWayInNotThroughTheWall)
         ASSERT_TRUE(LineShows()) << view;
         EXPECT_EQ(marker.IsActiveSelf(), shown != Marker::None) << view;
         EXPECT_EQ(ArrowShows(), shown == Marker::None) << view;
-        if (shown == Marker::Left)
-            EXPECT_LT(marker.Position().x, 640) << view << ": round the corner to the left";
+        if (shown == Marker::Right)
+            EXPECT_GT(marker.Position().x, 640) << view << ": round the corner to the right";
         if (shown == Marker::Below)
             EXPECT_LT(marker.Position().y, 200) << view << ": at the bottom";
     }
