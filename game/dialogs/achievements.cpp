@@ -35,9 +35,8 @@ void KQPfUIAchievements::OnCreate() {
 }
 
 void KQPfUIAchievements::ShowDialogBox(bool withEffect, KQPfUIMoney* uiEnergy, Action onExit) {
-    if (!onExit)
-        return DestroySelf();
-    _onExit = std::move(onExit);
+    if (!_TakeListener(_onExit, std::move(onExit)))
+        return;
     _uiEnergy = uiEnergy;
     _ShowUI(true, withEffect);
 }

@@ -32,14 +32,13 @@ void KQPfUIDialogConfirmCloseStoreWithRefund::ShowDialogBox(int customerCountToR
                                                             float totalMoneyToRefund,
                                                             bool withEffect,
                                                             Callback<void(bool)> onExit) {
-    if (!onExit)
-        return DestroySelf();
+    if (!_TakeListener(_OnExit, std::move(onExit)))
+        return;
     SetText(_textDescription1,
             dialogs::TermWithValue("TextCloseBranchPendingOrderDlgDesc1", kCustomersLine,
                                    std::to_string(customerCountToRefund)));
     SetText(_textDescription2,
             dialogs::TermWithValue("TextCloseBranchPendingOrderDlgDesc2", kRefundLine,
                                    dialogs::PriceText(totalMoneyToRefund)));
-    _OnExit = std::move(onExit);
     _ShowUI(true, withEffect);
 }

@@ -61,8 +61,8 @@ void KQPfUIDailyReport::OnCreate() {
 
 void KQPfUIDailyReport::ShowDialogBox(bool pauseTimer, bool withEffect, KQPfUIMoney* uiEnergy,
                                       Action onExit) {
-    if (!onExit)
-        return DestroySelf();
+    if (!_TakeListener(_onExit, std::move(onExit)))
+        return;
     _btnStartNextDay->ShowObject(false, false);
     _imageCharacterChatDialog->GetNode().SetLocalScale(0);
     _CalculateResult();
@@ -70,7 +70,6 @@ void KQPfUIDailyReport::ShowDialogBox(bool pauseTimer, bool withEffect, KQPfUIMo
     _textCharacterChat->SetText(
         KQLocaleHandler::DailyReportCharacterChatOf(TruncateToInt(_rating.finalStarCount)));
 
-    _onExit = std::move(onExit);
     _uiEnergy = uiEnergy;
     _SetPause(pauseTimer);
     _ShowUI(true, withEffect);

@@ -21,10 +21,9 @@ void KQPfUIGuideNotEnoughEnergy::SetReasonText(std::string_view reason) {
 
 void KQPfUIGuideNotEnoughEnergy::ShowDialogBox(bool isEnergy, bool withEffect,
                                                Callback<void(bool)> onExit) {
-    if (!onExit)
-        return DestroySelf();
+    if (!_TakeListener(_OnExit, std::move(onExit)))
+        return;
     _SetModeEnergy(isEnergy);
-    _OnExit = std::move(onExit);
     _ShowUI(true, withEffect);
 }
 
@@ -52,9 +51,8 @@ void KQPfUIGuideNotEnoughFoodTruck::SetButtonText(std::string_view caption) {
 }
 
 void KQPfUIGuideNotEnoughFoodTruck::ShowDialogBox(bool withEffect, Callback<void(bool)> onExit) {
-    if (!onExit)
-        return DestroySelf();
-    _OnExit = std::move(onExit);
+    if (!_TakeListener(_OnExit, std::move(onExit)))
+        return;
     _ShowUI(true, withEffect);
 }
 

@@ -32,9 +32,8 @@ void KQPfUIQueryXPBoost::OnStart() {
 }
 
 void KQPfUIQueryXPBoost::ShowDialogBox(bool withEffect, Callback<void(bool)> onExit) {
-    if (!onExit)
-        return DestroySelf();
-    _OnExit = std::move(onExit);
+    if (!_TakeListener(_OnExit, std::move(onExit)))
+        return;
     _ShowUI(true, withEffect);
 }
 
@@ -59,9 +58,8 @@ void KQPfUIQueryUnlockNewCounter::OnCreate() {
 
 void KQPfUIQueryUnlockNewCounter::ShowDialogBox(KQType type, bool pauseTimer, bool withEffect,
                                                 Action onExit) {
-    if (!onExit)
-        return DestroySelf();
-    _OnExit = std::move(onExit);
+    if (!_TakeListener(_OnExit, std::move(onExit)))
+        return;
     _SetPause(pauseTimer);
     _currentUnlockType = type;
     _ShowUI(true, withEffect);
@@ -91,10 +89,9 @@ void KQPfUIQueryCollectTipBox::OnCreate() {
 void KQPfUIQueryCollectTipBox::ShowDialogBox(float currentTip, float maxTip, KQPfTipBox* tipbox,
                                              bool pauseTimer, bool withEffect,
                                              ExitCallback onExit) {
-    if (!onExit)
-        return DestroySelf();
+    if (!_TakeListener(_OnExit, std::move(onExit)))
+        return;
     _tipBox = tipbox;
-    _OnExit = std::move(onExit);
     _SetPause(pauseTimer);
     SetText(_textTotalTips,
             Localized("TextTotalTip") + ": " +

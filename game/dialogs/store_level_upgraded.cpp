@@ -109,10 +109,9 @@ void KQPfUIStoreLevelUpgraded::OnCreate() {
 
 void KQPfUIStoreLevelUpgraded::ShowDialogBox(int storeLevel, int rewardEnergy, float rewardMoney,
                                              bool pauseTimer, bool withEffect, Action onExit) {
-    if (!onExit)
-        return DestroySelf();
+    if (!_TakeListener(_onExit, std::move(onExit)))
+        return;
     Celebrate();
-    _onExit = std::move(onExit);
     _SetPause(pauseTimer);
     _ShowUI(true, withEffect);
     _RefreshUnlockItems(storeLevel, rewardEnergy, rewardMoney);

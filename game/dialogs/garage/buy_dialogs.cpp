@@ -122,9 +122,8 @@ void PurchaseDialogBase::OnCreate() {
 
 void PurchaseDialogBase::ShowDialogBox(bool withEffect,
                                        Callback<void(PurchaseDialogBase&)> onExit) {
-    if (!onExit)
-        return DestroySelf();
-    _onExit = std::move(onExit);
+    if (!_TakeListener(_onExit, std::move(onExit)))
+        return;
     _ShowUI(true, withEffect);
     _RefreshListViewCount(_RebuildList());
 }

@@ -14,11 +14,10 @@ void KQPfUIDialogLoanFromBank::OnCreate() {
 
 void KQPfUIDialogLoanFromBank::ShowDialogBox(float totalPrice, float retainedMoney, bool withEffect,
                                              Callback<void(bool, bool)> onExit) {
-    if (!onExit)
-        return DestroySelf();
+    if (!_TakeListener(_OnExit, std::move(onExit)))
+        return;
     _totalPrice = totalPrice;
     _retainedMoney = retainedMoney;
-    _OnExit = std::move(onExit);
     _UpdateUI();
     _ShowUI(true, withEffect);
 }

@@ -201,12 +201,9 @@ void KQPfUIChooseBranchToWork::_VerifyAwake() {
 
 void KQPfUIChooseBranchToWork::ShowDialogBox(const std::vector<KQCityType>& branches,
                                              bool withEffect, Callback<void(KQCityType)> onExit) {
-    if (!onExit) {
-        DestroySelf(0, 0);
+    if (!_TakeListener(_OnExit, std::move(onExit)))
         return;
-    }
     _VerifyAwake();
-    _OnExit = std::move(onExit);
     _UpdateUI(branches);
     _ShowUI(true, withEffect);
 }

@@ -22,9 +22,10 @@ void KQPfUIQueryRecipePrice::OnCreate() {
 
 void KQPfUIQueryRecipePrice::ShowDialogBox(KQMenuType type, bool pauseTimer, bool withEffect,
                                            ExitCallback onExit) {
-    if (!_menuPriceItem || !onExit)
+    if (!_menuPriceItem)
         return DestroySelf();
-    _OnExit = std::move(onExit);
+    if (!_TakeListener(_OnExit, std::move(onExit)))
+        return;
     _SetPause(pauseTimer);
     _currentMenuType = type;
     // Shown first: the card listens to its slider only once it has been active.

@@ -55,9 +55,10 @@ void KQPfUIQueryHireStaff::ShowDialogBox(KQStaffType staffType, KQCityType worki
                                          KQFoodTruckType workingFoodTruck, int energyForPermanent,
                                          int energyForTemporary, bool withEffect,
                                          ExitCallback onExit, Action onNotEnoughEnergy) {
-    if (!_staffItem || !onExit)
+    if (!_staffItem)
         return DestroySelf();
-    _OnExit = std::move(onExit);
+    if (!_TakeListener(_OnExit, std::move(onExit)))
+        return;
     _OnNotEnoughEnergy = std::move(onNotEnoughEnergy);
     _workingBranch = workingBranch;
     _workingFoodTruck = workingFoodTruck;
@@ -165,9 +166,10 @@ void KQPfUIQueryHireADStaff::SetActionMessage(std::string_view msg) {
 
 void KQPfUIQueryHireADStaff::ShowDialogBox(KQPfNPCStaffBase* staff, bool withEffect,
                                            ExitCallback onExit) {
-    if (!staff || staff->StaffType() == KQStaffType::None || !onExit)
+    if (!staff || staff->StaffType() == KQStaffType::None)
         return DestroySelf();
-    _OnExit = std::move(onExit);
+    if (!_TakeListener(_OnExit, std::move(onExit)))
+        return;
     _currentStaff = staff;
     _UpdateUI(staff->StaffType());
     _ShowUI(true, withEffect);

@@ -107,9 +107,10 @@ void KQPfUIQueryFoodTruckToWork::OnCreate() {
 void KQPfUIQueryFoodTruckToWork::ShowDialogBox(uint64_t staffID, KQStaffType staffType,
                                                bool pauseTimer, bool withEffect,
                                                ExitCallback onExit) {
-    if (!_staffItem || !onExit)
+    if (!_staffItem)
         return DestroySelf();
-    _OnExit = std::move(onExit);
+    if (!_TakeListener(_OnExit, std::move(onExit)))
+        return;
     _SetPause(pauseTimer);
     _ShowUI(true, withEffect);
     _staffItem->SetStaffType(staffID, staffType);

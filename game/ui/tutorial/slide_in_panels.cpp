@@ -52,9 +52,8 @@ void SlideInButtonPanel::_ShowButton(bool show, bool withEffect) {
 
 void KQPfUIQueryExitFacility::ShowDialogBox(KQInteractionType actionType, Value actionParam,
                                             Callback<void(KQPfUIQueryExitFacility&)> onExit) {
-    if (!onExit)
-        return DestroySelf();
-    _onExit = std::move(onExit);
+    if (!_TakeListener(_onExit, std::move(onExit)))
+        return;
     _actionType = actionType;
     _actionParameter = std::move(actionParam);
     _SlideIn();

@@ -24,12 +24,9 @@ void KQPfUIConfirmDialogBox::OnCreate() {
 
 void KQPfUIConfirmDialogBox::ShowDialogBox(KQButtonStyle style, bool pauseTimer, bool withEffect,
                                            ExitCallback onExit) {
-    if (!onExit) {
-        DestroySelf();
+    if (!_TakeListener(_OnExit, std::move(onExit)))
         return;
-    }
     _ApplyStyle(style);
-    _OnExit = std::move(onExit);
     _SetPause(pauseTimer);
     _ShowUI(true, withEffect);
 }

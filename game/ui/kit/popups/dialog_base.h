@@ -32,6 +32,19 @@ protected:
     void _SetPause(bool pauseTimer);
     void _RestoreTimeScale();
 
+    /// Keeps the listener of this showing in `slot`. Without one the dialog goes back to the pool
+    /// unshown, since nobody would hear its answer, and this returns false.
+    template <class Signature>
+    bool _TakeListener(Callback<Signature>& slot,
+                       std::type_identity_t<Callback<Signature>> onExit) {
+        if (!onExit) {
+            DestroySelf();
+            return false;
+        }
+        slot = std::move(onExit);
+        return true;
+    }
+
     /// Restores the time scale, gives the answer, and calls DestroySelf unless the listener has.
     template <class... Args>
     void _Exit(Callback<void(Args...)>& onExit, std::type_identity_t<Args>... result) {
