@@ -201,6 +201,8 @@ bool KQPfCharacterPlayer::_HandleInteractableActionPlaceFurniture() {
         return _RefusePlacing();
     }
     KQPfInteractableObjectBase& piece = *_currentInstallableFurniture;
+    // The piece stands and leaves its box in one change, so that a kill never leaves it in both.
+    const ArchiveTransaction unpacking;
     SavePlacement(piece, *_currentFurnitureInstallableArea);
     if (const KQPfContainerBox* box = _packedPlace.parent ? GetHoldingContainerBox() : nullptr) {
         box->ContainerBoxSpace()->PopupInventoryItem(piece.GetNode().Parent());

@@ -181,6 +181,28 @@ TEST_F(KilledInTheStore, AUnitPutFromABoxIntoAStationIsMovedWholeOrNotAtAll) {
     ExpectWholeOrNone("a unit", unit);
 }
 
+// A table put down leaves its box: a kill never leaves it both standing and still packed.
+TEST_F(KilledInTheStore, ATableIsUnpackedWholeOrNotAtAll) {
+    const KQType table = KQInteractableType::GetAllInventoryTables().front();
+    const uint64_t id = SaveBox(table, branch_plan::PlanOf(KQCityType::City1).delivery.position);
+    const Case unpacking{
+        .approach =
+            [this, id] {
+                jobs::PickUp(robot, *Stock().FindContainerBoxFor(id));
+                robot.Press(KQInteractionType::BoxOpen);
+                robot.WalkTo(kTablePlace + Vec3{0, 0, 3});
+                robot.LookAt(kTablePlace);
+            },
+        .take = [this] { robot.Press(KQInteractionType::PlaceFurniture_Place); },
+        .read =
+            [id, table] {
+                return Figures(float(Branch().StockEtcInBranch().GetTotalCountOf(table)),
+                               float(Branch().StockContainerBox().GetStockCount(id)));
+            },
+    };
+    ExpectWholeOrNone("a table", unpacking);
+}
+
 TEST_F(KilledInTheStore, AUnitPutFromTheStorageIntoAStationIsMovedWholeOrNotAtAll) {
     constexpr KQType kBun = KQType::Ingredient_HotDog_Bun;
     Records().IngredientsStorage().AddIngredientInStorage(KQType::IngredientsStorage, kBun, 6,
