@@ -29,6 +29,7 @@ std::optional<WriteStep> failingStep;
 WriteFailure failingCause = WriteFailure::NoSpace;
 int writesBeforeFailing = 0;
 thread_local WriteFailure lastWriteFailure = WriteFailure::Other;
+thread_local int lastWriteError = 0;
 
 WriteFailure FailureOf(int error) {
     switch (error) {
@@ -39,6 +40,7 @@ WriteFailure FailureOf(int error) {
     case EROFS: return WriteFailure::NotWritable;
     case ENOENT:
     case ENOTDIR: return WriteFailure::FolderGone;
+    case ENAMETOOLONG: return WriteFailure::NameTooLong;
     default: return WriteFailure::Other;
     }
 }
@@ -148,14 +150,17 @@ bool Write(const std::filesystem::path& path, std::string_view contents) {
     if (WriteTemporary(temporary, contents, failingStep) && failingStep != WriteStep::Rename &&
         ClearForFile(path) && rename(temporary.c_str(), path.c_str()) == 0)
         return true;
-    lastWriteFailure = failingStep ? failingCause : FailureOf(errno);
     const int error = errno;
+    lastWriteFailure = failingStep ? failingCause : FailureOf(error);
+    lastWriteError = failingStep ? 0 : error;
     unlink(temporary.c_str());
     errno = error;
     return false;
 }
 
 WriteFailure LastWriteFailure() { return lastWriteFailure; }
+
+int LastWriteError() { return lastWriteError; }
 
 bool Remove(const std::filesystem::path& path) {
     struct stat status;

@@ -22,9 +22,12 @@ enum class WriteFailure : int32_t {
     NoSpace,      ///< The disk or the user's quota is full.
     NotWritable,  ///< The folder, or the disk, refuses writing.
     FolderGone,   ///< The folder is not there.
-    Other,
+    NameTooLong,  ///< The path, or one of its names, is longer than the system takes.
+    Other,        ///< Any other reason: LastWriteError says which.
 };
 WriteFailure LastWriteFailure();
+/// The system's error number for that failure; 0 when none was given.
+int LastWriteError();
 
 /// Removes a plain file; true when nothing is left at `path`. A folder or a link there stays.
 bool Remove(const std::filesystem::path& path);

@@ -14,6 +14,8 @@
 #include "game/flow/scene_manager.h"
 #include "game/tables/static_data.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr float kAppInfoSavingPeriod = 5;
@@ -31,19 +33,37 @@ constexpr float kQuitRetryPeriod = 1;
 /// What the player and the terminal are told of why saving fails.
 struct FailedSaveWords {
     std::string_view message;
-    std::string_view messageAtQuit;
-    std::string_view cause;
+    std::string_view messageAtQuit;  ///< Only where it is worth waiting.
+    std::string cause;
+    /// Whether the player may mend it while the closing game waits: free some space, or let the
+    /// folder be written. Waiting does nothing for a path that is too long, or for what the game
+    /// cannot name.
+    bool worthWaitingAtQuit = true;
 };
 
 FailedSaveWords WordsForLastFailure() {
     switch (files::LastWriteFailure()) {
+    case files::WriteFailure::NoSpace:
+        return {"MessageSavingFailed", "MessageSavingFailedAtQuit", "the disk is full"};
     case files::WriteFailure::NotWritable:
         return {"MessageSavingFailedNotWritable", "MessageSavingFailedAtQuitNotWritable",
                 "the save folder cannot be written to"};
     case files::WriteFailure::FolderGone:
         return {"MessageSavingFailedFolderGone", "MessageSavingFailedAtQuitFolderGone",
                 "the save folder is gone and cannot be made again"};
-    default: return {"MessageSavingFailed", "MessageSavingFailedAtQuit", "the disk is full"};
+    case files::WriteFailure::NameTooLong:
+        return {"MessageSavingFailedNameTooLong",
+                {},
+                "the save folder's path is too long for the system",
+                false};
+    default: {
+        const int error = files::LastWriteError();
+        return {"MessageSavingFailedUnknown",
+                {},
+                error ? fmt::format("the system refused the write ({})", std::strerror(error))
+                      : std::string("the system refused the write, without saying why"),
+                false};
+    }
     }
 }
 
@@ -53,7 +73,10 @@ Routine QuitOnceSaved() {
     LogWarning("saving failed as the game closes ({}); waiting before closing", words.cause);
     Hub().UtilShowInformMessageWithLocalizedKey(words.messageAtQuit, kQuitWaitForSaveSeconds);
     float untilRetry = kQuitRetryPeriod;
-    for (float left = kQuitWaitForSaveSeconds; left > 0; left -= Time::UnscaledDelta()) {
+    // Slow frames count for less than they last, so the wall clock bounds the wait too.
+    const DateTime deadline = Time::UtcNow().AddSeconds(kQuitWaitForSaveSeconds);
+    for (float left = kQuitWaitForSaveSeconds; left > 0 && Time::UtcNow() < deadline;
+         left -= Time::UnscaledDelta()) {
         co_await NextFrame();
         if (GetInput().PressBegan())
             break;
@@ -120,7 +143,7 @@ void ArchiveManager::Initialize() {
     // When saving fails as the player closes the game, it says so and waits a little for space.
     PerEngine<QuitRequest>().onAsked.Add(this, [this] {
         _TryToSaveArchiveAppInfo();
-        if (FileArchiveBase::RetryFailedSaves())
+        if (FileArchiveBase::RetryFailedSaves() || !WordsForLastFailure().worthWaitingAtQuit)
             return;
         PerEngine<QuitRequest>().Postpone();
         StartRoutine(QuitOnceSaved());

@@ -145,6 +145,23 @@ TEST_F(RoughDevice, AGameThatCannotSaveClosesByItselfAfterAWhile) {
     EXPECT_TRUE(robot.GetEngine().HasQuit());
 }
 
+// Waiting mends neither a path that is too long nor what the game cannot name: it closes at once,
+// and says on the terminal what it could not save, and why.
+TEST_F(RoughDevice, AGameThatWaitingCannotHelpToSaveClosesAtOnce) {
+    for (const files::WriteFailure cause :
+         {files::WriteFailure::NameTooLong, files::WriteFailure::Other}) {
+        robot.Relaunch();
+        EnterStore();
+        const files::FailingWrites fail(files::WriteStep::Create, 0, cause);
+        SellOne();
+        LogCapture log;
+        AskToQuit(0.1f);
+        EXPECT_TRUE(robot.GetEngine().HasQuit()) << int(cause);
+        EXPECT_THAT(log.Text(), testing::HasSubstr("could not save your latest progress"));
+        EXPECT_THAT(log.Text(), testing::Not(testing::HasSubstr("disk is full")));
+    }
+}
+
 TEST_F(RoughDevice, AFirstStartOnAFullDiskSaysSoOnceTheSplashHasGoneAndAgainWhileItLasts) {
     const std::string full = Localized("MessageSavingFailed");
     const files::FailingWrites fail(files::WriteStep::Fill);
@@ -202,7 +219,11 @@ INSTANTIATE_TEST_SUITE_P(
                     FailedWrite{"CreateInAFolderThatCannotBeWritten", files::WriteStep::Create,
                                 files::WriteFailure::NotWritable, "MessageSavingFailedNotWritable"},
                     FailedWrite{"RenameInAFolderThatIsGone", files::WriteStep::Rename,
-                                files::WriteFailure::FolderGone, "MessageSavingFailedFolderGone"}),
+                                files::WriteFailure::FolderGone, "MessageSavingFailedFolderGone"},
+                    FailedWrite{"CreateWithAPathTooLong", files::WriteStep::Create,
+                                files::WriteFailure::NameTooLong, "MessageSavingFailedNameTooLong"},
+                    FailedWrite{"FillForAReasonNotNamed", files::WriteStep::Fill,
+                                files::WriteFailure::Other, "MessageSavingFailedUnknown"}),
     [](const testing::TestParamInfo<FailedWrite>& info) { return std::string(info.param.name); });
 
 TEST_F(RoughDevice, AClockSetAYearAwayPlaysOn) {

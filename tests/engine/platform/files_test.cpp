@@ -32,6 +32,23 @@ TEST_F(Files, AWriteThatFailsAtAnyStepLeavesTheOldFileAndNothingElse) {
     }
 }
 
+// The reason a write fails is the system's own, so that the player is told the real one.
+TEST_F(Files, AFailedWriteSaysWhyWhereTheSystemDoes) {
+    const std::filesystem::path folder = platform.SaveFolder();
+    const struct {
+        std::filesystem::path path;
+        files::WriteFailure failure;
+    } cases[] = {
+        {folder / std::string(300, 'n'), files::WriteFailure::NameTooLong},
+        {folder / "missing" / "record", files::WriteFailure::FolderGone},
+    };
+    for (const auto& [path, failure] : cases) {
+        EXPECT_FALSE(files::Write(path, "bytes"));
+        EXPECT_EQ(files::LastWriteFailure(), failure) << path.filename();
+        EXPECT_NE(files::LastWriteError(), 0);
+    }
+}
+
 TEST_F(Files, ALeftoverTemporaryFileDoesNotLeakIntoTheNextWrite) {
     const auto path = platform.SaveFolder() / "record";
     ASSERT_TRUE(files::Write(path.native() + ".tmp", "left by a kill"));
