@@ -34,11 +34,41 @@ void KQPfUIDialogConfirmCloseStoreWithRefund::ShowDialogBox(int customerCountToR
                                                             Callback<void(bool)> onExit) {
     if (!_TakeListener(_OnExit, std::move(onExit)))
         return;
+    _shown = {-1, 0};
+    _ShowFigures({customerCountToRefund, totalMoneyToRefund});
+    _ShowUI(true, withEffect);
+}
+
+void KQPfUIDialogConfirmCloseStoreWithRefund::CleanupObjectPool() {
+    CloseBranchQuestion::CleanupObjectPool();
+    _pending = nullptr;
+    _shown = {};
+}
+
+void KQPfUIDialogConfirmCloseStoreWithRefund::OnCreate() {
+    CloseBranchQuestion::OnCreate();
+    if (!_btnYes || !_btnYes->OnButtonClicked)
+        return;
+    _btnYes->OnClick(this, [this] {
+        if (!_pending || !_ShowFigures(_pending()))
+            _Exit(_OnExit, true);
+    });
+}
+
+void KQPfUIDialogConfirmCloseStoreWithRefund::OnUpdate() {
+    if (_pending && _OnExit)
+        _ShowFigures(_pending());
+}
+
+bool KQPfUIDialogConfirmCloseStoreWithRefund::_ShowFigures(PendingRefund figures) {
+    if (figures == _shown)
+        return false;
+    _shown = figures;
     SetText(_textDescription1,
             dialogs::TermWithValue("TextCloseBranchPendingOrderDlgDesc1", kCustomersLine,
-                                   std::to_string(customerCountToRefund)));
+                                   std::to_string(figures.customers)));
     SetText(_textDescription2,
             dialogs::TermWithValue("TextCloseBranchPendingOrderDlgDesc2", kRefundLine,
-                                   dialogs::PriceText(totalMoneyToRefund)));
-    _ShowUI(true, withEffect);
+                                   dialogs::PriceText(figures.money)));
+    return true;
 }

@@ -22,6 +22,9 @@ constexpr float kButtonPopDuration = 0.25f;
 constexpr float kFlightStagger = 0.2f;
 constexpr float kRestBeforeExit = 0.25f;
 
+/// With one decimal, cut and not rounded: 3.97 stars are 3.9, which pay for three.
+std::string StarsText(float stars) { return fmt::format("{:.1f}", std::floor(stars * 10) / 10); }
+
 void PopIn(Node& node, float duration) {
     tween::Kill(node);
     tween::Scale(node, Vec3{1}, duration).From(Vec3{0}).SetEase(Ease::OutBack);
@@ -162,6 +165,8 @@ void KQPfUIDailyReport::_ShowBranchRating() {
 
 Routine KQPfUIDailyReport::_RoutineCharacterChatAndButton() {
     co_await _progressFinalRating->RoutineShowProgress(_rating.finalStarCount, kSecondsPerStar);
+    SetText(_textStarEnergy,
+            Localized("ReportEnergyEarned", StarsText(_rating.finalStarCount), StarEnergy()));
     PopIn(_imageCharacterChatDialog->GetNode(), kBubblePopDuration);
     co_await Seconds(kBubblePopDuration);
 

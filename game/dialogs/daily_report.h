@@ -34,6 +34,9 @@ public:
     /// The active ones say which factors the day is rated on.
     std::vector<Ref<KQPfUIDailyReportReviewItem>> _reviewItems;
     Ref<KQPfUIStarProgress> _progressFinalRating;
+    /// Under the stars, once they have filled: how many they are and the energy they pay, as a
+    /// star that is nearly full pays nothing. Optional.
+    Ref<Label> _textStarEnergy;
     Ref<Label> _textTotalCustomer;        ///< Optional.
     Ref<Label> _textTotalCustomerDetail;  ///< Optional.
     Ref<Label> _textTotalIncome;

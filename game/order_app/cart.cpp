@@ -96,7 +96,7 @@ void KQPfUIOrderAppCart::_OnButtonBuy() {
     const float total = _TotalPrice();
     if (total <= 0)
         return;
-    if (total > Archives().Items().Money()) {
+    if (!CanPay(total)) {
         if (OnEventNotEnoughMoney)
             OnEventNotEnoughMoney();
         else

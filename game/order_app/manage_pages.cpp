@@ -94,7 +94,7 @@ void KQPfUIOrderAppPageManageRecipe::_OnButtonAcquireRecipe(
         return;
     }
     const float price = info->MenuAcquiringPrice;
-    if (Archives().Items().Money() < price) {
+    if (!CanPay(price)) {
         Hub().UtilShowInformMessageWithLocalizedKey(terms::TextNotEnoughMoney, 1);
         return;
     }

@@ -7,6 +7,7 @@
 #include "game/core/game_state.h"
 #include "game/core/money.h"
 #include "game/core/object_pool.h"
+#include "game/core/wallet.h"
 #include "game/dialogs/not_enough_guides.h"
 #include "game/effects/floating_numbers.h"
 #include "game/tables/locale_handler.h"
@@ -38,8 +39,8 @@ void KQPfUIOrderApp::_MyOnDisable() {
 }
 
 void KQPfUIOrderApp::_ShowAmounts() {
-    _uiMoney->SetMoney(Archives().Items().Money());
-    _uiEnergy->SetMoney(static_cast<float>(Archives().Items().Energy()));
+    _uiMoney->SetMoney(MoneyOnScreen());
+    _uiEnergy->SetMoney(static_cast<float>(EnergyOnScreen()));
 }
 
 void KQPfUIOrderApp::_OnAmountChanged(KQPfUIMoney& counter) {

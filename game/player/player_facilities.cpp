@@ -206,7 +206,7 @@ void KQPfCharacterPlayer::_OnButtonAcqureMenu(KQPfUIQueryRecipePrice& dialog, KQ
     const auto* recipe = Tables().MenuInfo.MenuInfoOf(menu);
     if (!recipe || Archives().FoodTruckMenuPrice().IsMenuAcquired(menu))
         return;
-    if (Archives().Items().Money() < recipe->MenuAcquiringPrice) {
+    if (!CanPay(recipe->MenuAcquiringPrice)) {
         _Refuse(terms::TextNotEnoughMoney);
         return;
     }

@@ -45,7 +45,8 @@ void AddOverallStars(KQPfUIDailyReport& report, Node& area) {
     const auto& window = AddGroup(ground, "Window", at::Fill(14, 0)).Add<RectMask>();
     AddRays(window, at::Center({760, 760}, {0, 20}), color::kGold.WithAlpha(0.3f));
     report._progressFinalRating = AddStarsInSockets(ground, at::Top({560, 108}, {0, 4}), kNight);
-    AddLabel(ground, at::BottomStrip(36, 4, 20), kChalk.Sized(28), Term("ReportEnergyNote"));
+    report._textStarEnergy =
+        AddLabel(ground, at::BottomStrip(36, 4, 20), kChalk.Sized(28), Term("ReportEnergyNote"));
 }
 
 void AddReviewer(KQPfUIDailyReport& report, Node& area) {

@@ -159,7 +159,7 @@ ListRow* PurchaseDialogBase::_OnGetItemByIndex(ListView& listView, int index) {
 }
 
 bool PurchaseDialogBase::_CanAfford(float price) {
-    if (price <= Archives().Items().Money())
+    if (CanPay(price))
         return true;
     Hub().UtilShowNotEnoughMoney();
     return false;

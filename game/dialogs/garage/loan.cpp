@@ -1,5 +1,6 @@
 #include "game/dialogs/garage/loan.h"
 
+#include "game/core/money.h"
 #include "game/dialogs/dialog_helpers.h"
 #include "game/tables/locale_handler.h"
 #include "game/ui/kit/buttons/simple_button.h"
@@ -32,7 +33,7 @@ void KQPfUIDialogLoanFromBank::_UpdateUI() {
     if (!_textMessage || offer.find("{0}") == std::string::npos ||
         offer.find("{1}") == std::string::npos || offer.find("{2}") == std::string::npos)
         return;
-    const float shortfall = _totalPrice - _retainedMoney;
+    const float shortfall = AfxGlobal::RoundMoney(_totalPrice - _retainedMoney);
     const std::string rate = FormatText("{0}%", int(kInterestRate * 100 + 0.5f));
     SetText(_textMessage, FormatText(offer, dialogs::PriceText(shortfall), rate,
                                      dialogs::PriceText((1 + kInterestRate) * shortfall)));

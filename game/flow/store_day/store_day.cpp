@@ -8,6 +8,7 @@
 #include "game/core/game_state.h"
 #include "game/core/managers.h"
 #include "game/core/object_pool.h"
+#include "game/core/wallet.h"
 #include "game/dialogs/not_enough_guides.h"
 #include "game/effects/particle_effects.h"
 #include "game/flow/cameras/camera_changer.h"
@@ -45,6 +46,8 @@ void KQTaskMyGameMain::OnDisable() {
     GameManager().Order().OnHandleOrder = nullptr;
     _StopListening();
     Navigation::RemoveData(_currentNavMeshDataInstance);
+    // A level's dialog that never closed leaves its reward on the counters all the same.
+    HandOverAllOnScreen();
 }
 
 void KQTaskMyGameMain::TaskAwake() {

@@ -3,7 +3,9 @@
 #include "game/catalog/pool_id_list.h"
 #include "game/core/economy.h"
 #include "game/core/events.h"
+#include "game/core/money.h"
 #include "game/core/object_pool.h"
+#include "game/core/wallet.h"
 #include "game/dialogs/store_level_upgraded.h"
 #include "game/flow/store_day/restoration.h"
 #include "game/flow/store_day/store_day.h"
@@ -26,20 +28,20 @@ LevelReward CalculateRewardByStoreLevelUpgrade(int storeLevel) {
             option.RewardMoneyBase + option.RewardMoneyIncreaseStep * steps};
 }
 
+/// The reward is saved with the level, and reaches the counters when its dialog hands it over:
+/// whatever else changes the money meanwhile, the counters show it without the reward.
 void Credit(LevelReward reward) {
+    reward.energy = std::max(reward.energy, 0);
+    reward.money = std::max(reward.money, 0.0f);
     ArchiveItems& items = Archives().Items();
-    items.SetEnergy(items.Energy() + std::max(reward.energy, 0));
-    items.SetMoney(items.Money() + std::max(reward.money, 0.0f));
+    items.SetEnergy(items.Energy() + reward.energy);
+    items.SetMoney(AfxGlobal::RoundMoney(items.Money() + reward.money));
     items.Save();
+    HoldBackFromScreen(reward.money, reward.energy);
 }
 
 void Announce(LevelReward reward) {
-    Events().Broadcast(events::kEnergyChanged, Archives().Items().Energy());
-    Events().Broadcast(events::kMoneyChanged, Archives().Items().Money());
-    if (reward.energy != 0)
-        Events().Broadcast(events::kEnergyEarningEffect, reward.energy);
-    if (reward.money != 0)
-        Events().Broadcast(events::kMoneyEarningEffect, reward.money);
+    HandOverOnScreen(std::max(reward.money, 0.0f), std::max(reward.energy, 0));
 }
 
 }  // namespace
@@ -71,6 +73,7 @@ void KQTaskMyGameMain::_OnStoreLevelUp(int level, float exp) {
     auto* dialog = Pool().PopupObject<KQPfUIStoreLevelUpgraded>(PoolId::KQPfUIStoreLevelUpgraded);
     if (!dialog) {
         _parentLevel->UIDayAndTime_StoreLevel_Refresh(true, exp);
+        Announce(reward);
         return;
     }
     _parentLevel->UIDayAndTime_StoreLevel_SetFull(true, exp);

@@ -4,7 +4,9 @@
 #include "game/catalog/pool_id_list.h"
 #include "game/core/asset_managers.h"
 #include "game/core/managers.h"
+#include "game/core/money.h"
 #include "game/core/object_pool.h"
+#include "game/core/wallet.h"
 #include "game/dialogs/close_branch.h"
 #include "game/dialogs/daily_report.h"
 #include "game/flow/scene_manager.h"
@@ -69,25 +71,32 @@ bool CanCloseBranchByNoStock() {
     return std::ranges::none_of(TrucksOfBranch(), [](auto* truck) { return HasStock(*truck); });
 }
 
-/// Takes back what every waiting customer paid, also for food that lies ready. The day's report
-/// keeps that income.
+/// Every customer who has paid and not yet taken their food, also food that lies ready on a tray:
+/// closing pays them all back, so the question names them all.
+PendingRefund PendingRefundNow() {
+    const auto waiting =
+        Archives().FoodTruck_GetAllCustomerWaitingMenuForAll(CurrentBranch(), false);
+    float paid = 0;
+    for (const KQMenuWaitingCustomerData& order : waiting)
+        paid += order.PaidMoneyAmount;
+    return {CountOf(waiting), AfxGlobal::RoundMoney(paid)};
+}
+
+/// Takes back what every waiting customer paid, at once on the counter. The day's report keeps that
+/// income.
 void ProcessRefundAllPendingCustomer() {
-    ArchiveItems& items = Archives().Items();
+    const PendingRefund refund = PendingRefundNow();
     for (ArchiveFoodTruckWrapper* truck : TrucksOfBranch()) {
         ArchiveFoodTruckCustomerWaitingMenu& waiting = truck->CustomerWaitingMenu();
-        float refund = 0;
         bool removed = false;
-        for (KQType table : KQInteractableType::GetAllMenuServeTableTypes()) {
-            for (const auto& order : waiting.GetAllCustomerWaitingMenu(table, false)) {
-                refund += order.PaidMoneyAmount;
+        for (KQType table : KQInteractableType::GetAllMenuServeTableTypes())
+            for (const auto& order : waiting.GetAllCustomerWaitingMenu(table, false))
                 removed |= waiting.RemoveCustomerWaitingMenu(table, order.OrderID, false);
-            }
-        }
         if (removed)
             waiting.Save();
-        items.SetMoney(items.Money() - refund);
-        items.Save();
     }
+    if (refund.money != 0)
+        ChangeMoneyWithEffect(-refund.money);
 }
 
 /// The first lessons take two customers' payments, cook their food and serve it. Closing refunds
@@ -161,19 +170,17 @@ void KQTaskMyGameMain::_OnClickedCloseBranch() {
 }
 
 void KQTaskMyGameMain::_TryToCloseBranch() {
-    const auto unserved =
-        Archives().FoodTruck_GetAllCustomerWaitingMenuForAll(CurrentBranch(), true);
-    float refund = 0;
-    for (const KQMenuWaitingCustomerData& order : unserved)
-        refund += order.PaidMoneyAmount;
-    if (refund <= 0) {
+    const PendingRefund refund = PendingRefundNow();
+    if (refund.money <= 0) {
         _ProcessCloseBranch();
     } else if (auto* question = Pool().CreateObject<KQPfUIDialogConfirmCloseStoreWithRefund>(
                    PoolId::KQPfUIDialogConfirmCloseStoreWithRefund)) {
-        question->ShowDialogBox(CountOf(unserved), refund, true, {this, [this](bool yes) {
-                                                                      if (yes)
-                                                                          _ProcessCloseBranch();
-                                                                  }});
+        question->ShowDialogBox(refund.customers, refund.money, true,
+                                {this, [this](bool yes) {
+                                     if (yes)
+                                         _ProcessCloseBranch();
+                                 }});
+        question->Follow({this, PendingRefundNow});
     }
 }
 

@@ -185,8 +185,7 @@ void KQPfUIGarageMenuAppPageStockUp::_RefreshUIPrice() {
     if (!_btnRestockFoodTruck)
         return;
     const float total = _CalculatePriceForCurrentSetting(false);
-    const char* tag =
-        total <= Archives().Items().Money() ? Define::TextTag_ColorGreen : Define::TextTag_ColorRed;
+    const char* tag = CanPay(total) ? Define::TextTag_ColorGreen : Define::TextTag_ColorRed;
     _btnRestockFoodTruck->SetDescription1(fmt::format("{}: {}", Localized(terms::TextTotalSum),
                                                       Colored(tag, dialogs::PriceText(total))));
 }
@@ -262,7 +261,8 @@ float KQPfUIGarageMenuAppPageStockUp::_CalculatePriceForCurrentSetting(
         const int count = calculateToFillFull ? info.FreeRoom() : info.CountToAdd;
         total += info.UnitPrice * float(std::max(0, count));
     }
-    return total;
+    // What the page shows and what it charges are the same cents.
+    return AfxGlobal::RoundMoney(total);
 }
 
 bool KQPfUIGarageMenuAppPageStockUp::_IsThereAnySpaceToFillMore() const {
@@ -324,7 +324,7 @@ void KQPfUIGarageMenuAppPageStockUp::_OnButtonRestockFoodTruck() {
     if (total <= 0)
         return;
     const float money = Archives().Items().Money();
-    if (total <= money)
+    if (CanPay(total))
         return _Restock(total);
     auto* loan = Pool().PopupObject<KQPfUIDialogLoanFromBank>(PoolId::KQPfUIDialogLoanFromBank);
     if (!loan)
@@ -363,7 +363,7 @@ void KQPfUIGarageMenuAppPageStockUp::_ConsumeMoneyByFillIngredient(float amount)
     if (amount < 0)
         return;
     const float money = Archives().Items().Money();
-    const float shortfall = amount > money ? amount - money : 0;
+    const float shortfall = amount > money ? AfxGlobal::RoundMoney(amount - money) : 0;
     const float charge =
         KQPfUIDialogLoanFromBank::kInterestRate * shortfall + (shortfall + (amount - shortfall));
     ChangeMoneyWithEffect(-charge);

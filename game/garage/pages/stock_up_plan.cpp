@@ -1,6 +1,7 @@
 #include "game/garage/pages/stock_up_plan.h"
 
 #include "game/archive/archive_manager.h"
+#include "game/core/money.h"
 #include "game/tables/static_data.h"
 
 namespace {
@@ -76,7 +77,7 @@ void StockIngredients(
     }
     ArchiveGlobalDailyReport& report = Archives().DailyReport();
     for (const auto& [truck, expense] : expenses)
-        report.AddExpenseForIngredients(truck, expense, false);
+        report.AddExpenseForIngredients(truck, AfxGlobal::RoundMoney(expense), false);
     if (!expenses.IsEmpty())
         report.Save();
 }

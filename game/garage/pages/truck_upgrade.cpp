@@ -259,7 +259,7 @@ void KQPfUIGarageMenuAppPageTruck_Upgrade::_TryToShowTutorialAt(KQType type,
 }
 
 bool KQPfUIGarageMenuAppPageTruck_Upgrade::_HasMoneyFor(float price) {
-    if (price <= Archives().Items().Money())
+    if (CanPay(price))
         return true;
     _TellNotEnoughMoney();
     return false;

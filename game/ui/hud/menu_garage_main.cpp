@@ -6,6 +6,7 @@
 #include "game/core/events.h"
 #include "game/core/game_state.h"
 #include "game/core/money.h"
+#include "game/core/wallet.h"
 #include "game/effects/floating_numbers.h"
 #include "game/garage/controller_garage.h"
 #include "game/ui/kit/buttons/simple_button.h"
@@ -74,12 +75,12 @@ void KQPfUIMenuGarageMain::ShowUILayout(bool showLayout, float duration) {
 
 void KQPfUIMenuGarageMain::_UpdateUIMoney(bool withEffect) {
     if (_uiMoney)
-        ShowAmount(*_uiMoney, Archives().Items().Money(), withEffect);
+        ShowAmount(*_uiMoney, MoneyOnScreen(), withEffect);
 }
 
 void KQPfUIMenuGarageMain::_UpdateUIEnergy(bool withEffect) {
     if (_uiEnergy)
-        ShowAmount(*_uiEnergy, float(Archives().Items().Energy()), withEffect);
+        ShowAmount(*_uiEnergy, float(EnergyOnScreen()), withEffect);
 }
 
 void KQPfUIMenuGarageMain::_UpdateUIAchievementBadgeCount() {

@@ -8,6 +8,7 @@
 #include "game/core/events.h"
 #include "game/core/managers.h"
 #include "game/core/money.h"
+#include "game/core/wallet.h"
 #include "game/dialogs/kitchen/video_offers.h"
 #include "game/effects/floating_numbers.h"
 #include "game/flow/controller_game.h"
@@ -181,11 +182,9 @@ void KQPfUIMenuPlaying::MoveCount_SetTitle(std::string_view title) {
         _moveCount->SetTitle(title);
 }
 
-void KQPfUIMenuPlaying::_UpdateUIMoney() { ShowAmount(_uiMoney, Archives().Items().Money()); }
+void KQPfUIMenuPlaying::_UpdateUIMoney() { ShowAmount(_uiMoney, MoneyOnScreen()); }
 void KQPfUIMenuPlaying::_UpdateUIGem() { ShowAmount(_uiGem, float(Archives().Items().Gem())); }
-void KQPfUIMenuPlaying::_UpdateUIEnergy() {
-    ShowAmount(_uiEnergy, float(Archives().Items().Energy()));
-}
+void KQPfUIMenuPlaying::_UpdateUIEnergy() { ShowAmount(_uiEnergy, float(EnergyOnScreen())); }
 
 void KQPfUIMenuPlaying::_UpdateUIAchievementBadgeCount() {
     ShowUnclaimedAchievements(*_btnAchievement);

@@ -23,7 +23,7 @@ UpgradeResult TryToUpgradeBranch(KQCityType branch) {
     if (level > Tables().Branch.GetMaxBranchUpgradeLevel())
         return RefuseAtMaximum();
     const float price = Tables().Branch.PriceForUpgrade(branch, level);
-    if (price > Archives().Items().Money())
+    if (!CanPay(price))
         return UpgradeResult::NotEnoughMoney;
     const ArchiveTransaction purchase;
     records->GlobalData().SetCurrentBranchSectionLevel(level, true);

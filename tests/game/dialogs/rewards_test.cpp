@@ -66,7 +66,9 @@ TEST_F(DailyReportTest, TheFiguresFollowTheChosenBranchAndTheRatingCoversAll) {
     EXPECT_EQ(report._textTotalExpense->GetColor(), Color::White());
     EXPECT_FALSE(report._imgAssignedFoodTruck[0]->IsEnabled());
 
-    // 4 stars without tables and 1 for the empty branch make 2.5, of which whole ones pay.
+    // 4 stars without tables and 1 for the empty branch make 2.5, of which whole ones pay: the
+    // half star that the row shows says so.
+    EXPECT_EQ(report._textStarEnergy->Text(), "2.5 stars: ⚡2, one for every full star");
     const int before = Energy();
     Press(report._btnStartNextDay);
     RunFor(1);

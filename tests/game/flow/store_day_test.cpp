@@ -5,8 +5,10 @@
 #include "engine/ui/label.h"
 #include "game/catalog/menu_type_list.h"
 #include "game/core/events.h"
+#include "game/core/money.h"
 #include "game/core/my_helper.h"
 #include "game/core/object_pool.h"
+#include "game/core/wallet.h"
 #include "game/dialogs/close_branch.h"
 #include "game/dialogs/daily_report.h"
 #include "game/dialogs/store_level_upgraded.h"
@@ -27,6 +29,7 @@
 #include "game/ui/hud/next_task.h"
 #include "game/ui/kit/buttons/simple_button.h"
 #include "game/ui/kit/buttons/start_selling_button.h"
+#include "game/ui/kit/money_counter.h"
 #include "game/ui/kit/popups/ask_yes_no.h"
 #include "game/ui/kit/popups/scene_fade.h"
 #include "game/ui/tutorial/target_indicators.h"
@@ -220,6 +223,40 @@ TEST_F(StoreDayTest, ClosingRefundsTheUnservedAndLeadsThroughTheGarageToTheNextD
     ASSERT_TRUE(RunUntil([] { return GameState::Current().IsGamePlaying; }));
     EXPECT_NEAR(Hour(), float(Tables().StoreOption.OpeningHour), 0.05f);
     EXPECT_FALSE(GameManager().DayAndNight().IsTimeStoreClosed());
+}
+
+// The crew takes payments and serves while the question is open; the refund is what it shows when
+// the player says yes, and the counter takes it there and then.
+TEST_F(StoreDayTest, TheRefundQuestionNamesEveryPaidOrderAndClosingTakesWhatItShows) {
+    SetSavedHour(16);
+    AddPaidOrder(12.5f);
+    TruckRecords().CustomerWaitingMenu().MenuServeTable_AddHandledOrderID(
+        kServeTable, AddPaidOrder(7.25f), KQCustomerOrderType::ToGo, true);
+    const float money = Archives().Items().Money();
+    std::vector<float> figures;
+    Events().Listen(events::kMoneyEarningEffect, Owner::Forever(),
+                    [&](float change) { figures.push_back(change); });
+    StartDay();
+    Press(Hud().ButtonCloseBranch());
+    Press(*GetScenes().Find<KQPfUIDialogQueryCloseBranch>()->_btnYes);
+    auto& question = *GetScenes().Find<KQPfUIDialogConfirmCloseStoreWithRefund>();
+    EXPECT_EQ(question.Shown(), (PendingRefund{2, 19.75f}));
+    EXPECT_NE(question._textDescription2->Text().find("$19.75"), std::string::npos);
+
+    AddPaidOrder(4.1f);
+    RunFrames(2);
+    EXPECT_EQ(question.Shown(), (PendingRefund{3, 23.85f}));
+    AddPaidOrder(1);
+    question._btnYes->OnButtonClicked(*question._btnYes);
+    EXPECT_EQ(question.Shown(), (PendingRefund{4, 24.85f})) << "a yes to what it did not show";
+    EXPECT_EQ(Archives().Items().Money(), money);
+    EXPECT_EQ(Hud().UIMoney().Money(), money);
+
+    Press(*question._btnYes);
+    EXPECT_EQ(Archives().Items().Money(), AfxGlobal::RoundMoney(money - 24.85f));
+    EXPECT_EQ(Hud().UIMoney().Money(), Archives().Items().Money());
+    EXPECT_EQ(figures, std::vector<float>{-24.85f});
+    Events().Unlisten(events::kMoneyEarningEffect, Owner::Forever());
 }
 
 // Behind the report, the store's next task would not be the one that the garage gives next.
@@ -442,6 +479,25 @@ TEST_F(StoreDayTest, TheSecondOrderRaisesTheLevelAndPaysForIt) {
     EXPECT_EQ(Archives().Status().BusinessLevel_GetCurrentLevel(), 2);
     EXPECT_EQ(Archives().Items().Money(), money + Tables().StoreOption.RewardMoneyBase);
     EXPECT_EQ(Archives().Items().Energy(), energy + Tables().StoreOption.RewardEnergyBase);
+}
+
+// Saved with the level, the reward reaches the counters with GREAT, whatever else is earned while
+// its dialog is up.
+TEST_F(StoreDayTest, ALevelsRewardReachesTheCountersWhenItsDialogCloses) {
+    StartDay();
+    const float money = Archives().Items().Money();
+    const int energy = Archives().Items().Energy();
+    const KQStaticDataStoreOption& option = Tables().StoreOption;
+    Day().AddStoreExpByServing(KQWorkedBy::ByPlayer, 2);
+    ChangeMoneyWithEffect(3.5f);
+    RunFor(1);
+    EXPECT_EQ(Archives().Items().Money(), money + 3.5f + option.RewardMoneyBase);
+    EXPECT_EQ(Hud().UIMoney().Money(), money + 3.5f);
+    EXPECT_EQ(Hud().UIEnergy().Money(), float(energy));
+
+    Press(*GetScenes().Find<KQPfUIStoreLevelUpgraded>()->_btnOK);
+    EXPECT_EQ(Hud().UIMoney().Money(), Archives().Items().Money());
+    EXPECT_EQ(Hud().UIEnergy().Money(), float(energy + option.RewardEnergyBase));
 }
 
 TEST_F(StoreDayTest, AFullBoxCanBeThrownAwayOnlyOnceThereIsAPhone) {

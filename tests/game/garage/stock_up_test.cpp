@@ -233,6 +233,41 @@ TEST_F(StockUpTest, TheRestockTaskPointsAtFillAllAndThenAtRestock) {
     EXPECT_TRUE(Shown<KQPfUITutorialTap>().empty());
 }
 
+// Prices of 0.8 and 1.7 a unit add up in floats to a shade over their cents.
+TEST_F(StockUpTest, MoneyThatEqualsTheTotalToTheCentPaysIt) {
+    OpenStockUp();
+    for (const int units : {12, 0}) {
+        TapOn(Page()._btnEmptyAllIngredient);
+        if (units == 0)
+            TapOn(Page()._btnFillAllIngredient);
+        double cents = 0;
+        // The first two, as a bun and a sausage.
+        const std::vector<KQFillIngredientInfo> plan = Plan();
+        for (const KQFillIngredientInfo& info : std::span(plan).first(units ? 2 : 0)) {
+            Row& row = RowOf(info.IngredientType);
+            for (int press = 0; press < units && press < info.FreeRoom(); ++press)
+                TapOn(row._btnPlus);
+        }
+        for (const KQFillIngredientInfo& info : Plan())
+            cents += std::round(double(info.UnitPrice) * 100) * info.CountToAdd;
+        const auto total = float(cents / 100);
+        Archives().Items().SetMoney(total);
+        Archives().DailyReport().ResetData(false);
+        moneyChanges.clear();
+        Page().RefreshPage(true, Value(kTruck));
+        EXPECT_NE(Page()._btnRestockFoodTruck->Description1().find("<#00ff00>"), std::string::npos)
+            << total;
+
+        Restock();
+        EXPECT_TRUE(Shown<KQPfUIDialogLoanFromBank>().empty()) << total;
+        EXPECT_EQ(Money(), 0) << total;
+        EXPECT_EQ(IngredientExpense(), total);
+        EXPECT_EQ(moneyChanges, std::vector<float>{-total});
+        Page().ReBuildAll();
+        Settle();
+    }
+}
+
 /// Money against the planned total, and how the player answers the loan's offer.
 struct ShortCase {
     const char* name;
