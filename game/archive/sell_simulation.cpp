@@ -3,7 +3,7 @@
 #include "game/archive/archive_manager.h"
 #include "game/archive/lookup.h"
 #include "game/core/chance.h"
-#include "game/core/wallet.h"
+#include "game/core/events.h"
 #include "game/tables/static_data.h"
 
 namespace {
@@ -218,5 +218,9 @@ void ArchiveGlobalDailyReportUtility::Util_ProcessArchiveForNonWorkingBranch() {
     if (!(total > 0))
         return;
 
-    ChangeMoneyWithEffect(total);
+    ArchiveItems& items = Archives().Items();
+    items.SetMoney(items.Money() + total);
+    items.Save();
+    Events().Broadcast(events::kMoneyChanged, items.Money());
+    Events().Broadcast(events::kMoneyEarningEffect, total);
 }

@@ -109,8 +109,9 @@ void Crew::_Busser_CollectTip() {
     const float tip = saved ? saved->CashTip : 0;
     const ArchiveTransaction clearing;
     record.RemoveTrashOfChair(tableID, _busser_currentTableChairIndex, true);
+    // Out of the player's sight, maybe: the counter says where the money came from.
     if (tip > 0)
-        ChangeMoney(tip);
+        ChangeMoneyWithEffect(tip);
 }
 
 void Crew::_Handle_Busser_WaitAfterPickUpTrash() {

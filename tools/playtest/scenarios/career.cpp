@@ -26,6 +26,7 @@
 #include "tools/robot/garage_tasks.h"
 #include "tools/robot/garage_trucks.h"
 #include "tools/robot/jobs.h"
+#include "tools/robot/screen_money.h"
 
 namespace {
 
@@ -54,6 +55,8 @@ constexpr int kDaysOnceOwned = 8;
 constexpr int kMostDaysUntilOwned = 120;
 /// Days without a purchase, while something is on sale, that make a career a dead end.
 constexpr int kLongestWait = 10;
+/// Every so many days the player closes in a hurry.
+constexpr int kHurriedEvery = 3;
 /// On the first of the park's floors for tables.
 constexpr Vec3 kTablePlace{-3.5f, 0, -8};
 
@@ -65,6 +68,7 @@ class Career {
 public:
     Career(Robot& robot, const Scenario::Options& options)
         : _robot(robot),
+          _screen(robot),
           _days(options.untilOwned && !options.daysGiven ? kMostDaysUntilOwned : options.days),
           _untilOwned(options.untilOwned) {}
 
@@ -184,6 +188,21 @@ private:
                    float(option.OpeningHour) * 3600 + option.MinimumOpeningTimeToCloseBranch;
     }
 
+    /// As soon as the button lets the player, with orders waiting or not.
+    static bool _MayCloseNow() {
+        const KQPfUIMenuPlaying* hud = sight::Find<KQPfUIMenuPlaying>();
+        if (!hud || !hud->ButtonCloseBranch().IsVisible())
+            return false;
+        const KQStaticDataStoreOption& option = Tables().StoreOption;
+        const KQCityType branch = Archives().GlobalItems().CurrentBranch();
+        const int left = Archives().Util_GetTotalCompletedMenuCount(branch, true) +
+                         Archives().Util_GetMakableMenuCountInBranch(branch);
+        return !Archives().Util_IsStoreOpeningTime() ||
+               left <= option.MininumMenuCountToCloseBranch ||
+               Archives().DayAndNight().GetElapsedSeconds() >
+                   float(option.OpeningHour) * 3600 + option.MinimumOpeningTimeToCloseBranch;
+    }
+
     static bool _HasCrew() {
         return Archives().Staff().FoodTruckCrew_GetAllStaffCountWorkingOn(
                    jobs::Truck().FoodTruckType(), false) > 0;
@@ -259,8 +278,14 @@ private:
         return true;
     }
 
+    static int _Today() { return Archives().DayAndNight().GetCurrentDay(); }
+    /// On these days the player closes as soon as the branch may close, and refunds the orders
+    /// that are still waiting.
+    static bool _IsHurried() { return _Today() % kHurriedEvery == 0; }
+
     void _PlayStoreDay() {
         jobs::EnterStore(_robot);
+        _screen.ExpectAccountedFor(fmt::format("the morning of day {}", _Today()));
         const Vec3 outOfTheWay = lessons::QuietSpotNear(_robot.Player().Position());
         const Stock opening = TakeStock();
         jobs::TakeLessons(_robot);
@@ -275,18 +300,21 @@ private:
         jobs::Leave(_robot);
         // A player who stands on a crew member's spot keeps them from their work.
         _robot.WalkTo(outOfTheWay);
-        _robot.WaitUntil("a moment to close", _MayClose, kLongestDay);
+        _robot.WaitUntil("a moment to close", _IsHurried() ? _MayCloseNow : _MayClose, kLongestDay);
         // The clock stops at the closing hour, but the crew works on and the customers who have
         // paid wait: the player closes once they have their orders, or once the crew has had its
         // time, and only what is still waiting then is refunded.
-        if (!Archives().Util_IsStoreOpeningTime())
+        if (!Archives().Util_IsStoreOpeningTime() && !_IsHurried())
             _robot.TryWaitUntil([] { return _WaitingOrders() == 0; }, kLastOrdersSeconds);
         _takings = Archives().Items().Money() - _moneyAtOpening;
         _orders.ExpectNoneLost();
         Stock closing;
+        const int day = _Today();
         jobs::CloseBranch(_robot, [&] {
             _earnings = _TakingsByTruck();
             closing = TakeStock();
+            _robot.Wait(1);
+            _screen.ExpectAccountedFor(fmt::format("the report of day {}", day));
         });
         _orders.Close();
         ExpectStockUsedBy(opening, closing, _orders);
@@ -675,6 +703,9 @@ private:
     }
 
     Robot& _robot;
+    /// Each morning and at each report, every change of the money and the energy since the last
+    /// has its figures on the screen.
+    ScreenMoney _screen;
     int _days;
     bool _untilOwned = false;
     int _ownedAllOn = -1;       ///< The day on which nothing was left to buy.
