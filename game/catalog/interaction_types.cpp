@@ -24,7 +24,8 @@ KQInteractionButtonKind InteractionButtonKindOf(KQInteractionType action) {
     case CookingMachine_PrepTray_Place:
     case MenuTag_SetPrice:
     case Trash_CleanUpTable:
-    case TipBox_Collect: return KQInteractionButtonKind::HandPick;
+    case TipBox_Collect:
+    case ADContainerBox_Collect: return KQInteractionButtonKind::HandPick;
     case BoxOpen:
     case BoxClose: return KQInteractionButtonKind::OpenClose;
     case CommonDrop: return KQInteractionButtonKind::Drop;

@@ -20,7 +20,7 @@ NAMED_ENUM(KQInteractionType,
     PlaceFurniture_RotateInverse = 4022, PlaceFurniture_Repack = 4031, PlaceFurniture_End = 4041,
     Order_Begin = 5001, Order_AcceptOrder = 5002, Order_End = 5003,
     Trash_Begin = 6001, Trash_CleanUpTable = 6002, Trash_End = 6003,
-    TipBox_Collect = 6101);
+    TipBox_Collect = 6101, ADContainerBox_Collect = 6201);
 
 /// How an action's button looks.
 NAMED_ENUM(KQInteractionButtonKind, None = 0, HandPick = 101, OpenClose = 111, Drop = 121);

@@ -325,6 +325,7 @@ private:
     bool _HandleInteractableActionBoxPlaceAtShelf();
     bool _HandleInteractableActionTrashCleanUpTable();
     bool _HandleInteractableActionCollectTips();
+    bool _HandleInteractableActionCollectGift();
     /// A new saved box, which appears with a burst.
     static bool _CreateFullBox(KQType product, Vec3 position, Quat rotation);
 
@@ -410,6 +411,9 @@ private:
     bool _hadTarget = false;  ///< Tells a target that has vanished from none.
     std::string _aimHint;     ///< What the banner was given for the target; it goes with it.
     Ref<KQPfInteractableObjectBase> _facilityPastTheBox;
+    /// What the banner says of it, apart from the target's hint: the target that the aim has just
+    /// left takes its own hint away, and must not take this one.
+    std::string _pastTheBoxHint;
     Lease<KQPfNPCStaffBase> _currentTargetStaff;
     Lease<KQPfInteractableObjectBase> _currentHoldingInteractable;
     KQFoodTruckType _trayTruck = KQFoodTruckType::None;  ///< Whose stock the carry tray holds.

@@ -173,6 +173,7 @@ bool KQPfCharacterPlayer::_HandleAction(KQInteractionType action, const Value& p
     case PlaceFurniture_Repack: return _HandleInteractableActionRepackFurniture();
     case Trash_CleanUpTable: return _HandleInteractableActionTrashCleanUpTable();
     case TipBox_Collect: return _HandleInteractableActionCollectTips();
+    case ADContainerBox_Collect: return _HandleInteractableActionCollectGift();
     default: return false;
     }
 }

@@ -8,7 +8,9 @@
 #include "game/people/ad_base.h"
 #include "game/player/character_player.h"
 #include "game/player/input_simulator.h"
+#include "game/store/food_truck.h"
 #include "game/tables/locale_handler.h"
+#include "game/tables/static_data.h"
 #include "game/tables/terms.h"
 #include "game/ui/hud/aim.h"
 #include "game/ui/hud/interactable_actions.h"
@@ -36,16 +38,48 @@ void HideHint(const std::string& hint) {
         banner->HideWhatToDo(kHintFadeOut);
 }
 
-/// Those that the player works at, with free hands.
-const std::vector<KQType>& FacilitiesToWorkAt() {
+/// Those that the player works at, with free hands, and the pantry, which a box cannot fill: aimed
+/// at with a box in the hands, they say where it goes instead.
+const std::vector<KQType>& PlacesPastTheBox() {
     static const std::vector<KQType> types = [] {
-        std::vector<KQType> all = {KQType::Counter_FrontDesk1, KQType::MenuServeTable_Front};
+        std::vector<KQType> all = {KQType::Counter_FrontDesk1, KQType::MenuServeTable_Front,
+                                   KQType::IngredientsStorage, KQType::Storage_Ingredient};
         for (KQType machine : KQInteractableType::GetAllInteractableMachineTypes())
             if (IsMachineStaffCanWork(machine))
                 all.push_back(machine);
         return all;
     }();
     return types;
+}
+
+/// The station of the place's truck that takes what the box holds, or none.
+KQType StationFor(KQType item, const KQPfInteractableObjectBase& place) {
+    const auto* crate = As<const KQPfStorageIngredientsStorage>(&place);
+    const KQPfInteractableObjectBase& furniture =
+        crate && crate->ParentIngredientsStorageRef ? *crate->ParentIngredientsStorageRef : place;
+    const KQPfFoodTruckBase* truck = furniture.ParentFoodTruckRef();
+    if (item == KQType::None || !truck)
+        return KQType::None;
+    for (const KQType machine : Tables().InventoryItemInfo().GetAllMachineTypesToPlace(item))
+        if (truck->Machine_Get(machine))
+            return machine;
+    return KQType::None;
+}
+
+/// Where the box goes instead: a box's stock goes only onto a station's trays, never into the
+/// pantry, which is stocked in the garage.
+std::string HintPastTheBox(const KQPfContainerBox& box, const KQPfInteractableObjectBase& place) {
+    const KQType type = place.InteractableType();
+    const bool isPantry = IsInteractableTypeIngredientStorage(type) ||
+                          IsInteractableTypeIngredientStorageStorage(type);
+    const KQType item = box.GetCurrentContainingItemType();
+    const KQType station = box.IsEmptyBox() ? KQType::None : StationFor(item, place);
+    if (station == KQType::None)
+        return Localized(isPantry ? terms::WhatToDoPantryIsStockedInTheGarage
+                                  : terms::WhatToDoPutTheBoxDownFirst);
+    return Localized(
+        isPantry ? terms::WhatToDoPantryTakesNoBoxFormat : terms::WhatToDoBoxGoesToFormat,
+        KQLocaleHandler::NameOf(item), KQLocaleHandler::NameOf(station));
 }
 
 /// Of a pantry's crates, the one whose middle lies nearest the line of sight.
@@ -94,7 +128,10 @@ std::string HintFor(const KQPfNPCStaffBase& staff) {
 
 }  // namespace
 
-void KQPfCharacterPlayer::_ForgetAimHint() { HideHint(std::exchange(_aimHint, {})); }
+void KQPfCharacterPlayer::_ForgetAimHint() {
+    HideHint(std::exchange(_aimHint, {}));
+    HideHint(std::exchange(_pastTheBoxHint, {}));
+}
 
 void KQPfCharacterPlayer::_ShowAimHint(bool show) {
     if (show)
@@ -142,16 +179,16 @@ void KQPfCharacterPlayer::_UpdateForAimingInteractable() {
 }
 
 void KQPfCharacterPlayer::_UpdateForFacilityPastTheBox(const KQPfInteractableObjectBase* aimed) {
-    KQPfInteractableObjectBase* facility =
-        GetHoldingContainerBox() && !aimed && !_currentInstallableFurniture
-            ? _aim->GetInteractableObject(FacilitiesToWorkAt())
-            : nullptr;
+    const KQPfContainerBox* box = GetHoldingContainerBox();
+    KQPfInteractableObjectBase* facility = box && !aimed && !_currentInstallableFurniture
+                                               ? _aim->GetInteractableObject(PlacesPastTheBox())
+                                               : nullptr;
     if (std::exchange(_facilityPastTheBox, facility) == facility)
         return;
-    HideHint(std::exchange(_aimHint, {}));
+    HideHint(std::exchange(_pastTheBoxHint, {}));
     if (facility) {
-        _aimHint = Localized(terms::WhatToDoPutTheBoxDownFirst);
-        ShowHint(_aimHint);
+        _pastTheBoxHint = HintPastTheBox(*box, *facility);
+        ShowHint(_pastTheBoxHint);
     }
 }
 

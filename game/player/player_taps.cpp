@@ -153,6 +153,14 @@ void KQPfCharacterPlayer::_OnHandleTapObjectADContainerBox(KQPfADContainerBox& b
     Hub().ShowRewardADWrapper(KQRewardADType::FreeContainerBox, &box, {this, onComplete});
 }
 
+bool KQPfCharacterPlayer::_HandleInteractableActionCollectGift() {
+    auto* gift = As<KQPfADContainerBox>(_currentTargetInteractable);
+    if (!gift)
+        return false;
+    _OnHandleTapObjectADContainerBox(*gift);
+    return true;
+}
+
 void KQPfCharacterPlayer::_ProcessCollectingADContainerBox(const KQPfADContainerBox& box) {
     if (_CreateFullBox(box.ADProductType(), box.Position(), box.Rotation()))
         Hub().Audio->PlaySfxUpgraded();

@@ -124,6 +124,7 @@ std::string_view TermKeyOf(KQInteractionType action) {
     case Order_AcceptOrder: return "ActionNameAcceptOrder";
     case Trash_CleanUpTable: return "ActionNameCleanUpTable";
     case TipBox_Collect: return "ActionNameCollectTips";
+    case ADContainerBox_Collect: return "ActionNameCollectGift";
     default: return "";
     }
 }

@@ -56,6 +56,8 @@
     TERM(WhatToDoTapToCloseStore) TERM(WhatToDoTapPaymentMethod) TERM(WhatToDoTapToHireStaff) \
     TERM(WhatToDoTapToSetFoodTruck) TERM(WhatToDoTapToCollectTip) TERM(WhatToDoTapToThrowAwayBox) \
     TERM(WhatToDoPutTheBoxDownFirst) TERM(WhatToDoTapToSetPriceFormat) TERM(WhatToDoTapToClearTable) \
+    TERM(WhatToDoBoxGoesToFormat) TERM(WhatToDoPantryTakesNoBoxFormat) \
+    TERM(WhatToDoPantryIsStockedInTheGarage) \
     TERM(MessageCanTapObjectInCenter) TERM(MessageNoEnergyReasonService) \
     TERM(MessageNoEnergyReasonHire) TERM(MessageNoEnergyReasonRetry) \
     TERM(MessageRVPRStaffDescFormat) TERM(MessageRVInvestorDescFormat) TERM(TextFrontDesk) \

@@ -14,9 +14,11 @@
 #include "game/kitchen/front/trash_can_base.h"
 #include "game/kitchen/front/tray_trash.h"
 #include "game/kitchen/machines/machine.h"
+#include "game/kitchen/storage/ingredient_storage.h"
 #include "game/people/customer.h"
 #include "game/store/city/city.h"
 #include "game/store/managers/order_manager.h"
+#include "game/tables/locale_handler.h"
 #include "game/tables/static_data.h"
 #include "game/tables/terms.h"
 #include "game/ui/kit/buttons/simple_button.h"
@@ -124,6 +126,30 @@ TEST_F(BoxesAndTables, ACanIsOfferedOnlyForAnEmptyBox) {
     EXPECT_EQ(Player().AimedInteractable(), nullptr) << "a full box is not thrown from afar";
     aimAtTheCanFrom(2);
     EXPECT_FALSE(Shows(terms::WhatToDoTapToThrowAwayBox));
+}
+
+// A box's stock goes only onto a station's trays: held up to the pantry's empty crate, or to a
+// station that does not take it, the box says where it goes.
+TEST_F(BoxesAndTables, ABoxAimedWhereItCannotGoSaysWhereItCan) {
+    constexpr KQType kCheese = KQType::Ingredient_HotDog_Cheese;
+    const uint64_t id = SaveBox(kCheese, kDelivery);
+    Records().IngredientsStorage().RemoveIngredientInStorage(
+        KQType::IngredientsStorage, kCheese,
+        Records().IngredientsStorage().Util_GetAllIngredientCount(kCheese), true);
+    EnterStore();
+    jobs::PickUp(robot, Box(id));
+    robot.Press(BoxOpen);
+
+    const KQPfStorageIngredients& pantry = *Truck()._storageIngredients;
+    const KQPfStorageIngredientsStorage& crate = *pantry.GetStorageOf(kCheese);
+    robot.WalkTo(pantry.GetStaffVisitingPoint().Position());
+    robot.LookAt(crate.GetInteractableCollider()->WorldBounds().Center());
+    const std::string hint =
+        Localized(terms::WhatToDoPantryTakesNoBoxFormat, KQLocaleHandler::NameOf(kCheese),
+                  KQLocaleHandler::NameOf(Station().InteractableType()));
+    EXPECT_TRUE(robot.TryWaitUntil([&] { return sight::FindText(hint).has_value(); }, 1));
+    robot.Shot("box_at_the_pantry");
+    EXPECT_FALSE(robot.IsOffered(BoxPlaceItem));
 }
 
 TEST_F(BoxesAndTables, ABoxIsNotDroppedIntoAWall) {
@@ -399,7 +425,8 @@ TEST_F(BoxesAndTables, AVideoTurnsTheGiftIntoAFullBox) {
     Stock().CreateNewADContainerBoxAt(kBun, 1, &place, 100);
 
     robot.GoTo(robot.WaitFor<KQPfADContainerBox>("the gift"));
-    robot.Tap(sight::ScreenCenter());
+    // The hand does what a tap does, wherever on the gift the crosshair is.
+    robot.Press(ADContainerBox_Collect);
     robot.WaitUntil("the video to end", [] { return !Stock().HasADContainerBoxInMap(); });
     ASSERT_EQ(Stock().ContainerBox_GetAll().size(), 1u);
     EXPECT_TRUE(Stock().ContainerBox_GetAll().front()->ContainerBoxSpace()->IsFull());

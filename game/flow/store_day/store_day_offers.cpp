@@ -6,6 +6,7 @@
 #include "game/core/define.h"
 #include "game/core/managers.h"
 #include "game/flow/store_day/store_day.h"
+#include "game/kitchen/boxes/container_box.h"
 #include "game/people/ad_base.h"
 #include "game/store/city/city.h"
 #include "game/store/game_manager.h"
@@ -34,6 +35,17 @@ bool CheckPeriodicCheck(const KQTaskMyGameMain::_KQPeriodicCheckInfo& checker) {
 constexpr int kLowStockShare = 4;
 
 KQCityType CurrentBranch() { return Archives().GlobalItems().CurrentBranch(); }
+
+/// Metres from the gift's spot within which a box keeps the next gift away: a box that a gift left
+/// there would stand inside it, under its sign.
+constexpr float kGiftSpotRadius = 1;
+
+bool IsBoxOnSpot(const Node& spot) {
+    return std::ranges::any_of(GameManager().Stock().ContainerBox_GetAll(), [&](const auto* box) {
+        return !box->IsBoxHeld() &&
+               Distance(Flat(box->Position()), Flat(spot.Position())) < kGiftSpotRadius;
+    });
+}
 
 /// Units of each product in the boxes of the branch, on the floor and on the shelves.
 IngredientCounts StockInBoxes() {
@@ -145,7 +157,7 @@ bool KQTaskMyGameMain::TryToCreateADContainerBox(float durationInRealWorld) {
     KQGameManagerStock& stock = GameManager().Stock();
     Node* spawnPoint = _city ? _city->GetADContainerBoxSpawnPoint() : nullptr;
     if (_adContainerBoxCandidates.empty() || !spawnPoint || stock.HasADContainerBoxInMap() ||
-        !_CheckConditionForSpawnADContainerBox())
+        IsBoxOnSpot(*spawnPoint) || !_CheckConditionForSpawnADContainerBox())
         return false;
     const KQType gift = ChooseGift(_adContainerBoxCandidates);
     const int count =

@@ -27,6 +27,13 @@ void KQPfADContainerBox::ShowBox(KQType adProductType, int count) {
     ShowObject(true, false);
 }
 
+InteractionOffers KQPfADContainerBox::GetInteractableActionsForTarget(
+    KQPfInteractableObjectBase* holding) {
+    if (holding || _adProductType == KQType::None)
+        return {};
+    return {KQInteractionType::ADContainerBox_Collect};
+}
+
 void KQPfADContainerBox::ShowObject(bool show, bool) {
     _bShow = show;
     _pivot->SetActive(show);

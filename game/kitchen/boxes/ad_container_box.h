@@ -22,6 +22,8 @@ public:
     void ShowBox(KQType adProductType, int count);
     void SetRemainedTime(int remainedSecond);
 
+    /// The hand offers what a tap on it does: the video that turns it into a box.
+    InteractionOffers GetInteractableActionsForTarget(KQPfInteractableObjectBase* holding) override;
     void ShowObject(bool show, bool withEffect) override;
     bool IsVisible() const override { return _bShow; }
     void Cleanup() override;

@@ -1,3 +1,4 @@
+#include "content/models/store/branch_plan.h"
 #include "engine/camera/camera_brain.h"
 #include "engine/platform/files.h"
 #include "engine/render/camera.h"
@@ -36,6 +37,7 @@
 #include "game/ui/tutorial/tutorial_base.h"
 #include "tests/support/purchase_kills.h"
 #include "tests/support/store_test.h"
+#include "tools/robot/prepared_saves.h"
 
 #include <gmock/gmock.h>
 
@@ -371,6 +373,24 @@ TEST_F(StoreDayTest, ATruckRunningLowIsOfferedAFullBoxOfWhatItLacksForAVideo) {
         EXPECT_EQ(gifts(), offered ? std::vector{kBun} : std::vector<KQType>{})
             << "day " << day << " with " << buns << " buns";
     }
+}
+
+// The box that the last gift became stands on the gift's spot: the next waits until it has gone,
+// or it would stand inside that box, under its sign.
+TEST_F(StoreDayTest, NoGiftComesWhileABoxStandsOnItsSpot) {
+    constexpr KQType kBun = KQType::Ingredient_HotDog_Bun;
+    const Vec3 spot = branch_plan::PlanOf(KQCityType::City1).advertisedBox.position;
+    Archives().DayAndNight().SetCurrentDay(2, true);
+    SetSavedHour(9);
+    TakeStockDownTo(kBun, 3);
+    const uint64_t box = prepared::SaveBox(KQType::Ingredient_HotDog_Ketchup, spot);
+    StartDay();
+    RunFor(11);
+    EXPECT_FALSE(GameManager().Stock().HasADContainerBoxInMap());
+
+    GameManager().Stock().FindContainerBoxFor(box)->GetNode().SetPosition(spot + Vec3{3, 0, 0});
+    RunFor(11);
+    EXPECT_TRUE(GameManager().Stock().HasADContainerBoxInMap());
 }
 
 TEST_F(StoreDayTest, TheStoreOpensCoveredWithoutShowingTheLevelMenu) {
