@@ -51,6 +51,7 @@ void Input::_BeginFrame(const FrameInput& frame) {
     _keyEvents = frame.keys;
     _text = frame.text;
     _wheel = frame.wheel;
+    _backGesture = frame.backGestures > 0;
 }
 
 bool Input::_TakeLateMoves(std::span<const TouchEvent> moves) {

@@ -51,6 +51,8 @@ struct FrameInput {
     std::string text;    ///< Typed, in UTF-8.
     float wheel = 0;     ///< Notches, positive away from the user.
     Vec2 pointer{0, 0};  ///< Where the mouse is, pressed or not.
+    /// Times that the player asked to go back: a phone's back gesture, Escape on a desktop.
+    int backGestures = 0;
     bool inBackground = false;
     bool quit = false;
 };
@@ -88,6 +90,8 @@ public:
     bool WasKeyPressed(Key key) const;
     bool WasKeyReleased(Key key) const;
     const std::string& TypedText() const { return _text; }
+    /// Whether the player asked to go back in this frame, as a phone's back gesture does.
+    bool BackGestureMade() const { return _backGesture; }
     /// The fingers that moved again after the frame began, when the latest moves are taken just
     /// before the cameras are placed; they have moved in Touches() too.
     std::span<const int> LateMoves() const { return _lateMoves; }
@@ -111,6 +115,7 @@ private:
     Vec2 _pointer{0, 0};
     Vec2 _mouse{0, 0};
     float _wheel = 0;
+    bool _backGesture = false;
 };
 
 /// The current engine's input.

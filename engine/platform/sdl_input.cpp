@@ -22,6 +22,9 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
     return code > 0 && code <= SDLK_DELETE ? std::optional(Key{code}) : std::nullopt;
 }
 
+/// A phone's back key, or Escape, which is the back gesture on a desktop.
+bool IsBack(SDL_Keycode code) { return code == SDLK_ESCAPE || code == SDLK_AC_BACK; }
+
 /// By the places of the keys, whatever the keyboard's layout.
 Vec2 HeldDirection() {
     const Uint8* held = SDL_GetKeyboardState(nullptr);
@@ -62,6 +65,10 @@ void SdlInput::Take(const SDL_Event& event, IVec2 window, IVec2 screen, FrameInp
     case SDL_FINGERUP: _TakeFinger(event, screen, frame); break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
+        if (IsBack(event.key.keysym.sym)) {
+            frame.backGestures += event.type == SDL_KEYDOWN && !event.key.repeat;
+            break;
+        }
         if (const auto key = KeyOf(event.key.keysym.sym); key && !event.key.repeat)
             frame.keys.push_back({*key, event.type == SDL_KEYDOWN});
         break;

@@ -5,7 +5,7 @@
 union SDL_Event;
 
 /// Turns SDL's events into a frame's input. The mouse is one finger, and W, A, S, D and the arrow
-/// keys are another.
+/// keys are another; Escape is the back gesture.
 class SdlInput {
 public:
     /// `window` is in the units of mouse events, and `screen` in pixels.

@@ -8,13 +8,16 @@
 #include <SDL.h>
 
 #include <array>
+#include <cstdio>
 #include <random>
 #include <thread>
 
 namespace {
 
-constexpr IVec2 kStartSize{1280, 720};
+constexpr IVec2 kFirstSize{1280, 720};
 constexpr IVec2 kSmallestSize{640, 360};
+/// In the save folder: the window's size when it was last closed, as "WIDTH HEIGHT".
+constexpr const char* kWindowSizeFile = "window-size";
 constexpr int kDefaultFrameRate = 60;
 constexpr int kBackgroundWaitMs = 100;
 
@@ -85,6 +88,20 @@ std::filesystem::path MakeSaveFolder(const std::string& name) {
     return folder;
 }
 
+/// The size that the window had when it was last closed, within what the display can show, or the
+/// first size when it is not known.
+IVec2 StartSize(const std::filesystem::path& saveFolder) {
+    IVec2 size = kFirstSize;
+    if (const std::optional<std::string> text = files::Read(saveFolder / kWindowSizeFile))
+        if (IVec2 kept; std::sscanf(text->c_str(), "%d %d", &kept.x, &kept.y) == 2)
+            size = kept;
+    SDL_Rect usable;
+    const IVec2 largest = SDL_GetDisplayUsableBounds(0, &usable) == 0
+                              ? glm::max(IVec2(usable.w, usable.h), kSmallestSize)
+                              : IVec2(1 << 14);
+    return glm::clamp(size, kSmallestSize, largest);
+}
+
 }  // namespace
 
 /// Closes SDL also when the constructor gives up half-way.
@@ -108,9 +125,10 @@ SdlPlatform::SdlPlatform(Settings settings)
     _saveFolder = MakeSaveFolder(_settings.saveFolderName);
     _HoldSaveFolder(_saveFolder);
     StartVideo();
+    const IVec2 size = StartSize(_saveFolder);
     _handles->window = SDL_CreateWindow(
-        _settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kStartSize.x,
-        kStartSize.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        _settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (_handles->window)
         _handles->context = SDL_GL_CreateContext(_handles->window);
     if (!_handles->context)
@@ -124,7 +142,12 @@ SdlPlatform::SdlPlatform(Settings settings)
     _MeasureWindow();
 }
 
-SdlPlatform::~SdlPlatform() = default;
+SdlPlatform::~SdlPlatform() {
+    // A window that never opened, or one that is minimised, says nothing about the size wanted.
+    if (_handles->context && !_minimised && _windowSize.x > 0)
+        files::Write(_saveFolder / kWindowSizeFile,
+                     fmt::format("{} {}\n", _windowSize.x, _windowSize.y));
+}
 
 void SdlPlatform::Present() {
     _settings.paint([this] { _ShowPainted(); });

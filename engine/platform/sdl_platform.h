@@ -7,8 +7,9 @@
 #include <functional>
 #include <memory>
 
-/// A resizable window with a current OpenGL ES 3.0 context. Losing the focus or being minimised
-/// puts the app in the background; closing the window, SIGTERM and SIGINT ask it to quit.
+/// A resizable window with a current OpenGL ES 3.0 context, which opens at the size that it had
+/// when it was last closed. Losing the focus or being minimised puts the app in the background;
+/// closing the window, SIGTERM and SIGINT ask it to quit. Escape is a phone's back gesture.
 class SdlPlatform : public Platform {
 public:
     struct Settings {

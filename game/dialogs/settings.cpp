@@ -2,6 +2,7 @@
 
 #include "engine/render/quality.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
 #include "game/archive/archive_manager.h"
 #include "game/core/audio_manager.h"
@@ -29,6 +30,7 @@ void KQPfUISetting::OnCreate() {
     if (!_IsWired())
         return;
     _btnResume->OnClick(this, &KQPfUISetting::_OnButtonResume);
+    _btnResume->SetBackGesture(BackGesture::Presses);
     _btnHome->OnClick(this, &KQPfUISetting::_OnButtonHome);
     _btnPrivacy->OnClick(this, &KQPfUISetting::_Close);
     if (_btnExit)

@@ -1,5 +1,6 @@
 #include "game/order_app/order_app.h"
 
+#include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/archive/archive_manager.h"
@@ -24,6 +25,7 @@ void KQPfUIOrderApp::_MyAwake() {
     if (!Wired(_uiMoney) || !Wired(_uiEnergy) || !Wired(_btnExit) || !Wired(_imageDim))
         return;
     _btnExit->OnClick(this, &KQPfUIOrderApp::_Close);
+    _btnExit->SetBackGesture(BackGesture::Presses);
     _dimAlpha = _imageDim->GetColor().a;
 }
 

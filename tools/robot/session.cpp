@@ -20,6 +20,7 @@ public:
     void Press(int finger, Vec2 at) override { _phone.Press(finger, at); }
     void Move(int finger, Vec2 to) override { _phone.Move(finger, to); }
     void Release(int finger, Vec2 at) override { _phone.Release(finger, at); }
+    void Back() override { ++_phone.next.backGestures; }
 
 private:
     HeadlessPlatform& _phone;
@@ -106,6 +107,13 @@ bool Session::TryWaitUntil(const std::function<bool()>& condition, float seconds
 }
 
 void Session::Tap(Vec2 point) { Hold(point, kTapSeconds); }
+
+void Session::GoBack() {
+    _fingers->Back();
+    // A window's key reaches the game a frame or two later.
+    for (int frame = 0; frame < (_phone ? 2 : 6); ++frame)
+        RunFrame();
+}
 
 void Session::Drag(Vec2 from, Vec2 to, float seconds) {
     const double start = _secondsPlayed;

@@ -24,6 +24,8 @@ public:
     virtual void Press(int finger, Vec2 at) = 0;
     virtual void Move(int finger, Vec2 to) = 0;
     virtual void Release(int finger, Vec2 at) = 0;
+    /// A phone's back gesture: Escape on a desktop.
+    virtual void Back() = 0;
 };
 
 /// The whole game on a device: it is launched, runs its frames, and is touched by fingers. On the
@@ -67,6 +69,8 @@ public:
     void Tap(Vec2 point);
     void Hold(Vec2 point, float seconds) { Drag(point, point, seconds); }
     void Drag(Vec2 from, Vec2 to, float seconds);
+    /// Makes the back gesture and runs the frames in which it is seen.
+    void GoBack();
     Fingers& Hands() { return *_fingers; }
 
     /// Draws the next numbered picture, such as "07_card_keypad.png".

@@ -4,10 +4,21 @@
 
 class Graphic;
 
+/// What the back gesture (a phone's, or Escape on a desktop) does with a button. It presses the
+/// frontmost button that answers it, of those that a finger could tap at their middle.
+enum class BackGesture : int32_t {
+    Ignores,
+    Presses,  ///< The button closes what it stands on, as a dialog's cross or a view's leave.
+    /// Pressed only when no button on the screen closes anything, as the one that opens the
+    /// settings.
+    PressesWhenNothingCloses,
+};
+
 class Button : public Control {
 public:
     // Set by the template.
     Ref<Node> _pressedPart;  ///< Optional; shrinks a little while a finger is on the button.
+    BackGesture backGesture = BackGesture::Ignores;
 
     Signal<> onClick;
 

@@ -1,5 +1,7 @@
 #include "engine/ui/controls/touch_router.h"
 
+#include "engine/platform/platform.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/ui_system.h"
 
 namespace {
@@ -27,6 +29,23 @@ bool IsStill(const Touch& touch) {
 
 const Canvas* CanvasOf(const Control& control) { return control.GetNode().GetInParent<Canvas>(); }
 
+/// The buttons of a canvas that answer the back gesture, in the order in which they are drawn.
+void CollectBackButtons(Node& node, std::vector<Button*>& buttons) {
+    if (auto* button = node.Get<Button>();
+        button && button->backGesture != BackGesture::Ignores && button->IsActiveAndEnabled())
+        buttons.push_back(button);
+    for (int i = 0; i < node.ChildCount(); ++i)
+        if (Node& child = node.Child(i); child.IsActiveSelf() && !child.Get<Canvas>())
+            CollectBackButtons(child, buttons);
+}
+
+/// Whether a finger at the button's middle would tap it: it is on the screen and nothing covers it.
+bool IsTappable(Button& button) {
+    const Vec2 middle = Vec2(button.GetRect().WorldCenter());
+    return Rect{{0, 0}, Vec2(GetPlatform().ScreenSize())}.Contains(middle) &&
+           button.IsInteractable() && ControlAt(middle) == &button;
+}
+
 }  // namespace
 
 void TouchRouter::Route() {
@@ -41,6 +60,8 @@ void TouchRouter::Route() {
         const Touch* touch = input.FindTouch(entry.first);
         return !touch || touch->IsOver() || !IsUsable(entry.second.control);
     });
+    if (input.BackGestureMade())
+        _AnswerBackGesture();
     if (input.Wheel() != 0)
         FindControl(GetUi().Raycast(input.PointerPosition()), [&](Control& control) {
             return control.IsInteractable() && control.OnWheel(input.Wheel());
@@ -108,4 +129,17 @@ bool TouchRouter::_TakesAStillTap(const Touch& touch, const Grip& grip,
 bool TouchRouter::_IsHeld(const Control& control) const {
     return std::ranges::any_of(_grips,
                                [&](const auto& entry) { return entry.second.control == &control; });
+}
+
+void TouchRouter::_AnswerBackGesture() {
+    std::vector<Button*> buttons;
+    for (const Canvas* canvas : GetUi().Canvases(Canvas::Space::Screen))
+        CollectBackButtons(canvas->GetNode(), buttons);
+    Button* closing = nullptr;
+    Button* fallback = nullptr;
+    for (Button* button : buttons)
+        if (IsTappable(*button))
+            (button->backGesture == BackGesture::Presses ? closing : fallback) = button;
+    if (Control* pressed = closing ? closing : fallback)
+        pressed->OnPointerClick();
 }

@@ -7,7 +7,7 @@
 /// Follows each finger from the control that it went down on to its click or its drag.
 class TouchRouter {
 public:
-    /// Takes this frame's touches and mouse wheel.
+    /// Takes this frame's touches, mouse wheel and back gesture.
     void Route();
 
 private:
@@ -23,6 +23,8 @@ private:
     /// Whether `under`, not the pressed control, takes the click of a finger that lifts.
     bool _TakesAStillTap(const Touch& touch, const Grip& grip, const Control* under) const;
     bool _IsHeld(const Control& control) const;
+    /// Presses the button that the back gesture means, if any.
+    void _AnswerBackGesture();
 
     std::map<int, Grip> _grips;  ///< By finger.
 };

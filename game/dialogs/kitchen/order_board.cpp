@@ -1,5 +1,6 @@
 #include "game/dialogs/kitchen/order_board.h"
 
+#include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "game/archive/archive_manager.h"
 #include "game/archive/lookup.h"
@@ -37,6 +38,7 @@ void KQPfUIMenuServeTableApp::OnCreate() {
         !Wired(_textNotHandledOrder) || !Wired(_points) || !Wired(_uiXPBoostByRV))
         return;
     _btnExit->OnClick(this, &KQPfUIMenuServeTableApp::HideDialog);
+    _btnExit->SetBackGesture(BackGesture::Presses);
     _uiXPBoostByRV->OnButtonClicked = {this, &KQPfUIMenuServeTableApp::_OnButtonClickecXPBoostByRV};
 }
 

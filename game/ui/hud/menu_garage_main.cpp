@@ -1,5 +1,6 @@
 #include "game/ui/hud/menu_garage_main.h"
 
+#include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/archive/archive_manager.h"
@@ -27,8 +28,10 @@ void KQPfUIMenuGarageMain::OnCreate() {
         return;
     _groups.Set(*_layoutTop, *_layoutLeft, *_layoutRight, *_layoutBottom);
 
-    if (_btnSettings)
+    if (_btnSettings) {
         _btnSettings->OnClick(this, [this] { OnButtonSetting(); });
+        _btnSettings->SetBackGesture(BackGesture::PressesWhenNothingCloses);
+    }
     if (!Wired(_btnAchievement) || !Wired(_uiMoney) || !Wired(_uiEnergy) || !Wired(_uiDayAndTime) ||
         !Wired(_uiNextTask))
         return;

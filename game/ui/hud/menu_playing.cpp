@@ -1,6 +1,7 @@
 #include "game/ui/hud/menu_playing.h"
 
 #include "engine/scene/scenes.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/archive/archive_manager.h"
@@ -79,8 +80,10 @@ void KQPfUIMenuPlaying::OnCreate() {
 }
 
 void KQPfUIMenuPlaying::_BindButtons() {
-    if (_btnSettings)
+    if (_btnSettings) {
         _btnSettings->OnClick(this, &KQPfUIMenuPlaying::_OnButtonSettings);
+        _btnSettings->SetBackGesture(BackGesture::PressesWhenNothingCloses);
+    }
     _btnPhoneForOrder->OnClick(this, [this] { OnButtonLaunchOrderApp(); });
     _btnCloseBranch->OnClick(this, [this] { OnButtonCloseBranch(); });
     _btnAchievement->OnClick(this, [this] { OnButtonAchievemenet(); });

@@ -1,5 +1,6 @@
 #include "game/ui/hud/pending_customer_order.h"
 
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/list_view.h"
 #include "engine/ui/label.h"
 #include "game/archive/archive_manager.h"
@@ -147,4 +148,7 @@ void KQPfUIPendingCustomerOrder::_SetWidth(float width) {
 
 void KQPfUIPendingCustomerOrder::_UpdateButtonIcon() {
     _btnExpandOrShrink->SetIcon(_IsExpandedOrExpanding() ? _buttonIconShrink : _buttonIconExpand);
+    // Opened wide, the list is a panel that the back gesture closes.
+    _btnExpandOrShrink->SetBackGesture(_IsExpandedOrExpanding() ? BackGesture::Presses
+                                                                : BackGesture::Ignores);
 }

@@ -1,6 +1,7 @@
 #include "game/ui/tutorial/slide_in_panels.h"
 
 #include "engine/tween/tween.h"
+#include "engine/ui/controls/button.h"
 #include "game/ui/kit/buttons/simple_button.h"
 #include "game/ui/tutorial/tutorial_tap.h"
 
@@ -15,6 +16,7 @@ void SlideInButtonPanel::OnCreate() {
         ReturnToPool(_tutorialTap);
         _OnButtonClicked();
     });
+    _Button()->SetBackGesture(_IsAWayBack() ? BackGesture::Presses : BackGesture::Ignores);
     _posButtonCloseStore = _Button()->LocalPosition();
     _ShowButton(false, false);
 }

@@ -23,6 +23,8 @@ protected:
 
     virtual KQPfUISimpleButton* _Button() const = 0;
     virtual void _OnButtonClicked() = 0;
+    /// Whether the button closes what the player is at, so that the back gesture presses it.
+    virtual bool _IsAWayBack() const { return false; }
 
     void _SlideIn();
     /// False when it shows one already.
@@ -55,6 +57,7 @@ public:
 private:
     KQPfUISimpleButton* _Button() const override { return _btnExitFacility; }
     void _OnButtonClicked() override;
+    bool _IsAWayBack() const override { return true; }
 
     Callback<void(KQPfUIQueryExitFacility&)> _onExit;
     KQInteractionType _actionType = KQInteractionType::None;

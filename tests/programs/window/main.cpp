@@ -30,6 +30,8 @@ void Report(const Platform& platform) {
         if (touch.phase == TouchPhase::Moved &&
             touch.position == kStick.center + Vec2{0, kStick.radius})
             Say("stick up");
+    if (GetInput().BackGestureMade())
+        Say("back");
 }
 
 }  // namespace

@@ -86,6 +86,8 @@ public:
         _Keys({});
     }
 
+    void Back() override { _Send("key Escape"); }
+
 private:
     void _Mouse(Vec2 at, std::string_view button) const {
         const int height = _window.ScreenSize().y;

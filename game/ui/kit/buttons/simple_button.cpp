@@ -20,6 +20,12 @@ void SimpleButtonBase::OnCreate() {
     _MyAwake();
 }
 
+void SimpleButtonBase::SetBackGesture(BackGesture gesture) {
+    for (Button* button : {_btnNormal.Get(), _btnDisabled.Get()})
+        if (button)
+            button->backGesture = gesture;
+}
+
 void SimpleButtonBase::SetEnabled(bool enabled) {
     if (std::exchange(_enabled, enabled) != enabled)
         _ShowState();

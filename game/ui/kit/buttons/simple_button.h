@@ -4,6 +4,7 @@
 
 class Button;
 class KQFXBase;
+enum class BackGesture : int32_t;
 class RectTransform;
 
 /// A count on a button or a tab. Showing and counting are independent.
@@ -63,6 +64,9 @@ public:
     void SetIcon(SpritePtr icon) { SetSprite(_icon, std::move(icon)); }
     void ShowIcon(bool show);
     void ShowMainTitle(bool show);
+
+    /// What the back gesture (Escape on a desktop) does with the button, enabled or not.
+    void SetBackGesture(BackGesture gesture);
 
     /// The KQFXBase components of its own node.
     void StartButtonClickFX();

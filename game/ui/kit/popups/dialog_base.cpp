@@ -1,6 +1,7 @@
 #include "game/ui/kit/popups/dialog_base.h"
 
 #include "engine/tween/tween.h"
+#include "engine/ui/controls/button.h"
 #include "game/ui/kit/buttons/simple_button.h"
 
 namespace {
@@ -34,6 +35,7 @@ void DialogBase::_BindExitButtons(const Action& onExit) {
     if (!_btnExit)
         return;
     _btnExit->OnClick(this, onExit);
+    _btnExit->SetBackGesture(BackGesture::Presses);
     if (!_btnExitForBorder)
         return;
     // Or the second half of a double tap would close what the first has opened.
