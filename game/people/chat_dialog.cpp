@@ -28,6 +28,7 @@ bool KQPfCustomerChatDialog::_VeryfyAwake() {
         !Wired(_textTalks) || !Wired(_tails) || !Wired(_veil))
         return false;
     _originalPivotScale = _pivot->LocalScale();
+    _originalCanvasScale = _rootTalk->Parent()->LocalScale();
     _originalPivotPosition = _pivot->LocalPosition();
     _originalRootOrderMenuSize = _rootOrderMenu->Size();
     for (const RectTransform* tail : _tails)
@@ -254,6 +255,7 @@ void KQPfCustomerChatDialog::_KeepOnScreen(std::vector<Rect>& placed) {
         return;
     _pivot->SetLocalPosition(_originalPivotPosition);
     _KeepTailsOverTheSpeaker(0, 0);
+    _KeepReadable();
     // Turned to the eye, the balloon of somebody at the player's shoulder reaches past it: drawn,
     // it would be smeared over the screen's edge and the buttons there.
     const bool behind = _ReachesBehindTheEye();
@@ -305,12 +307,33 @@ void KQPfCustomerChatDialog::_KeepOnScreen(std::vector<Rect>& placed) {
         up += away.y * perPixel->up;
         place();
     }
+    // Away from the middle of the view the balloon is drawn a little larger: its top may have
+    // grown into the HUD again.
+    shift(down, DownBelowTheHud, &PerPixel::up, glm::length(alongHeight));
     _HideBehindTheHud(shown && IsCoveredByTheHud(*shown));
     if (shown && !_isBehindTheHud)
         placed.push_back(*shown);
     _KeepTailsOverTheSpeaker(
         glm::dot(aside, alongWidth) / glm::dot(alongWidth, alongWidth) * balloon->Size().x,
         balloon->Size().x);
+}
+
+void KQPfCustomerChatDialog::_KeepReadable() {
+    Node& canvas = *_rootTalk->Parent();
+    canvas.SetLocalScale(_originalCanvasScale);
+    const RectTransform* balloon = _Balloon();
+    const std::optional<Rect> shown = _Projected();
+    if (!_rootTalk->IsActiveSelf() || !balloon || !shown || balloon->Size().y <= 0)
+        return;
+    float text = kInfinity;  // Units of the balloon's canvas.
+    for (const Label* label : _textTalks)
+        if (label->IsActiveAndEnabled() && !label->Text().empty())
+            text = std::min(text, label->Layout().fontSize);
+    const float pixelsPerUnit = shown->size.y / balloon->Size().y;
+    const float onScreen = text * pixelsPerUnit;
+    const float wanted = _smallestTextOnScreen * Canvas::ScaleFactor();
+    if (onScreen > 0 && onScreen < wanted)
+        canvas.SetLocalScale(_originalCanvasScale * (wanted / onScreen));
 }
 
 void KQPfCustomerChatDialog::_HideBehindTheHud(bool hide) {
@@ -335,6 +358,7 @@ void KQPfCustomerChatDialog::Cleanup() {
     SetActive(_rootTalk->Parent(), true);
     _pivot->SetLocalScale(_originalPivotScale);
     _pivot->SetLocalPosition(_originalPivotPosition);
+    _rootTalk->Parent()->SetLocalScale(_originalCanvasScale);
     _KeepTailsOverTheSpeaker(0, 0);
     _HideBehindTheHud(false);
 }

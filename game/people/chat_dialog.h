@@ -32,6 +32,9 @@ public:
     float _tailInset = 0;  ///< Canvas units that a tail keeps from its balloon's side.
     /// Over both balloons: hides them while their speaker is behind a control of the HUD.
     Ref<CanvasGroup> _veil;
+    /// Units of the screen's canvas below which the talk is never drawn: a balloon far off grows
+    /// until its text is that large.
+    float _smallestTextOnScreen = 0;
 
     /// As many as it has icons for.
     void ShowChatDialogMenu(const std::vector<KQMenuType>& menuTypes, Action onExit,
@@ -60,6 +63,9 @@ private:
     const RectTransform* _Balloon() const;
     /// Places every balloon that shows, once a frame.
     class Shown;
+    /// Grows the balloons, from their size in the template, until the talk's text is no smaller
+    /// on the screen than `_smallestTextOnScreen`.
+    void _KeepReadable();
     /// Whether a corner of the balloon chosen to show lies at or behind the camera's eye.
     bool _ReachesBehindTheEye() const;
     std::optional<Rect> _Projected() const;
@@ -79,6 +85,7 @@ private:
 
     bool _verifiedAwake = false;
     Vec3 _originalPivotScale{1};
+    Vec3 _originalCanvasScale{1};
     Vec3 _originalPivotPosition{0};
     Vec2 _originalRootOrderMenuSize{0};
     std::vector<Vec2> _tailHomes;  ///< Anchored positions, as the template placed them.

@@ -1,3 +1,5 @@
+#include "engine/render/sprite.h"
+#include "engine/scene/resources.h"
 #include "game/catalog/menu_type_list.h"
 #include "game/core/define.h"
 #include "game/core/money.h"
@@ -187,6 +189,16 @@ TEST_F(ShippedTables, EveryTalkHasItsWordsAndItsFace) {
     }
     EXPECT_NE(talks.GetConvertedTalkType(KQCustomerTalkType::NoIngredient_Random),
               KQCustomerTalkType::None);
+}
+
+// Those who turn away from a busy truck and still praise it smile as they say so.
+TEST_F(ShippedTables, PraiseIsNeverSaidWithAFrown) {
+    using enum KQCustomerTalkType;
+    const KQStaticDataCustomerTalk& talks = tables.CustomerTalk;
+    for (const KQCustomerTalkType praise : {NoAvailableCounter4, NoAvailableCounter10})
+        for (const char* frown : {"Icons/Emoji/Angry", "Icons/Emoji/Sad", "Icons/Emoji/Worried"})
+            EXPECT_NE(talks.GetEmojiSpriteOf(praise), *GetResources().Load<SpritePtr>(frown))
+                << KQLocaleHandler::CustomerTalkOf(praise) << " with " << frown;
 }
 
 TEST_F(ShippedTables, EveryTaskReadsAsAWholeSentence) {

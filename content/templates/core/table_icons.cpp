@@ -12,6 +12,10 @@ struct EmojiIcon {
 constexpr EmojiIcon kEmojiIcons[] = {
     {"Icons/Emoji/Angry", "😠"},
     {"Icons/Emoji/Sad", "😞"},
+    {"Icons/Emoji/Surprised", "😮"},
+    {"Icons/Emoji/Unsure", "😕"},
+    {"Icons/Emoji/Worried", "😟"},
+    {"Icons/Emoji/Yum", "😋"},
     {"Icons/Section", "🏗"},
     {"Icons/Services/CleanupEmptyBox", "📦"},
     {"Icons/Services/Delivery", "🛵"},

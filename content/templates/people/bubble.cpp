@@ -69,6 +69,7 @@ void BuildBubble(Node& root) {
     // What a speaker in view says is read past the truck's window frames and counters.
     canvas.Get<Canvas>()->drawnOverWorld = true;
     bubble._veil = canvas.Add<CanvasGroup>();
+    bubble._smallestTextOnScreen = kSmallestText;
     AddOrderLayout(bubble, canvas);
     AddTalkLayout(bubble, canvas);
 }

@@ -2,6 +2,8 @@
 
 #include "engine/tween/tween.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_tweens.h"
 #include "game/ui/kit/buttons/simple_button.h"
 #include "game/ui/tutorial/tutorial_tap.h"
 
@@ -17,7 +19,7 @@ void SlideInButtonPanel::OnCreate() {
         _OnButtonClicked();
     });
     _Button()->SetBackGesture(_IsAWayBack() ? BackGesture::Presses : BackGesture::Ignores);
-    _posButtonCloseStore = _Button()->LocalPosition();
+    _posButtonCloseStore = _Button()->GetNode().Get<RectTransform>()->AnchoredPosition();
     _ShowButton(false, false);
 }
 
@@ -41,13 +43,14 @@ bool SlideInButtonPanel::_TryToShowTapHand() {
 
 void SlideInButtonPanel::_ShowButton(bool show, bool withEffect) {
     KQPfUISimpleButton& button = *_Button();
-    const Vec3 shown = _posButtonCloseStore;
-    const Vec3 hidden = shown + _posButtonHideOffset;
+    RectTransform& rect = *button.GetNode().Get<RectTransform>();
+    const Vec2 shown = _posButtonCloseStore;
+    const Vec2 hidden = shown + Vec2(_posButtonHideOffset);
     tween::Kill(button.GetNode());
     button.ShowObject(show || withEffect, false);
     if (!withEffect)
-        return button.SetLocalPosition(show ? shown : hidden);
-    tween::MoveLocal(button.GetNode(), show ? shown : hidden, kSlideDuration)
+        return rect.SetAnchoredPosition(show ? shown : hidden);
+    tween::MoveAnchored(rect, show ? shown : hidden, kSlideDuration)
         .From(show ? hidden : shown)
         .OnComplete({button, [&button, show] { button.ShowObject(show, false); }});
 }

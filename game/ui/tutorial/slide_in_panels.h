@@ -34,7 +34,9 @@ private:
     void _ShowButton(bool show, bool withEffect);
 
     Lease<KQPfUITutorialTap> _tutorialTap;
-    Vec3 _posButtonCloseStore{0};
+    /// Where the button rests, from its anchors, so that it keeps its corner when the screen
+    /// changes its shape.
+    Vec2 _posButtonCloseStore{0};
 };
 
 /// The button that leaves a counter or a machine.

@@ -517,10 +517,10 @@ TEST_F(TutorialTest, SpeechBubblesThatWouldOverlapEndApart) {
         Vec3 first, second;  ///< Where they speak from, in metres.
         Way way;             ///< Where the second balloon goes.
     } cases[] = {
-        {"side by side", {-0.2f, 0.2f, 5}, {0.2f, 0.2f, 5}, Way::Up},
+        {"side by side", {-0.2f, 0.05f, 5}, {0.2f, 0.05f, 5}, Way::Up},
         {"one behind the other", {0, 0.1f, 4}, {0.1f, 0.3f, 6}, Way::Up},
-        {"side by side below the HUD", {-0.2f, 0.75f, 5}, {0.2f, 0.75f, 5}, Way::Aside},
-        {"one over the other below the HUD", {0, 0.75f, 5}, {0, 0.7f, 5}, Way::Nowhere},
+        {"side by side below the HUD", {-0.2f, 0.72f, 5}, {0.2f, 0.72f, 5}, Way::Aside},
+        {"one over the other below the HUD", {0, 0.72f, 5}, {0, 0.67f, 5}, Way::Nowhere},
     };
     for (const auto& c : cases) {
         Node& first = PointAt(c.first);
@@ -564,6 +564,26 @@ TEST_F(TutorialTest, ASpeechBubbleThatReachesBehindTheEyeIsNotDrawn) {
     RunFor(0.1f);
     bubble.Cleanup();
     EXPECT_TRUE(drawn()) << "back in the pool, ready for its next speaker";
+}
+
+// On a laptop's screen a customer's words are read as large as the smallest text of the HUD,
+// however far off the customer stands; one nearby speaks at the balloon's own size.
+TEST_F(TutorialTest, ASpeechBubblesTextIsNeverSmallerThanTheHudsSmallest) {
+    platform.screenSize = {1366, 768};
+    for (const float ahead : {2.0f, 8.0f, 25.0f}) {
+        auto& bubble = *PopChatDialog(PointAt({0, 0.2f, ahead}), {});
+        bubble.ShowChatDialogTalk("So busy! It must be good.", nullptr, nullptr, 0);
+        RunFor(0.5f);
+        const auto& balloon = *bubble._rootTalk->Get<RectTransform>();
+        const std::optional<Rect> shown = bubble.ShownOnScreen();
+        ASSERT_TRUE(shown) << ahead;
+        const float text = bubble._textTalks.back()->Layout().fontSize * shown->size.y /
+                           balloon.Size().y / Canvas::ScaleFactor();
+        EXPECT_GE(text, kit::kSmallestText - 0.5f) << ahead << " m ahead";
+        if (ahead < 3)
+            EXPECT_GT(text, kit::kSmallestText + 1) << "grown nearby";
+        bubble.DestroySelf();
+    }
 }
 
 // A customer who stands behind a card at the screen's side, farther in than the balloon may move
@@ -1050,6 +1070,26 @@ TEST_F(TutorialTest, TheLeaveButtonReportsItsInteractionFirstAndWorksAgainFromTh
         EXPECT_EQ(log, handlerReturnsIt ? "Machine_Unoccupy 7" : "Machine_Unoccupy 7 exit");
         EXPECT_FALSE(panel);
         EXPECT_FALSE(GetScenes().Find<KQPfUITutorialTap>());
+    }
+}
+
+// The player turns a phone, or resizes the window, between two visits to a station: each time the
+// button rests in the screen's bottom right corner, as it did the first time.
+TEST_F(TutorialTest, TheLeaveButtonKeepsItsCornerWhenTheScreenChangesShape) {
+    std::optional<Vec2> first;
+    for (const IVec2& size : {IVec2{1366, 768}, {900, 1000}, {1366, 768}}) {
+        platform.screenSize = size;
+        RunFrames(2);
+        Lease panel = Pool().PopupObject<KQPfUIQueryExitFacility>(PoolId::KQPfUIQueryExitFacility);
+        panel->ShowDialogBox(KQInteractionType::Machine_Unoccupy, 7,
+                             {Owner::Forever(), [](auto&) {}});
+        RunFor(1);
+        const Rect button = ScreenRectOf(panel->_btnExitFacility->GetNode());
+        const Vec2 gap = Vec2{float(size.x) - button.Max().x, button.min.y} / Canvas::ScaleFactor();
+        first = first.value_or(gap);
+        EXPECT_NEAR(gap.x, first->x, 1) << size.x << "x" << size.y;
+        EXPECT_NEAR(gap.y, first->y, 1) << size.x << "x" << size.y;
+        panel->DestroySelf();
     }
 }
 
