@@ -56,7 +56,7 @@ TEST(Catalog, ListsHoldTheNamedMembersInOrder) {
     EXPECT_EQ(GetAllInventoryTypeIngredient().size(), 26u);
     EXPECT_EQ(GetAllContainerBoxTypes().size(), 44u);
     EXPECT_EQ(GetAllInteractableKinds().size(), 31u);
-    EXPECT_EQ(GetAllInteractableActions().size(), 26u);
+    EXPECT_EQ(GetAllInteractableActions().size(), 27u);
     EXPECT_EQ(GetAllStaffTypes().size(), 13u);
     EXPECT_THAT(
         Numbers(GetAllInteractableMachineTypes()),

@@ -32,7 +32,7 @@ TEST_F(LocaleHandlerTest, EveryValueThatHasANameHasItInEnglish) {
     EXPECT_EQ(CountNamed<KQFoodTruckKind>(Locale::NameOfFoodTruck), 3);
     EXPECT_EQ(CountNamed(Locale::DescriptionOfFoodTruckFacility), 19);
     EXPECT_EQ(CountNamed(Locale::NameOfCounter), CountNamed(Locale::NameOfMenuServeTable));
-    EXPECT_EQ(CountNamed(Locale::GetInteractableActionName), 25);
+    EXPECT_EQ(CountNamed(Locale::GetInteractableActionName), 26);
     EXPECT_EQ(CountNamed(Locale::NameOfBranch), 3);
     EXPECT_EQ(CountNamed(Locale::DescriptionOfBranch), 3);
     EXPECT_EQ(CountNamed(Locale::NameOfStoreService), 1);
