@@ -234,6 +234,12 @@ private:
     // Aiming.
     /// The name of what the reticle is on goes while the player works at a facility.
     void _ShowAimHint(bool show);
+    /// It stays while what it names is aimed at, but waits while the view is turned for the player.
+    void _ShowHint(const std::string& hint) const;
+    /// Tells the player that the view is turned for them, by so many degrees over so many
+    /// seconds, and keeps the aim's hints back meanwhile.
+    void _SayTheViewTurns(float degrees, float seconds);
+    void _UpdateForTheViewTurns();
     /// For a player that goes with its store: the banner stays on into the garage.
     void _ForgetAimHint();
     void _UpdateForAimingStaff();
@@ -405,6 +411,7 @@ private:
     float _cameraLootAtMaxPos = 0;
     float _cameraLookAtMoveSpeed = 1;  ///< Height for one look unit.
     std::optional<ScriptedTurn> _scriptedTurn;
+    std::optional<double> _theViewTurnsUntil;  ///< Game time until which that is said.
     EasedLook _easedLook;
 
     Lease<KQPfInteractableObjectBase> _currentTargetInteractable;

@@ -62,6 +62,7 @@ void KQPfCharacterPlayer::OnUpdate() {
     _UpdateForPositionOfInstallableItem();
     _UpdateForCheckout();
     _UpdateScriptedTurn(dt);
+    _UpdateForTheViewTurns();
 }
 
 void KQPfCharacterPlayer::SetGameController(ControllerGame* controller) {

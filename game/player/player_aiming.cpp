@@ -1,3 +1,4 @@
+#include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "game/archive/archive_manager.h"
 #include "game/kitchen/boxes/ad_container_box.h"
@@ -25,11 +26,13 @@ constexpr float kHintFadeOut = 0.2f;
 /// a can across the square looks near enough to throw at.
 constexpr float kThrowReach = 9;
 
-/// It stays while the aim does.
-void ShowHint(const std::string& hint) {
-    if (!hint.empty())
-        KQPfUIWhatToDo::Instance()->ShowWhatToDoUntilHidden(hint);
-}
+/// Said while the view is turned for the player, towards a task's target, so that a drag that
+/// the turn ignores is not taken for one that turned too far or too little.
+constexpr std::string_view kTheViewTurns = "TextTheViewTurnsToTheTask";
+/// Degrees of a turn that a player notices.
+constexpr float kNoticedTurn = 10;
+/// Seconds for which it is said after the turn, to be read.
+constexpr float kTheViewTurnsReadingTime = 1.5f;
 
 /// Once the aim has left what it names; a message that has replaced it stays.
 void HideHint(const std::string& hint) {
@@ -131,13 +134,36 @@ std::string HintFor(const KQPfNPCStaffBase& staff) {
 void KQPfCharacterPlayer::_ForgetAimHint() {
     HideHint(std::exchange(_aimHint, {}));
     HideHint(std::exchange(_pastTheBoxHint, {}));
+    _theViewTurnsUntil.reset();
+    HideHint(Localized(kTheViewTurns));
 }
 
 void KQPfCharacterPlayer::_ShowAimHint(bool show) {
     if (show)
-        ShowHint(_aimHint);
+        _ShowHint(_aimHint);
     else
         HideHint(_aimHint);
+}
+
+void KQPfCharacterPlayer::_ShowHint(const std::string& hint) const {
+    // What the turn sweeps past waits: the turn is told of first.
+    if (!hint.empty() && !_theViewTurnsUntil)
+        KQPfUIWhatToDo::Instance()->ShowWhatToDoUntilHidden(hint);
+}
+
+void KQPfCharacterPlayer::_SayTheViewTurns(float degrees, float seconds) {
+    if (degrees < kNoticedTurn || IsOccupyingSomething())
+        return;
+    _theViewTurnsUntil = Time::Now() + seconds + kTheViewTurnsReadingTime;
+    KQPfUIWhatToDo::Instance()->ShowWhatToDoUntilHidden(Localized(kTheViewTurns));
+}
+
+void KQPfCharacterPlayer::_UpdateForTheViewTurns() {
+    if (!_theViewTurnsUntil || Time::Now() < *_theViewTurnsUntil)
+        return;
+    _theViewTurnsUntil.reset();
+    HideHint(Localized(kTheViewTurns));
+    _ShowHint(_pastTheBoxHint.empty() ? _aimHint : _pastTheBoxHint);
 }
 
 void KQPfCharacterPlayer::_UpdateForAimingStaff() {
@@ -162,7 +188,7 @@ void KQPfCharacterPlayer::_OnEnterStaff(KQPfNPCStaffBase& staff) {
     }
     staff.ShowStaffOutline(true);
     _aimHint = HintFor(staff);
-    ShowHint(_aimHint);
+    _ShowHint(_aimHint);
 }
 
 void KQPfCharacterPlayer::_UpdateForAimingInteractable() {
@@ -188,7 +214,7 @@ void KQPfCharacterPlayer::_UpdateForFacilityPastTheBox(const KQPfInteractableObj
     HideHint(std::exchange(_pastTheBoxHint, {}));
     if (facility) {
         _pastTheBoxHint = HintPastTheBox(*box, *facility);
-        ShowHint(_pastTheBoxHint);
+        _ShowHint(_pastTheBoxHint);
     }
 }
 
@@ -230,7 +256,7 @@ void KQPfCharacterPlayer::_OnEnterInteractable(KQPfInteractableObjectBase& objec
     const bool throwsBox =
         _IsHoldingEmptyBox() && IsInteractableKindTrashCan(object.InteractableType());
     _aimHint = throwsBox ? Localized(terms::WhatToDoTapToThrowAwayBox) : HintFor(object);
-    ShowHint(_aimHint);
+    _ShowHint(_aimHint);
     if (CanInstallInteractableTypeAtPlace(object.InteractableType()))
         _inputSimulator->StartMonitoringHold();
     _ShowContentsOf(object);

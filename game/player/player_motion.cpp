@@ -254,6 +254,7 @@ void KQPfCharacterPlayer::TryToShowCameraAtTarget(const Node* target) {
         .endHeight = Lerp(_cameraLootAtMinPos, _cameraLootAtMaxPos, kTurnEndHeight),
         .duration = angle / Clamp(angle * kTurnsPerSecond, kSlowestTurn, kFastestTurn),
     };
+    _SayTheViewTurns(angle, _scriptedTurn->duration);
     _uiInteractableAction->ResetAllContinuousButtonWorking();
 }
 

@@ -12,8 +12,10 @@
 #include "game/people/staff_base.h"
 #include "game/store/guide_line.h"
 #include "game/store/points/wait_line.h"
+#include "game/tables/locale_handler.h"
 #include "game/tables/static_data.h"
 #include "game/ui/hud/interactable_actions.h"
+#include "game/ui/kit/popups/banners.h"
 #include "tests/play/play_test.h"
 
 namespace {
@@ -508,18 +510,27 @@ TEST_F(Walking, ThePlayerKeepsOutOfPeopleAndIsNotHeldUpByThem) {
     }
 }
 
-TEST_F(Walking, AScriptedTurnIgnoresDragsAndEndsFacingItsTarget) {
+// The drags are the turn's to ignore; the player is told that the view is being turned for them,
+// for a moment after the turn too, so that they are not taken for drags that turned too far.
+TEST_F(Walking, AScriptedTurnIgnoresDragsSaysSoAndEndsFacingItsTarget) {
     SkipGuidance();
     EnterStore();
+    const auto saysTheViewTurns = [] {
+        return KQPfUIWhatToDo::Instance()->IsShowing(Localized("TextTheViewTurnsToTheTask"));
+    };
     Node& target = CreateNode("Target");
     for (const float yaw : {0.0f, 150.0f}) {
         const Vec3 way = Player().Rotation() * Yaw(yaw) * axis::kForward;
         target.SetPosition(Player().Position() + way * 5.0f);
         Player().TryToShowCameraAtTarget(&target);
         robot.Drag({640, 360}, {640 + yaw, 360}, 0.3f);
+        EXPECT_EQ(saysTheViewTurns(), yaw > 0) << yaw;
         robot.Wait(1);
         EXPECT_LT(Angle(Flat(View().Forward()), way), 0.2f) << yaw;
+        EXPECT_EQ(saysTheViewTurns(), yaw > 0) << "still there to be read";
     }
+    robot.Wait(1.5f);
+    EXPECT_FALSE(saysTheViewTurns());
 }
 
 TEST_F(Walking, TheViewStopsWithTheFingerAndTurnsInProportionToTheDrag) {
