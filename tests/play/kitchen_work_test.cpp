@@ -1,5 +1,6 @@
 #include "content/models/store/branch_plan.h"
 #include "game/catalog/menu_type_list.h"
+#include "game/dialogs/kitchen/cooking_panels.h"
 #include "game/dialogs/kitchen/order_board.h"
 #include "game/dialogs/kitchen/order_board_row.h"
 #include "game/kitchen/boxes/container_box.h"
@@ -27,6 +28,7 @@ constexpr KQType kBun = KQType::Ingredient_HotDog_Bun;
 constexpr KQType kSausage = KQType::Ingredient_HotDog_Sausage;
 constexpr KQType kStorage = KQType::IngredientsStorage;
 constexpr KQMenuType kHotDog = KQMenuType::HotDog_Classic;
+constexpr KQMenuType kCheeseDog = KQMenuType::HotDog_Cheese;
 const Vec3 kDelivery = branch_plan::PlanOf(KQCityType::City1).delivery.position;
 
 class KitchenWork : public PlayTest {
@@ -234,6 +236,36 @@ TEST_F(KitchenWork, TheLeaveButtonKeepsItsPlaceWhileADishIsMade) {
     robot.Wait(2);
     robot.onFrame = nullptr;
     EXPECT_THAT(misses, testing::IsEmpty());
+}
+
+// Once a dish is done, the list of dishes comes back for the next, under a finger that may be on
+// its way to a row: no row moves while the finished box flies to the shelf, nor after.
+TEST_F(KitchenWork, TheListOfDishesStaysPutUnderTheFingerAfterADish) {
+    EnterStore();
+    jobs::FetchIngredient(robot, Truck(), kSausage);
+    jobs::FillMachine(robot, Station());
+    jobs::GrillBatch(robot, Station(), kSausage);
+    const auto rowOf = [](KQMenuType menu) {
+        return sight::Find<KQPfUIChooseMenuToCookItem>(
+            [&](const KQPfUIChooseMenuToCookItem& row) { return row.MenuType() == menu; });
+    };
+    robot.WaitUntil("the list of dishes", [&] { return rowOf(kCheeseDog) != nullptr; });
+    robot.Wait(1);
+    const std::optional<Vec2> atRest = sight::TouchPointOf(rowOf(kCheeseDog)->_button->GetNode());
+    ASSERT_TRUE(atRest);
+    jobs::Assemble(robot, Station(), kHotDog);
+    const double done = Time::Now();
+    std::set<std::string> moves;  ///< Where and when, a tenth of a second after the dish.
+    robot.onFrame = [&] {
+        const KQPfUIChooseMenuToCookItem* row = rowOf(kCheeseDog);
+        if (const auto now = row ? sight::TouchPointOf(row->_button->GetNode()) : std::nullopt;
+            now && Distance(*now, *atRest) > 1)
+            moves.insert(
+                fmt::format("{:.1f} s: {:.0f}, {:.0f}", Time::Now() - done, now->x, now->y));
+    };
+    robot.Wait(3);
+    robot.onFrame = nullptr;
+    EXPECT_THAT(moves, testing::IsEmpty()) << "at rest at " << atRest->x << ", " << atRest->y;
 }
 
 TEST_F(KitchenWork, QuickTapsOnAStationsTrayAllCount) {

@@ -16,7 +16,7 @@ void KQPfCookingMachineMainBase::_OnVerifyAwake() {
 }
 
 void KQPfCookingMachineMainBase::_OnOccupyingByPlayer(KQPfCharacterPlayer& player) {
-    _TryToShowChooseMenuToCookUI(true);
+    _TryToShowChooseMenuToCookUI(true, true);
     CookingStation::_OnOccupyingByPlayer(player);
 }
 

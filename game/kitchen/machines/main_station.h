@@ -65,7 +65,9 @@ private:
     bool _CheckAnswer() const;
     Routine _CoroutineCompleteMenu(KQMenuType menu, Units units);
 
-    void _TryToShowChooseMenuToCookUI(bool byPlayer);
+    /// It slides in as the player comes to the station. Once they work at it, it comes back in its
+    /// place at once, since a finger may already be on its way to one of its rows.
+    void _TryToShowChooseMenuToCookUI(bool byPlayer, bool slideIn);
     void _TryToShowCookingMenuRecipeUI();
     void _TryToShowUIMenuInMachine();
     void _RefreshPanels();

@@ -97,7 +97,7 @@ void KQPfCookingMachineMainBase::ResetMachine(bool byPlayer, bool resetByUnoccup
     _remainedTimeForCheckAnswerComplete.reset();
     ReturnToPool(_uiCookingMenuRecipe);
     ReturnToPool(_uiMenuInMachine);
-    _TryToShowChooseMenuToCookUI(byPlayer && !resetByUnoccupy);
+    _TryToShowChooseMenuToCookUI(byPlayer && !resetByUnoccupy, false);
 }
 
 KQMenuType KQPfCookingMachineMainBase::FinishingMenu() const {

@@ -15,7 +15,7 @@ constexpr KQMenuType kTaughtMenu = KQMenuType::HotDog_Classic;
 constexpr KQType kTaughtGrillFood = KQType::Ingredient_HotDog_Sausage;
 }  // namespace
 
-void KQPfCookingMachineMainBase::_TryToShowChooseMenuToCookUI(bool byPlayer) {
+void KQPfCookingMachineMainBase::_TryToShowChooseMenuToCookUI(bool byPlayer, bool slideIn) {
     ReturnToPool(_uiChooseMenuToCook);
     if (!byPlayer || !ParentFoodTruckRef())
         return;
@@ -31,7 +31,7 @@ void KQPfCookingMachineMainBase::_TryToShowChooseMenuToCookUI(bool byPlayer) {
     _uiChooseMenuToCook->SetAllPossibleMenuTypes(menus);
     _uiChooseMenuToCook->OnButtonClickMenuToCook = {
         this, [this](KQMenuType menu) { _ProcessClickFoodToChooseMenu(menu, true); }};
-    _uiChooseMenuToCook->ShowDialogBox(true);
+    _uiChooseMenuToCook->ShowDialogBox(slideIn);
 }
 
 void KQPfCookingMachineMainBase::_TryToShowCookingMenuRecipeUI() {
