@@ -97,6 +97,13 @@ TableChair TableToLeadTo() {
     return {};
 }
 
+/// With no table to clear yet, a guest must be served first; but from the closing hour, when the
+/// player is told to close up and whatever waits is refunded, serving makes no table to clear:
+/// the task waits for the next day, and nothing points away from it meanwhile.
+KQPfStaffOccupyFacilityBase* ServingForATable(const KQPfCharacterPlayer& player) {
+    return GameManager().DayAndNight().IsStoreClosingTime() ? nullptr : NextServingStep(player);
+}
+
 /// For the tasks that are done while working at one; null for the others.
 KQPfStaffOccupyFacilityBase* FacilityToWorkAt(const Task& task, const KQPfCharacterPlayer& player) {
     const KQFoodTruckType truck = task.TargetFoodTruckType;
@@ -172,10 +179,9 @@ GuidanceTarget ArrowTargetOf(const Task& task, const KQPfCharacterPlayer& player
             Stock().FindMachineToFillWith(kRaw, type, task.FindTotalyEmptyStorageOnPlaceStock));
     case Task_TrashEmptyContainerBox: return Over(NearestTrashCan(player));
     case Task_CleanTable:
-        // With nobody at a table yet, a guest must be served first.
         if (const TableChair table = TableToLeadTo())
             return Over(table.table);
-        return Over(NextServingStep(player));
+        return Over(ServingForATable(player));
     case Task_PlaceBranchFurniture:
         if (!HoldsBoxOf(player, type))
             return Over(Stock().FindContainerBoxWith(type));
@@ -220,7 +226,7 @@ Node* PathTargetOf(const Task& task, const KQPfCharacterPlayer& player) {
         // The table stands in a hole of the walkable floor: the line ends where a busser stands.
         if (const auto [table, chair] = TableToLeadTo(); table)
             return table->GetChairCleaningPoint(chair);
-        return WorkingPointOf(NextServingStep(player));
+        return WorkingPointOf(ServingForATable(player));
     }
     default: return WorkingPointOf(FacilityToWorkAt(task, player));
     }

@@ -412,6 +412,33 @@ TEST_F(GuidanceTest, WithNoTableToClearTheGuideLeadsToServingAndThenToTheSeatedG
     EXPECT_TRUE(ArrowIsOn(table) && LineShows());
 }
 
+// From the closing hour serving brings no guest to a table: with none to clear and nobody seated,
+// the task waits for the next day, and neither arrow nor line leads to the counter or the station.
+// A guest who still eats is a table to lead to.
+TEST_F(GuidanceTest, FromTheClosingHourATableTaskLeadsOnlyToATable) {
+    FollowWith({Task_CleanTable, KQType::None, Expected::Table, KQFoodTruckType::None});
+    SaveTable(false);
+    StartDay();
+    const Vec3 inTheSquare = Player().GetPosition();
+    StandBeside(*ObjectOf(Expected::Counter));
+    RunFor(0.5f);
+    ASSERT_TRUE(ArrowIsOn(ObjectOf(Expected::Counter)) && LineShows());
+    Player().SetPosition(inTheSquare);
+
+    constexpr float kHour = 3600;
+    GameManager().DayAndNight().ResetElapsedSecondsWith(float(Tables().StoreOption.ClosingHour) *
+                                                        kHour);
+    RunFor(1);
+    EXPECT_TRUE(Day().GetNode().GetAllInChildren<KQPfTargetIndicator>().empty());
+    EXPECT_FALSE(MarkerShows() || LineShows());
+
+    KQPfTableBase* table = GameManager().Stock().Table_GetAll().front();
+    ASSERT_GE(table->TryOccupyTableForCustomer(&CreateNode("Guest").Add<KQPfNPCCustomerDummy>()),
+              0);
+    RunFor(1);
+    EXPECT_TRUE(ArrowIsOn(table) && LineShows());
+}
+
 // A dish made that nobody ordered, and an order already put out at the window for its customer to
 // take, leave nothing to do at the window: the next step is the customer at the counter.
 TEST_F(GuidanceTest, ALeftOverDishAndAnOrderPutOutLeadToTheCounterNotTheWindow) {
