@@ -341,6 +341,30 @@ TEST_F(Walking, ASlantingWalkIntoTheDoorwaySlidesAlongItsFrameAndIn) {
     }
 }
 
+// Along the back of the truck towards the doorway, heading a little past it, the body runs into
+// the far side of the way in, beside the other leaf: it turns in there at its pace, where it had
+// crept along that side, held beside the leaf for as long as the stick was held.
+TEST_F(Walking, AWalkAlongTheBackIntoTheDoorwaysFarSideTurnsInAtItsPace) {
+    using namespace truck_plan;
+    /// Degrees past the middle of the doorway that the walk heads.
+    constexpr float kPast = 25;
+    SkipGuidance();
+    EnterStore();
+    const Node& end = *Truck()._foodTruckEnd;
+    const auto inside = [&] {
+        return Room(1).Contains(end.InverseTransformPoint(Player().Position()));
+    };
+    for (const Bounds& leaf : OpenDoorLeaves()) {
+        const float outwards = leaf.Center().x < kAisleMiddle ? -1 : 1;
+        robot.WalkTo(end.TransformPoint({kAisleMiddle + outwards * 2, 0, leaf.min.z - 0.8f}));
+        robot.LookAt(end.TransformPoint({kAisleMiddle, 1.55f, RearWall(1)}));
+        Player().SetHorizontalRotateAngle(EulerAngles(Player().Rotation()).y - outwards * kPast);
+        for (int step = 0; step < 40 && !inside(); ++step)
+            robot.Stick({0, 1}, 0.05f);
+        EXPECT_TRUE(inside()) << outwards;
+    }
+}
+
 // The ledge under the windows stands out from the truck's side. Walked into at a slant from
 // beside the truck, at either end of the windows, or pushed along the side into that end, the body
 // is turned along the ledge and never tucks into the corner beside the window's frame, where the

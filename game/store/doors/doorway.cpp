@@ -20,6 +20,13 @@ Vec3 KQDoorway::Guide(Vec3 position, Vec3 step, float radius) const {
         return step;
     // Towards the middle at least as fast as through, but no further than the body fits.
     const float inwards = (at.x > 0 ? -1 : 1) * std::min(through, overhang);
-    local.x = at.x > 0 ? std::min(local.x, inwards) : std::max(local.x, inwards);
+    const bool intoTheSide = at.x > 0 ? local.x > inwards : local.x < inwards;
+    if (!intoTheSide)
+        return step;
+    // A walk along the wall that runs into the far side keeps its pace through the opening: turned
+    // only by as much as it went through, it crept along that side, held there beside the leaf.
+    const float pace = Length(Vec2{local.x, local.z});
+    local.x = inwards;
+    local.z = std::copysign(std::sqrt(std::max(pace * pace - inwards * inwards, 0.0f)), local.z);
     return node.Rotation() * local;
 }

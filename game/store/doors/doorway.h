@@ -11,7 +11,7 @@ public:
     float _reach = 0.8f;  ///< Metres before and behind the opening within which it guides a step.
 
     /// The step, in metres, of a body of `radius` at `position` that is headed through the opening
-    /// but would meet a side of its frame: turned towards the middle by as much as it goes through.
-    /// Any other step comes back as it was.
+    /// but would meet a side of its frame: turned towards the middle by as much as it goes through,
+    /// and through at the pace of the whole step. Any other step comes back as it was.
     Vec3 Guide(Vec3 position, Vec3 step, float radius) const;
 };
