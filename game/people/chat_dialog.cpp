@@ -223,21 +223,6 @@ std::optional<PerPixel> MetresPerPixel(const RectTransform& balloon) {
     return PerPixel{(corners[3] - corners[0]) / across, (corners[1] - corners[0]) / up};
 }
 
-/// Whether a control along the screen's sides or top, or a card anywhere, would cover more than a
-/// sliver of a balloon's edge.
-bool IsCoveredByTheHud(const Rect& balloon) {
-    constexpr float kSliver = 3;  ///< Canvas units.
-    const float sliver = kSliver * Canvas::ScaleFactor();
-    const auto covers = [&](const Rect& control) {
-        const Vec2 min = glm::max(balloon.min, control.min);
-        const Vec2 max = glm::min(balloon.Max(), control.Max());
-        return max.x - min.x > sliver && max.y - min.y > sliver;
-    };
-    return std::ranges::any_of(marker_band::SideControls(), covers) ||
-           std::ranges::any_of(marker_band::TopBandControls(), covers) ||
-           std::ranges::any_of(marker_band::Cards(), covers);
-}
-
 }  // namespace
 
 bool KQPfCustomerChatDialog::_ReachesBehindTheEye() const {
@@ -310,7 +295,7 @@ void KQPfCustomerChatDialog::_KeepOnScreen(std::vector<Rect>& placed) {
     // Away from the middle of the view the balloon is drawn a little larger: its top may have
     // grown into the HUD again.
     shift(down, DownBelowTheHud, &PerPixel::up, glm::length(alongHeight));
-    _HideBehindTheHud(shown && IsCoveredByTheHud(*shown));
+    _HideBehindTheHud(shown && marker_band::IsCoveredByTheHud(*shown));
     if (shown && !_isBehindTheHud)
         placed.push_back(*shown);
     _KeepTailsOverTheSpeaker(

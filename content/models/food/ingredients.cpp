@@ -112,9 +112,10 @@ struct Packing {
     float ease = 0;  ///< The room of a cell over that of a unit; below 1 they overlap.
 };
 
-/// The roomiest full grid in the fewest layers.
+/// The roomiest full grid in the fewest layers in which no two units meet, or the roomiest of all
+/// where there is none.
 Packing BestPacking(Vec2 size, Vec2 area, int count) {
-    constexpr float kTightest = 0.86f;
+    constexpr float kTightest = 1;
     Packing best;
     for (int layers = 1; layers <= count && best.ease < kTightest; ++layers) {
         const int perLayer = (count + layers - 1) / layers;
@@ -158,9 +159,18 @@ const Shape& IngredientShape(KQType type, FoodForm form) {
 }
 
 std::vector<Pose> PackedSlots(KQType type, FoodForm form, Vec2 area, int count) {
+    constexpr float kJitter =
+        0.003f;  ///< Metres each way, so that a full tray looks filled by hand.
     const Vec3 size =
         glm::max(IngredientShape(type, form).GetBounds().Size(), {0.01f, 0.008f, 0.01f});
-    const Packing packing = BestPacking({size.x, size.z}, area, count);
+    const float wobble = size.x > 1.3f * size.z ? 3 : 12;  // Degrees each way.
+    // What a unit covers turned by as much as it wobbles and moved by its jitter, so that two
+    // neighbours never reach into each other.
+    const float turn = wobble * kDegToRad;
+    const Vec2 reach = Vec2{size.x * std::cos(turn) + size.z * std::sin(turn),
+                            size.z * std::cos(turn) + size.x * std::sin(turn)} +
+                       2 * kJitter;
+    const Packing packing = BestPacking(reach, area, count);
     const IVec2 grid = packing.grid;
     const Vec2 gaps = grid - 1;
     const Vec2 pitch =
@@ -170,7 +180,6 @@ std::vector<Pose> PackedSlots(KQType type, FoodForm form, Vec2 area, int count) 
     // Layers are fanned out into the room that is left, so that they can be counted.
     const Vec2 spare = area - packing.footprint - gaps * pitch;
     const Vec2 fan = glm::min(spare / float(std::max(topLayer, 1)), 0.026f) * Vec2{1, -1};
-    const float wobble = size.x > 1.3f * size.z ? 3 : 12;
 
     std::vector<Pose> slots;
     for (int i = 0; i < count; ++i) {
@@ -178,8 +187,9 @@ std::vector<Pose> PackedSlots(KQType type, FoodForm form, Vec2 area, int count) 
         const Vec2 cell{i % grid.x, grid.y - 1 - i % perLayer / grid.x};
         const Vec2 place = (cell - gaps / 2.0f) * pitch +
                            fan * (float(layer) - float(topLayer) / 2) +
-                           0.003f * Vec2{Scatter(i), Scatter(i, 1)};
-        const float height = 0.9f * size.y * float(layer) + 0.0004f * float(i % perLayer);
+                           kJitter * Vec2{Scatter(i), Scatter(i, 1)};
+        // Each layer lies on the one below; the small steps keep neighbours' faces apart.
+        const float height = size.y * float(layer) + 0.0004f * float(i % perLayer);
         slots.push_back(
             {{place.x, height, place.y}, Yaw((packing.turned ? 90 : 0) + wobble * Scatter(i, 2))});
     }

@@ -155,7 +155,8 @@ Model BuildGiftBox() {
                 .At(0.13f, 0.58f, 0)
                 .PairX();
 
-    const Shape sign = Extrude(RoundedRectangle(0.62f, 0.42f, 0.08f), 0.04f, kBlue, 0.01f) +
+    const Vec3 board = kGiftSignBox.Size();
+    const Shape sign = Extrude(RoundedRectangle(board.x, board.y, 0.08f), 0.04f, kBlue, 0.01f) +
                        (Decal({{-0.24f, 0.03f}, {-0.24f, 0.15f}, {-0.14f, 0.09f}}, kWhite) +
                         Lettering("Free", 0.11f, kYellow).At(0.07f, 0.09f, 0))
                            .At(0, 0, -0.024f);

@@ -21,6 +21,8 @@ const Model& Carton(KQType boxType);
 
 /// A present. Piece: "Sign", whose +z faces the player. Point: "Countdown", on the sign.
 const Model& GiftBox();
+/// All that is drawn of the gift's sign, in the space of its piece.
+inline constexpr Bounds kGiftSignBox{{-0.31f, -0.21f, -0.045f}, {0.31f, 0.21f, 0.045f}};
 
 /// Points: "Slots0" and so on under "Slots", on its boards.
 const Model& BoxShelf();

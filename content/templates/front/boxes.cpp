@@ -16,6 +16,7 @@
 #include "game/kitchen/boxes/container_box.h"
 #include "game/kitchen/slot_pattern.h"
 #include "game/store/doors/doors.h"
+#include "game/ui/hud/sign_under_hud.h"
 
 namespace {
 
@@ -101,6 +102,9 @@ void BuildGiftBox(Node& root) {
     gift._frameAD = PieceOf(model, "Sign");
     gift._textRemainedSecond = PieceOf(model, "Countdown").Add<Text3D>();
     gift._textRemainedSecond->SetFontSize(0.17f);
+    auto& sign = root.Add<SignUnderTheHud>();
+    sign._sign = gift._frameAD;
+    sign._box = models::kGiftSignBox;
 }
 
 KQPfBoxStorageBase& AddShelfSlot(Node& node) {

@@ -19,6 +19,7 @@
 #include "game/people/staff_food_truck_crew.h"
 #include "game/people/staff_hand_prop.h"
 #include "game/people/staff_labels.h"
+#include "game/ui/hud/sign_under_hud.h"
 
 namespace {
 
@@ -34,12 +35,21 @@ constexpr float kVisitorSpeed = 1.4f;
 /// From the middle of a carry tray back to its origin.
 constexpr Vec3 kCarryTrayOffset{0, 0, -0.18f};
 
+/// The canvas is hidden while the HUD would cover it.
+void AddSignUnderTheHud(Node& label, Node& canvas) {
+    auto& sign = label.Add<SignUnderTheHud>();
+    sign._sign = canvas;
+    const Rect rect = RectOf(canvas).LocalRect();
+    sign._box = {Vec3{rect.min, 0}, Vec3{rect.Max(), 0}};
+}
+
 KQPfStaffRemainedTime& AddRemainedTime(Node& root, float height) {
     Node& node = root.AddChild("RemainedTime", {.position = {0, height, 0}});
     // The label turns its front to the camera, and a canvas is read from behind.
     Node& canvas = AddWorldCanvas(node, {220, 76}, 0.46f, {.rotation = Yaw(180)});
     AddPlate(canvas, at::Fill(), 38);
     AddIcon(canvas, at::Left({56, 56}, {12, 0}), "⏱");
+    AddSignUnderTheHud(node, canvas);
     auto& label = node.Add<KQPfStaffRemainedTime>();
     label._textRemainedTime =
         AddLabel(canvas, at::Fill({.left = 70, .right = 12}), style::kHud.Sized(52));
@@ -53,6 +63,7 @@ KQPfNPCStaffJobSeekingSign& AddJobSeekingSign(Node& root, float height, std::str
     AddSlab(canvas, at::Fill(), tone::kGreen, 40);
     AddLabel(canvas, at::Fill({.left = 20, .bottom = 10, .right = 20}),
              style::kHeading.Sized(68).On(tone::kGreen), Term(term));
+    AddSignUnderTheHud(node, canvas);
     return node.Add<KQPfNPCStaffJobSeekingSign>();
 }
 

@@ -208,6 +208,8 @@ private:
     void _TryToShowNextTaskUI();
     void _OnUserTaskStart(int taskIndex);
     void _OnUserTaskComplete(int taskIndex);
+    /// A card shown before then would be read through the loading screen's look.
+    Routine _UntilTheLoadingScreenHasFaded();
     Routine _CoroutineTryToShowInitialIntroduction();
     Routine _CoroutineTryToShowInitialTaskScreen();
     Routine _CoroutineTryToShowTutorialForOrderAppButton();

@@ -16,6 +16,7 @@
 #include "game/ui/hud/current_order.h"
 #include "game/ui/hud/menu_playing.h"
 #include "game/ui/hud/next_task.h"
+#include "game/ui/kit/popups/scene_fade.h"
 #include "game/ui/tutorial/overlays.h"
 #include "game/ui/tutorial/tutorial_base.h"
 
@@ -144,9 +145,14 @@ void KQTaskMyGameMain::_OnUserTaskComplete(int taskIndex) {
         _mainCharacter->NotifyUserTaskComplete(taskIndex, *task);
 }
 
+Routine KQTaskMyGameMain::_UntilTheLoadingScreenHasFaded() {
+    co_await Until([] { return !KQPfUISceneFadeInOut::IsAnyFading(); });
+}
+
 Routine KQTaskMyGameMain::_CoroutineTryToShowInitialIntroduction() {
     if (WasTutorialShown(TutorialID::InitialIntroductionGameScreen))
         co_return;
+    co_await _UntilTheLoadingScreenHasFaded();
     const Ref screen = Pool().CreateObject<KQPfUIInitialIntroductionScreen>(
         PoolId::KQPfUIInitialIntroductionScreen);
     if (!screen)
@@ -160,6 +166,7 @@ Routine KQTaskMyGameMain::_CoroutineTryToShowInitialIntroduction() {
 Routine KQTaskMyGameMain::_CoroutineTryToShowInitialTaskScreen() {
     if (WasTutorialShown(TutorialID::InitialIntroductionTaskScreen))
         co_return;
+    co_await _UntilTheLoadingScreenHasFaded();
     co_await NextFrame();
     const Ref screen = Pool().CreateObject<KQPfUIInitialIntroductionTaskScreen>(
         PoolId::KQPfUIInitialIntroductionTaskScreen);
@@ -177,6 +184,7 @@ Routine KQTaskMyGameMain::_CoroutineTryToShowTutorialForOrderAppButton() {
         !TryToCountTutorial(TutorialID::MenuButton_OrderApp))
         co_return;
     co_await Seconds(kOverlayDelay);
+    co_await _UntilTheLoadingScreenHasFaded();
     auto* tutorial =
         Pool().CreateObject<KQPfUITutorialMenuButton>(PoolId::KQPfUITutorialMenuButton);
     if (!tutorial)

@@ -250,6 +250,18 @@ const std::vector<Rect>& TopBandControls() {
     });
 }
 
+bool IsCoveredByTheHud(const Rect& rect) {
+    constexpr float kSliver = 3;  ///< Canvas units.
+    const float sliver = kSliver * Canvas::ScaleFactor();
+    const auto covers = [&](const Rect& control) {
+        const Vec2 min = glm::max(rect.min, control.min);
+        const Vec2 max = glm::min(rect.Max(), control.Max());
+        return max.x - min.x > sliver && max.y - min.y > sliver;
+    };
+    return std::ranges::any_of(SideControls(), covers) ||
+           std::ranges::any_of(TopBandControls(), covers) || std::ranges::any_of(Cards(), covers);
+}
+
 const std::vector<Rect>& SideControls() {
     return ControlsThat<Sides>([](const Rect& rect, Vec2 screen) {
         // Within this share of the screen's width from a side; one taller than the other share is

@@ -44,6 +44,11 @@ const std::vector<Rect>& Cards();
 /// over somebody's head keeps below. Looked at once a frame.
 const std::vector<Rect>& TopBandControls();
 
+/// Whether a control along the screen's sides or top, or a card anywhere, would cover more than a
+/// sliver of that screen rectangle: what is read in the world, as a speech bubble or a sign, is not
+/// drawn meanwhile.
+bool IsCoveredByTheHud(const Rect& rect);
+
 /// The controls and cards that stand along the screen's left and right sides, as the hand and leave
 /// buttons, the stick, the list of orders and the offers' cards, in screen pixels: what a speech
 /// bubble moves aside from.

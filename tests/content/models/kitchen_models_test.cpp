@@ -111,6 +111,49 @@ TEST_F(KitchenModels, EveryUnitOfEveryRecipeHasATrayOfTheTablesSize) {
     }
 }
 
+/// How far two units, each the box of its shape turned by its slot, reach into each other: the
+/// least of their overlaps along the axes that could part them. Zero or less where they are apart.
+float DepthOfOverlap(const Bounds& unit, const Pose& a, const Pose& b) {
+    const auto axesOf = [](const Pose& pose) {
+        return std::array{pose.rotation * Vec3{1, 0, 0}, pose.rotation * Vec3{0, 1, 0},
+                          pose.rotation * Vec3{0, 0, 1}};
+    };
+    const Vec3 half = unit.Size() / 2.0f;
+    const auto reach = [&](const Pose& pose, Vec3 axis) {
+        const auto own = axesOf(pose);
+        return half.x * std::abs(glm::dot(own[0], axis)) +
+               half.y * std::abs(glm::dot(own[1], axis)) +
+               half.z * std::abs(glm::dot(own[2], axis));
+    };
+    const Vec3 apart = b.TransformPoint(unit.Center()) - a.TransformPoint(unit.Center());
+    float least = kInfinity;
+    for (const Pose* pose : {&a, &b})
+        for (const Vec3& axis : axesOf(*pose))
+            least =
+                std::min(least, reach(a, axis) + reach(b, axis) - std::abs(glm::dot(apart, axis)));
+    return least;
+}
+
+// However full a station's tray is, its buns, sausages, bottles and slices lie side by side or on
+// one another, never drawn into each other.
+TEST_F(KitchenModels, UnitsInATrayNeverReachIntoEachOther) {
+    constexpr float kTouch = 0.002f;  // Metres.
+    for (const StationCase& each : AllStations())
+        for (const PrepTray& tray : each.station.trays) {
+            const FoodForm form =
+                tray.status == KQCookingStatus::Cooked ? FoodForm::Cooked : FoodForm::Prepared;
+            const Bounds unit = IngredientShape(tray.ingredient, form).GetBounds();
+            std::vector<Pose> slots;
+            for (const Model::Piece& piece : tray.model.Pieces())
+                if (piece.parent == "Slots")
+                    slots.push_back(piece.pose);
+            for (size_t i = 0; i < slots.size(); ++i)
+                for (size_t j = 0; j < i; ++j)
+                    EXPECT_LE(DepthOfOverlap(unit, slots[i], slots[j]), kTouch)
+                        << EnumName(tray.ingredient) << ": units " << j << " and " << i;
+        }
+}
+
 TEST_F(KitchenModels, MenusShowTheirRecipesAndFitTheirBoxesAndShelves) {
     for (const KQMenuType menu : GetAllMenuTypes()) {
         SCOPED_TRACE(EnumName(menu));

@@ -33,6 +33,7 @@
 #include "game/ui/kit/money_counter.h"
 #include "game/ui/kit/popups/ask_yes_no.h"
 #include "game/ui/kit/popups/scene_fade.h"
+#include "game/ui/tutorial/overlays.h"
 #include "game/ui/tutorial/target_indicators.h"
 #include "game/ui/tutorial/tutorial_base.h"
 #include "tests/support/purchase_kills.h"
@@ -88,6 +89,18 @@ protected:
         return report ? report->StarEnergy() : -1;
     }
 };
+
+// The second day's card that shows the phone waits until the loading screen's look has faded from
+// the store: shown sooner, it would be read through it.
+TEST_F(StoreDayTest, TheDaysFirstCardWaitsForTheLoadingScreenToClear) {
+    Archives().DayAndNight().SetCurrentDay(2, true);
+    Archives().Tutorial().AddTutorialShowCountForTutorialID(TutorialID::MenuButton_OrderApp, -1,
+                                                            true);
+    KQSceneManager::LoadPlay();
+    ASSERT_TRUE(RunUntil([] { return GetScenes().Find<KQPfUITutorialMenuButton>() != nullptr; }));
+    for (const KQPfUISceneFadeInOut* fade : GetScenes().FindAll<KQPfUISceneFadeInOut>())
+        EXPECT_EQ(fade->_imgFade->GetColor().a, 0) << "the card shows through the fade";
+}
 
 TEST_F(StoreDayTest, TheClockComesBackWithinTheOpeningHours) {
     const KQStaticDataStoreOption& option = Tables().StoreOption;

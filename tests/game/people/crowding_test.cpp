@@ -47,10 +47,12 @@ bool IsInKitchen(Vec3 position) {
     });
 }
 
-std::vector<Body> Bodies() {
+using Among = std::function<bool(const KQPfNPCBase&)>;
+
+std::vector<Body> Bodies(const Among& among) {
     std::vector<Body> bodies;
     for (const KQPfNPCBase* person : GetScenes().FindAll<KQPfNPCBase>())
-        if (person->GetNode().Find("Skin"))
+        if (person->GetNode().Find("Skin") && (!among || among(*person)))
             bodies.push_back(
                 {person, person->Position(), RadiusOf(*person), IsInKitchen(person->Position())});
     return bodies;
@@ -60,8 +62,9 @@ std::vector<Body> Bodies() {
 /// overlaps in kitchens and elsewhere.
 class OverlapWatch {
 public:
-    void See(double now) {
-        const std::vector<Body> bodies = Bodies();
+    /// Only those whom `among` names, when it is given.
+    void See(double now, const Among& among = {}) {
+        const std::vector<Body> bodies = Bodies(among);
         std::map<std::pair<const void*, const void*>, Touch> still;
         for (size_t i = 0; i < bodies.size(); ++i)
             for (size_t j = 0; j < i; ++j) {
@@ -293,7 +296,6 @@ TEST_F(WaitingCrowdTest, OneWhoWaitsBesideTheCrowdMovesUpToASpotThatFrees) {
 class BusyCounterTest : public PeopleTest {
 protected:
     using Status = KQPfNPCCustomer::KQCustomerStatus;
-    static constexpr float kPaying = 2;   // Seconds at the till.
     static constexpr float kCooking = 8;  // Seconds from payment to the pick-up window.
 
     BusyCounterTest() {
@@ -304,6 +306,8 @@ protected:
         Stock(400);
         Open();
     }
+
+    float payingSeconds = 2;  ///< At the till.
 
     /// One frame of the day, with the till and the kitchen kept going.
     void RunAFrame() {
@@ -333,7 +337,7 @@ private:
             return;
         }
         if (!_paymentDue)
-            _paymentDue = Time::Now() + kPaying;
+            _paymentDue = Time::Now() + payingSeconds;
         if (Time::Now() < *_paymentDue)
             return;
         paying->SetDidPaymentComplete(true);
@@ -392,6 +396,55 @@ TEST_F(BusyCounterTest, TheNextInLineWaitsForTheOneWhoHasPaidToStepAside) {
     }
     EXPECT_GT(handOvers, 30);
     EXPECT_EQ(touches, 0) << first;
+}
+
+// Those who queue at the counter, from the one at the till back, never stand inside one another,
+// nor their heads, for longer than it takes to move up a place.
+TEST_F(BusyCounterTest, NobodyInTheQueueStandsInsideAnother) {
+    constexpr double kRun = 600;  // Seconds.
+    constexpr float kHeadRadius = 0.16f;
+    // A slow till and customers coming fast, so that the queue fills.
+    payingSeconds = 20;
+    KQStaticData::Instance()->StoreOption.CustomerSpawningPeriodRange = {2, 2};
+    // Whoever stands where the queue does, in it or on the way to it.
+    const KQCustomerWaitLine& line = *Counter().WaitLine();
+    const auto inTheQueue = [&](const KQPfNPCBase& person) {
+        for (int i = 0; i < line.GetWaitPointCount(); ++i)
+            if (Length(Flat(person.Position() - line.GetWaitPointAt(i)->Position())) < 0.5f)
+                return true;
+        return false;
+    };
+    const auto headOf = [](const KQPfNPCBase& person) {
+        return person.GetNode().FindDescendant("HeadAnchor")->Position();
+    };
+    OverlapWatch bodies;
+    int mostInTheQueue = 0;
+    double headsTouching = 0;
+    std::string heads;
+    const double end = Time::Now() + kRun;
+    while (Time::Now() < end) {
+        RunAFrame();
+        bodies.See(Time::Now(), inTheQueue);
+        std::vector<const KQPfNPCBase*> queue;
+        for (const KQPfNPCBase* person : GetScenes().FindAll<KQPfNPCBase>())
+            if (person->GetNode().Find("Skin") && inTheQueue(*person))
+                queue.push_back(person);
+        mostInTheQueue = std::max(mostInTheQueue, CountOf(queue));
+        for (size_t i = 0; i < queue.size(); ++i)
+            for (size_t j = 0; j < i; ++j)
+                if (Distance(headOf(*queue[i]), headOf(*queue[j])) < 2 * kHeadRadius) {
+                    if (heads.empty())
+                        heads = fmt::format("{} and {}", queue[i]->GetNode().Name(),
+                                            queue[j]->GetNode().Name());
+                    headsTouching += Time::Delta();
+                }
+    }
+    bodies.Finish();
+    fmt::print("at most {} in the queue; the longest overlap {:.2f} s: {}\n", mostInTheQueue,
+               bodies.outside.seconds, bodies.outside.who);
+    EXPECT_GE(mostInTheQueue, 4);
+    EXPECT_LE(bodies.outside.seconds, kLongestTouch + kClockSlack) << bodies.outside.who;
+    EXPECT_LT(headsTouching, kLongestTouch) << heads;
 }
 
 // Those who leave the pick-up window, along the truck's side, go round the queue at the counter

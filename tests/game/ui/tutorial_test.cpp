@@ -7,6 +7,7 @@
 #include "game/catalog/pool_id_list.h"
 #include "game/core/my_helper.h"
 #include "game/core/object_pool.h"
+#include "game/kitchen/boxes/ad_container_box.h"
 #include "game/people/chat_dialog.h"
 #include "game/ui/hud/day_and_time.h"
 #include "game/ui/hud/panel_passing.h"
@@ -608,6 +609,31 @@ TEST_F(TutorialTest, ASpeechBubbleHidesWhileItsSpeakerIsBehindACardAtTheScreensS
     ASSERT_TRUE(bubble.ShownOnScreen());
     EXPECT_LE(bubble.ShownOnScreen()->Max().x, cardRect.min.x);
     EXPECT_EQ(bubble._veil->Alpha(), 1);
+}
+
+// The gift's countdown, or a visitor's offer, stands in the world under the close and phone
+// buttons: it is not drawn there, and shows again once the view has turned it clear of them.
+TEST_F(TutorialTest, ASignInTheWorldIsNotDrawnUnderTheHud) {
+    auto& buttons = Show([](Node& root) -> auto& {
+        return kit::AddButton(root, kit::at::TopRight({400, 180}, {20, 140}), {.title = "PHONE"});
+    });
+    const Rect buttonsRect = ScreenRectOf(buttons.GetNode());
+    auto& gift = *Pool().PopupObject<KQPfADContainerBox>(PoolId::KQPfADContainerBoxItem);
+    gift.ShowBox(KQType::ContainerBox_HotDog_Bun, 1);
+    gift.SetRemainedTime(120);
+    const Node& sign = *gift._frameAD;
+    // With the sign at that point of the screen.
+    const auto placeAt = [&](Vec2 screen) {
+        const Ray ray = Camera::Main()->ScreenPointToRay(screen);
+        gift.SetPosition(ray.origin + ray.direction * 6.0f - (sign.Position() - gift.Position()));
+    };
+    placeAt(buttonsRect.Center());
+    RunFrames(2);
+    EXPECT_FALSE(sign.IsActiveInHierarchy()) << "drawn under the buttons";
+    placeAt(Vec2(platform.ScreenSize()) / 2.0f);
+    RunFrames(2);
+    EXPECT_TRUE(sign.IsActiveInHierarchy()) << "hidden in the middle of the view";
+    gift.DestroySelf();
 }
 
 // The day's card at the top left is drawn, not tapped: somebody who speaks under it, or beyond the

@@ -1,5 +1,6 @@
 #include "game/ui/kit/popups/scene_fade.h"
 
+#include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tweens.h"
@@ -31,6 +32,11 @@ Routine KQPfUISceneFadeInOut::RoutineStartEffect(bool autoDestroy) {
         DestroySelf();
     }
     _showing = false;
+}
+
+bool KQPfUISceneFadeInOut::IsAnyFading() {
+    return std::ranges::any_of(GetScenes().FindAll<KQPfUISceneFadeInOut>(),
+                               [](const KQPfUISceneFadeInOut* fade) { return fade->_showing; });
 }
 
 void KQPfUISceneFadeInOut::Cleanup() {

@@ -24,6 +24,9 @@ public:
     void StartEffect(bool autoDestroy);
     Routine RoutineStartEffect(bool autoDestroy);
     void Cleanup();
+    /// Whether one is still fading, and so covers some of the screen: a card shown meanwhile
+    /// would show through it, over the loading screen's look.
+    static bool IsAnyFading();
 
     void CleanupObjectPool() override { Cleanup(); }
 
