@@ -2,7 +2,8 @@
 
 #include "game/catalog/pool_id.h"
 
-// Include this only where an id is named, so that adding one rebuilds those sources alone.
+// Include this only in a source that names an id; a header that only holds or passes one includes
+// pool_id.h. About 130 sources name one, so adding an id rebuilds that many.
 
 /// The ids, by range: 10000-69999 the world's elements, 70000-79999 effects, 80000-89999 dialogs
 /// and screens, 90000-99999 the tutorial's objects.
@@ -36,6 +37,8 @@ NAMED_ENUM_LIST(KQObjectPoolItemType,
     KQPfContainerBoxMushroom = 12109,
     KQPfContainerBoxBlackOlive = 12110,
     KQPfContainerBoxGreenPepper = 12111,
+    // Boxes of stock that no truck sells, of which 12201 and 12202 have three names each: such an
+    // id reads as the first of its names, and its template is registered under that one.
     KQPfContainerBoxSausage = 12201,
     KQPfContainerBoxSteak = 12202,
     KQPfContainerBoxChicken = 12203,

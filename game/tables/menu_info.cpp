@@ -1,5 +1,6 @@
 #include "game/tables/menu_info.h"
 
+#include "engine/core/faults.h"
 #include "engine/core/json_reader.h"
 #include "game/archive/archive_manager.h"
 #include "game/catalog/menu_type_list.h"
@@ -161,3 +162,20 @@ void Menu::Read(JsonReader& in) {
 }
 
 void KQStaticDataMenuInfo::Read(JsonReader& in) { in.Field("Menus", _menus); }
+
+void KQStaticDataMenuInfo::ReportUnlistedMenus() const {
+    const auto listed = [this](KQMenuType menu) {
+        return std::ranges::any_of(_menus, [menu](const Menu& row) {
+            return row.MenuType == menu && !row.Ingredients.empty();
+        });
+    };
+    for (const KQFoodTruckKind truck : EnumValues<KQFoodTruckKind>()) {
+        for (const KQMenuType menu : GetAllMenuTypesFor(truck)) {
+            if (!listed(menu))
+                ReportFault(
+                    "menus.json has no row with ingredients for the menu {}, which the {} "
+                    "truck sells",
+                    EnumName(menu), EnumName(truck));
+        }
+    }
+}

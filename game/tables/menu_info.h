@@ -59,6 +59,9 @@ public:
     static std::string Util_RecipeListToString(const OrderedMap<KQMenuType, bool>& lst);
 
     void Read(JsonReader& in);
+    /// A content fault for each menu that a truck sells and that has no row with ingredients:
+    /// it would sell for nothing, with no icon.
+    void ReportUnlistedMenus() const;
 
 private:
     OrderedMap<KQMenuType, KQStaticMenuInfoData> _menuInfoCache;

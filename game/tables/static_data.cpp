@@ -38,6 +38,7 @@ void KQStaticData::_ForEachTable(Visitor visit) {
 
 void KQStaticData::LoadTables(const std::filesystem::path& folder) {
     _ForEachTable([&](const char* file, auto& table) { JsonReader::Load(folder / file, table); });
+    MenuInfo.ReportUnlistedMenus();
 }
 
 void KQStaticData::OnAttach() {

@@ -7,6 +7,7 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/catalog/pool_id_list.h"
@@ -50,17 +51,54 @@ bool IsSeen(const Canvas& canvas, const DialogParts& dialog) {
            IsOnScreen(*dialog.panel);
 }
 
-}  // namespace
-
-std::set<std::string> ShownDialogs() {
-    std::set<std::string> shown;
+/// Calls `visit(node, parts)` for each dialog that is seen on a screen canvas.
+template <class Visit>
+void ForEachSeenDialog(Visit visit) {
     for (const Node* root : GetScenes().Roots())
         for (const Canvas* canvas : root->GetAllInChildren<Canvas>()) {
             const Node& node = canvas->GetNode();
             if (const auto dialog = DialogPartsOf(node); dialog && IsSeen(*canvas, *dialog))
-                shown.insert(node.Name());
+                visit(node, *dialog);
         }
+}
+
+/// The panel's size on the screen over the size that its canvas gives it.
+float ShareOfItsSize(const Node& canvas, const DialogParts& dialog) {
+    const Vec3 share = dialog.panel->WorldScale() / canvas.WorldScale();
+    return std::min(share.x, share.y);
+}
+
+}  // namespace
+
+std::set<std::string> ShownDialogs() {
+    std::set<std::string> shown;
+    ForEachSeenDialog([&](const Node& node, const DialogParts&) { shown.insert(node.Name()); });
     return shown;
+}
+
+bool IsADialogArriving() {
+    bool arriving = false;
+    ForEachSeenDialog([&](const Node&, const DialogParts& dialog) {
+        arriving |= tween::IsRunningOn(dialog.panel);
+    });
+    return arriving;
+}
+
+bool DialogsAreWhole(std::string_view picture) {
+    // A pop-in overshoots a little and comes back to 1.
+    constexpr float kWhole = 0.999f;
+    bool whole = true;
+    ForEachSeenDialog([&](const Node& node, const DialogParts& dialog) {
+        const float share = ShareOfItsSize(node, dialog);
+        if (share >= kWhole)
+            return;
+        fmt::print(stderr,
+                   "gallery: {}: the dialog {} is drawn at {:.0f}% of its size: take its "
+                   "picture once it has opened\n",
+                   picture, node.Name(), share * 100);
+        whole = false;
+    });
+    return whole;
 }
 
 bool EveryDialogIsShown(const std::set<std::string>& shown) {

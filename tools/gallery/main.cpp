@@ -150,6 +150,7 @@ bool Draw(const std::string& name, const Options& options, ContactSheets& sheets
     DrawOffscreen();  // So that the counts are those of a frame whose shadows are kept.
     const Bitmap picture = TakeScreenshot();
     const bool fits = TextFits(name);
+    const bool whole = DialogsAreWhole(name);
     dialogs.merge(ShownDialogs());
 
     const std::filesystem::path file = options.out / (FileNameOf(name) + ".png");
@@ -158,7 +159,7 @@ bool Draw(const std::string& name, const Options& options, ContactSheets& sheets
     sheets.Add(name, picture);
     const RenderStats stats = LastRenderStats();
     fmt::print("{}: {} draws, {} triangles\n", file.string(), stats.draws, stats.triangles);
-    return IsFaultless(name) && fits;
+    return IsFaultless(name) && fits && whole;
 }
 
 bool Run(const Options& options) {

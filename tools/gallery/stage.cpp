@@ -6,6 +6,7 @@
 #include "engine/render/lighting.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/engine.h"
+#include "tools/gallery/dialog_check.h"
 
 namespace {
 
@@ -15,6 +16,8 @@ constexpr Color kStudioFloor = Color::Hex(0xcfd8dc);
 constexpr Color kStudioWall = Color::Hex(0x8fa6b8);
 constexpr Color kEveningAmbient{0.377f, 0.377f, 0.377f};
 constexpr float kSunHeight = 50;
+/// Seconds that a picture waits for its dialogs to pop in, beyond the exhibit's own time.
+constexpr float kLongestArrival = 3;
 
 Bounds BoundsOfAll() {
     Bounds bounds;
@@ -113,6 +116,10 @@ void Stage(const std::string& name, const Exhibit& exhibit) {
     do
         engine.RunFrame();
     while (Time::UnscaledNow() < end && !engine.HasQuit());
+    // However short the exhibit's time, a dialog is pictured once it has popped in.
+    const double latest = Time::UnscaledNow() + kLongestArrival;
+    while (IsADialogArriving() && Time::UnscaledNow() < latest && !engine.HasQuit())
+        engine.RunFrame();
 
     AddMissingProps(exhibit);
     if (exhibit.evening) {

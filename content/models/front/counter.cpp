@@ -175,11 +175,6 @@ Model BuildMenuTag() {
         .AddPoint("Face", face);
 }
 
-Model BuildMenuBoardRow() {
-    const Vec3 size = kMenuBoardRowSize;
-    return Model(Box(size, Lerp(kCharcoal, kSlate, 0.35f), 0.004f).At(0, 0, -size.z / 2));
-}
-
 }  // namespace
 
 const Model& Counter(KQFoodTruckKind kind) { return Shared<BuildCounter>(kind); }
@@ -187,6 +182,5 @@ const Model& TipJar() { return Shared<BuildTipJar>(); }
 const Model& ServeTable(KQFoodTruckKind kind) { return Shared<BuildServeTable>(kind); }
 const Model& Kiosk() { return Shared<BuildKiosk>(); }
 const Model& MenuTag() { return Shared<BuildMenuTag>(); }
-const Model& MenuBoardRow() { return Shared<BuildMenuBoardRow>(); }
 
 }  // namespace models

@@ -21,8 +21,5 @@ const Model& Kiosk();
 /// A board on a foot. Point: "Face", the middle of its `kMenuTagSize`.
 const Model& MenuTag();
 inline constexpr Vec2 kMenuTagSize{0.24f, 0.3f};
-/// A slate strip that carries one menu across a truck's menu board; its back is at z = 0.
-const Model& MenuBoardRow();
-inline constexpr Vec3 kMenuBoardRowSize{0.84f, 0.14f, 0.012f};
 
 }  // namespace models

@@ -1,6 +1,7 @@
 #include "content/models/store/trucks.h"
 
 #include "content/models/palette.h"
+#include "content/models/store/menu_board.h"
 #include "content/models/store/truck_looks.h"
 #include "content/models/town/trimmings.h"
 
@@ -164,23 +165,23 @@ constexpr float kMenuBoardFaceDepth = -0.035f;
 const Pose kMenuBoard{{kSide + 0.02f, 1.75f, kWindowsFrom - 0.8f}, Yaw(-90)};
 
 Shape MenuBoard(const TruckLook& look) {
-    const Vec2 face = kMenuBoardFace;
+    const Vec2 face = menu_board::kFace;
     Shape board = Box({face.x + 0.12f, face.y + 0.12f, 0.06f}, kLightWood, 0.025f) +
                   Panel(face.x, face.y, kCharcoal, 0.035f);
     const Color title = look.stripe == kNavy ? kYellow : Lerp(look.stripe, kWhite, 0.4f);
     board += Lettering("Menu", 0.17f, title)
                  .Glowing(0.5f)
-                 .At(0, face.y / 2 - kMenuBoardTitle / 2, kMenuBoardFaceDepth - 0.005f);
+                 .At(0, face.y / 2 - menu_board::kTitle / 2, kMenuBoardFaceDepth - 0.005f);
     return board.Placed(kMenuBoard);
 }
 
 /// Chalked lines in place of the menus, where the board has no signs of its own on it.
 Shape MenuChalk() {
     Shape chalk;
-    const float pitch = (kMenuBoardFace.y - kMenuBoardTitle) / float(kMenuBoardRows);
-    for (int line = 0; line < kMenuBoardRows; ++line) {
+    constexpr int kLines = menu_board::kFullRows;
+    for (int line = 0; line < kLines; ++line) {
         const float length = 0.46f + 0.08f * Scatter(line, 3);
-        const float y = kMenuBoardFace.y / 2 - kMenuBoardTitle - pitch * (float(line) + 0.5f);
+        const float y = menu_board::RowMiddle(line, kLines);
         chalk += Panel(length, 0.045f, kWhite).At(length / 2 - 0.36f, y, 0) +
                  Panel(0.12f, 0.045f, kButter).At(0.3f, y, 0);
     }

@@ -20,11 +20,7 @@ const Model& TruckFront(KQFoodTruckType type);
 /// Pieces: "Top" (the roof and the window wall above the sill, which the garage lifts off),
 /// "MenuChalk" (under "Top": lines chalked on the menu board, for a truck without price signs),
 /// "Floor" (which takes the light map) and "GroundShade". Point "MenuBoard" (under "Top") is the
-/// middle of the menu board's blackboard, facing out.
-inline constexpr Vec2 kMenuBoardFace{0.9f, 1.32f};
-/// Across the top of the board, above its rows.
-inline constexpr float kMenuBoardTitle = 0.24f;
-inline constexpr int kMenuBoardRows = 7;
+/// middle of the menu board's blackboard, facing out (`menu_board.h` lays it out).
 const Model& TruckBody(KQFoodTruckType type, int level);
 /// Pieces: "LeftLeaf" and "RightLeaf", the halves of the door, each on its hinge.
 const Model& TruckRearEnd(KQFoodTruckType type);

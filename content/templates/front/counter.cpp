@@ -1,7 +1,7 @@
 #include "content/models/front/counter.h"
 
 #include "content/models/front/money.h"
-#include "content/models/store/trucks.h"
+#include "content/models/store/menu_board.h"
 #include "content/screens/kit/kit.h"
 #include "content/templates/front/facilities.h"
 #include "content/templates/front/serving.h"
@@ -9,6 +9,7 @@
 #include "content/templates/kitchen/interactables.h"
 #include "content/templates/pooled.h"
 #include "content/templates/store/places.h"
+#include "engine/core/faults.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/add_model.h"
@@ -174,32 +175,37 @@ KQPfMenuTag& AddMenuTag(Node& parent, KQMenuType menu, const Pose& pose) {
     return tag;
 }
 
-std::vector<Ref<KQPfMenuTag>> AddMenuBoard(Node& parent, KQFoodTruckKind kind, const Pose& face) {
+std::vector<Ref<KQPfMenuTag>> AddMenuBoard(Node& parent, KQFoodTruckKind kind,
+                                           std::span<const KQMenuType> menus, const Pose& face) {
     using namespace kit;
-    using models::kMenuBoardFace, models::kMenuBoardRowSize, models::kMenuBoardTitle;
+    namespace board_plan = models::menu_board;
     constexpr float kUnitsPerMetre = 1250;
+    if (menus.size() > size_t(board_plan::kMostRows)) {
+        ReportFault("the menu board of the {} truck shows {} menus at most, but it sells {}",
+                    EnumName(kind), board_plan::kMostRows, menus.size());
+        menus = menus.first(board_plan::kMostRows);
+    }
     Node& board = parent.AddChild("MenuBoard", face);
-    const std::vector<KQMenuType> menus = GetAllMenuTypesFor(kind);
-    const float pitch = (kMenuBoardFace.y - kMenuBoardTitle) / float(models::kMenuBoardRows);
-    const float top = kMenuBoardFace.y / 2 - kMenuBoardTitle;
+    const int count = int(menus.size());
+    const float pitch = board_plan::Pitch(count);
+    const float top = board_plan::kFace.y / 2 - board_plan::kTitle;
+    const Model& strip = board_plan::Row(count);
 
     // One canvas carries every sign of the board, so that they all take one draw.
-    const Vec2 rows{kMenuBoardFace.x, pitch * float(menus.size())};
+    const Vec2 rows{board_plan::kFace.x, pitch * float(count)};
     Node& canvas = AddWorldCanvas(board, rows * kUnitsPerMetre, rows.x,
-                                  {{0, top - rows.y / 2, -kMenuBoardRowSize.z - 0.002f}});
+                                  {{0, top - rows.y / 2, -board_plan::kRowSize.z - 0.002f}});
     const float rowHeight = pitch * kUnitsPerMetre;
     // As large as a row allows, so that the prices can be read from the queue.
     const TextStyle name = style::kText.Sized(84).Tinted(color::kWhite).Left();
     const TextStyle price = style::kFigure.Sized(90).Tinted(color::kGold).Right();
 
     std::vector<Ref<KQPfMenuTag>> tags;
-    for (size_t i = 0; i < menus.size(); ++i) {
-        const float y = top - pitch * (float(i) + 0.5f);
-        Node& node = board.AddChild("MenuTag", {{0, y, 0}});
-        AddModel(node, "Model", models::MenuBoardRow());
-        auto& tag = AddInteractable<KQPfMenuTag>(node, {.type = KQType::MenuTag_MenuTag,
-                                                        .box = models::MenuBoardRow().GetBounds(),
-                                                        .outlined = true});
+    for (int i = 0; i < count; ++i) {
+        Node& node = board.AddChild("MenuTag", {{0, board_plan::RowMiddle(i, count), 0}});
+        AddModel(node, "Model", strip);
+        auto& tag = AddInteractable<KQPfMenuTag>(
+            node, {.type = KQType::MenuTag_MenuTag, .box = strip.GetBounds(), .outlined = true});
         tag._menuType = menus[i];
 
         Node& row = AddGroup(canvas, "Row", at::TopStrip(rowHeight, rowHeight * float(i)));

@@ -176,6 +176,7 @@ void AddFacilities(KQPfFoodTruckBase& truck, const Kitchen& kitchen) {
         AddIngredientStorage(builtIn, truck._foodTruckKind, kStoragePlace.GetPose());
 
     truck._menuTags = AddMenuBoard(truck.GetNode(), truck._foodTruckKind,
+                                   GetAllMenuTypesFor(truck._foodTruckKind),
                                    models::TruckBody(kitchen.firstType, 1).PoseOf("MenuBoard"));
 
     // A rack among the built-in facilities would count as bought.

@@ -1,5 +1,6 @@
 #include "content/screens/kit/kit.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "game/archive/archive_manager.h"
@@ -53,11 +54,15 @@ TEST_F(LevelModeTest, AVideoMultipliesTheBonusByWhatWasPicked) {
     const auto& screen = WinALevel();
     const float bonus = GameState::Current().GameResult.TotalBonusMoney;
     const float before = Archives().Items().Money() - bonus;
+    const LogCapture log;
     Press(*screen._btnClaimWithADInRV);
     const float multiplier = screen._chooseMultiplier->GetCurrentMultiplier();
     EXPECT_GT(multiplier, 1);
     EXPECT_TRUE(ReachesTheMenuScene());
     EXPECT_EQ(Archives().Items().Money(), before + bonus * multiplier);
+    // The session counts only the first 64 kinds of reward; the level's are numbered beyond them.
+    EXPECT_THAT(log.Text(), testing::HasSubstr("[Analytics Manager] The custom event ID  you are "
+                                               "trying to send is out of bounds"));
 }
 
 TEST_F(LevelModeTest, TheSuccessScreenHidesItsButtonsForAGameWithoutVideos) {
