@@ -127,6 +127,10 @@ public:
     }
     /// Whether that piece may stand where it is now.
     bool CanPlaceFurniture() const;
+    /// The floor that the piece being placed stands on, under the crosshair or just ahead.
+    KQPfFurnitureInstallableArea* AimedInstallableArea() const {
+        return _currentFurnitureInstallableArea;
+    }
     KQPfMachineBase* OccupyingMachine() const { return _currentMachine; }
     bool IsOccupyingCashierDesk() const { return _currentCounter; }
     bool IsOccupyingMenuServeTable() const { return _currentMenuServeTable; }
@@ -390,6 +394,8 @@ private:
     void _PackFurnitureAgain();
     void _BeginPlacing(KQPfInteractableObjectBase& piece);
     void _EndPlacing();
+    /// Off every floor for the piece, the banner says which way the nearest lies.
+    void _ShowWayToTheFloor();
     bool _HandleInteractableActionRotateFurniture(bool inverse);
     bool _HandleInteractableActionPlaceFurniture();
     /// Says why the piece cannot stand where it is; always false.
@@ -426,7 +432,8 @@ private:
     KQFoodTruckType _trayTruck = KQFoodTruckType::None;  ///< Whose stock the carry tray holds.
     Lease<KQPfInteractableObjectBase> _currentInstallableFurniture;
     Ref<KQPfFurnitureInstallableArea> _currentFurnitureInstallableArea;
-    PackedPlace _packedPlace;  ///< Without a parent for a piece that has been lifted.
+    PackedPlace _packedPlace;        ///< Without a parent for a piece that has been lifted.
+    std::string _wayToTheFloorHint;  ///< What the banner says of it while the piece is off it.
 
     KQPlayerCheckoutStatus _playerCheckoutStatus = KQPlayerCheckoutStatus::None;
     /// Whose payment was asked for and is not yet in their raised hand.

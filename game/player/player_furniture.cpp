@@ -1,16 +1,20 @@
+#include "engine/physics/collider.h"
 #include "game/archive/archive_manager.h"
 #include "game/core/audio_manager.h"
 #include "game/core/define.h"
 #include "game/core/managers.h"
+#include "game/flow/store_day/store_day.h"
 #include "game/kitchen/boxes/container_box.h"
 #include "game/kitchen/front/table_base.h"
 #include "game/player/character_player.h"
 #include "game/player/furniture_fit.h"
 #include "game/store/city/install_areas.h"
 #include "game/store/game_manager.h"
+#include "game/tables/locale_handler.h"
 #include "game/tables/terms.h"
 #include "game/ui/hud/aim.h"
 #include "game/ui/hud/interactable_actions.h"
+#include "game/ui/kit/popups/banners.h"
 
 namespace {
 
@@ -67,6 +71,41 @@ void Install(KQPfInteractableObjectBase& piece) {
     if (IsInteractableKindMachine(piece.InteractableType()) && truck != KQFoodTruckType::None)
         stock.FoodTruck_CookingMachine_SetPossibleMenus(truck,
                                                         Archives().Util_GetAllAcquiredMenus(truck));
+}
+
+/// Degrees to either side of the way the player faces within which a floor lies ahead of them:
+/// well within the view of the narrowest screen, so that what is said to be ahead is in sight.
+constexpr float kAheadHalfAngle = 25;
+constexpr float kBehindHalfAngle = 45;
+constexpr float kHintFadeOut = 0.2f;
+
+/// Which way the floor lies from where the player stands and faces: under them, or the way to
+/// turn to see it.
+std::string_view WayTo(const KQPfFurnitureInstallableArea& floor,
+                       const KQPfCharacterPlayer& player) {
+    const Vec3 at = player.Position();
+    if (const Collider* collider = floor.GetNode().Get<Collider>()) {
+        const Bounds bounds = collider->WorldBounds();
+        if (at.x >= bounds.min.x && at.x <= bounds.max.x && at.z >= bounds.min.z &&
+            at.z <= bounds.max.z)
+            return terms::TextMarkedGroundUnderfoot;
+    }
+    const Vec3 way = Flat(floor.GetNode().Position() - at);
+    const Vec3 forward = Flat(player.GetNode().Forward());
+    const float angle =
+        glm::degrees(std::atan2(forward.z * way.x - forward.x * way.z, glm::dot(forward, way)));
+    if (std::abs(angle) <= kAheadHalfAngle)
+        return terms::TextMarkedGroundAhead;
+    if (std::abs(angle) >= 180 - kBehindHalfAngle)
+        return terms::TextMarkedGroundBehind;
+    return angle > 0 ? terms::TextMarkedGroundRight : terms::TextMarkedGroundLeft;
+}
+
+/// Once it no longer says what it did; a message that has replaced it stays.
+void HideHint(const std::string& hint) {
+    KQPfUIWhatToDo* banner = KQPfUIWhatToDo::Instance();
+    if (!hint.empty() && banner && banner->IsShowing(hint))
+        banner->HideWhatToDo(kHintFadeOut);
 }
 
 void StandOnArea(KQPfInteractableObjectBase& piece, const KQPfFurnitureInstallableArea& area) {
@@ -126,6 +165,8 @@ void KQPfCharacterPlayer::_BeginPlacing(KQPfInteractableObjectBase& piece) {
     piece.ShowAllStorages(false);
     piece.SetIsRelocating(true);
     GameManager().Stock().InstallArea_ShowFor(piece.InteractableType());
+    if (_parentTask)
+        _parentTask->NotifyFurniturePlacing(piece.InteractableType());
     _RefreshInteractableActions();
 }
 
@@ -134,6 +175,23 @@ void KQPfCharacterPlayer::_EndPlacing() {
     _currentFurnitureInstallableArea = nullptr;
     _packedPlace = {};
     GameManager().Stock().InstallArea_Hide();
+    HideHint(std::exchange(_wayToTheFloorHint, {}));
+    if (_parentTask)
+        _parentTask->NotifyFurniturePlacing(KQType::None);
+}
+
+void KQPfCharacterPlayer::_ShowWayToTheFloor() {
+    const KQPfInteractableObjectBase* piece = _currentInstallableFurniture;
+    const KQPfFurnitureInstallableArea* floor =
+        piece && !_currentFurnitureInstallableArea
+            ? GameManager().Stock().InstallAreaGetNearestFor(piece->InteractableType(), Position())
+            : nullptr;
+    const std::string hint = floor ? Localized(WayTo(*floor, *this)) : std::string();
+    if (hint == _wayToTheFloorHint)
+        return;
+    HideHint(std::exchange(_wayToTheFloorHint, hint));
+    if (!hint.empty())
+        KQPfUIWhatToDo::Instance()->ShowWhatToDoUntilHidden(hint);
 }
 
 void KQPfCharacterPlayer::_UpdateForAimingInstallableArea() {
@@ -159,6 +217,7 @@ void KQPfCharacterPlayer::_UpdateForPositionOfInstallableItem() {
             _FreePreviewPosition(*piece),
             RotationOf(LookRotation(-GetNode().Forward()), piece->RotationType()));
 
+    _ShowWayToTheFloor();
     const bool fits = CanPlaceFurniture();
     if (fits)
         piece->SetRendererMaterialInstallable();

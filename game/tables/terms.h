@@ -57,7 +57,9 @@
     TERM(WhatToDoTapToSetFoodTruck) TERM(WhatToDoTapToCollectTip) TERM(WhatToDoTapToThrowAwayBox) \
     TERM(WhatToDoPutTheBoxDownFirst) TERM(WhatToDoTapToSetPriceFormat) TERM(WhatToDoTapToClearTable) \
     TERM(WhatToDoBoxGoesToFormat) TERM(WhatToDoPantryTakesNoBoxFormat) \
-    TERM(WhatToDoPantryIsStockedInTheGarage) \
+    TERM(WhatToDoPantryIsStockedInTheGarage) TERM(TextMarkedGroundAhead) \
+    TERM(TextMarkedGroundLeft) TERM(TextMarkedGroundRight) TERM(TextMarkedGroundBehind) \
+    TERM(TextMarkedGroundUnderfoot) \
     TERM(MessageCanTapObjectInCenter) TERM(MessageNoEnergyReasonService) \
     TERM(MessageNoEnergyReasonHire) TERM(MessageNoEnergyReasonRetry) \
     TERM(MessageRVPRStaffDescFormat) TERM(MessageRVInvestorDescFormat) TERM(TextFrontDesk) \

@@ -234,6 +234,40 @@ TEST_F(BoxesAndTables, TheArrowLeadsFromATablesBoxToTheFloorThatTakesIt) {
     EXPECT_TRUE(floor.Contains({arrowPoint().x, arrowPoint().z}));
 }
 
+// With no task to lead there, a piece being placed leads to the nearest floor that takes it: an
+// arrow stands over the floor, and while the crosshair is off it the banner says which way it lies.
+TEST_F(BoxesAndTables, APieceBeingPlacedLeadsToItsFloor) {
+    const uint64_t box = SaveBox(TableType(), kDelivery);
+    EnterStore();
+    jobs::PickUp(robot, Box(box));
+    const Rect floor = branch_plan::PlanOf(KQCityType::City1).sections[0].tableFloor;
+    const Vec3 middle{floor.Center().x, 0, floor.Center().y};
+    const Vec3 away = Normalized(Flat(Player().Position() - middle));
+    robot.LookAt(Player().GetBodyEyePoint().Position() + away * 10.0f);
+    EXPECT_FALSE(sight::Find<KQPfTargetIndicator>());
+
+    robot.Press(BoxOpen);
+    const auto* arrow = sight::Find<KQPfTargetIndicator>();
+    ASSERT_TRUE(arrow);
+    EXPECT_TRUE(floor.Contains({arrow->Position().x, arrow->Position().z}));
+    EXPECT_TRUE(Shows(terms::TextMarkedGroundBehind));
+    robot.Wait(0.5f);
+    robot.Shot("told_which_way");
+    const Vec3 side = Vec3{away.z, 0, -away.x};
+    robot.LookAt(Player().GetBodyEyePoint().Position() + side * 10.0f);
+    EXPECT_TRUE(Shows(terms::TextMarkedGroundRight));
+    robot.LookAt(Player().GetBodyEyePoint().Position() - away * 10.0f);
+    EXPECT_TRUE(Shows(terms::TextMarkedGroundAhead));
+
+    robot.WalkTo(middle + away * 3.0f);
+    robot.LookAt(middle);
+    robot.Shot("on_the_floor");
+    EXPECT_FALSE(Shows(terms::TextMarkedGroundAhead));
+    robot.Press(PlaceFurniture_Place);
+    ASSERT_EQ(Stock().Table_GetAll().size(), 1u);
+    EXPECT_FALSE(sight::Find<KQPfTargetIndicator>());
+}
+
 // Where the player sees the table stand on its floor, it is put down there: with the crosshair on
 // the paving at their feet, short of the floor, the table stands a little ahead, on it; with the
 // crosshair on the floor just inside its edge, the table slides wholly onto it.

@@ -88,6 +88,9 @@ public:
     void TryToRemoveIndicatorForTask(KQTask targetTask, KQType type);
     void NotifyInteractableObjectPickedUp(KQPfInteractableObjectBase& object);
     void NotifyInteractableObjectDropped(KQPfInteractableObjectBase& object);
+    /// While a piece of furniture is being placed, the arrows and the line lead to the nearest
+    /// floor that takes it, in place of the task's; None when placing ends.
+    void NotifyFurniturePlacing(KQType piece);
 
     // Bookings.
     void AddStoreExpByServing(KQWorkedBy workedBy, int servingCount);
@@ -218,6 +221,8 @@ private:
     void _ShowCurrentTaskGuide(int taskIndex);
     void _TryToShowCurrentTaskIndicator(int taskIndex);
     void _TryToShowCurrentTaskPathToDestination(int taskIndex);
+    /// Where the task's own line leads; null for nowhere.
+    Node* _TaskPathTarget(int taskIndex);
     void _ShowArrows(const GuidanceTarget& target);
     /// Moves the guide on as its target moves on by itself, and shows a begun task's guide only
     /// while the player is away from the work.
@@ -259,4 +264,5 @@ private:
     RoutineHandle _closeBranchTutorialWaiting;
     Lease<KQPfUIHandClick> _handClick;
     Lease<KQPfGuideLineToTarget> _guidePathToDestination;
+    KQType _furnitureBeingPlaced = KQType::None;
 };

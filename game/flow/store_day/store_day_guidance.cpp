@@ -8,6 +8,7 @@
 #include "game/flow/store_level.h"
 #include "game/kitchen/interactable.h"
 #include "game/player/character_player.h"
+#include "game/store/city/install_areas.h"
 #include "game/store/guide_line.h"
 #include "game/tables/static_data.h"
 #include "game/ui/kit/buttons/simple_button.h"
@@ -57,7 +58,7 @@ Routine KQTaskMyGameMain::_CoroutineFollowTheTask(int taskIndex) {
         co_return;
     const Node* shown = ArrowTargetOf(*task, *_mainCharacter).point;
     while (_CurrentTaskIndex() == taskIndex && _mainCharacter) {
-        if (HasTargetThatMovesOn(*task)) {
+        if (HasTargetThatMovesOn(*task) && _furnitureBeingPlaced == KQType::None) {
             if (const Node* now = ArrowTargetOf(*task, *_mainCharacter).point; now != shown) {
                 _TryToShowCurrentTaskIndicator(taskIndex);
                 _TryToShowCurrentTaskPathToDestination(taskIndex);
@@ -71,6 +72,8 @@ Routine KQTaskMyGameMain::_CoroutineFollowTheTask(int taskIndex) {
 }
 
 bool KQTaskMyGameMain::_IsNearBegunWork() {
+    if (_furnitureBeingPlaced != KQType::None)
+        return false;
     const int taskIndex = _CurrentTaskIndex();
     const KQStaticTaskInfoData* task = TaskOf(taskIndex);
     if (!task || !_mainCharacter || !IsBegun(*task, taskIndex))
@@ -92,6 +95,12 @@ bool KQTaskMyGameMain::_IsNearBegunWork() {
 
 void KQTaskMyGameMain::_TryToShowCurrentTaskIndicator(int taskIndex) {
     _ClearPreviousTaskIndicator();
+    if (_furnitureBeingPlaced != KQType::None && _mainCharacter) {
+        if (const GuidanceTarget floor = FloorTargetOf(_furnitureBeingPlaced, *_mainCharacter);
+            floor.point)
+            _ShowArrows(floor);
+        return;
+    }
     const KQStaticTaskInfoData* task = TaskOf(taskIndex);
     if (!task || !_mainCharacter)
         return;
@@ -117,8 +126,11 @@ void KQTaskMyGameMain::_ShowArrows(const GuidanceTarget& target) {
         _uiTargetIndicator->SetWorldArrow(_targetIndicator);
         _uiTargetIndicator->SetWay(_guidePathToDestination);
         _uiTargetIndicator->SetAimedAtTarget([this, point = Ref<Node>(target.point)] {
-            const KQPfInteractableObjectBase* aimed =
-                _mainCharacter ? _mainCharacter->AimedInteractable() : nullptr;
+            if (!_mainCharacter)
+                return false;
+            if (const KQPfFurnitureInstallableArea* floor = _mainCharacter->AimedInstallableArea())
+                return &floor->GetNode() == point.Get();
+            const KQPfInteractableObjectBase* aimed = _mainCharacter->AimedInteractable();
             for (const Node* node = point.Get(); aimed && node; node = node->Parent())
                 if (node == &aimed->GetNode())
                     return true;
@@ -144,15 +156,11 @@ void KQTaskMyGameMain::_AimArrows(const GuidanceTarget& target) {
 
 void KQTaskMyGameMain::_TryToShowCurrentTaskPathToDestination(int taskIndex) {
     _ClearPreviousTaskPathToDestination();
-    const KQStaticTaskInfoData* task = TaskOf(taskIndex);
-    if (!task || !task->ShowPathToDestination || !_mainCharacter)
+    if (!_mainCharacter)
         return;
-    // The player may have walked nearer to another can since the arrow was put up, or picked up
-    // the box whose table the arrow now waits for on its floor.
-    if (HasArrowThatFollowsTheBox(*task))
-        if (const GuidanceTarget moved = ArrowTargetOf(*task, *_mainCharacter); moved.point)
-            _AimArrows(moved);
-    Node* target = PathTargetOf(*task, *_mainCharacter);
+    Node* target = _furnitureBeingPlaced != KQType::None
+                       ? FloorTargetOf(_furnitureBeingPlaced, *_mainCharacter).point
+                       : _TaskPathTarget(taskIndex);
     if (!target)
         return;
     _guidePathToDestination =
@@ -163,6 +171,25 @@ void KQTaskMyGameMain::_TryToShowCurrentTaskPathToDestination(int taskIndex) {
             _uiTargetIndicator->SetWay(_guidePathToDestination);
         TryToShowTargetIndicator(!_mainCharacter->IsOccupyingSomething());
     }
+}
+
+Node* KQTaskMyGameMain::_TaskPathTarget(int taskIndex) {
+    const KQStaticTaskInfoData* task = TaskOf(taskIndex);
+    if (!task || !task->ShowPathToDestination)
+        return nullptr;
+    // The player may have walked nearer to another can since the arrow was put up, or picked up
+    // the box whose table the arrow now waits for on its floor.
+    if (HasArrowThatFollowsTheBox(*task))
+        if (const GuidanceTarget moved = ArrowTargetOf(*task, *_mainCharacter); moved.point)
+            _AimArrows(moved);
+    return PathTargetOf(*task, *_mainCharacter);
+}
+
+void KQTaskMyGameMain::NotifyFurniturePlacing(KQType piece) {
+    if (std::exchange(_furnitureBeingPlaced, piece) == piece)
+        return;
+    _TryToShowCurrentTaskIndicator(_CurrentTaskIndex());
+    _TryToShowCurrentTaskPathToDestination(_CurrentTaskIndex());
 }
 
 void KQTaskMyGameMain::TryToShowTargetIndicator(bool show) {

@@ -185,11 +185,15 @@ GuidanceTarget ArrowTargetOf(const Task& task, const KQPfCharacterPlayer& player
     case Task_PlaceBranchFurniture:
         if (!HoldsBoxOf(player, type))
             return Over(Stock().FindContainerBoxWith(type));
-        if (KQPfFurnitureInstallableArea* floor = FloorFor(type, player))
-            return {&floor->GetNode(), KQDirection::Down, kAboveFloor};
-        return {};
+        return FloorTargetOf(type, player);
     default: return Over(FacilityToWorkAt(task, player));
     }
+}
+
+GuidanceTarget FloorTargetOf(KQType piece, const KQPfCharacterPlayer& player) {
+    if (KQPfFurnitureInstallableArea* floor = FloorFor(piece, player))
+        return {&floor->GetNode(), KQDirection::Down, kAboveFloor};
+    return {};
 }
 
 Node* PathTargetOf(const Task& task, const KQPfCharacterPlayer& player) {

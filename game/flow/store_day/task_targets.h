@@ -2,6 +2,7 @@
 
 #include "engine/core/math.h"
 #include "game/catalog/direction.h"
+#include "game/catalog/object_types.h"
 
 class KQPfCharacterPlayer;
 class Node;
@@ -17,6 +18,8 @@ struct GuidanceTarget {
 
 /// What the arrows point at.
 GuidanceTarget ArrowTargetOf(const KQStaticTaskInfoData& task, const KQPfCharacterPlayer& player);
+/// The floor nearest to the player that takes that piece of furniture, marked from just above it.
+GuidanceTarget FloorTargetOf(KQType piece, const KQPfCharacterPlayer& player);
 /// Where the line on the ground leads, which may depend on what the player holds; null for nowhere.
 Node* PathTargetOf(const KQStaticTaskInfoData& task, const KQPfCharacterPlayer& player);
 /// Whether the task leads from step to step of an order, at whichever truck is nearest.
