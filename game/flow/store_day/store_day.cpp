@@ -232,6 +232,8 @@ void KQTaskMyGameMain::_EnableAllInput(bool enable) {
 Routine KQTaskMyGameMain::CoroutineCompleteTask(bool taskSuccess) {
     _EnableAllInput(false);
     _StopListening();
+    _waitingForFreeHands.clear();
+    _showingWhenHandsFree.Stop();
     Time::SetScale(1);
     ReturnToPool(_uiOrderApp);
     ReturnToPool(_uiGuideNotEnoughEnergy);

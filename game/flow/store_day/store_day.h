@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "engine/core/value.h"
 #include "engine/navigation/navigation.h"
 #include "game/archive/global/player_task.h"
@@ -67,6 +69,11 @@ public:
     void NotifyReloadScene();
     /// Updates the Close Branch button's badge, and introduces the button the first time.
     void TryToShowTutorialForCloseBranchButton();
+    /// Shows what the player did not ask for, such as a level-up, once their hands are free: no
+    /// work at a station, the till or the board, no furniture in hand, no panel or dialog open,
+    /// and no finger lately down. So it never takes a tap meant for what it comes up over. One
+    /// shows at a time, in the order asked; those still waiting when the day ends never show.
+    void ShowWhenHandsFree(Action show);
     /// Whether food for one of the truck's waiting orders lies ready on a serve table's tray.
     /// Closing asks only about orders whose food is not there yet.
     static bool _IsThereCustomerToPickUpMenu(KQFoodTruckType foodTruckType,
@@ -193,6 +200,10 @@ private:
     // store_day_bookings.cpp
     void _OnStoreLevelUp(int level, float exp);
 
+    // store_day_popups.cpp
+    bool _AreHandsFree() const;
+    Routine _CoroutineShowWhenHandsFree();
+
     // store_day_order_app.cpp
     void _OnClickedAchievement();
     void _OnShowGuideForNotEnoughEnergy(KQReasonNotEnoughEnergy reason);
@@ -262,6 +273,8 @@ private:
     Lease<KQPfTargetIndicator> _targetIndicator;
     RoutineHandle _followingTheTask;
     RoutineHandle _closeBranchTutorialWaiting;
+    std::deque<Action> _waitingForFreeHands;
+    RoutineHandle _showingWhenHandsFree;
     Lease<KQPfUIHandClick> _handClick;
     Lease<KQPfGuideLineToTarget> _guidePathToDestination;
     KQType _furnitureBeingPlaced = KQType::None;

@@ -69,20 +69,21 @@ void KQTaskMyGameMain::_OnStoreLevelUp(int level, float exp) {
     UserTask_ProcessComplete(KQTask::Task_UpgradeStoreLevel, {.number = level});
     const LevelReward reward = CalculateRewardByStoreLevelUpgrade(level);
     Credit(reward);
-
-    auto* dialog = Pool().PopupObject<KQPfUIStoreLevelUpgraded>(PoolId::KQPfUIStoreLevelUpgraded);
-    if (!dialog) {
-        _parentLevel->UIDayAndTime_StoreLevel_Refresh(true, exp);
-        Announce(reward);
-        return;
-    }
+    // The bar stays full until the news has been read.
     _parentLevel->UIDayAndTime_StoreLevel_SetFull(true, exp);
-    const auto onExit = [this, reward] {
-        _parentLevel->UIDayAndTime_StoreLevel_Refresh(true, 0);
-        Announce(reward);
-        restoration::LoadTipBoxes();
-    };
-    dialog->ShowDialogBox(level, reward.energy, reward.money, false, true, {this, onExit});
+    ShowWhenHandsFree(
+        {this, [this, level, reward] {
+             const auto onExit = [this, reward] {
+                 _parentLevel->UIDayAndTime_StoreLevel_Refresh(true, 0);
+                 Announce(reward);
+                 restoration::LoadTipBoxes();
+             };
+             auto* dialog =
+                 Pool().PopupObject<KQPfUIStoreLevelUpgraded>(PoolId::KQPfUIStoreLevelUpgraded);
+             if (!dialog)
+                 return onExit();
+             dialog->ShowDialogBox(level, reward.energy, reward.money, false, true, {this, onExit});
+         }});
 }
 
 void KQTaskMyGameMain::DailyReport_AddIncomeForSales(KQFoodTruckType truck, KQMenuType soldType,

@@ -52,9 +52,9 @@ bool IsCurrentTaskComplete(const KQStaticTaskInfoData& task, const KQPfCharacter
     }
 }
 
-Routine CoroutineTryToShowRateMyAppIfNeeded() {
+Routine CoroutineTryToShowRateMyAppIfNeeded(Ref<KQTaskMyGameMain> day) {
     co_await Seconds(kOverlayDelay);
-    TryToShowRateMyApp();
+    day->ShowWhenHandsFree({Owner::Forever(), TryToShowRateMyApp});
 }
 
 }  // namespace
@@ -133,7 +133,7 @@ void KQTaskMyGameMain::_OnUserTaskStart(int taskIndex) {
         if (KQPfUIMenuPlaying* hud = _Hud())
             hud->UICurrentOrder().TryToShowTutorialHandClick();
         break;
-    case Task_UpgradeStoreLevel: StartRoutine(CoroutineTryToShowRateMyAppIfNeeded()); break;
+    case Task_UpgradeStoreLevel: StartRoutine(CoroutineTryToShowRateMyAppIfNeeded(this)); break;
     default: break;
     }
     _mainCharacter->NotifyUserTaskStart(taskIndex, *task);

@@ -508,8 +508,8 @@ TEST_F(StoreDayTest, TheSecondOrderRaisesTheLevelAndPaysForIt) {
     Day().AddStoreExpByServing(KQWorkedBy::ByPlayer, 1);
     EXPECT_FALSE(GetScenes().Find<KQPfUIStoreLevelUpgraded>());
     Day().AddStoreExpByServing(KQWorkedBy::ByStaff, 1);
-    EXPECT_TRUE(GetScenes().Find<KQPfUIStoreLevelUpgraded>());
     EXPECT_EQ(Archives().Status().BusinessLevel_GetCurrentLevel(), 2);
+    EXPECT_TRUE(RunUntil([] { return GetScenes().Find<KQPfUIStoreLevelUpgraded>(); }, 5));
     EXPECT_EQ(Archives().Items().Money(), money + Tables().StoreOption.RewardMoneyBase);
     EXPECT_EQ(Archives().Items().Energy(), energy + Tables().StoreOption.RewardEnergyBase);
 }
@@ -523,7 +523,7 @@ TEST_F(StoreDayTest, ALevelsRewardReachesTheCountersWhenItsDialogCloses) {
     const KQStaticDataStoreOption& option = Tables().StoreOption;
     Day().AddStoreExpByServing(KQWorkedBy::ByPlayer, 2);
     ChangeMoneyWithEffect(3.5f);
-    RunFor(1);
+    ASSERT_TRUE(RunUntil([] { return GetScenes().Find<KQPfUIStoreLevelUpgraded>(); }, 5));
     EXPECT_EQ(Archives().Items().Money(), money + 3.5f + option.RewardMoneyBase);
     EXPECT_EQ(Hud().UIMoney().Money(), money + 3.5f);
     EXPECT_EQ(Hud().UIEnergy().Money(), float(energy));
