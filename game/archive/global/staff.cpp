@@ -290,11 +290,11 @@ int ArchiveGlobalStaff::Staff_GetTotalCount(KQCityType branchType, KQFoodTruckTy
 
 KQStaffType ArchiveGlobalStaff::FoodTruckCrew_CandidateTypeToPurchase() const {
     return RarestType(DescriptorElement::Staff_GetAllFoodTruckCrewTypes(),
-                      GetAllHiredStaff(true, false));
+                      GetAllHiredStaff(true, true));
 }
 
 KQStaffType ArchiveGlobalStaff::Busser_CandidateTypeToPurchase() const {
-    return RarestType(DescriptorElement::Staff_GetAllBusserTypes(), GetAllHiredStaff(true, false));
+    return RarestType(DescriptorElement::Staff_GetAllBusserTypes(), GetAllHiredStaff(true, true));
 }
 
 KQFoodTruckType ArchiveGlobalStaff::FoodTruckCrew_FindOptimalFoodTruckToWork() const {

@@ -94,7 +94,8 @@ public:
                             KQStaffKind staffKind, bool includePermanently,
                             bool includeTemporarily) const;
 
-    // The type with the fewest permanent hires.
+    /// The type with the fewest hires, temporary ones too: each type is one person by name, so
+    /// whoever works here today is never offered again.
     KQStaffType FoodTruckCrew_CandidateTypeToPurchase() const;
     KQStaffType Busser_CandidateTypeToPurchase() const;
 

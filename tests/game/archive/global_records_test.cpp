@@ -43,6 +43,16 @@ TEST_F(GlobalRecords, NewCrewGoToTheEmptiestTruckUntilAllAreFull) {
     EXPECT_EQ(staff.Util_GetAllStaffKindCount(KQStaffKind::FoodTruckCrew, true), places + 1);
 }
 
+TEST_F(GlobalRecords, WhoeverIsHiredIsNotOfferedAgain) {
+    auto& staff = Archives().Staff();
+    staff.HireStaffTemporarily(1, KQStaffType::FoodTruckCrew_1, true, true, true);
+    staff.HireStaffTemporarily(2, KQStaffType::Busser1, true, true, true);
+    EXPECT_EQ(staff.FoodTruckCrew_CandidateTypeToPurchase(), KQStaffType::FoodTruckCrew_2);
+    EXPECT_EQ(staff.Busser_CandidateTypeToPurchase(), KQStaffType::Busser2);
+    staff.HireStaffPermanantly(3, KQStaffType::FoodTruckCrew_2, true, true);
+    EXPECT_EQ(staff.FoodTruckCrew_CandidateTypeToPurchase(), KQStaffType::FoodTruckCrew_3);
+}
+
 class NoonOfDayThree : public Object, public IStoreClock {
     int GetCurrentDay() const override { return 3; }
     float GetCurrentSeconds() const override { return 43200; }
