@@ -13,6 +13,11 @@ std::optional<bool> IsSharedTaskGoalMet(const KQStaticTaskInfoData& task) {
         return branch && branch->Util_GetBranchSectionLevel(
                              Archives().GlobalItems().CurrentBranch()) >= task.TargetInt;
     }
+    case KQTask::Task_SetPriceOfMenuInApp:
+        // Whether in the garage, at the menu board or on the phone: once is what the task asks.
+        if (task.TargetRecipeType == kNoMenu)
+            return std::nullopt;
+        return Archives().FoodTruckMenuPrice().IsPriceSet(task.TargetRecipeType);
     case KQTask::Task_UpgradeStoreLevel:
         return Archives().Status().BusinessLevel_GetCurrentLevel() >= task.TargetInt;
     case KQTask::Task_HireStaff:

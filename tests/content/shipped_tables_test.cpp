@@ -229,7 +229,8 @@ TEST_F(ShippedTables, TheStoresTasksTeachTheFirstDayInOrderAndCanAllBeDone) {
         EXPECT_EQ(chain.FindFirstTask(kind), -1) << EnumName(kind);
 }
 
-/// Follows the garage's chain as a player who buys nothing else.
+/// Follows the garage's chain as a player who buys nothing else and reaches no level before a task
+/// asks for it.
 class GarageWalk {
 public:
     /// Whether the task's page can report it, with the details that it names.
@@ -240,8 +241,13 @@ public:
         using enum KQTask;
         switch (task.TaskType) {
         case GarageTask_BuyNewFoodTruck:
-            return _truckLevels.Count() < _Sites() && _truckLevels.Add(truck, 1);
-        case GarageTask_BuyNewBranch: return _branchLevels.Add(city, 1);
+            return trucks.UnlockBusinessLevelOf(truck) <= _storeLevel &&
+                   _truckLevels.Count() < _Sites() && _truckLevels.Add(truck, 1);
+        case GarageTask_BuyNewBranch:
+            return Tables().Branch.UnlockBusinessLevelOf(city) <= _storeLevel &&
+                   _branchLevels.Add(city, 1);
+        case Task_UpgradeStoreLevel:
+            return std::exchange(_storeLevel, task.TargetInt) < task.TargetInt;
         case GarageTask_AssignTruckToBranch:
             return _truckLevels.Contains(truck) && ++_parked[city] <= _branchLevels.ValueOr(city);
         case GarageTask_UpgradeBranch:
@@ -294,6 +300,8 @@ private:
     OrderedMap<KQCityType, int> _branchLevels;
     OrderedMap<KQCityType, int> _parked;
     OrderedMap<KQStaffKind, int> _hired;
+    /// Only a task of the chain tells the player to raise it.
+    int _storeLevel = 1;
 };
 
 TEST_F(ShippedTables, EachGarageTaskIsPossibleOnceThoseBeforeItAreDone) {

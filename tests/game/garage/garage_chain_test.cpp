@@ -41,6 +41,17 @@ TEST_F(GarageChainTest, AMetTaskIsSkippedBeforeTheWidgetShowsOne) {
     EXPECT_GT(Archives().LevelLog().GetLevelCompleteSuccessLogCount(kUpgradeStorage + 1), 0);
 }
 
+// Set at the store's menu board, say, before the garage's task for it came up.
+TEST_F(GarageChainTest, APriceSetBeforeItsTaskIsNotAskedForAgain) {
+    const int pricing = Tables().TaskInfoGarage.FindFirstTask(Task_SetPriceOfMenuInApp);
+    ASSERT_GE(pricing, 0);
+    MoveChainTo(pricing);
+    const KQMenuType menu = TaskAt(pricing).TargetRecipeType;
+    Archives().FoodTruckMenuPrice().SetPriceOf(menu, 5, true);
+    Enter();
+    EXPECT_EQ(CurrentIndex(), pricing + 1);
+}
+
 TEST_F(GarageChainTest, OnlyTheCurrentTaskWithItsOwnDetailsCounts) {
     Enter();
     ASSERT_EQ(TaskAt(kFillIngredient).TaskType, GarageTask_FillIngredient);

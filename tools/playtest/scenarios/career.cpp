@@ -383,6 +383,9 @@ private:
         while (!progress.Garage_IsAllTaskCleared()) {
             const int index = progress.Garage_GetCurrentWorkingTaskIndex();
             const KQStaticTaskInfoData& task = *Tables().TaskInfoGarage.TaskOf(index);
+            // The store's serving raises it; nothing in the garage does.
+            if (task.TaskType == Task_UpgradeStoreLevel)
+                return;
             const float cost = garage_jobs::CostOf(task).money;
             // A new truck needs its first stock as well, which its small storage keeps below
             // what the restock of a busy truck costs.
