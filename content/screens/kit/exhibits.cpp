@@ -1,4 +1,5 @@
 #include "content/screens/kit/kit.h"
+#include "engine/core/text_format.h"
 #include "engine/mesh/shapes.h"
 #include "engine/render/exhibit.h"
 #include "engine/render/mesh_renderer.h"
@@ -241,6 +242,16 @@ void ShowMessageBox(Node&) {
     box.ShowDialogBox(true, nullptr);
 }
 
+/// A box with nothing to put in its title, as when the branch may not close yet.
+void ShowUntitledMessageBox(Node&) {
+    auto& box = *Pool().PopupObject<KQPfUIAskYesNo>(PoolId::KQPfUIAskYesNo);
+    box.SetTitle("");
+    box.SetMessage(FormatText(Term("TextCloseBranchCondition"), 6, 2));
+    box.SetButtonTextYes(Term("TextOK"));
+    box.SetButtonMode(true, false);
+    box.ShowDialogBox(true, nullptr);
+}
+
 void ShowConfirmDialog(Node& root) {
     Pool()
         .PopupObject<KQPfUIConfirmDialogBox>(PoolId::KQPfUIConfirmDialogBox)
@@ -387,6 +398,7 @@ const ContentModule kExhibits([](Resources& resources) {
     add("OverWorld", BuildOverWorld, PrepareOverWorld);
     add("ReverseMask", BuildReverseMask, nullptr);
     add("MessageBox", nullptr, ShowMessageBox);
+    add("MessageBoxUntitled", nullptr, ShowUntitledMessageBox);
     add("ConfirmDialog", nullptr, ShowConfirmDialog);
     add("Extras", BuildExtras, PrepareExtras);
     add("Layouts", BuildLayouts, PrepareLayouts);

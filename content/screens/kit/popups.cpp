@@ -17,6 +17,7 @@ void BuildMessageBox(Node& root) {
     auto& box = root.Add<KQPfUIAskYesNo>();
     const DialogFrame frame = AddDialog(box, {.sortOrder = order::kMessageBox});
     box._textTitle = frame.title;
+    box._titleBand = frame.title.GetNode().Parent();
     box._textMessage = AddLabel(frame.body, at::Fill({.bottom = kFooterHeight}), style::kParagraph);
     Node& footer = AddFooter(frame.body);
     box._btnNo = AddButton(footer, at::Size(kButtonSize), {.title = "NO", .tone = tone::kRed});

@@ -52,6 +52,19 @@ TEST_F(KitPopupsTest, AMessageBoxBlocksAnswersOnceAndGoesBackToThePool) {
     EXPECT_EQ(box._btnYes->MainTitle() + box._textMessage->Text(), "YES");
 }
 
+// Refusing an early close has nothing to put in the title.
+TEST_F(KitPopupsTest, AMessageBoxWithoutATitleShowsNoEmptyBand) {
+    KQPfUIAskYesNo& box = PopBox();
+    box.SetTitle("");
+    box.ShowDialogBox(false, note);
+    RunFrames();
+    EXPECT_FALSE(box._textTitle->GetNode().IsActiveInHierarchy());
+    TapOn(box._btnYes);
+
+    PopBox().SetTitle("Empty the grill?");
+    EXPECT_TRUE(box._textTitle->GetNode().Parent()->IsActiveSelf());
+}
+
 TEST_F(KitPopupsTest, TwoFingersOnTwoAnswersGiveOne) {
     KQPfUIAskYesNo& box = PopBox();
     box.ShowDialogBox(false, note);

@@ -16,6 +16,11 @@ void KQPfUIAskYesNo::OnCreate() {
     _BindExitButtons(refuse);
 }
 
+void KQPfUIAskYesNo::SetTitle(std::string_view title) {
+    SetText(_textTitle, title);
+    SetActive(_titleBand, !title.empty());
+}
+
 void KQPfUIAskYesNo::SetButtonTextYes(std::string_view caption) {
     if (_btnYes)
         _btnYes->SetMainTitle(caption);

@@ -11,8 +11,9 @@ public:
     Ref<Label> _textMessage;
     Ref<KQPfUISimpleButton> _btnYes;
     Ref<KQPfUISimpleButton> _btnNo;
+    Ref<Node> _titleBand;  ///< Optional; shows only while there is a title to read on it.
 
-    void SetTitle(std::string_view title) { SetText(_textTitle, title); }
+    void SetTitle(std::string_view title);
     void SetMessage(std::string_view message) { SetText(_textMessage, message); }
     /// "YES" and "NO" until they are set.
     void SetButtonTextYes(std::string_view caption);
