@@ -2,6 +2,7 @@
 
 #include "game/archive/archive_manager.h"
 #include "game/core/audio_manager.h"
+#include "game/core/events.h"
 #include "game/core/managers.h"
 #include "game/dialogs/dialog_helpers.h"
 #include "game/dialogs/prices/menu_price_item.h"
@@ -63,7 +64,10 @@ void KQPfUIQueryRecipePrice::_UpdateUIMetaData() {
 void KQPfUIQueryRecipePrice::_OnButtonConfirmMenuPrice(KQPfUIOrderAppPageManageMenuPriceItem& row) {
     if (row.CurrentPrice() <= 0)
         return _ProcessExit(false);
+    const int energy = row.CurrentEnergyPrice();
     const bool saved = row.TryToSavePrice();
+    if (saved && energy > 0)
+        Events().Broadcast(events::kEnergyEarningEffect, -energy);
     if (saved)
         Hub().Audio->PlaySfxUpgraded();
     else

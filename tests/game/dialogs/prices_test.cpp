@@ -43,12 +43,13 @@ TEST_F(PriceTest, OnlyARiseThatWasNeverPaidForCostsEnergy) {
     Confirm(-1);
     Confirm(3);
     Confirm(1);
-    EXPECT_EQ(TakeLog(), "yes;energy 2;yes;yes;");
+    // What it costs floats beside the energy counter.
+    EXPECT_EQ(TakeLog(), "yes;energy 2;change -3;yes;yes;");
     Confirm(5.01f);
     EXPECT_EQ(TakeLog(), "no;");
     EXPECT_NEAR(Saved(), Market() + 1, 0.001f);
     Confirm(5);
-    EXPECT_EQ(log, "energy 0;yes;");
+    EXPECT_EQ(log, "energy 0;change -2;yes;");
     Relaunch();
     EXPECT_NEAR(Saved(), Market() + 5, 0.001f);
 }
