@@ -12,6 +12,7 @@
 #include "tools/robot/career_lessons.h"
 #include "tools/robot/jobs.h"
 #include "tools/robot/prepared_saves.h"
+#include "tools/robot/screen_money.h"
 
 namespace {
 
@@ -59,7 +60,9 @@ std::string PlayLateDay(Robot& robot, const Scenario::Options& options) {
     prepared::SaveLateGame();
     jobs::SkipIntroductions();
     robot.Relaunch();
+    ScreenMoney screen(robot);
     jobs::EnterStore(robot);
+    screen.ExpectAccountedFor("the morning");
     // A third of the staff work here: the crews of three trucks, and the bussers.
     const int staff = int(Archives().Staff().GetAllHiredStaff(true, true).Count()) / 3;
     robot.WaitUntil(
@@ -90,7 +93,13 @@ std::string PlayLateDay(Robot& robot, const Scenario::Options& options) {
 
     const float moneyBefore = Archives().Items().Money();
     Takings takings;
-    jobs::CloseBranch(robot, [&] { takings = ReadTheReport(); });
+    // The other branches' takings float up as the report opens.
+    jobs::CloseBranch(robot, [&] {
+        takings = ReadTheReport();
+        robot.Wait(1);
+        screen.ExpectAccountedFor("the report");
+    });
+    screen.ExpectAccountedFor("the garage");
     std::vector<std::string> idle;
     for (const auto& [truck, income] : takings.byTruck)
         if (income <= 0)
