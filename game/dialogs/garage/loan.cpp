@@ -29,6 +29,7 @@ void KQPfUIDialogLoanFromBank::CleanupObjectPool() {
 }
 
 void KQPfUIDialogLoanFromBank::_UpdateUI() {
+    _UpdateVideoCaption();
     const std::string offer = Localized(terms::TextLoanMessage);
     if (!_textMessage || offer.find("{0}") == std::string::npos ||
         offer.find("{1}") == std::string::npos || offer.find("{2}") == std::string::npos)
@@ -37,6 +38,17 @@ void KQPfUIDialogLoanFromBank::_UpdateUI() {
     const std::string rate = FormatText("{0}%", int(kInterestRate * 100 + 0.5f));
     SetText(_textMessage, FormatText(offer, dialogs::PriceText(shortfall), rate,
                                      dialogs::PriceText((1 + kInterestRate) * shortfall)));
+}
+
+/// A video fills the truck for the money held, all of it: the button says so, and says "free" only
+/// when there is nothing to take.
+void KQPfUIDialogLoanFromBank::_UpdateVideoCaption() {
+    if (!_btnFillWithRV)
+        return;
+    _btnFillWithRV->SetMainTitle(
+        AfxGlobal::RoundMoney(_retainedMoney) > 0
+            ? Localized("LoanVideoForAll", dialogs::PriceText(_retainedMoney))
+            : Localized("LoanVideo"));
 }
 
 void KQPfUIDialogLoanFromBank::_OnButtonFillWithRV() {

@@ -31,6 +31,7 @@ protected:
 
 private:
     void _UpdateUI();
+    void _UpdateVideoCaption();
     void _OnButtonFillWithLoan() { _Exit(_OnExit, true, true); }
     void _OnButtonFillWithRV();
     void _OnButtonExit() { _Exit(_OnExit, false, false); }

@@ -3,6 +3,7 @@
 #include "game/core/events.h"
 #include "game/core/managers.h"
 #include "game/core/money.h"
+#include "game/dialogs/dialog_helpers.h"
 #include "game/dialogs/garage/loan.h"
 #include "game/garage/pages/stock_up_page.h"
 #include "game/garage/pages/stock_up_rows.h"
@@ -296,6 +297,9 @@ TEST_P(StockUpShortOfMoneyTest, OffersALoanOrAVideo) {
     Restock();
     auto& loan = The<KQPfUIDialogLoanFromBank>();
     EXPECT_FLOAT_EQ(loan.TotalPrice(), total);
+    // A video takes what there is: its button names it, unless there is nothing.
+    EXPECT_EQ(loan._btnFillWithRV->MainTitle(),
+              money > 0 ? "Fill for " + dialogs::PriceText(money) : "Fill free");
     EXPECT_EQ(Held(plan[0].IngredientType), plan[0].RetainedCountForAll());
     switch (test.answer) {
     case ShortCase::Loan: TapOn(loan._btnFillWithLoan); break;
