@@ -8,8 +8,11 @@
 #include "game/flow/store_level.h"
 #include "game/flow/task_goals.h"
 #include "game/kitchen/machines/machine.h"
+#include "game/kitchen/machines/prep_tray.h"
 #include "game/player/character_player.h"
 #include "game/services/rate_my_app.h"
+#include "game/store/food_truck.h"
+#include "game/store/game_manager.h"
 #include "game/tables/locale_handler.h"
 #include "game/tables/static_data.h"
 #include "game/tables/terms.h"
@@ -27,6 +30,32 @@ namespace {
 /// Seconds before an overlay that nobody asked for appears.
 constexpr float kOverlayDelay = 0.5f;
 
+/// Whether the truck's stations have trays for that raw ingredient and every one of them is full:
+/// refilled as far as they go, until some is used. Units promised to a dish on the desk leave the
+/// trays as full as they look.
+bool AreStationsFullOf(KQFoodTruckType truckType, KQType ingredient) {
+    const KQPfFoodTruckBase* truck = GameManager().Stock().FoodTruck_Get(truckType);
+    bool hasTrays = false;
+    for (const KQPfMachineBase* machine :
+         truck ? truck->Machine_GetAll(true) : std::vector<KQPfMachineBase*>{})
+        for (const KQPfPrepTrayBase* tray :
+             machine->PrepTray_FindAllForCookingStatus(KQCookingStatus::Raw)) {
+            if (tray->StockType() != ingredient || !tray->IsUnlocked())
+                continue;
+            if (!tray->IsContainerSpaceFull())
+                return false;
+            hasTrays = true;
+        }
+    return hasTrays;
+}
+
+/// With no room left at the station a refill is done: the task would hold the player at a station
+/// that refuses what they carry until customers had used some of it.
+bool IsRefillAsFullAsItGoes(const KQStaticTaskInfoData& task) {
+    return task.TaskType == Task_Ingredient_PlaceOnMachine &&
+           AreStationsFullOf(task.TargetFoodTruckType, task.TargetInteractableType);
+}
+
 /// Whether the task's goal is met without the player doing anything more.
 bool IsCurrentTaskComplete(const KQStaticTaskInfoData& task, const KQPfCharacterPlayer* player) {
     ArchiveBranchWrapper* branch = Archives().CurrentBranchData();
@@ -40,7 +69,8 @@ bool IsCurrentTaskComplete(const KQStaticTaskInfoData& task, const KQPfCharacter
     case Task_Ingredient_PickUp:
         return tutorial.GetTutorialCountForPickUpFromIngredientStorage(type) > 0;
     case Task_Ingredient_PlaceOnMachine:
-        return tutorial.GetTutorialCountForPlaceIngredient(type) > 0;
+        return tutorial.GetTutorialCountForPlaceIngredient(type) > 0 ||
+               IsRefillAsFullAsItGoes(task);
     case Task_PickUpContainerBox: return WasTutorialShown(TutorialID::PickUpContainerBox);
     case Task_OpenContainerBox: return WasTutorialShown(TutorialID::OpenContainerBox);
     case Task_CleanTable: return WasTutorialShown(TutorialID::TrashCleanUpTable);
@@ -73,6 +103,10 @@ void KQTaskMyGameMain::UserTask_ProcessComplete(KQTask type, const TaskDetails& 
     if (Archives().PlayerTask().Play_AddTaskClearCount(counted, type, details, true)) {
         _parentLevel->UINextTask_ShowTaskCompleteEffect();
         _OnUserTaskComplete(taskIndex);
+        _TryToSkipCompletedTask();
+        _StartCurrentTask();
+    } else if (counted && _CurrentTask() && IsRefillAsFullAsItGoes(*_CurrentTask())) {
+        _parentLevel->UINextTask_ShowTaskCompleteEffect();
         _TryToSkipCompletedTask();
         _StartCurrentTask();
     } else if (counted) {

@@ -439,6 +439,48 @@ TEST_F(GuidanceTest, FromTheClosingHourATableTaskLeadsOnlyToATable) {
     EXPECT_TRUE(ArrowIsOn(table) && LineShows());
 }
 
+// A station with no room left for the ingredient is as refilled as it gets: the task to refill it
+// is done, where it held the player, tray in hand, at a station that refused what they carried
+// until customers had used some. While it takes more, the task waits for them.
+class RefillTest : public GuidanceTest {
+protected:
+    /// Whether the task to refill the station moves on after one placement, with the station full
+    /// or with room left.
+    bool MovesOnAfterAPlacement(bool roomLeft) {
+        constexpr KQType kKetchup = KQType::Ingredient_HotDog_Ketchup;
+        constexpr KQType kStation = KQType::HotDogMachine_HotDogMachine_1;
+        FollowWith({Task_Ingredient_PickUp, kKetchup, Expected::BunCrate});
+        KQStaticData::Instance()->TaskInfo._tasks.push_back(
+            {.TaskType = Task_Ingredient_PlaceOnMachine,
+             .TotalCount = 4,
+             .TargetFoodTruckType = kFirstTruck,
+             .TargetInteractableType = kKetchup});
+        ArchiveFoodTruckStockMachine& stock = TruckRecords().StockMachine();
+        stock.PushIngredient(kStation, KQCookingStatus::Raw, kKetchup, roomLeft ? 1 : 99, true);
+        StartDay();
+        EXPECT_EQ(
+            Station()->PrepTray_GetAvailableTrayToPush(KQCookingStatus::Raw, kKetchup) != nullptr,
+            roomLeft);
+        const int refill = Archives().PlayerTask().Play_GetCurrentWorkingTaskIndex() + 1;
+        Day().UserTask_ProcessComplete(Task_Ingredient_PickUp, {.interactable = kKetchup});
+        // Twice, as the first placement counts the lesson in placing it learnt.
+        for (int placed = 0; placed < 2; ++placed) {
+            Day().UserTask_ProcessComplete(Task_Ingredient_PlaceOnMachine,
+                                           {.interactable = kKetchup});
+            Archives().Tutorial().AddTutorialCountForPlaceIngredient(kKetchup, 1, true);
+        }
+        return Archives().PlayerTask().Play_GetCurrentWorkingTaskIndex() > refill;
+    }
+};
+
+TEST_F(RefillTest, ARefillOfAStationWithNoRoomLeftForItIsDone) {
+    EXPECT_TRUE(MovesOnAfterAPlacement(false));
+}
+
+TEST_F(RefillTest, ARefillOfAStationWithRoomLeftWaitsForTheRest) {
+    EXPECT_FALSE(MovesOnAfterAPlacement(true));
+}
+
 // A dish made that nobody ordered, and an order already put out at the window for its customer to
 // take, leave nothing to do at the window: the next step is the customer at the counter.
 TEST_F(GuidanceTest, ALeftOverDishAndAnOrderPutOutLeadToTheCounterNotTheWindow) {
