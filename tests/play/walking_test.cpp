@@ -598,4 +598,28 @@ TEST_F(Walking, TheViewStopsWithTheFingerAndTurnsInProportionToTheDrag) {
     EXPECT_NEAR(turns[2], turns[1], 0.01f);
 }
 
+// The stick takes a finger only on its ring or just beside it: a drag begun on the open ground
+// beside it turns the view, where it had walked the player sideways.
+TEST_F(Walking, ADragBesideTheStickTurnsTheViewAndOneOnItWalks) {
+    SkipGuidance();
+    EnterStore();
+    const std::optional<StickArea> stick = robot.Device().stick;
+    ASSERT_TRUE(stick);
+    const auto yaw = [] { return EulerAngles(View().Rotation()).y; };
+    struct Case {
+        float fromTheMiddle;  ///< Of the ring's radius, to the right.
+        bool turns;
+    };
+    for (const Case drag : {Case{1.3f, true}, Case{0.5f, false}}) {
+        const Vec2 from = stick->center + Vec2{drag.fromTheMiddle * stick->radius, 0};
+        const Vec3 stood = Player().Position();
+        const float faced = yaw();
+        robot.Drag(from, from + Vec2{150, 0}, 0.3f);
+        robot.Wait(0.3f);
+        EXPECT_EQ(std::abs(DeltaAngle(faced, yaw())) > 10, drag.turns) << drag.fromTheMiddle;
+        EXPECT_EQ(Distance(Flat(stood), Flat(Player().Position())) > 0.2f, !drag.turns)
+            << drag.fromTheMiddle;
+    }
+}
+
 }  // namespace

@@ -93,7 +93,7 @@ KQPfUIInteractableActions& ShowControls(const InteractionActions& actions) {
     Node& root = CreateNode("Controls");
     Instantiate({"Joystick", [](Node& node) {
                      kit::AddCanvas(node, kit::order::kControls);
-                     kit::AddJoystick(node, kit::at::BottomLeft({440, 420}, {20, 10}));
+                     AddWalkingStick(node);
                  }});
     AddAim(root);
     KQPfUIInteractableActions& buttons = AddActionButtons(root);

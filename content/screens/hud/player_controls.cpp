@@ -18,6 +18,10 @@ constexpr Placement kMainPlace = at::BottomRight(kMainSize, {84, 72});
 constexpr Placement kBeside = at::BottomRight(kSideSize, {348, 56});
 constexpr Placement kAslant = at::BottomRight(kSideSize, {292, 246});
 constexpr Placement kAbove = at::BottomRight(kSideSize, {104, 336});
+// The stick takes a finger that goes down on its ring, or just beside it, and no farther out: a
+// drag begun on the open ground beside it turns the view, as it does anywhere else.
+// Its middle stays where the thumb has always found it, 240 by 220 from the corner.
+constexpr Placement kStickPlace = at::BottomLeft({320, 320}, {80, 60});
 
 Figure Hand() {
     const auto finger = [](float x, float top) { return Stroke({{x, -0.1f}, {x, top}}, 0.27f); };
@@ -133,3 +137,5 @@ KQPfUIAim& AddAim(Node& parent) {
 KQPfUIInteractableActions& AddActionButtons(Node& parent) {
     return *Instantiate({"Actions", BuildActionButtons}, &parent).Get<KQPfUIInteractableActions>();
 }
+
+Joystick& AddWalkingStick(Node& parent) { return AddJoystick(parent, kStickPlace); }

@@ -1,5 +1,6 @@
 #pragma once
 
+class Joystick;
 class KQPfUIAim;
 class KQPfUIInteractableActions;
 class Node;
@@ -8,3 +9,6 @@ class Node;
 
 KQPfUIAim& AddAim(Node& parent);
 KQPfUIInteractableActions& AddActionButtons(Node& parent);
+
+/// The walking stick at the bottom left, under the left thumb; on the parent's own canvas.
+Joystick& AddWalkingStick(Node& parent);

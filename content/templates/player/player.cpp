@@ -49,7 +49,7 @@ KQPfUIInputHandlerSimulator& AddInputSimulator(Node& root) {
     AddCanvas(node, order::kControls);
     auto& input = node.Add<KQPfUIInputHandlerSimulator>();
     input._pivot = node;
-    input._joystick = AddJoystick(node, at::BottomLeft({440, 420}, {20, 10}));
+    input._joystick = AddWalkingStick(node);
     input._invokeTapEvent = true;
     input._holdingDuration = 1;
     return input;

@@ -175,6 +175,24 @@ void WalkAndLook(Robot& robot) {
            fmt::format("walked {:.1f} m and turned {:.0f} degrees at once", walked, turned));
 }
 
+/// A drag begun on the open ground beside the stick's ring turns the view, and walks nowhere.
+void LookFromBesideTheStick(Robot& robot) {
+    const std::optional<StickArea> stick = robot.Device().stick;
+    if (!stick)
+        FailPlay("the stick is not on the screen");
+    const Node& view = Camera::Main()->GetNode();
+    const Vec3 start = robot.Player().Position();
+    const Vec3 heading = view.Forward();
+    const Vec2 from = stick->center + Vec2{1.3f * stick->radius, 0};
+    robot.Drag(from, from + Vec2{200, 0}, 0.3f);
+    robot.Wait(0.5f);
+    const float moved = Distance(Flat(start), Flat(robot.Player().Position()));
+    const float turned = SignedAngle(Flat(heading), Flat(view.Forward()), axis::kUp);
+    Expect(moved < 0.2f && std::abs(turned) > 20,
+           fmt::format("turned {:.0f} degrees and walked {:.1f} m by a drag beside the stick",
+                       turned, moved));
+}
+
 /// Hands the next customer to come to the counter this way of paying: a player who has
 /// practised it less is paid so. Once the customer has chosen, the lessons count as learnt again,
 /// so that no lesson's pointing hand keeps the wrong keys from being pressed.
@@ -256,6 +274,7 @@ void PlayTheDay(Robot& robot, uint64_t buns, uint64_t table) {
     KQGameManagerStock& stock = GameManager().Stock();
     KQPfFoodTruckBase& truck = jobs::Truck();
     WalkAndLook(robot);
+    LookFromBesideTheStick(robot);
 
     jobs::PickUp(robot, *stock.FindContainerBoxFor(table));
     robot.Press(BoxOpen);
