@@ -543,3 +543,18 @@ TEST_F(BoxesAndTables, ABoxJustBesideThePlayersFeetIsTakenByLookingDown) {
             << side << " degrees off, " << Distance(Flat(eye), beside) << " m away";
     }
 }
+
+// The park's sign stands on two posts with room under its board: a box that lies behind it is
+// seen between the posts, and is aimed at and taken from there.
+TEST_F(BoxesAndTables, ABoxBehindTheSignIsTakenBetweenItsPosts) {
+    constexpr Vec3 kSign{-6.4f, 0, 12.6f};
+    const uint64_t id = SaveBox(kBun, kSign + Vec3{0, 0.3f, 0.8f});
+    EnterStore();
+    robot.WalkTo(kSign - Vec3{0, 0, 1.3f});
+    robot.LookAt(Box(id).GetCenterPoint().Position());
+    robot.Wait(0.3f);
+    robot.Shot("box_behind_the_sign");
+    EXPECT_EQ(Player().AimedInteractable(), &Box(id));
+    robot.Press(CommonPickUp);
+    EXPECT_EQ(Player().GetHoldingContainerBox(), &Box(id));
+}

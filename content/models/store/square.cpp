@@ -149,10 +149,16 @@ Square::Square(const SquareLook& look, const Plan& plan)
     _Light();
 }
 
-void Square::AddObstacle(const Shape& shape, const Spot& spot) {
-    const Shape placed = shape.Placed(spot.GetPose());
-    _obstacles.push_back(placed.Clipped({0, kHeadroom, 0}, -axis::kUp).GetBounds());
-    _near += placed;
+void Square::AddObstacle(const Shape& shape, const Spot& spot) { AddObstacle({&shape}, spot); }
+
+void Square::AddObstacle(std::initializer_list<const Shape*> parts, const Spot& spot) {
+    for (const Shape* part : parts) {
+        const Shape placed = part->Placed(spot.GetPose());
+        // What is overhead is in nobody's way.
+        if (const Shape low = placed.Clipped({0, kHeadroom, 0}, -axis::kUp); !low.IsEmpty())
+            _obstacles.push_back(low.GetBounds());
+        _near += placed;
+    }
 }
 
 void Square::AddVehicle(Model model, const Round& round, float wheelRadius) {
@@ -328,8 +334,11 @@ void Square::_Furnish() {
     }
     AddObstacle(Hydrant(), {{-10.2f, 0, kKerb + 0.45f}});
     AddObstacle(PostBox(), {{13.4f, 0, kKerb + 0.55f}, 180});
-    place(Signboard(_look.name, _look.ironwork, _look.signHeight),
-          _look.sign.value_or(Spot{{-6.4f, 0, kNorthTreeLine + 0.4f}}), {1, 0.2f});
+    const Spot signSpot = _look.sign.value_or(Spot{{-6.4f, 0, kNorthTreeLine + 0.4f}});
+    if (_IsClear(signSpot, {1, 0.2f})) {
+        const SignboardParts sign = Signboard(_look.name, _look.ironwork, _look.signHeight);
+        AddObstacle({&sign.board, &sign.posts[0], &sign.posts[1]}, signSpot);
+    }
 }
 
 void Square::_Light() {

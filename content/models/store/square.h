@@ -39,6 +39,9 @@ public:
     void Add(const Shape& shape) { _near += shape; }
     /// The same for what is in people's way.
     void AddObstacle(const Shape& shape, const branch_plan::Spot& spot);
+    /// The same for a thing whose parts have room between them, such as a sign on two posts:
+    /// each part is in the way by itself, and what lies between them can be seen and reached.
+    void AddObstacle(std::initializer_list<const Shape*> parts, const branch_plan::Spot& spot);
     void AddDistant(const Shape& shape) { _distant += shape; }
     /// Something that goes its round; it casts shadows, but none is baked.
     void AddVehicle(Model model, const Round& round, float wheelRadius = 0);

@@ -178,13 +178,15 @@ Shape PostBox() {
            Panel(0.3f, 0.2f, kWhite, 0.285f).At(0, 0.68f, 0);
 }
 
-Shape Signboard(std::string_view text, Color paint, float height) {
+SignboardParts Signboard(std::string_view text, Color paint, float height) {
+    constexpr float kPostSpacing = 2.3f;
     Shape face = Decal(RoundedRectangle(3.1f, 0.72f, 0.2f, 2), kCream).At(0, 0, -0.07f);
     face += FittedLettering(text, 2.75f, 0.42f, paint).At(0, 0, -0.085f);
     const Shape board = Extrude(RoundedRectangle(3.34f, 0.96f, 0.3f, 2), 0.12f, paint) +
                         (face + face.TurnedY(180)).Glowing(0.5f);
-    return board.At(0, height, 0) +
-           Block({0.14f, height - 0.45f, 0.1f}, kDarkWood).At(1.15f, 0, 0).PairX();
+    const Shape post = Block({0.14f, height - 0.45f, 0.1f}, kDarkWood);
+    return {board.At(0, height, 0),
+            {post.At(-kPostSpacing / 2, 0, 0), post.At(kPostSpacing / 2, 0, 0)}};
 }
 
 Shape Barrel() {

@@ -28,8 +28,13 @@ Shape Railing(float length, Color paint, float postSpacing);
 Shape Bollard(Color paint);
 Shape Hydrant();
 Shape PostBox();
-/// A board on two posts, its middle `height` above the ground.
-Shape Signboard(std::string_view text, Color paint, float height = 2.1f);
+/// A board on two posts, its middle `height` above the ground. Apart, since one can look and
+/// reach under the board, between the posts.
+struct SignboardParts {
+    Shape board;
+    Shape posts[2];
+};
+SignboardParts Signboard(std::string_view text, Color paint, float height = 2.1f);
 Shape Barrel();
 Shape Crate(float size);
 Shape LifeRing();
