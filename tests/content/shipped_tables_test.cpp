@@ -162,6 +162,15 @@ TEST_F(ShippedTables, EverySpeedUpgradeHelpsAndCookingStaysWithinItsLimit) {
     }
 }
 
+TEST_F(ShippedTables, AHireForTheDayCostsFarLessThanOneForGood) {
+    for (KQStaffType type : {Staff_GetAllFoodTruckCrewTypes()[0], Staff_GetAllBusserTypes()[0]}) {
+        SCOPED_TRACE(EnumName(type));
+        const int forTheDay = tables.StaffInfo.TemporaryHirePriceOf(type, 0);
+        EXPECT_GT(forTheDay, 0);
+        EXPECT_LE(2 * forTheDay, tables.StaffInfo.PermanantHirePriceOf(type, 0));
+    }
+}
+
 TEST_F(ShippedTables, AchievementsOfEveryTypeClimbAndPay) {
     const KQStaticDataAchievements& table = tables.Achievements;
     EXPECT_EQ(table.GetAllAchievements().Count(), CountOf(table._achievementInfos));
