@@ -151,7 +151,8 @@ Routine KQPfUIEffectMoneyEarningText::_CoroutineShow(Vec3 posInUGUI, bool moveDo
 }
 
 void ShowMoneyEarningText(const KQPfUIMoney& counter, float change) {
-    ShowEarningText(counter, AfxGlobal::PriceToString(change, true, true, true), change < 0);
+    if (AfxGlobal::RoundMoney(change) != 0)
+        ShowEarningText(counter, AfxGlobal::PriceToString(change, true, true, true), change < 0);
 }
 
 void ShowEnergyEarningText(const KQPfUIMoney& counter, int change) {

@@ -32,7 +32,7 @@ private:
 
 /// What the earning events show at a counter: a gain rises in green and a loss sinks in red. Those
 /// that come together at one counter, such as a sale and a reward, follow each other, each once the
-/// last has gone.
+/// last has gone. Nothing for less than a cent.
 void ShowMoneyEarningText(const KQPfUIMoney& counter, float change);
 /// Nothing for 0.
 void ShowEnergyEarningText(const KQPfUIMoney& counter, int change);

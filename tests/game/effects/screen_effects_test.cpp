@@ -132,6 +132,8 @@ TEST_F(ScreenEffectsTest, EarningsThatComeTogetherAtACounterFollowEachOther) {
     ShowMoneyEarningText(counter, 6.9f);
     ShowMoneyEarningText(counter, 100);
     ShowMoneyEarningText(counter, -2);
+    // As a video fill takes when there is no money: a "$0.0" would explain nothing.
+    ShowMoneyEarningText(counter, 0);
     const auto inkOf = [](const KQPfUIEffectMoneyEarningText& effect) -> std::optional<Rect> {
         const Label& label = *effect._text;
         const auto ink = TextInk(label);
