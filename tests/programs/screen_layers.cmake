@@ -7,9 +7,9 @@ foreach(size 1024x768 1280x720 2520x1080)
     add_test(NAME screen_layers_of_the_hud_dialogs_at_${size}
         COMMAND playtest --check-layers --size ${size} hud-dialogs)
 endforeach()
-# The same, played by the robot that knows only what the screen shows, on a phone's screen and a
-# wide phone's.
-foreach(size 1280x720 1600x740)
+# The same, played by the robot that knows only what the screen shows, on a phone's screen, a
+# wide phone's, and a window taller than it is wide.
+foreach(size 1280x720 1600x740 900x1000)
     foreach(day first-day second-day)
         add_test(NAME screen_layers_of_the_${day}_by_sight_at_${size}
             COMMAND playtest --check-layers --by-sight --size ${size} ${day})

@@ -201,8 +201,14 @@ bool Stranger::_FollowHint(const ScreenView& view) {
     std::vector<Vec2> hints;
     for (const Vec2& hint : view.hints) {
         // A hint on the hand button says to use it, which is only right once the reticle is on
-        // what the task names: the walking decides that.
-        const bool onHand = view.hand && Distance(hint, view.hand->point) < kOnButton;
+        // what the task names: the walking decides that. A smaller button beside the hand, nearer
+        // to the hint, is what it points at.
+        const bool nearerAButton = std::ranges::any_of(view.texts, [&](const ScreenText& text) {
+            return text.tappable && view.hand &&
+                   Distance(hint, text.point) < Distance(hint, view.hand->point);
+        });
+        const bool onHand =
+            view.hand && Distance(hint, view.hand->point) < kOnButton && !nearerAButton;
         const bool spent = _idleTaps >= kMostIdleTaps && Distance(hint, _lastTapped) < kOnButton;
         if (!onHand && !spent)
             hints.push_back(hint);

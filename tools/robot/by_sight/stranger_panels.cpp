@@ -9,8 +9,10 @@ namespace {
 
 /// Seconds in which a tapped ingredient flies to its place.
 constexpr float kFlightSeconds = 0.7f;
-/// Of the screen's height, how far the grill lies in front of, and so below, the trays.
+/// Of the screen's height, how far the grill lies in front of, and so below, the trays; on a
+/// screen taller than it is wide, where the station fills the width, of the width.
 constexpr float kGrillBelowTrays = 0.14f;
+constexpr float kGrillBelowTraysOfTheWidth = 0.09f;
 /// The round of taps that gets a cooked unit: its tray, the grill, its tray again, two raw ones
 /// onto the grill, and a wait while they cook.
 constexpr int kCookingSteps = 6;
@@ -295,7 +297,8 @@ bool Stranger::_Assemble(const ScreenView& view) {
     // raw ones must go on it first.
     const int cooked = std::clamp(_trayRank.contains(next->text) ? _trayRank[next->text] : 0, 0, 1);
     const Vec2 cookedTray = trays[cooked]->point;
-    const Vec2 grill = cookedTray - Vec2{0, view.screen.y * kGrillBelowTrays};
+    const Vec2 grill = cookedTray - Vec2{0, std::min(view.screen.y * kGrillBelowTrays,
+                                                     view.screen.x * kGrillBelowTraysOfTheWidth)};
     switch (tries % kCookingSteps) {
     case 1: _Tap(grill); break;
     case 3:

@@ -256,8 +256,10 @@ bool Stranger::_LookForTheLine(const ScreenView& view) {
 }
 
 bool Stranger::_FollowChevrons(const ScreenView& view) {
-    // At the line's end, the arrow shows where to look.
-    if (view.chevrons.empty() || (view.chevrons.size() <= kChevronsAtTheSpot && view.taskArrow))
+    // At the line's end, the arrow shows where to look, or, where that is out of sight, the
+    // marker at the edge of the screen.
+    if (view.chevrons.empty() ||
+        (view.chevrons.size() <= kChevronsAtTheSpot && (view.taskArrow || view.marker)))
         return false;
     const Vec2 ahead = view.chevrons[std::min(kChevronsAhead, view.chevrons.size() - 1)];
     const float off = ahead.x - view.Center().x;
