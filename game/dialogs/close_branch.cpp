@@ -1,5 +1,7 @@
 #include "game/dialogs/close_branch.h"
 
+#include "engine/tween/tween.h"
+#include "engine/ui/label.h"
 #include "game/dialogs/dialog_helpers.h"
 #include "game/ui/kit/buttons/simple_button.h"
 
@@ -7,6 +9,20 @@ namespace {
 constexpr std::string_view kCustomersLine = "There are <#ffff00>{0}</color> unserved customers.";
 constexpr std::string_view kRefundLine =
     "If you close the branch now, <#ffff00>a total of {0}</color> will be refunded.";
+
+/// Figures that change under the player's eyes swell for a moment, so that the refund that closing
+/// takes is the one they read.
+void Swell(Label* line) {
+    constexpr float kPeak = 1.1f;
+    constexpr float kHalfDuration = 0.15f;
+    if (!line)
+        return;
+    tween::Kill(line->GetNode());
+    tween::Scale(line->GetNode(), Vec3{kPeak}, kHalfDuration)
+        .From(Vec3{1})
+        .SetEase(Ease::InOutSine)
+        .SetLoops(2, Loop::Yoyo);
+}
 }  // namespace
 
 void CloseBranchQuestion::OnCreate() {
@@ -41,6 +57,11 @@ void KQPfUIDialogConfirmCloseStoreWithRefund::ShowDialogBox(int customerCountToR
 
 void KQPfUIDialogConfirmCloseStoreWithRefund::CleanupObjectPool() {
     CloseBranchQuestion::CleanupObjectPool();
+    for (Label* line : {_textDescription1.Get(), _textDescription2.Get()})
+        if (line) {
+            tween::Kill(line->GetNode());
+            line->GetNode().SetLocalScale(1);
+        }
     _pending = nullptr;
     _shown = {};
 }
@@ -63,6 +84,7 @@ void KQPfUIDialogConfirmCloseStoreWithRefund::OnUpdate() {
 bool KQPfUIDialogConfirmCloseStoreWithRefund::_ShowFigures(PendingRefund figures) {
     if (figures == _shown)
         return false;
+    const bool changed = _shown.customers >= 0;
     _shown = figures;
     SetText(_textDescription1,
             dialogs::TermWithValue("TextCloseBranchPendingOrderDlgDesc1", kCustomersLine,
@@ -70,5 +92,9 @@ bool KQPfUIDialogConfirmCloseStoreWithRefund::_ShowFigures(PendingRefund figures
     SetText(_textDescription2,
             dialogs::TermWithValue("TextCloseBranchPendingOrderDlgDesc2", kRefundLine,
                                    dialogs::PriceText(figures.money)));
+    if (changed) {
+        Swell(_textDescription1);
+        Swell(_textDescription2);
+    }
     return true;
 }

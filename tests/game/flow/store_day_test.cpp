@@ -261,6 +261,8 @@ TEST_F(StoreDayTest, TheRefundQuestionNamesEveryPaidOrderAndClosingTakesWhatItSh
     AddPaidOrder(4.1f);
     RunFrames(2);
     EXPECT_EQ(question.Shown(), (PendingRefund{3, 23.85f}));
+    RunFor(0.1f);
+    EXPECT_GT(question._textDescription2->GetNode().LocalScale().x, 1) << "a new total swells";
     AddPaidOrder(1);
     question._btnYes->OnButtonClicked(*question._btnYes);
     EXPECT_EQ(question.Shown(), (PendingRefund{4, 24.85f})) << "a yes to what it did not show";
