@@ -93,16 +93,26 @@ KQPfUIGameTip& AddGameTip(Parent parent, const Placement& placement) {
     return tip;
 }
 
+/// The hire offer stands in the top band, beside the close and phone buttons, between the task and
+/// the counters: it covers nothing of the view, where the truck's menu, the pantry and the stations
+/// are read. It comes out from under those buttons.
 KQPfUIHireStaffByRV& AddHireOffer(Parent parent) {
+    constexpr Vec2 kSize{300, 140};
+    constexpr float kTitleHeight = 34;
     auto& offer = AddGroup(parent, "HireOffer").Add<KQPfUIHireStaffByRV>();
     offer._pivotShow = AddGroup(offer, "Shown");
-    offer._pivotMove = RectOf(AddGroup(offer._pivotShow, "Card",
-                                       at::TopRight(hud::kOfferSize, {kMargin, hud::kTopBand})));
-    const hud::OfferCard card =
-        hud::AddOfferCard(offer._pivotMove, Term("HudHireOffer"), Term("HudHire"));
-    offer._iconStaff = card.icon;
-    offer._textRemainedTime = card.caption;
-    offer._btnFillTrayByRV = card.button;
+    offer._pivotMove =
+        RectOf(AddGroup(offer._pivotShow, "Card",
+                        at::TopRight(kSize, {hud::kAppButtonsWidth + kGap, hud::kWalletsEnd + 2})));
+    Image& panel = AddPanel(offer._pivotMove, at::Fill());
+    AddLabel(panel, at::TopLeft({190, kTitleHeight}, {14, 6}), style::kText.Sized(28).Left(),
+             Term("HudHireOffer"));
+    offer._textRemainedTime =
+        AddLabel(panel, at::TopRight({90, kTitleHeight}, {12, 6}),
+                 style::kText.Sized(28).Tinted(color::kLoss).Right(), "00:00");
+    offer._iconStaff = AddIcon(panel, at::BottomLeft({84, 84}, {10, 10}));
+    offer._btnFillTrayByRV =
+        AddVideoButton(panel, at::BottomRight({186, 88}, {10, 8}), Term("HudHire"));
     return offer;
 }
 
@@ -129,13 +139,13 @@ void FillTop(KQPfUIMenuPlaying& hud, Node& top) {
 }
 
 void FillRight(KQPfUIMenuPlaying& hud, Node& right) {
+    hud._uiHireStaffByRV = AddHireOffer(right);
     hud._btnPhoneForOrder = AddAppButton(right, kMargin, Term("HudPhone"), tone::kTeal,
                                          Hub().Sprites->IconButtonOrderApp);
     hud._btnCloseBranch =
         AddAppButton(right, kMargin + kAppButtonSize.x + kGap, Term("HudCloseBranch"),
                      tone::kPurple, Hub().Sprites->IconButtonCloseBranch);
     hud._btnCloseBranch->ShowObject(false, false);
-    hud._uiHireStaffByRV = AddHireOffer(right);
 }
 
 void BuildStoreHud(Node& root) {

@@ -1,4 +1,6 @@
 #include "content/screens/hud/store_hud.h"
+#include "content/screens/hud/widgets.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_system.h"
 #include "game/catalog/menu_type_list.h"
 #include "game/dialogs/kitchen/video_offers.h"
@@ -11,6 +13,8 @@
 #include "game/ui/hud/menu_playing.h"
 #include "game/ui/hud/next_task.h"
 #include "game/ui/hud/pending_customer_order.h"
+#include "game/ui/kit/money_counter.h"
+#include "game/ui/tutorial/hand_fit.h"
 #include "tests/game/ui/kit_test.h"
 #include "tests/support/waiting_orders.h"
 
@@ -267,6 +271,38 @@ TEST_F(Hud, TheHireOfferRunsOutOnlyWhileItShows) {
     RunFor(3.5f);
     offer.TryToShow(true);
     EXPECT_FALSE(offer._pivotShow->IsActiveSelf());
+}
+
+// The hire offer keeps to the HUD's band along the top of the screen, clear of the task, the tip,
+// the counters and the close and phone buttons, at a laptop's shape, a tall window and a wide one:
+// below that band the player reads the truck's menu, the pantry and the stations.
+TEST_F(Hud, TheHireOfferKeepsToTheTopBandClearOfTheOtherControls) {
+    KQPfUIHireStaffByRV& offer = hud.UIHireStaffByRV();
+    offer.EnableRV(60);
+    offer.TryToShow(false);
+    hud.ButtonCloseBranch().ShowObject(true, false);
+    hud.GameTip_SetCurrentTip(KQTipType::NoStock);
+    const std::pair<const char*, const Node*> others[] = {
+        {"task", &hud.UINextTask().GetNode()},
+        {"tip", &hud._uiGameTip->GetNode()},
+        {"energy", &hud.UIEnergy().GetNode()},
+        {"money", &hud.UIMoney().GetNode()},
+        {"close", &hud.ButtonCloseBranch().GetNode()},
+        {"phone", &hud.ButtonPhoneForOrder().GetNode()}};
+    for (const IVec2& screen : {IVec2{1366, 768}, IVec2{900, 1000}, IVec2{2520, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        platform.screenSize = screen;
+        RunFrames(2);
+        const Rect card = ScreenRectOf(offer._pivotMove->GetNode());
+        EXPECT_GE(card.min.y, float(screen.y) - hud::kTopBand * Canvas::ScaleFactor())
+            << "reaches down into the view";
+        for (const auto& [name, other] : others) {
+            const Rect rect = ScreenRectOf(*other);
+            const Vec2 min = glm::max(card.min, rect.min);
+            const Vec2 max = glm::min(card.Max(), rect.Max());
+            EXPECT_TRUE(max.x <= min.x || max.y <= min.y) << "over the " << name;
+        }
+    }
 }
 
 TEST_F(Hud, AnOfferClosedByItsOwnButtonSlidesAwayStillOnOffer) {
