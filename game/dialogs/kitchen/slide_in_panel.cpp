@@ -1,7 +1,9 @@
 #include "game/dialogs/kitchen/slide_in_panel.h"
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/ui/tutorial/hand_fit.h"
 
 namespace {
 constexpr float kSlideDuration = 0.75f;
@@ -43,6 +45,15 @@ bool SlideInPanel::_SlideOut(bool withEffect, Action onHidden) {
     else
         finish();
     return true;
+}
+
+std::optional<Rect> SlideInPanel::_ScreenRectAtRest() const {
+    if (!_restPosition || !_pivotMove)
+        return std::nullopt;
+    const Vec2 shift = (*_restPosition - _pivotMove->AnchoredPosition()) * Canvas::ScaleFactor();
+    Rect rect = ScreenRectOf(_pivotMove->GetNode());
+    rect.min += shift;
+    return rect;
 }
 
 void SlideInPanel::CleanupObjectPool() {

@@ -27,6 +27,9 @@ protected:
     bool _SlideIn(bool withEffect);
     /// False, and nothing happens, unless it is showing.
     bool _SlideOut(bool withEffect, Action onHidden = {});
+    /// Where it lies on the screen when it rests, in pixels, whether it shows or not; none before
+    /// it is set up.
+    std::optional<Rect> _ScreenRectAtRest() const;
 
 private:
     /// It may be shown before its creation, under a HUD that is still hidden.

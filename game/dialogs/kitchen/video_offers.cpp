@@ -3,8 +3,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/core/money.h"
+#include "game/effects/floating_numbers.h"
 #include "game/tables/static_data.h"
 #include "game/ui/kit/buttons/simple_button.h"
+#include "game/ui/tutorial/hand_fit.h"
 
 void VideoOfferBase::DisableRV() {
     _isEnabled = false;
@@ -52,7 +54,42 @@ void KQPfUIHireStaffByRV::SetStaffType(KQStaffType staffType) {
     SetSprite(_iconStaff, Tables().StaffInfo.IconOfStaff(staffType));
 }
 
+void KQPfUIHireStaffByRV::TryToShow(bool withEffect) {
+    _showWhenClear.reset();
+    if (!_isEnabled)
+        return;
+    if (IsShowing() || _IsItsPlaceClear())
+        ShowDialog(withEffect);
+    else
+        _showWhenClear = withEffect;
+}
+
+void KQPfUIHireStaffByRV::TryToHide(bool withEffect) {
+    _showWhenClear.reset();
+    VideoOfferBase::TryToHide(withEffect);
+}
+
+bool KQPfUIHireStaffByRV::_IsItsPlaceClear() const {
+    const std::optional<Rect> place = _ScreenRectAtRest();
+    if (!place)
+        return true;
+    return std::ranges::none_of(GetScenes().FindAll<KQPfUIEffectMoneyEarningText>(),
+                                [&](const KQPfUIEffectMoneyEarningText* figure) {
+                                    if (!figure->_text || !figure->_text->IsActiveAndEnabled())
+                                        return false;
+                                    const Rect drawn = ScreenRectOf(figure->_text->GetNode());
+                                    return drawn.min.x < place->Max().x &&
+                                           place->min.x < drawn.Max().x &&
+                                           drawn.min.y < place->Max().y &&
+                                           place->min.y < drawn.Max().y;
+                                });
+}
+
 void KQPfUIHireStaffByRV::OnUpdate() {
+    if (_showWhenClear && !_isEnabled)
+        _showWhenClear.reset();
+    if (_showWhenClear && _IsItsPlaceClear())
+        ShowDialog(*std::exchange(_showWhenClear, std::nullopt));
     if (!_isEnabled || !IsShowing())
         return;
     _remainedTime -= Time::Delta();

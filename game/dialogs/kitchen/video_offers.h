@@ -56,6 +56,11 @@ public:
     /// Does not show it. The seconds run only while it is showing; then it slides out for good.
     void EnableRV(float duration);
     void SetStaffType(KQStaffType staffType);
+    /// Only while it is on offer. Where a figure that floats from the money or energy counter
+    /// passes over its place, it waits for it to go, so that it never comes out under one.
+    void TryToShow(bool withEffect);
+    /// It stays on offer.
+    void TryToHide(bool withEffect);
 
 protected:
     void OnCreate() override;
@@ -63,6 +68,8 @@ protected:
 private:
     void OnUpdate() override;
     void _ShowRemainedTime();
+    bool _IsItsPlaceClear() const;
 
     float _remainedTime = 0;
+    std::optional<bool> _showWhenClear;  ///< Whether with its slide.
 };

@@ -305,6 +305,38 @@ TEST_F(Hud, TheHireOfferKeepsToTheTopBandClearOfTheOtherControls) {
     }
 }
 
+// The price of what was bought on the phone sinks from the money counter through the hire offer's
+// place: the offer, due meanwhile, waits for it to pass rather than come out under it.
+TEST_F(Hud, TheHireOfferWaitsForAFigureFromTheCountersToPassItsPlace) {
+    platform.screenSize = {1366, 768};
+    RunFrames(2);
+    KQPfUIHireStaffByRV& offer = hud.UIHireStaffByRV();
+    offer.EnableRV(60);
+    Events().Broadcast(events::kMoneyEarningEffect, -40.0f);
+    RunFrames(2);
+    offer.TryToShow(true);
+    const Node& card = offer._pivotMove->GetNode();
+    const auto overlaps = [](const Rect& a, const Rect& b) {
+        return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y &&
+               b.min.y < a.Max().y;
+    };
+    bool passedItsPlace = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const auto* figure = GetScenes().Find<KQPfUIEffectMoneyEarningText>();
+            if (figure && figure->_text->IsActiveAndEnabled()) {
+                const Rect drawn = ScreenRectOf(figure->_text->GetNode());
+                const Rect place = ScreenRectOf(card);
+                passedItsPlace |= !offer.IsShowing() && overlaps(drawn, place);
+                EXPECT_FALSE(offer.IsShowing() && overlaps(drawn, place))
+                    << "the offer comes out under the figure";
+            }
+            return offer.IsShowing() && !figure;
+        },
+        5));
+    EXPECT_TRUE(passedItsPlace);
+}
+
 TEST_F(Hud, AnOfferClosedByItsOwnButtonSlidesAwayStillOnOffer) {
     KQPfUIHireStaffByRV& offer = hud.UIHireStaffByRV();
     offer.EnableRV(60);
