@@ -58,10 +58,17 @@ void KQPfUIHireStaffByRV::TryToShow(bool withEffect) {
     _showWhenClear.reset();
     if (!_isEnabled)
         return;
-    if (IsShowing() || _IsItsPlaceClear())
+    if (IsShowing() || (!_coveredByDialog && _IsItsPlaceClear()))
         ShowDialog(withEffect);
     else
         _showWhenClear = withEffect;
+}
+
+void KQPfUIHireStaffByRV::SetCoveredByDialog(bool covered) {
+    if (std::exchange(_coveredByDialog, covered) == covered || !covered || !IsShowing())
+        return;
+    HideDialog(false);
+    _showWhenClear = false;
 }
 
 void KQPfUIHireStaffByRV::TryToHide(bool withEffect) {
@@ -88,7 +95,7 @@ bool KQPfUIHireStaffByRV::_IsItsPlaceClear() const {
 void KQPfUIHireStaffByRV::OnUpdate() {
     if (_showWhenClear && !_isEnabled)
         _showWhenClear.reset();
-    if (_showWhenClear && _IsItsPlaceClear())
+    if (_showWhenClear && !_coveredByDialog && _IsItsPlaceClear())
         ShowDialog(*std::exchange(_showWhenClear, std::nullopt));
     if (!_isEnabled || !IsShowing())
         return;

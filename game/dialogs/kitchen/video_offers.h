@@ -61,6 +61,9 @@ public:
     void TryToShow(bool withEffect);
     /// It stays on offer.
     void TryToHide(bool withEffect);
+    /// While a dialog holds the screen, as the phone, it is put away; after it, it comes back once
+    /// its place is clear.
+    void SetCoveredByDialog(bool covered);
 
 protected:
     void OnCreate() override;
@@ -72,4 +75,5 @@ private:
 
     float _remainedTime = 0;
     std::optional<bool> _showWhenClear;  ///< Whether with its slide.
+    bool _coveredByDialog = false;
 };

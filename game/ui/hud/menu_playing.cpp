@@ -125,8 +125,11 @@ void KQPfUIMenuPlaying::OnDisable() {
 }
 
 void KQPfUIMenuPlaying::OnUpdate() {
+    const bool covered = IsCoveredFromAbove(&GetNode());
     if (_uiGameTip)
-        _uiGameTip->SetCoveredByDialog(IsCoveredFromAbove(&GetNode()));
+        _uiGameTip->SetCoveredByDialog(covered);
+    if (_uiHireStaffByRV)
+        _uiHireStaffByRV->SetCoveredByDialog(covered);
     const bool aside = panel_passing::IsPassing();
     if (aside == _standingAside)
         return;

@@ -305,16 +305,24 @@ TEST_F(Hud, TheHireOfferKeepsToTheTopBandClearOfTheOtherControls) {
     }
 }
 
-// The price of what was bought on the phone sinks from the money counter through the hire offer's
-// place: the offer, due meanwhile, waits for it to pass rather than come out under it.
+// The hire offer is put away while the phone holds the screen. The price of what was bought there
+// sinks from the money counter through the offer's place: once the phone is closed, the offer waits
+// for it to pass rather than lie under it.
 TEST_F(Hud, TheHireOfferWaitsForAFigureFromTheCountersToPassItsPlace) {
     platform.screenSize = {1366, 768};
-    RunFrames(2);
     KQPfUIHireStaffByRV& offer = hud.UIHireStaffByRV();
     offer.EnableRV(60);
+    offer.TryToShow(false);
+    RunFrames(2);
+    Node& phone = Instantiate({"Phone", [](Node& root) {
+                                   kit::AddCanvas(root, kit::order::kDialog);
+                                   kit::AddBlocker(root);
+                               }});
+    RunFrames();
+    EXPECT_FALSE(offer.IsShowing()) << "shows under the phone";
     Events().Broadcast(events::kMoneyEarningEffect, -40.0f);
     RunFrames(2);
-    offer.TryToShow(true);
+    phone.Destroy();
     const Node& card = offer._pivotMove->GetNode();
     const auto overlaps = [](const Rect& a, const Rect& b) {
         return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y &&
@@ -329,7 +337,7 @@ TEST_F(Hud, TheHireOfferWaitsForAFigureFromTheCountersToPassItsPlace) {
                 const Rect place = ScreenRectOf(card);
                 passedItsPlace |= !offer.IsShowing() && overlaps(drawn, place);
                 EXPECT_FALSE(offer.IsShowing() && overlaps(drawn, place))
-                    << "the offer comes out under the figure";
+                    << "the offer lies under the figure";
             }
             return offer.IsShowing() && !figure;
         },
