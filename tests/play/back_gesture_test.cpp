@@ -1,3 +1,4 @@
+#include "engine/ui/rect_transform.h"
 #include "game/dialogs/close_branch.h"
 #include "game/dialogs/settings.h"
 #include "game/kitchen/front/counter_base.h"
@@ -5,6 +6,7 @@
 #include "game/order_app/order_app.h"
 #include "game/tables/static_data.h"
 #include "game/ui/hud/menu_playing.h"
+#include "game/ui/hud/pending_customer_order.h"
 #include "game/ui/kit/buttons/simple_button.h"
 #include "tests/play/play_test.h"
 
@@ -72,6 +74,27 @@ TEST_F(BackGesture, ClosesTheTopmostDialogPanelOrViewAndNothingElse) {
         robot.Wait(1);
         EXPECT_FALSE(SettingsShow()) << facility->GetNode().Name();
     }
+}
+
+// Over the counter the list of orders is opened wide: the back gesture closes the list first, as
+// its own button would, and only the next leaves the counter.
+TEST_F(BackGesture, ClosesAListOpenedOverTheCounterBeforeItLeavesTheCounter) {
+    KQPfCounterBase& counter = *Truck()._counterFront;
+    jobs::TakePayment(robot, counter);
+    ASSERT_TRUE(Player().IsOccupyingSomething());
+    const KQPfUIPendingCustomerOrder& orders = Hud().UIPendingCustomerOrder();
+    const auto width = [&] { return orders._pivot->Size().x; };
+    robot.WaitUntil("the list of orders", [&] { return orders._btnExpandOrShrink->IsVisible(); });
+    const float narrow = width();
+    robot.TapOn(*orders._btnExpandOrShrink);
+    robot.WaitUntil("the list to open", [&] { return width() > narrow + 100; });
+    robot.Wait(0.5f);
+    robot.GoBack();
+    robot.WaitUntil("the list to close", [&] { return width() <= narrow; });
+    EXPECT_TRUE(Player().IsOccupyingSomething()) << "left the counter with the list open";
+    robot.GoBack();
+    robot.WaitUntil("the counter to be left", [&] { return !Player().IsOccupyingSomething(); });
+    EXPECT_FALSE(SettingsShow());
 }
 
 }  // namespace

@@ -8,7 +8,10 @@ class Graphic;
 /// frontmost button that answers it, of those that a finger could tap at their middle.
 enum class BackGesture : int32_t {
     Ignores,
-    Presses,  ///< The button closes what it stands on, as a dialog's cross or a view's leave.
+    Presses,  ///< The button closes what it stands on, as a dialog's cross or a panel's.
+    /// The button leaves a view, as a station's leave button: pressed only when nothing on the
+    /// screen closes, so that a panel opened over the view closes first.
+    Leaves,
     /// Pressed only when no button on the screen closes anything, as the one that opens the
     /// settings.
     PressesWhenNothingCloses,

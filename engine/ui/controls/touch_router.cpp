@@ -135,11 +135,15 @@ void TouchRouter::_AnswerBackGesture() {
     std::vector<Button*> buttons;
     for (const Canvas* canvas : GetUi().Canvases(Canvas::Space::Screen))
         CollectBackButtons(canvas->GetNode(), buttons);
+    // The frontmost of the first kind that shows.
     Button* closing = nullptr;
+    Button* leaving = nullptr;
     Button* fallback = nullptr;
     for (Button* button : buttons)
         if (IsTappable(*button))
-            (button->backGesture == BackGesture::Presses ? closing : fallback) = button;
-    if (Control* pressed = closing ? closing : fallback)
+            (button->backGesture == BackGesture::Presses  ? closing
+             : button->backGesture == BackGesture::Leaves ? leaving
+                                                          : fallback) = button;
+    if (Control* pressed = closing ? closing : leaving ? leaving : fallback)
         pressed->OnPointerClick();
 }

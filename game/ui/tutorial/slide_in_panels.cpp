@@ -18,7 +18,7 @@ void SlideInButtonPanel::OnCreate() {
         ReturnToPool(_tutorialTap);
         _OnButtonClicked();
     });
-    _Button()->SetBackGesture(_IsAWayBack() ? BackGesture::Presses : BackGesture::Ignores);
+    _Button()->SetBackGesture(_IsAWayBack() ? BackGesture::Leaves : BackGesture::Ignores);
     _posButtonCloseStore = _Button()->GetNode().Get<RectTransform>()->AnchoredPosition();
     _ShowButton(false, false);
 }

@@ -23,7 +23,8 @@ protected:
 
     virtual KQPfUISimpleButton* _Button() const = 0;
     virtual void _OnButtonClicked() = 0;
-    /// Whether the button closes what the player is at, so that the back gesture presses it.
+    /// Whether the button leaves what the player is at, so that the back gesture presses it once
+    /// nothing over it closes.
     virtual bool _IsAWayBack() const { return false; }
 
     void _SlideIn();
