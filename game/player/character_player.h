@@ -131,6 +131,9 @@ public:
     KQPfFurnitureInstallableArea* AimedInstallableArea() const {
         return _currentFurnitureInstallableArea;
     }
+    /// While a piece is being placed, the floor that the way to it leads to: of those with room
+    /// left for it, the nearest to where placing began, or else the nearest that takes it.
+    KQPfFurnitureInstallableArea* FloorForThePiece() const { return _floorForThePiece; }
     KQPfMachineBase* OccupyingMachine() const { return _currentMachine; }
     bool IsOccupyingCashierDesk() const { return _currentCounter; }
     bool IsOccupyingMenuServeTable() const { return _currentMenuServeTable; }
@@ -434,6 +437,7 @@ private:
     Ref<KQPfFurnitureInstallableArea> _currentFurnitureInstallableArea;
     PackedPlace _packedPlace;        ///< Without a parent for a piece that has been lifted.
     std::string _wayToTheFloorHint;  ///< What the banner says of it while the piece is off it.
+    Ref<KQPfFurnitureInstallableArea> _floorForThePiece;
 
     KQPlayerCheckoutStatus _playerCheckoutStatus = KQPlayerCheckoutStatus::None;
     /// Whose payment was asked for and is not yet in their raised hand.

@@ -12,6 +12,8 @@ namespace {
 constexpr float kEdgeReach = 0.1f;
 /// Metres inside the edge of its floor at which a corner that is moved onto it comes to rest.
 constexpr float kInsideTheEdge = 0.02f;
+/// Metres between the points of a floor at which a piece is tried.
+constexpr float kTryingStep = 0.4f;
 
 template <class T>
 const T* ComponentOf(const Collider& collider) {
@@ -65,6 +67,27 @@ FurnitureFit FitOfFurniture(const KQPfInteractableObjectBase& piece) {
     if (isBlocked)
         return FurnitureFit::Blocked;
     return IsFurnitureInAttachArea(piece) ? FurnitureFit::Fits : FurnitureFit::OffItsFloor;
+}
+
+bool FitsSomewhereOn(KQPfInteractableObjectBase& piece, const KQPfFurnitureInstallableArea& area) {
+    const auto* box = area.GetNode().Get<BoxCollider>();
+    if (!box)
+        return false;
+    Node& node = piece.GetNode();
+    const Vec3 keptPosition = node.Position();
+    const Quat keptRotation = node.Rotation();
+    const Vec3 from = box->Center() - box->Size() / 2.0f;
+    const Vec3 to = box->Center() + box->Size() / 2.0f;
+    bool fits = false;
+    for (const KQRotationType turn : {KQRotationType::Rotation0, KQRotationType::Rotation90})
+        for (float x = from.x + kTryingStep / 2; x < to.x && !fits; x += kTryingStep)
+            for (float z = from.z + kTryingStep / 2; z < to.z && !fits; z += kTryingStep) {
+                node.SetPositionAndRotation(area.LocalPositionToWorld({x, 0, z}),
+                                            area.GetInstallableRotationWith(turn));
+                fits = IsFurnitureInstallable(piece);
+            }
+    node.SetPositionAndRotation(keptPosition, keptRotation);
+    return fits;
 }
 
 std::optional<Vec3> MoveOntoArea(const KQPfInteractableObjectBase& piece,

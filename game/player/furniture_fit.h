@@ -22,6 +22,10 @@ inline bool IsFurnitureInstallable(const KQPfInteractableObjectBase& piece) {
     return FitOfFurniture(piece) == FurnitureFit::Fits;
 }
 
+/// Whether the piece fits somewhere on the area, tried at points across it, turned either way.
+/// The piece is moved to try, and put back where it stood.
+bool FitsSomewhereOn(KQPfInteractableObjectBase& piece, const KQPfFurnitureInstallableArea& area);
+
 /// The shortest move along the area, in world space, that brings every corner of the piece's
 /// footprint onto it as the piece stands now; none when the footprint is wider than the area, or
 /// the area has no box collider to measure it by.

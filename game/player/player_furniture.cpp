@@ -10,6 +10,7 @@
 #include "game/player/furniture_fit.h"
 #include "game/store/city/install_areas.h"
 #include "game/store/game_manager.h"
+#include "game/store/points/nearest.h"
 #include "game/tables/locale_handler.h"
 #include "game/tables/terms.h"
 #include "game/ui/hud/aim.h"
@@ -108,6 +109,15 @@ void HideHint(const std::string& hint) {
         banner->HideWhatToDo(kHintFadeOut);
 }
 
+KQPfFurnitureInstallableArea* FloorWithRoomFor(KQPfInteractableObjectBase& piece, Vec3 from) {
+    std::vector<KQPfFurnitureInstallableArea*> floors =
+        GameManager().Stock().InstallAreasFor(piece.InteractableType());
+    std::vector<KQPfFurnitureInstallableArea*> withRoom;
+    std::ranges::copy_if(floors, std::back_inserter(withRoom),
+                         [&](const auto* floor) { return FitsSomewhereOn(piece, *floor); });
+    return NearestOf(withRoom.empty() ? floors : withRoom, from);
+}
+
 void StandOnArea(KQPfInteractableObjectBase& piece, const KQPfFurnitureInstallableArea& area) {
     piece.GetNode().SetPositionAndRotation(area.GetInstallablePointInWorld(),
                                            area.GetInstallableRotationWith(piece.RotationType()));
@@ -165,6 +175,7 @@ void KQPfCharacterPlayer::_BeginPlacing(KQPfInteractableObjectBase& piece) {
     piece.ShowAllStorages(false);
     piece.SetIsRelocating(true);
     GameManager().Stock().InstallArea_ShowFor(piece.InteractableType());
+    _floorForThePiece = FloorWithRoomFor(piece, Position());
     if (_parentTask)
         _parentTask->NotifyFurniturePlacing(piece.InteractableType());
     _RefreshInteractableActions();
@@ -174,6 +185,7 @@ void KQPfCharacterPlayer::_EndPlacing() {
     _currentInstallableFurniture = nullptr;
     _currentFurnitureInstallableArea = nullptr;
     _packedPlace = {};
+    _floorForThePiece = nullptr;
     GameManager().Stock().InstallArea_Hide();
     HideHint(std::exchange(_wayToTheFloorHint, {}));
     if (_parentTask)
@@ -183,9 +195,7 @@ void KQPfCharacterPlayer::_EndPlacing() {
 void KQPfCharacterPlayer::_ShowWayToTheFloor() {
     const KQPfInteractableObjectBase* piece = _currentInstallableFurniture;
     const KQPfFurnitureInstallableArea* floor =
-        piece && !_currentFurnitureInstallableArea
-            ? GameManager().Stock().InstallAreaGetNearestFor(piece->InteractableType(), Position())
-            : nullptr;
+        piece && !_currentFurnitureInstallableArea ? _floorForThePiece.Get() : nullptr;
     const std::string hint = floor ? Localized(WayTo(*floor, *this)) : std::string();
     if (hint == _wayToTheFloorHint)
         return;

@@ -268,6 +268,29 @@ TEST_F(BoxesAndTables, APieceBeingPlacedLeadsToItsFloor) {
     EXPECT_FALSE(sight::Find<KQPfTargetIndicator>());
 }
 
+// A floor with no room left for the piece is not where the way leads: past it, to the nearest
+// floor where the piece fits.
+TEST_F(BoxesAndTables, APieceIsLedPastAFloorWithNoRoomForIt) {
+    const branch_plan::Plan& plan = branch_plan::PlanOf(KQCityType::City1);
+    const Rect full = plan.sections[0].tableFloor;
+    constexpr float kApart = 1.8f;
+    for (float x = full.min.x + kApart / 2; x < full.Max().x; x += kApart)
+        for (float z = full.min.y + kApart / 2; z < full.Max().y; z += kApart)
+            SaveTable({x, 0, z});
+    const uint64_t box = SaveBox(TableType(), kDelivery);
+    EnterStore();
+    jobs::PickUp(robot, Box(box));
+    robot.WalkTo({full.Center().x, 0, full.Max().y + 1});
+    robot.Press(BoxOpen);
+    const auto* arrow = sight::Find<KQPfTargetIndicator>();
+    ASSERT_TRUE(arrow);
+    robot.Shot("led_past_the_full_floor");
+    const Vec2 at{arrow->Position().x, arrow->Position().z};
+    EXPECT_FALSE(full.Contains(at));
+    EXPECT_TRUE(std::ranges::any_of(
+        plan.sections, [&](const auto& section) { return section.tableFloor.Contains(at); }));
+}
+
 // Where the player sees the table stand on its floor, it is put down there: with the crosshair on
 // the paving at their feet, short of the floor, the table stands a little ahead, on it; with the
 // crosshair on the floor just inside its edge, the table slides wholly onto it.

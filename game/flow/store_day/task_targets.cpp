@@ -191,7 +191,8 @@ GuidanceTarget ArrowTargetOf(const Task& task, const KQPfCharacterPlayer& player
 }
 
 GuidanceTarget FloorTargetOf(KQType piece, const KQPfCharacterPlayer& player) {
-    if (KQPfFurnitureInstallableArea* floor = FloorFor(piece, player))
+    if (KQPfFurnitureInstallableArea* floor =
+            player.FurnitureBeingPlaced() ? player.FloorForThePiece() : FloorFor(piece, player))
         return {&floor->GetNode(), KQDirection::Down, kAboveFloor};
     return {};
 }

@@ -87,11 +87,15 @@ KQPfFurnitureInstallableArea* KQGameManagerStock::InstallAreaGetNearestFrom(Vec3
 
 KQPfFurnitureInstallableArea* KQGameManagerStock::InstallAreaGetNearestFor(KQType type,
                                                                            Vec3 position) const {
+    return NearestOf(InstallAreasFor(type), position);
+}
+
+std::vector<KQPfFurnitureInstallableArea*> KQGameManagerStock::InstallAreasFor(KQType type) const {
     std::vector<KQPfFurnitureInstallableArea*> taking;
     for (KQPfFurnitureInstallableArea* area : Living(_allInstallAreaCache))
         if (area->CanInteractableTypeBeInstalled(type))
             taking.push_back(area);
-    return NearestOf(taking, position);
+    return taking;
 }
 
 bool KQGameManagerStock::_CanInstallMachine(const KQPfFurnitureInstallableArea& area) {

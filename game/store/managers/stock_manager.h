@@ -105,6 +105,7 @@ public:
     KQPfFurnitureInstallableArea* InstallAreaGetNearestFrom(Vec3 position) const;
     /// Of the areas that take that type; null when none does.
     KQPfFurnitureInstallableArea* InstallAreaGetNearestFor(KQType type, Vec3 position) const;
+    std::vector<KQPfFurnitureInstallableArea*> InstallAreasFor(KQType type) const;
     static bool _CanInstallMachine(const KQPfFurnitureInstallableArea& area);
     static bool _CanPlaceStockOnStorageContainer(KQType type, KQPfStorageRack& storageRack);
 
