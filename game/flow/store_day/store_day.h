@@ -69,11 +69,19 @@ public:
     void NotifyReloadScene();
     /// Updates the Close Branch button's badge, and introduces the button the first time.
     void TryToShowTutorialForCloseBranchButton();
+    /// Where the player may stand when something that they did not ask for comes up.
+    enum class KQPopupPlace : int32_t {
+        Roaming,       ///< Nowhere: not at a station, the till or the board.
+        BetweenTasks,  ///< Also at the till or the board, between customers; never at a station.
+    };
     /// Shows what the player did not ask for, such as a level-up, once their hands are free: no
-    /// work at a station, the till or the board, no furniture in hand, no panel or dialog open,
-    /// and no finger lately down. So it never takes a tap meant for what it comes up over. One
-    /// shows at a time, in the order asked; those still waiting when the day ends never show.
-    void ShowWhenHandsFree(Action show);
+    /// work under way, no furniture in hand, no panel or dialog open, and no finger lately down.
+    /// So it never takes a tap meant for what it comes up over. One shows at a time, the first
+    /// asked whose place the player is in.
+    void ShowWhenHandsFree(Action show, KQPopupPlace place = KQPopupPlace::Roaming);
+    /// Shows what still waits for free hands, one at a time as the screen clears, and then calls
+    /// `then`: the day's end, which would otherwise drop it unread.
+    void ShowWhatWaitsThen(Action then);
     /// Whether food for one of the truck's waiting orders lies ready on a serve table's tray.
     /// Closing asks only about orders whose food is not there yet.
     static bool _IsThereCustomerToPickUpMenu(KQFoodTruckType foodTruckType,
@@ -193,16 +201,16 @@ private:
     void _TryToCloseBranch();
     void _ProcessCloseBranch();
     _KQCanClosBranchStatus _CanShowTutorialForCloseBranchButton();
-    /// Waits for the player to finish what they are doing, and then introduces the button.
-    Routine _CoroutineCloseBranchTutorialWhenFree();
+    void _ShowCloseBranchTutorial();
     void _OnIngredientFilledByAD(KQType ingredient, int filledCount);
 
     // store_day_bookings.cpp
     void _OnStoreLevelUp(int level, float exp);
 
     // store_day_popups.cpp
-    bool _AreHandsFree() const;
+    bool _AreHandsFree(KQPopupPlace place) const;
     Routine _CoroutineShowWhenHandsFree();
+    Routine _CoroutineShowWhatWaitsThen(Action then);
 
     // store_day_order_app.cpp
     void _OnClickedAchievement();
@@ -272,8 +280,12 @@ private:
     Lease<KQPfUITargetIndicator> _uiTargetIndicator;
     Lease<KQPfTargetIndicator> _targetIndicator;
     RoutineHandle _followingTheTask;
-    RoutineHandle _closeBranchTutorialWaiting;
-    std::deque<Action> _waitingForFreeHands;
+    bool _closeBranchTutorialWaits = false;  ///< For free hands.
+    struct _KQWaitingPopup {
+        Action show;
+        KQPopupPlace place = KQPopupPlace::Roaming;
+    };
+    std::deque<_KQWaitingPopup> _waitingForFreeHands;
     RoutineHandle _showingWhenHandsFree;
     Lease<KQPfUIHandClick> _handClick;
     Lease<KQPfGuideLineToTarget> _guidePathToDestination;

@@ -195,7 +195,10 @@ void KQTaskMyGameMain::_ProcessCloseBranch() {
     auto* report = Pool().PopupObject<KQPfUIDailyReport>(PoolId::KQPfUIDailyReport);
     if (!report)
         return;
-    report->ShowDialogBox(false, true, GameController_GetUIEnergy(), {this, LeaveForGarage});
+    // What waited for free hands, such as a level-up that the crew's serving brought, is read
+    // before the day ends.
+    report->ShowDialogBox(false, true, GameController_GetUIEnergy(),
+                          {this, [this] { ShowWhatWaitsThen({this, LeaveForGarage}); }});
 
     // Should the app end on the report, the next start pays its stars and begins the next day.
     Archives().DayAndNight().CloseCafeOwingStarEnergy(report->StarEnergy(),
@@ -227,21 +230,30 @@ KQTaskMyGameMain::_KQCanClosBranchStatus KQTaskMyGameMain::_CanShowTutorialForCl
 
 void KQTaskMyGameMain::TryToShowTutorialForCloseBranchButton() {
     using enum _KQCanClosBranchStatus;
-    const _KQCanClosBranchStatus status = _CanShowTutorialForCloseBranchButton();
-    if (status == None) {
+    if (_CanShowTutorialForCloseBranchButton() == None) {
         _parentLevel->UICloseBranchButton_StopEffect();
         return;
     }
     _parentLevel->UICloseBranchButton_StartEffect();
-    if (WasTutorialShown(TutorialID::MenuButton_CloseBranch))
+    if (WasTutorialShown(TutorialID::MenuButton_CloseBranch) || _closeBranchTutorialWaits)
         return;
-    // It takes the screen and the next tap: over the till's keypad it would eat the amount.
-    if (_mainCharacter && _mainCharacter->IsInTheMiddleOfSomething()) {
-        if (!_closeBranchTutorialWaiting.IsRunning())
-            _closeBranchTutorialWaiting = StartRoutine(_CoroutineCloseBranchTutorialWhenFree());
-        return;
-    }
-    if (!TryToCountTutorial(TutorialID::MenuButton_CloseBranch))
+    // It takes the screen and the next tap: over the till's keypad it would eat the amount. Until
+    // it has been read the button is hidden, so it comes to a player who waits at the till too.
+    _closeBranchTutorialWaits = true;
+    ShowWhenHandsFree({this,
+                       [this] {
+                           _closeBranchTutorialWaits = false;
+                           _ShowCloseBranchTutorial();
+                       }},
+                      KQPopupPlace::BetweenTasks);
+}
+
+void KQTaskMyGameMain::_ShowCloseBranchTutorial() {
+    using enum _KQCanClosBranchStatus;
+    // The branch may have been closed, or restocked, while it waited.
+    const _KQCanClosBranchStatus status = _canCloseBranch;
+    if (status == None || !Archives().GlobalItems().IsStartSellingBegun() ||
+        !TryToCountTutorial(TutorialID::MenuButton_CloseBranch))
         return;
     auto* tutorial =
         Pool().CreateObject<KQPfUITutorialMenuButton>(PoolId::KQPfUITutorialMenuButton);
@@ -254,12 +266,6 @@ void KQTaskMyGameMain::TryToShowTutorialForCloseBranchButton() {
     tutorial->StartTutorial(
         _parentLevel->UICloseBranchButton_GetCenterPosition(),
         {this, [this] { _PointHandAtButton(_parentLevel->UICloseBranchButton_Get()); }});
-}
-
-Routine KQTaskMyGameMain::_CoroutineCloseBranchTutorialWhenFree() {
-    co_await Until(
-        [this] { return !_mainCharacter || !_mainCharacter->IsInTheMiddleOfSomething(); });
-    TryToShowTutorialForCloseBranchButton();
 }
 
 void KQTaskMyGameMain::_OnIngredientFilledByAD(KQType /*ingredient*/, int filledCount) {

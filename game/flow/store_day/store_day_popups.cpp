@@ -30,29 +30,55 @@ private:
 
 }  // namespace
 
-void KQTaskMyGameMain::ShowWhenHandsFree(Action show) {
-    _waitingForFreeHands.push_back(std::move(show));
+void KQTaskMyGameMain::ShowWhenHandsFree(Action show, KQPopupPlace place) {
+    _waitingForFreeHands.push_back({std::move(show), place});
     if (!_showingWhenHandsFree.IsRunning())
         _showingWhenHandsFree = StartRoutine(_CoroutineShowWhenHandsFree());
 }
 
-bool KQTaskMyGameMain::_AreHandsFree() const {
+void KQTaskMyGameMain::ShowWhatWaitsThen(Action then) {
+    _showingWhenHandsFree.Stop();
+    _showingWhenHandsFree = StartRoutine(_CoroutineShowWhatWaitsThen(std::move(then)));
+}
+
+bool KQTaskMyGameMain::_AreHandsFree(KQPopupPlace place) const {
     const KQPfCharacterPlayer* player = _mainCharacter;
     if (!player || !GameState::Current().IsGamePlaying)
         return false;
-    return !player->IsOccupyingSomething() && !player->IsInTheMiddleOfSomething() &&
-           !player->FurnitureBeingPlaced() && !player->IsTurningToTarget() && !_uiOrderApp &&
-           !IsCoveredFromAbove(nullptr);
+    const bool atAPost = place == KQPopupPlace::Roaming && player->IsOccupyingSomething();
+    return !atAPost && !player->IsInTheMiddleOfSomething() && !player->FurnitureBeingPlaced() &&
+           !player->IsTurningToTarget() && !_uiOrderApp && !IsCoveredFromAbove(nullptr);
 }
 
 Routine KQTaskMyGameMain::_CoroutineShowWhenHandsFree() {
     while (!_waitingForFreeHands.empty()) {
         FingerWatch fingers;
-        co_await Until([this, &fingers] { return fingers.HasBeenStill() && _AreHandsFree(); });
-        const Action show = std::move(_waitingForFreeHands.front());
-        _waitingForFreeHands.pop_front();
+        const auto isDue = [this](const _KQWaitingPopup& popup) {
+            return _AreHandsFree(popup.place);
+        };
+        co_await Until([this, &fingers, isDue] {
+            return fingers.HasBeenStill() && std::ranges::any_of(_waitingForFreeHands, isDue);
+        });
+        const auto due = std::ranges::find_if(_waitingForFreeHands, isDue);
+        if (due == _waitingForFreeHands.end())
+            continue;
+        const Action show = std::move(due->show);
+        _waitingForFreeHands.erase(due);
         show();
         // What it showed holds the screen from the next frame on.
         co_await NextFrame();
     }
+}
+
+Routine KQTaskMyGameMain::_CoroutineShowWhatWaitsThen(Action then) {
+    const auto isClear = [] { return !IsCoveredFromAbove(nullptr); };
+    while (!_waitingForFreeHands.empty()) {
+        co_await Until(isClear);
+        const Action show = std::move(_waitingForFreeHands.front().show);
+        _waitingForFreeHands.pop_front();
+        show();
+        co_await NextFrame();
+        co_await Until(isClear);
+    }
+    then();
 }

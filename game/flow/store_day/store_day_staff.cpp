@@ -113,6 +113,8 @@ void KQTaskMyGameMain::_NotifyStaffAssigned(uint64_t staffID) {
     }
     if (FindCrew(staffID) && _mainCharacter)
         _mainCharacter->HireStaffByRV_TryToDisable();
+    // The offer may show the one who has just been hired.
+    HireStaffByRV_SetStaffType(Archives().Staff().FoodTruckCrew_CandidateTypeToPurchase());
 }
 
 void KQTaskMyGameMain::NotifyFoodTruckCrewAssigned(uint64_t staffID) {

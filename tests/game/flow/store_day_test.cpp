@@ -12,6 +12,7 @@
 #include "game/core/wallet.h"
 #include "game/dialogs/close_branch.h"
 #include "game/dialogs/daily_report.h"
+#include "game/dialogs/kitchen/video_offers.h"
 #include "game/dialogs/store_level_upgraded.h"
 #include "game/flow/store_day/restoration.h"
 #include "game/garage/controller_garage.h"
@@ -533,6 +534,58 @@ TEST_F(StoreDayTest, ALevelsRewardReachesTheCountersWhenItsDialogCloses) {
     Press(*GetScenes().Find<KQPfUIStoreLevelUpgraded>()->_btnOK);
     EXPECT_EQ(Hud().UIMoney().Money(), Archives().Items().Money());
     EXPECT_EQ(Hud().UIEnergy().Money(), float(energy + option.RewardEnergyBase));
+}
+
+// Raised by the crew's serving while the close question is open, a level's news is read before the
+// garage, so that its reward is seen to come; over the report it would cover the day's figures.
+TEST_F(StoreDayTest, ALevelUpThatWaitsAtClosingIsReadBeforeTheGarage) {
+    SetSavedHour(16);
+    StartDay();
+    const auto levelUpShows = [] { return GetScenes().Find<KQPfUIStoreLevelUpgraded>(); };
+    Press(Hud().ButtonCloseBranch());
+    Day().AddStoreExpByServing(KQWorkedBy::ByStaff, 2);
+    Press(*GetScenes().Find<KQPfUIDialogQueryCloseBranch>()->_btnYes);
+    RunFor(8);
+    EXPECT_FALSE(levelUpShows());
+    TryToCountTutorial(TutorialID::InitialIntroductionOnTapTaskScreen);
+    TryToCountTutorial(TutorialID::MenuButton_Achievement);
+
+    Press(*GetScenes().Find<KQPfUIDailyReport>()->_btnStartNextDay);
+    ASSERT_TRUE(RunUntil(levelUpShows, 5));
+    EXPECT_NE(GetScenes().CurrentName(), KQSceneManager::kGarage);
+    Press(*GetScenes().Find<KQPfUIStoreLevelUpgraded>()->_btnOK);
+    EXPECT_TRUE(RunUntil([] { return GetScenes().CurrentName() == KQSceneManager::kGarage; }));
+}
+
+// Whoever the hire offer shows is whom it would hire: one hired from the phone while it is up is no
+// longer its face.
+TEST_F(StoreDayTest, TheHireOfferShowsWhoItWouldHire) {
+    StartDay();
+    ArchiveGlobalStaff& staff = Archives().Staff();
+    const KQStaffType offered = staff.FoodTruckCrew_CandidateTypeToPurchase();
+    Day().HireStaffByRV_SetStaffType(offered);
+    const uint64_t id = Archives().ID().GetNextStaffID();
+    staff.HireStaffTemporarily(id, offered, false, true, true);
+    staff.SetWorkingFoodTruckType(id, kFirstTruck, true);
+    Day().NotifyFoodTruckCrewAssigned(id);
+
+    const KQStaffType next = staff.FoodTruckCrew_CandidateTypeToPurchase();
+    EXPECT_NE(next, offered);
+    EXPECT_EQ(Hud()._uiHireStaffByRV->_iconStaff->GetSprite(),
+              Tables().StaffInfo.IconOfStaff(next));
+}
+
+// Set in the garage before the store's own task for it comes, on the fourth day, a price is not
+// asked for again.
+TEST_F(StoreDayTest, APriceSetBeforeItsTaskComesIsNotAskedForAgain) {
+    constexpr KQMenuType kMenu = KQMenuType::HotDog_Classic;
+    std::vector<KQStaticTaskInfoData>& tasks = KQStaticData::Instance()->TaskInfo._tasks;
+    tasks.resize(Archives().PlayerTask().Play_GetCurrentWorkingTaskIndex());
+    tasks.push_back(
+        {.TaskType = KQTask::Task_SetPriceOfMenuInApp, .TotalCount = 1, .TargetRecipeType = kMenu});
+    Archives().FoodTruckMenuPrice().SetPriceOf(kMenu, 5, true);
+    StartDay();
+    EXPECT_TRUE(Archives().PlayerTask().Play_IsAllTaskCleared());
 }
 
 TEST_F(StoreDayTest, AFullBoxCanBeThrownAwayOnlyOnceThereIsAPhone) {
