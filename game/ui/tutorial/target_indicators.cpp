@@ -33,18 +33,33 @@ std::optional<Vec3> NextBendOf(const Lease<KQPfGuideLineToTarget>& way, Vec3 eye
 
 /// Metres outside a kitchen's walls within which an eye counts as in it: in the doorway.
 constexpr float kInTheDoorway = 0.15f;
+/// Metres from a kitchen's walls within which a doorway counts as one of theirs: it stands in the
+/// opening, on the inner face.
+constexpr float kDoorwayInTheWalls = 0.3f;
+
+/// Whether the eye stands in one of the kitchen's doorways, between the sides of its frame and on
+/// its threshold or step. From there the kitchen and the square both lie in plain view through the
+/// opening: its walls stand between the eye and nothing, and the doorway is no more to lead to.
+bool IsInADoorwayOf(const Enclosure& kitchen, Vec3 eye) {
+    return std::ranges::any_of(KQDoorway::AllActive(), [&](const KQDoorway* doorway) {
+        const Node& node = doorway->GetNode();
+        if (!kitchen.Holds(node.Position(), kDoorwayInTheWalls))
+            return false;
+        const Vec3 local = node.InverseTransformPoint(eye);
+        const float in = glm::dot(local, axis::kForward);
+        return std::abs(glm::dot(local, axis::kRight)) <= doorway->_width / 2 &&
+               in <= kInTheDoorway && in >= -doorway->_reach;
+    });
+}
 
 /// Whether a kitchen's walls stand between the eye and the point: one of them is in it and the
 /// other is not, so that the point can be seen at most through a window.
 bool AreWallsBetween(Vec3 eye, Vec3 point) {
     return std::ranges::any_of(Enclosure::AllActive(), [&](const Enclosure* kitchen) {
-        return kitchen->Holds(point) != kitchen->Holds(eye, kInTheDoorway);
+        return kitchen->Holds(point) != kitchen->Holds(eye, kInTheDoorway) &&
+               !IsInADoorwayOf(*kitchen, eye);
     });
 }
-
-/// Metres from a kitchen's walls within which a doorway counts as one of theirs: it stands in the
-/// opening, on the inner face.
-constexpr float kDoorwayInTheWalls = 0.3f;
 /// Metres above a doorway's floor at which the arrow's tip hangs in it: at eye height, where a
 /// player who looks for the way in looks, and under the lintel.
 constexpr float kOverTheDoorway = 1.5f;
@@ -56,7 +71,7 @@ KQDoorway* DoorwayBetween(Vec3 eye, Vec3 point) {
     KQDoorway* in = nullptr;
     for (const Enclosure* kitchen : Enclosure::AllActive()) {
         const bool eyeIn = kitchen->Holds(eye, kInTheDoorway);
-        if (eyeIn == kitchen->Holds(point))
+        if (eyeIn == kitchen->Holds(point) || IsInADoorwayOf(*kitchen, eye))
             continue;
         const auto doorways = KQDoorway::AllActive();
         const auto doorway = std::ranges::find_if(doorways, [&](const KQDoorway* doorway) {

@@ -370,6 +370,32 @@ TEST_F(GuidanceTest, FromOutsideTheTruckTheArrowHangsInItsDoorwayAndInsideOverTh
     EXPECT_FALSE(MarkerShows()) << "in the kitchen";
 }
 
+// On the doorway's threshold the player has arrived at it, and sees the counter through the
+// opening: the arrow over it and no other guide shows the way on, even where the doorway lies out
+// of view beside the eye, and while the counter is aimed at.
+TEST_F(GuidanceTest, FromTheDoorwaysThresholdTheArrowsLeadToTheCounterNotToTheDoorway) {
+    FollowWith(kGuidedTasks[0]);
+    StartDay();
+    const auto* counter = static_cast<const KQPfCounterBase*>(ObjectOf(Expected::Counter));
+    const Node& doorway = Truck()._doorway->GetNode();
+    const Vec3 across = doorway.Rotation() * axis::kRight;
+    const struct {
+        float out;     ///< Metres out from the opening's inner face.
+        float across;  ///< Metres off its middle.
+        bool aimed;
+    } spots[] = {{0.2f, 0, true}, {0.3f, 0.4f, false}, {0.4f, 0.4f, false}};
+    for (const auto& spot : spots) {
+        const std::string where = fmt::format("{} m out, {} m across", spot.out, spot.across);
+        const Vec3 at = doorway.Position() - doorway.Forward() * spot.out + across * spot.across;
+        Player().SetPosition({at.x, 0, at.z});
+        Player().SetLookAt(counter->Position() + Vec3{0, 1, 0});
+        RunFor(1.5f);
+        ASSERT_EQ(Player().AimedInteractable() == counter, spot.aimed) << where;
+        EXPECT_TRUE(ArrowIsOn(counter) && ArrowShows()) << where;
+        EXPECT_FALSE(MarkerShows()) << where;
+    }
+}
+
 // The other way round: from the kitchen, the can in the square is seen through a window at most,
 // and the way out is the doorway, which the arrow at the edge leads to while it is behind the eye.
 TEST_F(GuidanceTest, FromInsideTheArrowsLeadOutThroughTheDoorwayToATargetInTheSquare) {
