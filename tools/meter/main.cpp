@@ -13,8 +13,9 @@
 // follows the game's resident memory, sampled twice a second once settled, and reads it with its
 // heap at 1, 5, 15 and 30 minutes of play. Every frame over 100 ms is listed with when it came,
 // beside the game's own log of what took its time, which the meter reads from the program's
-// standard error and passes on. The saves go to a fresh folder, unless XDG_DATA_HOME is set. Needs
-// an X display (Xvfb will do).
+// standard error and passes on. With SHOTS, the window is saved after each drag and at each minute
+// of play, to see what the figures were taken of. The saves go to a fresh folder, unless
+// XDG_DATA_HOME is set. Needs an X display (Xvfb will do).
 #include "tools/meter/resident.h"
 
 #include <X11/Xlib.h>
@@ -385,6 +386,7 @@ int main(int argc, char** argv) {
     std::vector<double> latencies;
     int dragsDone = 0;
     size_t marksTaken = 0;
+    int minutesShot = 0;
     int width = 0;
     int height = 0;
     while (running() && Seconds(start) < options->seconds) {
@@ -417,6 +419,9 @@ int main(int argc, char** argv) {
         if (marksTaken < std::size(kResidentMarksMin) &&
             watch->Age() > options->settle + kResidentMarksMin[marksTaken] * 60)
             resident.Mark(kResidentMarksMin[marksTaken++]);
+        if (!options->shots.empty() && watch->Age() > options->settle + (minutesShot + 1) * 60)
+            SaveShot(display, FindGame(display), width, height,
+                     fmt::format("{}/minute-{}.ppm", options->shots, ++minutesShot));
         if (settled && dragsDone < options->drags) {
             const int side = dragsDone % 2 == 0 ? 1 : -1;
             Window window = FindGame(display);

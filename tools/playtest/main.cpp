@@ -1,3 +1,4 @@
+#include "game/archive/archive_manager.h"
 #include "tools/playtest/scenario.h"
 #include "tools/playtest/script.h"
 #include "tools/robot/robot.h"
@@ -19,6 +20,8 @@ struct Options {
     Scenario::Options scenario;
     bool list = false;
     bool checkLayers = false;
+    /// Left in the save at the end when above 0, with no experience towards the next.
+    int businessLevel = 0;
     std::string scenarioName;
 };
 
@@ -27,13 +30,15 @@ void PrintUsage() {
                "usage: playtest --list\n"
                "       playtest [--seed N] [--save DIR] [--shots DIR] [--size WxH] [--days N]\n"
                "                [--minutes M] [--until-owned] [--check-layers] [--by-sight]\n"
-               "                SCENARIO\n"
+               "                [--business-level N] SCENARIO\n"
                "--until-owned plays a career until everything is owned and a week more, or until\n"
                "--days N.\n"
                "--check-layers fails on controls, texts, markers and hints that lie over each\n"
                "other on the screen, on a control over a task's arrow in the world or over\n"
                "somebody's speech bubble, on a card that is only read, as the day's clock, over\n"
                "a speech bubble or a marker, or on two hints at once.\n"
+               "--business-level N leaves the save at that level, at its start, once the scenario\n"
+               "has been played: a high one keeps a long play that follows free of level-ups.\n"
                "With --by-sight, a robot that knows only what the screen shows plays the scenario\n"
                "and times each task; first-day and second-day have such a form.\n"
                "The scenario \"-\" is a script on standard input, with one command a line:\n{}"
@@ -67,6 +72,8 @@ bool ParseValue(std::string_view option, std::string_view value, Options& option
         return ParseNumber(value, options.scenario.minutes) && options.scenario.minutes >= 0;
     if (option == "--size")
         return ParseSize(value, settings.screenSize);
+    if (option == "--business-level")
+        return ParseNumber(value, options.businessLevel) && options.businessLevel > 0;
     (option == "--save" ? settings.saveFolder : settings.shotFolder) = value;
     return (option == "--save" || option == "--shots") && !value.empty();
 }
@@ -113,6 +120,12 @@ bool Play(const Options& options) {
         held = false;
         outcome = failure.what();
         robot.Shot("failure");
+    }
+
+    if (options.businessLevel > 0) {
+        ArchiveStatus& status = Archives().Status();
+        status.BusinessLevel_SetCurrentLevel(options.businessLevel, true);
+        status.BusinessLevel_SetCurrentExp(0, true);
     }
 
     const std::vector<std::string> faults = robot.ContentFaults();
