@@ -2,12 +2,16 @@
 
 #include "engine/render/mesh_renderer.h"
 
+#include <thread>
+
 namespace {
 
 /// An icon is drawn this many times larger, and then shrunk.
 constexpr int kOversampling = 3;
 /// Share of the size that stays clear on each side, beyond the rim.
 constexpr float kMargin = 0.02f;
+/// Rows too few to be worth a thread of their own.
+constexpr int kFewestRowsInABand = 64;
 
 struct Corner {
     Vec3 position;  ///< Pixels, and depth.
@@ -61,7 +65,36 @@ float Winding(Vec2 a, Vec2 b, Vec2 c) {
     return (c.x - a.x) * (b.y - a.y) - (b.x - a.x) * (c.y - a.y);
 }
 
-void Fill(const Corner& a, const Corner& b, const Corner& c, Bitmap& canvas,
+/// Narrows `span`, the first and last pixel of row `y` that are looked at, to those that may lie on
+/// the inner side of the edge from `u` to `v`: past it by more than the winding's rounding could
+/// ever make up, a pixel is dropped. The pixels that are kept are tested as before, so a picture
+/// comes out the same; `farthest` bounds the pixels' x.
+void KeepWithinEdge(Vec2 u, Vec2 v, int y, int farthest, IVec2& span) {
+    // Winding(p, u, v) along the row is atZero + slope * p.x.
+    const double py = y + 0.5;
+    const double uy = double(u.y) - py;
+    const double vy = double(v.y) - py;
+    const double slope = double(v.y) - double(u.y);
+    const double atZero = double(v.x) * uy - double(u.x) * vy;
+    // Twice as much as floats could round away; and never so little that a share of the area
+    // could round to -0, which passes the test.
+    const double reach = std::max(std::abs(u.x), std::abs(v.x)) + farthest + 2.0;
+    const double slack = std::ldexp(reach * (std::abs(uy) + std::abs(vy) + 2), -20) + 1e-20;
+    if (slope == 0) {
+        if (atZero < -slack)
+            span = {1, 0};
+        return;
+    }
+    constexpr double kFar = 1e9;
+    const double edge = std::clamp((-slack - atZero) / slope - 0.5, -kFar, kFar);
+    if (slope > 0)
+        span.x = std::max(span.x, int(std::ceil(edge)) - 1);
+    else
+        span.y = std::min(span.y, int(std::floor(edge)) + 1);
+}
+
+/// Paints the triangle's pixels in rows `rows.x` to `rows.y`, the last left out.
+void Fill(const Corner& a, const Corner& b, const Corner& c, IVec2 rows, Bitmap& canvas,
           std::vector<float>& depths) {
     const float area = Winding(a.position, b.position, c.position);
     if (!(area > 0))
@@ -71,8 +104,13 @@ void Fill(const Corner& a, const Corner& b, const Corner& c, Bitmap& canvas,
         glm::clamp(Vec2(glm::min(a.position, glm::min(b.position, c.position))), Vec2{0}, last);
     const IVec2 to =
         glm::clamp(Vec2(glm::max(a.position, glm::max(b.position, c.position))), Vec2{0}, last);
-    for (int y = from.y; y <= to.y; ++y) {
-        for (int x = from.x; x <= to.x; ++x) {
+    for (int y = std::max(from.y, rows.x); y <= std::min(to.y, rows.y - 1); ++y) {
+        // A thin triangle across a large picture would otherwise test its whole box.
+        IVec2 span{from.x, to.x};
+        KeepWithinEdge(b.position, c.position, y, to.x, span);
+        KeepWithinEdge(c.position, a.position, y, to.x, span);
+        KeepWithinEdge(a.position, b.position, y, to.x, span);
+        for (int x = span.x; x <= span.y; ++x) {
             const Vec2 point = Vec2(x, y) + 0.5f;
             const Vec3 share =
                 Vec3{Winding(point, b.position, c.position), Winding(point, c.position, a.position),
@@ -100,9 +138,20 @@ float RimCover(const Bitmap& shape, IVec2 pixel, float width) {
     return Clamp01(cover);
 }
 
-Bitmap WithRim(const Bitmap& shape, Color rim, float width) {
-    Bitmap result = shape;
-    for (int y = 0; y < shape.size.y; ++y) {
+/// Calls `paint(rows)` for bands of rows that together make up `count`, one to a core: the rows
+/// of a picture are painted apart, so it comes out the same however it is divided.
+void InBandsOfRows(int count, const std::function<void(IVec2 rows)>& paint) {
+    const int bands = std::clamp(count / kFewestRowsInABand, 1,
+                                 std::max(int(std::thread::hardware_concurrency()), 1));
+    const auto band = [&](int i) { return IVec2{count * i / bands, count * (i + 1) / bands}; };
+    std::vector<std::jthread> others;
+    for (int i = 1; i < bands; ++i)
+        others.emplace_back(paint, band(i));
+    paint(band(0));
+}
+
+void PaintRim(const Bitmap& shape, Color rim, float width, IVec2 rows, Bitmap& result) {
+    for (int y = rows.x; y < rows.y; ++y) {
         for (int x = 0; x < shape.size.x; ++x) {
             const Color over = Unpack(shape.At(x, y));
             if (shape.At(x, y).a < 255) {
@@ -111,6 +160,11 @@ Bitmap WithRim(const Bitmap& shape, Color rim, float width) {
             }
         }
     }
+}
+
+Bitmap WithRim(const Bitmap& shape, Color rim, float width) {
+    Bitmap result = shape;
+    InBandsOfRows(shape.size.y, [&](IVec2 rows) { PaintRim(shape, rim, width, rows, result); });
     return result;
 }
 
@@ -123,8 +177,11 @@ Bitmap DrawIcon(std::span<const IconPiece> pieces, const IconSettings& settings)
 
     Bitmap canvas({side, side}, settings.rimColor.WithAlpha(0));
     std::vector<float> depths(canvas.pixels.size(), kInfinity);
-    for (size_t i = 0; i + 2 < corners.size(); i += 3)
-        Fill(corners[i], corners[i + 1], corners[i + 2], canvas, depths);
+    // The picture is drawn much larger than it is shown, which is most of the time of an icon.
+    InBandsOfRows(side, [&](IVec2 rows) {
+        for (size_t i = 0; i + 2 < corners.size(); i += 3)
+            Fill(corners[i], corners[i + 1], corners[i + 2], rows, canvas, depths);
+    });
 
     const Bitmap shape = canvas.Shrunk(IVec2{settings.size});
     const float rimWidth = settings.rimWidth * float(settings.size);

@@ -467,4 +467,30 @@ TEST(IconTest, IsMadeOnlyWhenReadAndShowsTheModelsFront) {
     EXPECT_EQ(builds, 2);
 }
 
+TEST(IconTest, PaintsEveryPixelOfAFanOfThinSlicesAndNoneBeyondIt) {
+    // A disc of many narrow slices, each across a wide box of pixels, painted large, in bands of
+    // rows: a pixel of a slice that is skipped would show as a hole.
+    constexpr int kSize = 512;
+    const SpritePtr icon =
+        MakeIcon([] { return ToMesh(shapes::Decal(shapes::Circle(1, 180), kRed)); },
+                 {.size = kSize, .yaw = 180, .pitch = 0, .rimWidth = 0});
+    const Bitmap& pixels = icon->texture->Pixels();
+    const Vec2 middle{kSize / 2.0f};
+    const float radius = kSize * 0.48f;  // The margin is 2% of the size on each side.
+    int inside = 0;
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const float distance = Distance(Vec2(x, y) + 0.5f, middle);
+            const uint8_t alpha = pixels.At(x, y).a;
+            if (distance < radius - 1.5f) {
+                ++inside;
+                ASSERT_EQ(alpha, 255) << x << ", " << y;
+            } else if (distance > radius + 1.5f) {
+                ASSERT_EQ(alpha, 0) << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_GT(inside, kSize * kSize / 2);
+}
+
 }  // namespace
