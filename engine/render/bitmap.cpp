@@ -26,16 +26,20 @@ Bitmap::Bitmap(IVec2 size, Color fill)
 
 Bitmap Bitmap::Shrunk(IVec2 newSize) const {
     Bitmap result(newSize);
-    if (pixels.empty())
-        return result;
-    for (int y = 0; y < newSize.y; ++y) {
+    if (!pixels.empty())
+        ShrinkRowsInto(result, {0, result.size.y});
+    return result;
+}
+
+void Bitmap::ShrinkRowsInto(Bitmap& into, IVec2 rows) const {
+    const IVec2 newSize = into.size;
+    for (int y = rows.x; y < rows.y; ++y) {
         for (int x = 0; x < newSize.x; ++x) {
             const IVec2 from = IVec2(x, y) * size / newSize;
             const IVec2 to = glm::max(IVec2(x + 1, y + 1) * size / newSize, from + 1);
-            result.At(x, y) = Average(*this, from, to);
+            into.At(x, y) = Average(*this, from, to);
         }
     }
-    return result;
 }
 
 Bitmap Bitmap::Flipped() const {

@@ -30,6 +30,9 @@ struct Bitmap {
 
     /// Each new pixel is the average of those that it covers, weighted by their alpha.
     Bitmap Shrunk(IVec2 newSize) const;
+    /// Writes the rows `rows.x` up to `rows.y` of `Shrunk(into.size)` into `into`, so that parts of
+    /// it can be shrunk apart.
+    void ShrinkRowsInto(Bitmap& into, IVec2 rows) const;
     /// Upside down, for those who want the top row first.
     Bitmap Flipped() const;
     /// Copies `other` with its lower left corner at `at`; what falls outside is dropped.

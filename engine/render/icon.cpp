@@ -183,7 +183,8 @@ Bitmap DrawIcon(std::span<const IconPiece> pieces, const IconSettings& settings)
             Fill(corners[i], corners[i + 1], corners[i + 2], rows, canvas, depths);
     });
 
-    const Bitmap shape = canvas.Shrunk(IVec2{settings.size});
+    Bitmap shape(IVec2{settings.size});
+    InBandsOfRows(settings.size, [&](IVec2 rows) { canvas.ShrinkRowsInto(shape, rows); });
     const float rimWidth = settings.rimWidth * float(settings.size);
     return rimWidth > 0 ? WithRim(shape, settings.rimColor, rimWidth) : shape;
 }
