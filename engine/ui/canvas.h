@@ -20,6 +20,10 @@ public:
     /// World canvases only: drawn after the whole world and over it, far to near, so that nothing
     /// of the world hides it, as a speech bubble that must be read past a window's frame.
     bool drawnOverWorld = false;
+    /// Screen canvases only: set while the canvas covers the whole screen with something opaque,
+    /// as a loading screen does. The world and the canvases under it are then neither painted nor
+    /// drawn, and their pictures wait until they show.
+    bool hidesWhatIsUnder = false;
 
     explicit Canvas(Space space = Space::Screen) : _space(space) {}
 

@@ -74,7 +74,8 @@ FrameRenderer::FrameRenderer()
 }
 
 void FrameRenderer::Draw(GLuint framebuffer, const std::function<void()>& beforeSending) {
-    const Camera* camera = Camera::Main();
+    // Under a screen that hides it, the world is drawn as if there were no camera.
+    const Camera* camera = _overlay.HidesTheWorld() ? nullptr : Camera::Main();
     const View view = camera ? camera->GetView() : View{.size = ScreenSize()};
     _stats = {};
     Frame frame{view, _textures, _stats};

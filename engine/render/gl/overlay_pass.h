@@ -31,6 +31,8 @@ class OverlayPass {
 public:
     virtual ~OverlayPass() = default;
 
+    /// Whether the screen will hide the world whole; the world is then not drawn at all.
+    virtual bool HidesTheWorld() const = 0;
     /// Prepares what the screen will show, before anything of the frame is drawn.
     virtual void PaintScreen() = 0;
     /// Marks in the depth buffer, just cleared, what the screen will hide, so that the world is

@@ -117,8 +117,18 @@ UiPass::UiPass()
         layer->layout.Attach(layer->vertices, sizeof(UiVertex), kAttributes);
 }
 
+bool UiPass::HidesTheWorld() const {
+    return std::ranges::any_of(GetUi().Canvases(Canvas::Space::Screen), &Canvas::hidesWhatIsUnder);
+}
+
 void UiPass::PaintScreen() {
-    _screenEnd = _Prepare(_screen, GetUi().Canvases(Canvas::Space::Screen), &_screenRuns).back();
+    std::vector<Canvas*> canvases = GetUi().Canvases(Canvas::Space::Screen);
+    // What the front one of those that hide what is under them covers is not painted.
+    const auto front =
+        std::ranges::find_if(canvases.rbegin(), canvases.rend(), &Canvas::hidesWhatIsUnder);
+    if (front != canvases.rend())
+        canvases.erase(canvases.begin(), std::prev(front.base()));
+    _screenEnd = _Prepare(_screen, canvases, &_screenRuns).back();
     _screenPaintedAt = _atlasLayouts;
 }
 

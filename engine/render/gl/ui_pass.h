@@ -19,6 +19,7 @@ class UiPass final : public OverlayPass {
 public:
     UiPass();
 
+    bool HidesTheWorld() const override;
     void PaintScreen() override;
     void CoverWorld(Frame& frame) override;
     void QueueInWorld(Frame& frame, std::vector<BlendedDraw>& queue) override;

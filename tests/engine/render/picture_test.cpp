@@ -10,6 +10,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -427,6 +428,38 @@ TEST_F(PictureTest, FillAndLiquidMaterialsFollowTheirProperties) {
     tap.SetFloat(property::kLiquidState, 1);
     EXPECT_GT(PixelAt(-2, 0).g, 0);
     EXPECT_GT(PixelAt(2, 0).g, 0);
+}
+
+TEST_F(PictureTest, AScreenThatHidesWhatIsUnderItDrawsNeitherTheWorldNorTheCanvasesBelow) {
+    const MeshRenderer& ball = Place(shapes::Sphere(1, kRed), {0, 1, 0});
+    int paints = 0;
+    Node& hud = CreateNode("Hud");
+    hud.Add<Canvas>();
+    AddRect(hud, "Badge")
+        .GetNode()
+        .Add<Image>()
+        .SetSprite(Sprite::Make(Texture::MakeLazy({8, 8}, [&] {
+            ++paints;
+            return Bitmap({8, 8}, kGreen);
+        })));
+    Node& cover = CreateNode("Cover");
+    auto& canvas = cover.Add<Canvas>();
+    canvas.SetSortOrder(1);
+    auto& colour = AddRect(cover, "Colour").GetNode().Add<Image>();
+    colour.box = Box{};
+    colour.SetColor(kBlue);
+    canvas.hidesWhatIsUnder = true;
+    RunFrames();
+
+    const Bitmap covered = TakeScreenshot();
+    const int coveredTriangles = LastRenderStats().triangles;
+    EXPECT_EQ(paints, 0);
+    EXPECT_EQ(covered.At(160, 160), Pack(kBlue));
+
+    canvas.hidesWhatIsUnder = false;
+    EXPECT_TRUE(TakeScreenshot().pixels == covered.pixels) << "what was hidden is still hidden";
+    EXPECT_EQ(paints, 1);
+    EXPECT_GE(LastRenderStats().triangles - coveredTriangles, int(ball.mesh->indices.size() / 3));
 }
 
 TEST_F(PictureTest, ANewEngineDrawsTheSamePicture) {

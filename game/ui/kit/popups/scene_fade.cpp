@@ -34,6 +34,11 @@ Routine KQPfUISceneFadeInOut::RoutineStartEffect(bool autoDestroy) {
     _showing = false;
 }
 
+void KQPfUISceneFadeInOut::OnLateUpdate() {
+    if (Canvas* canvas = GetNode().Get<Canvas>())
+        canvas->hidesWhatIsUnder = _imgFade && _imgFade->GetColor().a >= 1;
+}
+
 bool KQPfUISceneFadeInOut::IsAnyFading() {
     return std::ranges::any_of(GetScenes().FindAll<KQPfUISceneFadeInOut>(),
                                [](const KQPfUISceneFadeInOut* fade) { return fade->_showing; });

@@ -34,6 +34,8 @@ protected:
     void OnCreate() override;
     /// Its routine ends here, whether or not it has run to its end.
     void OnDisable() override { _showing = false; }
+    /// Under its colour at full strength nothing else shows, so nothing else is drawn.
+    void OnLateUpdate() override;
 
 private:
     Routine _CoroutineFadeTo(Color color, float duration, Curve pattern);
