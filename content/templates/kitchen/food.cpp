@@ -132,11 +132,13 @@ const ContentModule kFood([](Resources& resources) {
         AddPooled(resources, stacked, AddDish<KQPfFoodObjectBase>);
 
     for (const KQMenuType menu : KQInteractableType::GetAllMenuTypes()) {
-        if (IsMenuTypeMain(menu))
-            AddPooled(resources, WrapperPoolIdOf(menu),
-                      [menu](Node& root) { BuildWrapper(root, menu); });
-        else if (IsMenuTypeSide(menu))
+        if (IsMenuTypeMain(menu)) {
+            // One without a wrapper's id is a fault of its own, which the look-up names.
+            if (const PoolId wrapper = WrapperPoolIdOf(menu); wrapper != PoolId::None)
+                AddPooled(resources, wrapper, [menu](Node& root) { BuildWrapper(root, menu); });
+        } else if (IsMenuTypeSide(menu)) {
             AddPooled(resources, PoolIdOf(menu), [menu](Node& root) { BuildSide(root, menu); });
+        }
     }
 });
 

@@ -304,7 +304,7 @@ TEST_F(LevelModeTest, EveryIdThatIsSentForHasATemplate) {
         if (!isBound && !Contains(kNeverPopped, id) && !GetResources().Find<Template>(PathOf(id)))
             missing.emplace_back(name);
     }
-    EXPECT_THAT(missing, testing::IsEmpty());
+    EXPECT_THAT(missing, testing::IsEmpty()) << "pool ids that no AddPooled gives a template";
 }
 
 TEST_F(LevelModeTest, EveryPooledTemplateComesOutAndGoesBack) {
