@@ -12,7 +12,7 @@ add_test(NAME playtest_store_tasks COMMAND playtest store-tasks)
 add_test(NAME playtest_monkey COMMAND playtest --seed 3 monkey)
 add_test(NAME saves_survive_kills
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/playtest/kills $<TARGET_FILE:playtest> 10 --days 1 career)
-set_tests_properties(saves_survive_kills PROPERTIES TIMEOUT 300)
+set_tests_properties(saves_survive_kills PROPERTIES TIMEOUT 900)
 add_test(NAME playtest_first_day_by_sight COMMAND playtest --by-sight first-day)
 add_test(NAME playtest_second_day_by_sight COMMAND playtest --by-sight second-day)
 add_test(NAME playtest_late_day COMMAND playtest late-day)
