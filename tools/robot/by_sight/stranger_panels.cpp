@@ -48,6 +48,11 @@ std::optional<double> MoneyIn(std::string_view text) {
     return cents ? amount / 100 : amount;
 }
 
+/// Whether a text shows an amount of money, with its sign.
+bool IsMoney(std::string_view text) {
+    return text.find('$') != std::string_view::npos || text.find("¢") != std::string_view::npos;
+}
+
 /// The text to the right of that one, on its line.
 const ScreenText* Beside(const ScreenView& view, const ScreenText& label) {
     const ScreenText* nearest = nullptr;
@@ -63,7 +68,8 @@ std::optional<double> AmountBeside(const ScreenView& view, std::string_view name
     const ScreenText* label = view.Find(name);
     if (!label)
         return std::nullopt;
-    if (const ScreenText* value = Beside(view, *label))
+    // A bare figure beside it is not the till's, as a keypad's key that stands level with it.
+    if (const ScreenText* value = Beside(view, *label); value && IsMoney(value->text))
         if (const auto amount = MoneyIn(value->text))
             return amount;
     const ScreenText* under = nullptr;

@@ -30,6 +30,8 @@ constexpr int kMostCloseAims = 3;
 /// Of the screen's width, the first turn towards a marker on a side, and the least.
 constexpr float kMarkerTurn = 0.35f;
 constexpr float kLeastMarkerTurn = 0.08f;
+/// Of the screen's width, how near a side the marker stands when it is on that side.
+constexpr float kMarkerAtTheSide = 0.1f;
 
 /// In the shrunk picture: the share of its height, from the bottom, in which the truck is looked
 /// for, the columns that it takes at least, and its red pixels among them.
@@ -257,9 +259,13 @@ bool Stranger::_LookForTheLine(const ScreenView& view) {
 
 bool Stranger::_FollowChevrons(const ScreenView& view) {
     // At the line's end, the arrow shows where to look, or, where that is out of sight, the
-    // marker at the edge of the screen.
+    // marker at a side of the screen. One along the top or the bottom, which swings between them
+    // as the view tilts while the target lies beyond the wall that the line leads round, says
+    // less than the line.
+    const bool markerAside = view.marker && std::abs(view.marker->point.x - view.Center().x) >
+                                                view.screen.x * (0.5f - kMarkerAtTheSide);
     if (view.chevrons.empty() ||
-        (view.chevrons.size() <= kChevronsAtTheSpot && (view.taskArrow || view.marker)))
+        (view.chevrons.size() <= kChevronsAtTheSpot && (view.taskArrow || markerAside)))
         return false;
     const Vec2 ahead = view.chevrons[std::min(kChevronsAhead, view.chevrons.size() - 1)];
     const float off = ahead.x - view.Center().x;
