@@ -130,6 +130,11 @@ void KQLevelMapMyGame::UIDayAndTime_StoreLevel_SetFull(bool showEffect, float ad
         hud->UIDayAndTime().StoreLevel_SetFull(showEffect, additionalExp);
 }
 
+void KQLevelMapMyGame::UIDayAndTime_StoreLevel_ShowLevelReached(int level) {
+    if (KQPfUIMenuPlaying* hud = Hud())
+        hud->UIDayAndTime().StoreLevel_ShowLevelReached(level);
+}
+
 void KQLevelMapMyGame::UIDayAndTime_StoreLevel_RefreshXPBoostStatus() {
     if (KQPfUIMenuPlaying* hud = Hud())
         hud->UIDayAndTime().StoreLevel_RefreshXPBoostStatus();

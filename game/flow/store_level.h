@@ -59,6 +59,7 @@ public:
     Vec3 UIDayAndTime_GetCenterPosition() const;
     void UIDayAndTime_StoreLevel_Refresh(bool showEffect, float additionalExp);
     void UIDayAndTime_StoreLevel_SetFull(bool showEffect, float additionalExp);
+    void UIDayAndTime_StoreLevel_ShowLevelReached(int level);
     void UIDayAndTime_StoreLevel_RefreshXPBoostStatus();
 
     void UIPendingCustomerOrder_SetCookingMachine(KQFoodTruckType truck, KQType cookingMachine);

@@ -142,7 +142,7 @@ public:
     bool IsQueryRecipePriceShowing() const { return _dlgQueryRecipePrice; }
     KQPlayerCheckoutStatus CheckoutStatus() const { return _playerCheckoutStatus; }
     /// Whether a lesson over the whole screen would break into what the player is doing: a payment
-    /// panel of the till, a station's recipes, the board of orders, or a dialog.
+    /// held out at the till or its panel, a station's recipes, the board of orders, or a dialog.
     bool IsInTheMiddleOfSomething() const;
     void NotifyPaymentComplement();
 

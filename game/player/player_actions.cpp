@@ -26,9 +26,12 @@ bool KQPfCharacterPlayer::IsOccupyingSomething() const {
 }
 
 bool KQPfCharacterPlayer::IsInTheMiddleOfSomething() const {
-    // The keypad or the drawer is open; a customer who only holds out the card waits for a tap.
-    const bool paying =
-        _playerCheckoutStatus == KQPlayerCheckoutStatus::Checkout_WaitPaymentComplete;
+    using enum KQPlayerCheckoutStatus;
+    // The keypad or the drawer is open, or a customer holds out the card or the cash and the next
+    // tap is meant for it. While the customer's hand is still on its way up nothing waits for one.
+    const bool offered = _playerCheckoutStatus == Checkout_WaitPayFromCustomer && _currentCounter &&
+                         _currentCounter->PendingCustomer() && !_paymentToOffer;
+    const bool paying = _playerCheckoutStatus == Checkout_WaitPaymentComplete || offered;
     // The board of orders is open: the tap that closes it must close it.
     return paying || _currentMachine || _uiMenuServeTableApp || _dlgQueryRecipePrice ||
            IsCoveredFromAbove(nullptr);

@@ -234,6 +234,7 @@ Routine KQTaskMyGameMain::CoroutineCompleteTask(bool taskSuccess) {
     _StopListening();
     _waitingForFreeHands.clear();
     _showingWhenHandsFree.Stop();
+    _levelUpsUnread = 0;
     Time::SetScale(1);
     ReturnToPool(_uiOrderApp);
     ReturnToPool(_uiGuideNotEnoughEnergy);

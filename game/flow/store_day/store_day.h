@@ -75,7 +75,8 @@ public:
         BetweenTasks,  ///< Also at the till or the board, between customers; never at a station.
     };
     /// Shows what the player did not ask for, such as a level-up, once their hands are free: no
-    /// work under way, no furniture in hand, no panel or dialog open, and no finger lately down.
+    /// work under way, no furniture in hand, no panel or dialog open, no payment held out at the
+    /// till, and no finger on the screen or lately lifted.
     /// So it never takes a tap meant for what it comes up over. One shows at a time, the first
     /// asked whose place the player is in.
     void ShowWhenHandsFree(Action show, KQPopupPlace place = KQPopupPlace::Roaming);
@@ -206,6 +207,8 @@ private:
 
     // store_day_bookings.cpp
     void _OnStoreLevelUp(int level, float exp);
+    /// The level bar shows that level once its news has been closed.
+    void _OnLevelUpRead(int level);
 
     // store_day_popups.cpp
     bool _AreHandsFree(KQPopupPlace place) const;
@@ -286,6 +289,9 @@ private:
         KQPopupPlace place = KQPopupPlace::Roaming;
     };
     std::deque<_KQWaitingPopup> _waitingForFreeHands;
+    /// Level-ups whose news has not yet been closed. Until it has, the level bar stays full at the
+    /// level before.
+    int _levelUpsUnread = 0;
     RoutineHandle _showingWhenHandsFree;
     Lease<KQPfUIHandClick> _handClick;
     Lease<KQPfGuideLineToTarget> _guidePathToDestination;

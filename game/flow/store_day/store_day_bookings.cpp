@@ -61,6 +61,8 @@ void KQTaskMyGameMain::AddStoreExpByServing(KQWorkedBy workedBy, int servingCoun
     const ArchiveTransaction experience;
     if (int level = 0; status.BusinessLevel_AddAndTryToUpgrade(workedBy, exp, true, level))
         _OnStoreLevelUp(level, exp);
+    else if (_levelUpsUnread > 0)
+        _parentLevel->UIDayAndTime_StoreLevel_SetFull(true, exp);
     else
         _parentLevel->UIDayAndTime_StoreLevel_Refresh(true, exp);
 }
@@ -69,12 +71,15 @@ void KQTaskMyGameMain::_OnStoreLevelUp(int level, float exp) {
     UserTask_ProcessComplete(KQTask::Task_UpgradeStoreLevel, {.number = level});
     const LevelReward reward = CalculateRewardByStoreLevelUpgrade(level);
     Credit(reward);
-    // The bar stays full until the news has been read.
+    // The bar stays full, at the level before, until the news has been read: the player meets the
+    // new level and its reward together.
+    ++_levelUpsUnread;
     _parentLevel->UIDayAndTime_StoreLevel_SetFull(true, exp);
     ShowWhenHandsFree(
-        {this, [this, level, reward] {
-             const auto onExit = [this, reward] {
-                 _parentLevel->UIDayAndTime_StoreLevel_Refresh(true, 0);
+        {this,
+         [this, level, reward] {
+             const auto onExit = [this, level, reward] {
+                 _OnLevelUpRead(level);
                  Announce(reward);
                  restoration::LoadTipBoxes();
              };
@@ -83,7 +88,16 @@ void KQTaskMyGameMain::_OnStoreLevelUp(int level, float exp) {
              if (!dialog)
                  return onExit();
              dialog->ShowDialogBox(level, reward.energy, reward.money, false, true, {this, onExit});
-         }});
+         }},
+        KQPopupPlace::BetweenTasks);
+}
+
+void KQTaskMyGameMain::_OnLevelUpRead(int level) {
+    _levelUpsUnread = std::max(_levelUpsUnread - 1, 0);
+    if (_levelUpsUnread > 0)
+        _parentLevel->UIDayAndTime_StoreLevel_ShowLevelReached(level);
+    else
+        _parentLevel->UIDayAndTime_StoreLevel_Refresh(true, 0);
 }
 
 void KQTaskMyGameMain::DailyReport_AddIncomeForSales(KQFoodTruckType truck, KQMenuType soldType,

@@ -13,14 +13,14 @@ namespace {
 /// about a tenth of a second, and the next one of a quick player follows within half a second.
 constexpr float kQuietSeconds = 0.6f;
 
-/// When a finger last went down or up, followed once a frame.
+/// When a finger was last on the screen, followed once a frame. A finger that stays down, as on
+/// the walking stick or dragging the view, keeps it from being still.
 class FingerWatch {
 public:
     bool HasBeenStill() {
         const double now = Time::UnscaledNow();
-        for (const Touch& touch : GetInput().Touches())
-            if (touch.phase == TouchPhase::Began || touch.IsOver())
-                _lastChange = now;
+        if (!GetInput().Touches().empty())
+            _lastChange = now;
         return now - _lastChange >= kQuietSeconds;
     }
 

@@ -84,7 +84,8 @@ bool IsCurrentTaskComplete(const KQStaticTaskInfoData& task, const KQPfCharacter
 
 Routine CoroutineTryToShowRateMyAppIfNeeded(Ref<KQTaskMyGameMain> day) {
     co_await Seconds(kOverlayDelay);
-    day->ShowWhenHandsFree({Owner::Forever(), TryToShowRateMyApp});
+    day->ShowWhenHandsFree({Owner::Forever(), TryToShowRateMyApp},
+                           KQTaskMyGameMain::KQPopupPlace::BetweenTasks);
 }
 
 }  // namespace

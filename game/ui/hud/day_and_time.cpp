@@ -75,14 +75,19 @@ void KQPfUIDayAndTime::StoreLevel_RefreshXPBoostStatus() {
     SetActive(_rootXPBoostIcon, Archives().Util_IsXPBoostActive());
 }
 
+void KQPfUIDayAndTime::StoreLevel_ShowLevelReached(int level) { _DrawStoreLevel(level, 1); }
+
 void KQPfUIDayAndTime::_UpdateCurrentStoreLevel() {
     const ArchiveStatus& status = Archives().Status();
     const int level = status.BusinessLevel_GetCurrentLevel();
     const float needed = AfxNumberBalancing::StoreLevel_GetExpToStoreUpgrade(level + 1);
+    _DrawStoreLevel(level, needed > 0 ? status.BusinessLevel_GetCurrentExp() / needed : 1);
+}
+
+void KQPfUIDayAndTime::_DrawStoreLevel(int level, float fill) {
     _textCafeLevel->SetText(
         fmt::format("{} <#ffff00>{}</color>", Localized(terms::TextStoreLevel), level));
-    _progressCafeLevel->SetValue(needed > 0 ? status.BusinessLevel_GetCurrentExp() / needed : 1,
-                                 true);
+    _progressCafeLevel->SetValue(fill, true);
 }
 
 void KQPfUIDayAndTime::_ShowAdditionalEXPEffect(float additionalExp) {

@@ -33,6 +33,9 @@ public:
     void StoreLevel_Refresh(bool showEffect, float additionalExp);
     /// Fills the bar, and leaves the level's number as it is.
     void StoreLevel_SetFull(bool showEffect, float additionalExp);
+    /// That level's number over a full bar: a level whose news has been read while the news of
+    /// the next one still waits.
+    void StoreLevel_ShowLevelReached(int level);
     void StoreLevel_RefreshXPBoostStatus();
 
     Vec3 GetCenterPosition() const { return _pivot->Position(); }
@@ -44,6 +47,7 @@ protected:
 
 private:
     void _UpdateCurrentStoreLevel();
+    void _DrawStoreLevel(int level, float fill);
     void _ShowAdditionalEXPEffect(float additionalExp);
     Routine _CoroutineRefresh();
 
