@@ -2,7 +2,9 @@
 #include "content/models/logo.h"
 #include "engine/audio/audio_output.h"
 #include "engine/core/services.h"
+#include "engine/platform/files.h"
 #include "engine/platform/sdl_platform.h"
+#include "engine/render/picture_cache.h"
 #include "engine/render/screenshot.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/text/font.h"
@@ -19,6 +21,9 @@ constexpr const char* kReportFramesOverMs = "CURBSIDE_REPORT_FRAMES_OVER_MS";
 constexpr std::chrono::milliseconds kLeastWritePeriod{1000};
 
 void Play() {
+    // So that the loading look's logo is read back rather than painted anew on every launch.
+    if (const std::filesystem::path cache = files::UserCacheFolder(); !cache.empty())
+        picture_cache::KeepIn(cache / "curbside");
     SdlPlatform platform(
         {.title = "Curbside", .saveFolderName = "curbside", .paint = DrawToWindow});
     Engine engine(platform);

@@ -197,22 +197,37 @@ bool SyncFolder(const std::filesystem::path& folder) {
     return OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync() && synced && !error;
 }
 
-std::filesystem::path UserDataFolder() {
-    const auto absolute = [](const char* path) {
-        return path && path[0] == '/' ? std::filesystem::path(path) : std::filesystem::path();
-    };
-    if (auto data = absolute(std::getenv("XDG_DATA_HOME")); !data.empty())
-        return data;
-    std::filesystem::path home = absolute(std::getenv("HOME"));
-    if (home.empty()) {
-        passwd entry{};
-        passwd* found = nullptr;
-        std::string buffer(kPasswordBufferSize, '\0');
-        if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found)
-            home = absolute(found->pw_dir);
-    }
-    return home.empty() ? home : home / ".local" / "share";
+namespace {
+
+std::filesystem::path AbsoluteOrNone(const char* path) {
+    return path && path[0] == '/' ? std::filesystem::path(path) : std::filesystem::path();
 }
+
+/// $HOME when it is absolute, else the home that the password database gives; empty for none.
+std::filesystem::path HomeFolder() {
+    if (auto home = AbsoluteOrNone(std::getenv("HOME")); !home.empty())
+        return home;
+    passwd entry{};
+    passwd* found = nullptr;
+    std::string buffer(kPasswordBufferSize, '\0');
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found)
+        return AbsoluteOrNone(found->pw_dir);
+    return {};
+}
+
+/// $`variable` when it is absolute, else `inHome` in the home; empty when neither is known.
+std::filesystem::path XdgFolder(const char* variable, const std::filesystem::path& inHome) {
+    if (auto folder = AbsoluteOrNone(std::getenv(variable)); !folder.empty())
+        return folder;
+    const std::filesystem::path home = HomeFolder();
+    return home.empty() ? home : home / inHome;
+}
+
+}  // namespace
+
+std::filesystem::path UserDataFolder() { return XdgFolder("XDG_DATA_HOME", ".local/share"); }
+
+std::filesystem::path UserCacheFolder() { return XdgFolder("XDG_CACHE_HOME", ".cache"); }
 
 FolderLock::FolderLock(const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / "lock";

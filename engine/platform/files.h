@@ -48,6 +48,10 @@ bool SyncFolder(const std::filesystem::path& folder);
 /// that the password database gives. Empty when there is none, never a relative path.
 std::filesystem::path UserDataFolder();
 
+/// Where the user's programs keep what they can make again, by the same rules: $XDG_CACHE_HOME
+/// when it is an absolute path, else .cache in the home. Empty when there is none.
+std::filesystem::path UserCacheFolder();
+
 /// Keeps a folder to this process: while one lives, a lock on the same folder is refused to every
 /// other, in this process or another. The system lets go when the process ends, however it ends,
 /// so a killed game never leaves its folder held.

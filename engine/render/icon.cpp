@@ -1,6 +1,7 @@
 #include "engine/render/icon.h"
 
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/picture_cache.h"
 
 #include <thread>
 
@@ -189,6 +190,31 @@ Bitmap DrawIcon(std::span<const IconPiece> pieces, const IconSettings& settings)
     return rimWidth > 0 ? WithRim(shape, settings.rimColor, rimWidth) : shape;
 }
 
+/// Everything that the picture is painted from: what of the meshes the painter reads, and how.
+PictureKey KeyOf(std::span<const IconPiece> pieces, const IconSettings& settings) {
+    PictureKey key;
+    key.Add(settings.size).Add(settings.yaw).Add(settings.pitch);
+    key.Add(settings.focus.min).Add(settings.focus.max);
+    key.Add(settings.rimColor).Add(settings.rimWidth);
+    for (const IconPiece& piece : pieces) {
+        key.Add(piece.placement).Add(piece.tint).Add(piece.mesh != nullptr);
+        if (!piece.mesh)
+            continue;
+        key.Add(piece.mesh->vertices.size());
+        for (const Vertex& vertex : piece.mesh->vertices)
+            key.Add(vertex.position).Add(vertex.normal).Add(vertex.color);
+        key.AddAll(std::span<const uint32_t>(piece.mesh->indices));
+    }
+    return key;
+}
+
+Bitmap PaintOrReadIcon(std::span<const IconPiece> pieces, const IconSettings& settings) {
+    if (settings.size < kLeastKeptIconSize)
+        return DrawIcon(pieces, settings);
+    return picture_cache::ReadOrPaint(KeyOf(pieces, settings), IVec2{settings.size},
+                                      [&] { return DrawIcon(pieces, settings); });
+}
+
 void CollectPieces(const Node& node, const Mat4& placement, std::vector<IconPiece>& pieces) {
     for (const auto& component : node.Components()) {
         const auto* renderer = As<MeshRenderer>(component.get());
@@ -206,7 +232,7 @@ void CollectPieces(const Node& node, const Mat4& placement, std::vector<IconPiec
 SpritePtr MakeIcon(std::function<std::vector<IconPiece>()> pieces, IconSettings settings) {
     settings.size = std::max(settings.size, 1);
     const auto paint = [pieces = std::move(pieces), settings] {
-        return DrawIcon(pieces(), settings);
+        return PaintOrReadIcon(pieces(), settings);
     };
     return Sprite::Make(Texture::MakeRepaintable(IVec2{settings.size}, paint, {.mipmaps = true}));
 }

@@ -23,6 +23,11 @@ struct IconPiece {
     Color tint;
 };
 
+/// Icons at least this many texels wide are kept from one launch to the next where
+/// picture_cache::KeepIn says: the loading look's logo takes a large share of a load to paint,
+/// where a menu's icon paints in a few milliseconds.
+constexpr int kLeastKeptIconSize = 512;
+
 /// A picture of a model in its vertex colours on a clear ground. It is made, without the GPU, when
 /// it is first drawn; until then the function does not run.
 SpritePtr MakeIcon(std::function<std::vector<IconPiece>()> pieces, IconSettings settings = {});

@@ -139,21 +139,26 @@ private:
 TEST(DataFolder, FollowsTheXdgRulesAndIsNeverRelative) {
     const std::filesystem::path database = getpwuid(getuid())->pw_dir;
     const struct {
-        const char* dataHome;
+        const char* variable;
+        const char* value;
         const char* home;
         std::filesystem::path expected;
     } cases[] = {
-        {"/data", "/home/someone", "/data"},
-        {"relative/data", "/home/someone", "/home/someone/.local/share"},
-        {nullptr, "/home/someone", "/home/someone/.local/share"},
-        {"", nullptr, database / ".local" / "share"},
-        {nullptr, "relative", database / ".local" / "share"},
+        {"XDG_DATA_HOME", "/data", "/home/someone", "/data"},
+        {"XDG_DATA_HOME", "relative/data", "/home/someone", "/home/someone/.local/share"},
+        {"XDG_DATA_HOME", nullptr, "/home/someone", "/home/someone/.local/share"},
+        {"XDG_DATA_HOME", "", nullptr, database / ".local" / "share"},
+        {"XDG_DATA_HOME", nullptr, "relative", database / ".local" / "share"},
+        {"XDG_CACHE_HOME", "/cache", "/home/someone", "/cache"},
+        {"XDG_CACHE_HOME", "relative/cache", "/home/someone", "/home/someone/.cache"},
+        {"XDG_CACHE_HOME", nullptr, nullptr, database / ".cache"},
     };
     for (const auto& test : cases) {
-        const SetVariable dataHome("XDG_DATA_HOME", test.dataHome);
+        const SetVariable folder(test.variable, test.value);
         const SetVariable home("HOME", test.home);
-        EXPECT_EQ(files::UserDataFolder(), test.expected)
-            << (test.dataHome ? test.dataHome : "unset") << ", "
+        const bool data = std::string_view(test.variable) == "XDG_DATA_HOME";
+        EXPECT_EQ(data ? files::UserDataFolder() : files::UserCacheFolder(), test.expected)
+            << test.variable << "=" << (test.value ? test.value : "unset") << ", "
             << (test.home ? test.home : "unset");
     }
 }
