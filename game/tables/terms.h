@@ -59,7 +59,7 @@
     TERM(WhatToDoBoxGoesToFormat) TERM(WhatToDoPantryTakesNoBoxFormat) \
     TERM(WhatToDoPantryIsStockedInTheGarage) TERM(TextMarkedGroundAhead) \
     TERM(TextMarkedGroundLeft) TERM(TextMarkedGroundRight) TERM(TextMarkedGroundBehind) \
-    TERM(TextMarkedGroundUnderfoot) \
+    TERM(TextMarkedGroundUnderfoot) TERM(TextTaskTomorrow) \
     TERM(MessageCanTapObjectInCenter) TERM(MessageNoEnergyReasonService) \
     TERM(MessageNoEnergyReasonHire) TERM(MessageNoEnergyReasonRetry) \
     TERM(MessageRVPRStaffDescFormat) TERM(MessageRVInvestorDescFormat) TERM(TextFrontDesk) \

@@ -252,6 +252,11 @@ private:
     /// Whether the player is within a few steps of where the current task's work is done, once a
     /// task of several deeds has had its first.
     bool _IsNearBegunWork();
+    /// From the closing hour, the current task waits for tomorrow, and nothing leads to it, while
+    /// the day gives it no chance; it comes back should a chance come, as a guest who sits down.
+    Routine _CoroutineWatchTheLastChances();
+    /// Whether the task waits for tomorrow now; the task line says so.
+    bool _UpdateWhetherTheTaskWaits(int taskIndex);
     /// Both the arrow in the world and the one at the screen's edge.
     void _AimArrows(const GuidanceTarget& target);
     /// Shows the button, with the pulsing hand on it; nothing without one.
@@ -283,6 +288,7 @@ private:
     Lease<KQPfUITargetIndicator> _uiTargetIndicator;
     Lease<KQPfTargetIndicator> _targetIndicator;
     RoutineHandle _followingTheTask;
+    bool _taskWaitsForTomorrow = false;
     bool _closeBranchTutorialWaits = false;  ///< For free hands.
     struct _KQWaitingPopup {
         Action show;

@@ -9,8 +9,11 @@
 #include "game/kitchen/interactable.h"
 #include "game/player/character_player.h"
 #include "game/store/city/install_areas.h"
+#include "game/store/game_manager.h"
 #include "game/store/guide_line.h"
 #include "game/tables/static_data.h"
+#include "game/ui/hud/menu_playing.h"
+#include "game/ui/hud/next_task.h"
 #include "game/ui/kit/buttons/simple_button.h"
 #include "game/ui/tutorial/hand_click.h"
 #include "game/ui/tutorial/target_indicators.h"
@@ -44,6 +47,7 @@ float LengthOf(const std::vector<Vec3>& points) {
 }  // namespace
 
 void KQTaskMyGameMain::_ShowCurrentTaskGuide(int taskIndex) {
+    _UpdateWhetherTheTaskWaits(taskIndex);
     _TryToShowCurrentTaskIndicator(taskIndex);
     _TryToShowCurrentTaskPathToDestination(taskIndex);
     const KQStaticTaskInfoData* task = TaskOf(taskIndex);
@@ -58,7 +62,8 @@ Routine KQTaskMyGameMain::_CoroutineFollowTheTask(int taskIndex) {
         co_return;
     const Node* shown = ArrowTargetOf(*task, *_mainCharacter).point;
     while (_CurrentTaskIndex() == taskIndex && _mainCharacter) {
-        if (HasTargetThatMovesOn(*task) && _furnitureBeingPlaced == KQType::None) {
+        if (HasTargetThatMovesOn(*task) && _furnitureBeingPlaced == KQType::None &&
+            !_taskWaitsForTomorrow) {
             if (const Node* now = ArrowTargetOf(*task, *_mainCharacter).point; now != shown) {
                 _TryToShowCurrentTaskIndicator(taskIndex);
                 _TryToShowCurrentTaskPathToDestination(taskIndex);
@@ -69,6 +74,31 @@ Routine KQTaskMyGameMain::_CoroutineFollowTheTask(int taskIndex) {
             TryToShowTargetIndicator(!_mainCharacter->IsOccupyingSomething());
         co_await Seconds(kFollowPeriod);
     }
+}
+
+Routine KQTaskMyGameMain::_CoroutineWatchTheLastChances() {
+    co_await Until([] { return GameManager().DayAndNight().IsStoreClosingTime(); });
+    for (;;) {
+        const int taskIndex = _CurrentTaskIndex();
+        const bool waited = _taskWaitsForTomorrow;
+        if (_UpdateWhetherTheTaskWaits(taskIndex) && !waited) {
+            // The hand on the close button, which the closing hour brought, stays.
+            ReturnToPool(_uiTargetIndicator);
+            ReturnToPool(_targetIndicator);
+            _ClearPreviousTaskPathToDestination();
+        } else if (waited && !_taskWaitsForTomorrow) {
+            _ShowCurrentTaskGuide(taskIndex);
+        }
+        co_await Seconds(kFollowPeriod);
+    }
+}
+
+bool KQTaskMyGameMain::_UpdateWhetherTheTaskWaits(int taskIndex) {
+    const KQStaticTaskInfoData* task = TaskOf(taskIndex);
+    _taskWaitsForTomorrow = task && !HasAChanceLeftToday(*task);
+    if (KQPfUIMenuPlaying* hud = _Hud())
+        hud->UINextTask().SetWaitsForTomorrow(_taskWaitsForTomorrow);
+    return _taskWaitsForTomorrow;
 }
 
 bool KQTaskMyGameMain::_IsNearBegunWork() {
@@ -102,7 +132,7 @@ void KQTaskMyGameMain::_TryToShowCurrentTaskIndicator(int taskIndex) {
         return;
     }
     const KQStaticTaskInfoData* task = TaskOf(taskIndex);
-    if (!task || !_mainCharacter)
+    if (!task || !_mainCharacter || _taskWaitsForTomorrow)
         return;
     const GuidanceTarget target = ArrowTargetOf(*task, *_mainCharacter);
     if (target.point && task->ShowArrowIndicator)
@@ -175,7 +205,7 @@ void KQTaskMyGameMain::_TryToShowCurrentTaskPathToDestination(int taskIndex) {
 
 Node* KQTaskMyGameMain::_TaskPathTarget(int taskIndex) {
     const KQStaticTaskInfoData* task = TaskOf(taskIndex);
-    if (!task || !task->ShowPathToDestination)
+    if (!task || !task->ShowPathToDestination || _taskWaitsForTomorrow)
         return nullptr;
     // The player may have walked nearer to another can since the arrow was put up, or picked up
     // the box whose table the arrow now waits for on its floor.

@@ -136,6 +136,7 @@ void KQTaskMyGameMain::_TryToSkipCompletedTask() {
 void KQTaskMyGameMain::_TryToShowNextTaskUI() {
     _parentLevel->UINextTask_Show(true);
     _StartCurrentTask();
+    StartRoutine(_CoroutineWatchTheLastChances());
 }
 
 void KQTaskMyGameMain::_StartCurrentTask() {

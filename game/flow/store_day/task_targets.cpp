@@ -12,10 +12,12 @@
 #include "game/kitchen/machines/prep_tray.h"
 #include "game/kitchen/point_space.h"
 #include "game/kitchen/storage/ingredient_storage.h"
+#include "game/people/customer.h"
 #include "game/player/character_player.h"
 #include "game/store/city/install_areas.h"
 #include "game/store/food_truck.h"
 #include "game/store/game_manager.h"
+#include "game/store/managers/customer_manager.h"
 #include "game/store/points/nearest.h"
 #include "game/tables/task_info.h"
 
@@ -102,6 +104,23 @@ TableChair TableToLeadTo() {
 /// the task waits for the next day, and nothing points away from it meanwhile.
 KQPfStaffOccupyFacilityBase* ServingForATable(const KQPfCharacterPlayer& player) {
     return GameManager().DayAndNight().IsStoreClosingTime() ? nullptr : NextServingStep(player);
+}
+
+/// Whether somebody has begun to pay at a counter: they stay through the closing hour until they
+/// have paid, where the others in the line go home.
+bool IsAnyonePaying() {
+    using enum KQPfNPCCustomer::KQCustomerStatus;
+    return std::ranges::any_of(
+        GameManager().Customer().GetAllCustomers(), [](const KQPfNPCCustomer* customer) {
+            return customer->CurrentStatus() != WaitingMenu && !customer->DidPaymentComplete() &&
+                   !customer->ShouldGoOutOnStoreClose();
+        });
+}
+
+/// Whether an order is still to be served: paid for, or being paid for.
+bool IsAnyOrderToServe() {
+    return IsAnyonePaying() || Archives().FoodTruck_GetCountForCustomerWaitingMenu(
+                                   Archives().GlobalItems().CurrentBranch()) > 0;
 }
 
 /// For the tasks that are done while working at one; null for the others.
@@ -234,6 +253,18 @@ Node* PathTargetOf(const Task& task, const KQPfCharacterPlayer& player) {
         return WorkingPointOf(ServingForATable(player));
     }
     default: return WorkingPointOf(FacilityToWorkAt(task, player));
+    }
+}
+
+bool HasAChanceLeftToday(const Task& task) {
+    if (!GameManager().DayAndNight().IsStoreClosingTime())
+        return true;
+    switch (task.TaskType) {
+    case Task_CheckoutCustomer: return IsAnyonePaying();
+    case Task_ServeCustomer:
+    case Task_UpgradeStoreLevel: return IsAnyOrderToServe();
+    case Task_CleanTable: return bool(TableToLeadTo());
+    default: return true;
     }
 }
 

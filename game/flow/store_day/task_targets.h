@@ -30,5 +30,9 @@ bool IsServingAtAnyTruck(const KQStaticTaskInfoData& task);
 bool HasTargetThatMovesOn(const KQStaticTaskInfoData& task);
 /// Whether what the arrows point at changes as the player picks up a box or puts one down.
 bool HasArrowThatFollowsTheBox(const KQStaticTaskInfoData& task);
+/// Whether the day still gives the task a chance. From the closing hour nobody new comes and those
+/// who have not paid go home, so a task that is done for a customer waits for the next day unless
+/// somebody is still there for it: paying at the counter, waiting for an order, or at a table.
+bool HasAChanceLeftToday(const KQStaticTaskInfoData& task);
 /// Whether the task is done with the phone.
 bool IsOrderAppTask(const KQStaticTaskInfoData& task, const KQPfCharacterPlayer& player);

@@ -4,8 +4,10 @@
 #include "engine/ui/label.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/archive/archive_manager.h"
+#include "game/tables/locale_handler.h"
 #include "game/tables/static_data.h"
 #include "game/tables/task_description.h"
+#include "game/tables/terms.h"
 #include "game/ui/kit/bars/gliding_bars.h"
 #include "game/ui/kit/buttons/simple_button.h"
 
@@ -30,6 +32,11 @@ void KQPfUINextTask::SetCurrentTaskIndex(int taskIndex) {
     RefreshUI();
 }
 
+void KQPfUINextTask::SetWaitsForTomorrow(bool waits) {
+    if (std::exchange(_waitsForTomorrow, waits) != waits)
+        RefreshUI();
+}
+
 void KQPfUINextTask::RefreshUI() {
     const bool inStore = _taskKind == _KQTaskKind::PlayScene;
     const auto& chain = inStore ? Tables().TaskInfo : Tables().TaskInfoGarage;
@@ -48,7 +55,8 @@ void KQPfUINextTask::RefreshUI() {
     const ArchivePlayerTask& record = Archives().PlayerTask();
     const int cleared = inStore ? record.Play_GetTaskClearedCount(_currentTaskIndex)
                                 : record.Garage_GetTaskClearedCount(_currentTaskIndex);
-    _progress->SetCustomText(fmt::format("{} / {}", cleared, task->TotalCount));
+    _progress->SetCustomText(_waitsForTomorrow ? Localized(terms::TextTaskTomorrow)
+                                               : fmt::format("{} / {}", cleared, task->TotalCount));
     _progress->SetValue(float(cleared) / float(task->TotalCount), false);
 }
 

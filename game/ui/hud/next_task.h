@@ -29,6 +29,9 @@ public:
     /// An index that the chain does not have leaves it as it was.
     void SetCurrentTaskIndex(int taskIndex);
     void RefreshUI();
+    /// A task that the day can no longer give a chance, as taking payments once the last customer
+    /// has gone home at the closing hour, says in place of its count that it waits for tomorrow.
+    void SetWaitsForTomorrow(bool waits);
     void ShowTaskCompleteEffect();
     int CurrentTaskIndex() const { return _currentTaskIndex; }
 
@@ -43,4 +46,5 @@ protected:
 
 private:
     int _currentTaskIndex = 0;
+    bool _waitsForTomorrow = false;
 };

@@ -1,6 +1,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/enclosure.h"
 #include "engine/render/line_renderer.h"
+#include "engine/ui/label.h"
 #include "game/catalog/menu_type_list.h"
 #include "game/kitchen/boxes/container_box.h"
 #include "game/kitchen/front/counter_base.h"
@@ -16,6 +17,9 @@
 #include "game/store/food_truck.h"
 #include "game/store/guide_line.h"
 #include "game/tables/static_data.h"
+#include "game/ui/hud/menu_playing.h"
+#include "game/ui/hud/next_task.h"
+#include "game/ui/kit/bars/gliding_bars.h"
 #include "game/ui/tutorial/target_indicators.h"
 #include "tests/support/store_test.h"
 #include "tools/robot/prepared_saves.h"
@@ -164,6 +168,13 @@ protected:
         const auto arrows = Day().GetNode().GetAllInChildren<KQPfTargetIndicator>();
         return arrows.size() == 1 && arrows[0]->_pivot->IsActiveInHierarchy();
     }
+    /// What the task line says in place of, or as, its count.
+    static std::string TaskCount() { return Hud().UINextTask()._progress->_textCustom->Text(); }
+    static void GoToTheClosingHour() {
+        constexpr float kHour = 3600;
+        GameManager().DayAndNight().ResetElapsedSecondsWith(
+            float(Tables().StoreOption.ClosingHour) * kHour);
+    }
     static bool LineShows() {
         const auto lines = Day().GetNode().GetAllInChildren<KQPfGuideLineToTarget>();
         return lines.size() == 1 && lines[0]->_lineForeground->IsActiveAndEnabled() &&
@@ -229,6 +240,30 @@ TEST_P(GuidanceTest, TheLineOnTheGroundEndsWithinReachOfIt) {
     EXPECT_LT(Distance(Vec2{end.x, end.z}, Vec2{nearest.x, nearest.z}), kLineEndReach)
         << fmt::format("ends at ({:.2f} {:.2f}), {:.2f} m from the player", end.x, end.z,
                        Distance(points.front(), end));
+}
+
+// From the closing hour nobody new comes and those who have not paid go home. A task done for a
+// customer, with nobody left for it, waits for tomorrow: the task line says so, and nothing leads
+// away to where it was done. What the player can still do, they are still led to.
+TEST_P(GuidanceTest, FromTheClosingHourATaskWithNobodyLeftForItWaitsForTomorrow) {
+    const GuidedTask& guided = GetParam();
+    FollowWith(guided);
+    SaveWhatIsNeeded(guided.expected);
+    StartDay();
+    const KQPfInteractableObjectBase* target = ObjectOf(guided.expected);
+    ASSERT_TRUE(target);
+    StandBeside(*target);
+    RunFor(0.5f);
+    ASSERT_EQ(Day().GetNode().GetAllInChildren<KQPfTargetIndicator>().size(), 1U);
+
+    GoToTheClosingHour();
+    RunFor(1);
+    const bool forACustomer =
+        guided.task == Task_CheckoutCustomer || guided.task == Task_ServeCustomer;
+    EXPECT_EQ(TaskCount() == "Tomorrow", forACustomer) << TaskCount();
+    EXPECT_EQ(Day().GetNode().GetAllInChildren<KQPfTargetIndicator>().empty(), forACustomer);
+    if (forACustomer)
+        EXPECT_FALSE(MarkerShows() || LineShows());
 }
 
 INSTANTIATE_TEST_SUITE_P(DaysOneAndTwo, GuidanceTest, testing::ValuesIn(kGuidedTasks),
@@ -440,7 +475,7 @@ TEST_F(GuidanceTest, WithNoTableToClearTheGuideLeadsToServingAndThenToTheSeatedG
 
 // From the closing hour serving brings no guest to a table: with none to clear and nobody seated,
 // the task waits for the next day, and neither arrow nor line leads to the counter or the station.
-// A guest who still eats is a table to lead to.
+// A guest who still eats is a table to lead to, and the task is today's again.
 TEST_F(GuidanceTest, FromTheClosingHourATableTaskLeadsOnlyToATable) {
     FollowWith({Task_CleanTable, KQType::None, Expected::Table, KQFoodTruckType::None});
     SaveTable(false);
@@ -451,18 +486,18 @@ TEST_F(GuidanceTest, FromTheClosingHourATableTaskLeadsOnlyToATable) {
     ASSERT_TRUE(ArrowIsOn(ObjectOf(Expected::Counter)) && LineShows());
     Player().SetPosition(inTheSquare);
 
-    constexpr float kHour = 3600;
-    GameManager().DayAndNight().ResetElapsedSecondsWith(float(Tables().StoreOption.ClosingHour) *
-                                                        kHour);
+    GoToTheClosingHour();
     RunFor(1);
     EXPECT_TRUE(Day().GetNode().GetAllInChildren<KQPfTargetIndicator>().empty());
     EXPECT_FALSE(MarkerShows() || LineShows());
+    EXPECT_EQ(TaskCount(), "Tomorrow");
 
     KQPfTableBase* table = GameManager().Stock().Table_GetAll().front();
     ASSERT_GE(table->TryOccupyTableForCustomer(&CreateNode("Guest").Add<KQPfNPCCustomerDummy>()),
               0);
     RunFor(1);
     EXPECT_TRUE(ArrowIsOn(table) && LineShows());
+    EXPECT_EQ(TaskCount(), "0 / 1");
 }
 
 // A station with no room left for the ingredient is as refilled as it gets: the task to refill it
