@@ -117,12 +117,36 @@ std::optional<Vec3> AnglesOf(KQDirection direction) {
     }
 }
 
-/// Where the edge arrow heads for a target behind the eye: off the side that is the shorter turn
-/// to it, at mid height. Behind the camera the projection mirrors a point through the screen's
-/// middle, so the side is the one opposite its projected x; straight behind counts as the left.
-Vec2 TowardsBehind(Vec3 projected, Vec2 screen) {
-    const bool right = projected.x < screen.x / 2;
-    return {right ? screen.x * 2 : -screen.x, screen.y / 2};
+/// The way from the middle of the screen, in screen pixels, towards a point in the camera's axes
+/// (x right, y up, z forward). In front of the eye it is the way to where the point shows. Behind
+/// it, where the projection mirrors the point through the middle, it is taken from where the point
+/// lies beside and above the eye, turned the more off the side of the shorter turn (the left,
+/// straight behind) the farther behind it lies. So it runs on without a jump as the point passes
+/// from just in front of the eye, where it shows far off the screen, to just behind.
+Vec2 HeadingTowards(Vec3 local) {
+    if (local.z > 0)
+        return {local.x, local.y};
+    const float side = local.x > 0 ? 1.0f : -1.0f;
+    return {side * std::max(std::abs(local.x), -local.z), local.y};
+}
+
+/// Where the way from the screen's middle along `heading` meets the band `gap` pixels in from the
+/// screen's edges.
+Vec2 EdgeAlong(Vec2 heading, Vec2 screen, float gap) {
+    const Vec2 middle = screen / 2.0f;
+    const Vec2 reach = glm::max(middle - gap, Vec2(0));
+    const Vec2 size = glm::abs(heading);
+    if (size.x <= 0 && size.y <= 0)
+        return {gap, middle.y};
+    const float across = size.x > 0 ? reach.x / size.x : kInfinity;
+    const float up = size.y > 0 ? reach.y / size.y : kInfinity;
+    return middle + heading * std::min(across, up);
+}
+
+/// Whether a projected point lies on the screen, in front of the eye.
+bool IsOnTheScreen(Vec3 projected, Vec2 screen) {
+    return projected.z > 0 && projected.x >= 0 && projected.y >= 0 && projected.x <= screen.x &&
+           projected.y <= screen.y;
 }
 
 }  // namespace
@@ -270,7 +294,6 @@ void KQPfUITargetIndicator::_Aim() {
         bend.reset();
     const Vec3 lead = bend ? Vec3{bend->x, eye.y, bend->z} : goal;
     const Vec3 projected = MyHelper::WorldToScreenPoint(lead);
-    const bool inFront = projected.z > 0;
     // Where the way leads into a kitchen or out of it, the target may show through a window, and
     // what shows the way is the line on the ground: the corner counts as in sight only where that
     // line, at it or a little past it, is in view and not behind a wall. A corner near by lies
@@ -281,9 +304,15 @@ void KQPfUITargetIndicator::_Aim() {
                             : bend       ? _IsInSight(projected) || _IsInSight(ground)
                                          : false;
     const bool lookDown = throughWalls && !wayInSight && ground.z > 0 && _IsInSight(projected);
-    const Vec2 point = lookDown  ? Vec2(ground)
-                       : inFront ? Vec2(projected)
-                                 : TowardsBehind(projected, Vec2(screen));
+    // Off the screen, the arrow stands on the way from the middle towards where its point lies.
+    const Vec3 aim = lookDown ? *bend : lead;
+    const Vec3 aimOnScreen = lookDown ? ground : projected;
+    const Node& camera = MyHelper::GetCamera()->GetNode();
+    const Vec2 point = IsOnTheScreen(aimOnScreen, Vec2(screen))
+                           ? Vec2(aimOnScreen)
+                           : EdgeAlong(HeadingTowards(glm::conjugate(camera.Rotation()) *
+                                                      (aim - camera.Position())),
+                                       Vec2(screen), _gap);
     const Vec2 inset = glm::clamp(point, Vec2(_gap), glm::max(Vec2(screen) - _gap, _gap));
     // Under the stick or a button the target is as hidden as off the screen, and the arrow at the
     // edge, clear of them, says where it is; unless the arrow in the world over it is in sight.

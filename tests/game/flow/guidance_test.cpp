@@ -368,6 +368,42 @@ TEST_F(GuidanceTest, FromOutsideTheEdgeArrowLeadsAlongTheWayInNotThroughTheWall)
     }
 }
 
+// As the player turns away from a box on the ground, it passes from just in front of the eye,
+// where it projects far below the screen, to just behind: the arrow at the edge stays on the right
+// and moves on little at each step of the turn, where it had jumped from the bottom corner to the
+// middle of the side.
+TEST_F(GuidanceTest, TheEdgeArrowMovesOnSmoothlyAsItsTargetPassesBesideTheEye) {
+    FollowWith({Task_PickUpContainerBox, kTable, Expected::Box});
+    SaveWhatIsNeeded(Expected::Box);
+    StartDay();
+    RunFor(0.5f);
+    const auto markers = Day().GetNode().GetAllInChildren<KQPfUITargetIndicator>();
+    ASSERT_EQ(markers.size(), 1U);
+    const Node& marker = markers[0]->_arrowImage->GetNode();
+    constexpr float kLargestStep = 120;  ///< Pixels, for two degrees of turn.
+    const Vec3 box = ObjectOf(Expected::Box)->Position();
+    const Vec3 at = box - Vec3{0, 0, 3};
+    std::optional<Vec2> last;
+    for (int degrees = 70; degrees <= 120; degrees += 2) {
+        // The box lies ahead along +z: facing as far to the left of it, it lies on the right.
+        const float turn = float(degrees) * kDegToRad;
+        Player().SetPosition({at.x, 0, at.z});
+        Player().SetLookAt(at + Vec3{-std::sin(turn), 1.55f, std::cos(turn)});
+        Node& eyeTarget = *Player()._cameraLookAt;
+        const Vec3 ahead = eyeTarget.LocalPosition();
+        eyeTarget.SetLocalPosition({ahead.x, -ahead.z * std::tan(20 * kDegToRad), ahead.z});
+        RunFor(1);
+        ASSERT_TRUE(marker.IsActiveSelf()) << degrees << " degrees";
+        const Vec2 now = Vec2(marker.Position());
+        EXPECT_GT(now.x, 640) << degrees << " degrees";
+        if (last)
+            EXPECT_LT(Distance(now, *last), kLargestStep)
+                << fmt::format("{} degrees: from ({:.0f} {:.0f}) to ({:.0f} {:.0f})", degrees,
+                               last->x, last->y, now.x, now.y);
+        last = now;
+    }
+}
+
 // Through the pick-up window the counter is in plain sight, but the way to it is through the
 // doorway at the truck's back: until the player is through, the arrow in the world hangs there,
 // and the one at the screen's edge leads on even while the counter is aimed at through the window.

@@ -203,10 +203,13 @@ TEST_F(TutorialTest, TheEdgeArrowShowsOnlyForATargetOutOfSight) {
     } cases[] = {{{0, 0, 5}, std::nullopt},
                  {{50, 0, 5}, Vec3{1280 - 32, 360, 0}},
                  {{0, 50, 5}, Vec3{640, 720 - 32, 0}},
-                 // behind: off the side that is the shorter turn, not mirrored through a corner
+                 // behind: off the side that is the shorter turn, as low as the target lies, not
+                 // mirrored through a corner
                  {{0, 0, -5}, Vec3{32, 360, 0}},
-                 {{3, -1, -5}, Vec3{1280 - 32, 360, 0}},
-                 {{-3, -1, -5}, Vec3{32, 360, 0}}};
+                 {{3, -1, -5}, Vec3{1280 - 32, 238.4f, 0}},
+                 {{-3, -1, -5}, Vec3{32, 238.4f, 0}},
+                 // far off to the side and a little low: low on the side, not in the corner
+                 {{50, -3, 5}, Vec3{1280 - 32, 323.5f, 0}}};
     for (const auto& [target, arrowAt] : cases) {
         indicator.SetTarget(&PointAt(target));
         RunFor(3);
@@ -298,7 +301,7 @@ TEST_F(TutorialTest, TheEdgeArrowHopsOverAControlOnItsWayAlongTheEdge) {
     const Rect buttonRect = ScreenRectOf(button.GetNode());
     auto& indicator = *Pool().PopupObject<KQPfUITargetIndicator>(PoolId::KQPfUITargetIndicator);
     const Node& arrow = indicator._arrowImage->GetNode();
-    for (const float height : {3.0f, -3.0f, 3.0f}) {
+    for (const float height : {12.0f, -12.0f, 12.0f}) {
         indicator.SetTarget(&PointAt({50, height, 5}));
         for (int frame = 0; frame < 90; ++frame) {
             RunFrames();
