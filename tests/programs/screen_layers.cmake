@@ -8,8 +8,8 @@ foreach(size 1024x768 1280x720 2520x1080)
         COMMAND playtest --check-layers --size ${size} hud-dialogs)
 endforeach()
 # The same, played by the robot that knows only what the screen shows, on a phone's screen, a
-# wide phone's, a laptop's, and a window taller than it is wide.
-foreach(size 1280x720 1600x740 1280x800 900x1000)
+# wide phone's, two laptops', and a window taller than it is wide.
+foreach(size 1280x720 1600x740 1280x800 1366x768 900x1000)
     foreach(day first-day second-day)
         add_test(NAME screen_layers_of_the_${day}_by_sight_at_${size}
             COMMAND playtest --check-layers --by-sight --size ${size} ${day})
