@@ -4,6 +4,7 @@
 #include "engine/scene/template.h"
 #include "game/catalog/pool_id.h"
 #include "game/ui/hud/menu_garage_main.h"
+#include "game/ui/kit/buttons/simple_button.h"
 #include "game/ui/kit/money_counter.h"
 #include "game/ui/kit/popups/dialog_base.h"
 #include "tests/support/game_test.h"
@@ -38,6 +39,15 @@ Area AreaOf(const KQPfUIMoney& counter) {
     return area;
 }
 
+/// The names from under `root` down to the component's node.
+std::string PathWithin(const Node& root, const Component& component) {
+    std::string path(component.GetNode().Name());
+    for (const Node* node = component.GetNode().Parent(); node && node != &root;
+         node = node->Parent())
+        path = fmt::format("{}/{}", node->Name(), path);
+    return path;
+}
+
 class DialogPlacementTest : public GameTest {};
 
 // The HUD's counters stay in sight over a dialog, dimmed, and rewards fly to them; a close button
@@ -70,6 +80,28 @@ TEST_F(DialogPlacementTest, NoCloseButtonStandsOnTheCountersOnAnyScreenShape) {
         RunFrames();
     }
     EXPECT_THAT(overlaps, testing::IsEmpty());
+}
+
+// Every button that a dialog shows is bound as the dialog is made, or by its part once the dialog
+// is first shown, so that the player never taps one in vain.
+TEST_F(DialogPlacementTest, EveryButtonThatADialogIsBuiltWithAnswersATap) {
+    std::vector<std::string> unbound;
+    for (const PoolId id : EnumValues<PoolId>()) {
+        if (!GetResources().Find<Template>(PathOf(id)))
+            continue;
+        Node& made = *Instantiate(PathOf(id));
+        if (auto* dialog = made.Get<DialogBase>(); dialog && dialog->_pivot) {
+            // The parts under the pivot bind their own buttons once it is first shown.
+            dialog->_pivot->SetActive(true);
+            RunFrames();
+            for (const auto* button : made.GetAllInChildren<KQPfUISimpleButton>())
+                if (!button->OnButtonClicked)
+                    unbound.push_back(
+                        fmt::format("{}: {}", EnumName(id), PathWithin(made, *button)));
+        }
+        made.Destroy();
+    }
+    EXPECT_THAT(unbound, testing::IsEmpty()) << "buttons of dialogs that nothing listens to";
 }
 
 }  // namespace
