@@ -85,7 +85,8 @@ Evasion Evade(const Pedestrian& self, Vec3 wish, Vec3 goal, std::span<const Pede
         const Vec3 offset = Flat(other.position - self.position);
         if (LengthSquared(offset) > kSight * kSight || &other == &self)
             continue;
-        const float clearance = self.radius + other.radius + kElbowRoom;
+        const float clearance =
+            std::max(self.radius + other.radius, self.givesBerths ? other.berth : 0) + kElbowRoom;
         const float lead = glm::dot(offset, ahead);
         const bool standsAtGoal =
             other.velocity == Vec3{0} && Length(Flat(other.position - goal)) < clearance;

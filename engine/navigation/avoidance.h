@@ -19,6 +19,10 @@ struct Pedestrian {
     bool hasArrived = false;  ///< Stands with nowhere to go, rather than waits on the way.
     /// Of a walker: once it squeezes past those who stand, it brushes past the solid as well.
     bool squeezesPastSolid = false;
+    /// Metres between their middle and that of a walker who `givesBerths`, which the walker keeps
+    /// to where it has room; their radii are all that it keeps to where it has none. 0 for none.
+    float berth = 0;
+    bool givesBerths = false;
 
     /// Whether a walker keeps out of them: one who is `squeezing` brushes past those who stand.
     bool IsKeptOutOf(bool squeezing) const { return isSolid || (isStanding && !squeezing); }

@@ -95,7 +95,8 @@ private:
                  .isStanding = agent->IsStill(),
                  .goal = agent->HasPath() ? agent->_follower.End() : agent->GetNode().Position(),
                  .hasArrived = !agent->HasPath(),
-                 .squeezesPastSolid = agent->squeezesAfter > 0});
+                 .squeezesPastSolid = agent->squeezesAfter > 0,
+                 .givesBerths = agent->givesBerths});
         }
         if (std::exchange(_isAnyoneWalking, false)) {
             _SeeBystanders();
@@ -245,7 +246,8 @@ private:
                                     .radius = bystander->radius,
                                     .priority = kBystanderPriority,
                                     .isSolid = true,
-                                    .goal = position});
+                                    .goal = position,
+                                    .berth = bystander->berth});
         }
     }
 

@@ -28,6 +28,8 @@ public:
     float goalPatience = 0;
     /// However patient, it waits for as long as a bystander stands on its goal.
     bool waitsOutBystanders = false;
+    /// Steers round a bystander at its berth where there is room, rather than brush past them.
+    bool givesBerths = false;
 
     /// False, with nothing changed, while it is disabled, or when it or the point is farther than
     /// Navigation::kPathReach from any mesh. It goes as near as it can to a point that is cut off,
@@ -110,6 +112,9 @@ Vec3 RoomNear(Vec3 point, float radius, const NavMeshAgent* self = nullptr);
 class NavMeshBystander : public Component {
 public:
     float radius = 0.3f;  ///< The room that it takes among the agents.
+    /// Metres from its middle to the middle of an agent that `givesBerths`, which the agent keeps
+    /// to where it has room. 0 or less for none.
+    float berth = 0;
 
 protected:
     void OnCreate() override;

@@ -51,6 +51,7 @@ public:
     void AppendTriangles(const View& view, Mesh& out) const override;
     const MeshPtr* RigidMesh() const override { return nullptr; }
     bool IsStatic() const override { return false; }
+    void Pose() const override { onPose(); }
 
 private:
     struct Bone {

@@ -19,6 +19,9 @@ public:
     /// fill the view from there: a person whom the player has come right up against. 0 for none;
     /// its shadow stays.
     float hiddenNearerThan = 0;
+    /// Where that is measured from instead, straight from the eye, such as the middle of a head,
+    /// which the pose moves: it must lie within the renderer's bounds. Null for its own node.
+    Ref<Node> hiddenAround;
     /// Among blended things, a higher one is drawn over a lower one whatever their distance.
     int sortingOrder = 0;
     /// Into `Environment::lightMaps`; one that is not there means none.
@@ -38,6 +41,8 @@ public:
     virtual void AppendTriangles(const View& view, Mesh& out) const = 0;
     /// The mesh of a renderer that only moves it with its node; such can be drawn many at a time.
     virtual const MeshPtr* RigidMesh() const { return nullptr; }
+    /// Brings whatever its pose moves up to date, as before its triangles are read.
+    virtual void Pose() const {}
     /// A texture that takes the place of the material's.
     virtual TexturePtr OwnTexture() const { return nullptr; }
     /// Whether it may be merged with others; see MeshRenderer.

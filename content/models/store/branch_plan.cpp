@@ -10,13 +10,14 @@ constexpr float kStreetEnd = 27;
 
 Spot At(float x, float z, float yaw) { return {{x, 0, z}, yaw}; }
 
-/// Ten spots in a loose crowd off the pick-up window of the truck at this site, all facing it.
+/// Ten spots in a loose crowd off the pick-up window of the truck at this site, all facing it,
+/// clear of the queue at the counter and of the spots where orders are picked up.
 /// They keep to the left of what the serve table's camera sees, which the order board leaves free,
 /// and out of the lane behind the post between the windows as seen from where the player steps to
 /// on leaving them.
 std::vector<Spot> WaitingSpotsAt(const Spot& site) {
     constexpr Vec2 kBesideTruck[] = {{4.4f, 1.2f},  {3.6f, -1.0f}, {4.45f, 0.05f}, {4.85f, -0.55f},
-                                     {5.1f, 1.45f}, {5.45f, 0.3f}, {5.85f, -0.6f}, {6.45f, 0},
+                                     {5.25f, 1.2f}, {5.45f, 0.3f}, {5.85f, -0.6f}, {6.45f, 0},
                                      {6.0f, 1.35f}, {6.75f, -1.0f}};
     const Vec3 window = (site.GetPose() * truck_plan::kServeTablePlace.GetPose()).position;
     std::vector<Spot> spots;

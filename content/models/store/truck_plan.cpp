@@ -49,15 +49,15 @@ std::vector<Spot> CounterQueue() {
 
 std::vector<Spot> CounterExits() { return {Outside(0.9f, 0.7f, 45), Outside(-1.3f, 0.3f, 315)}; }
 
+/// From the window out along the truck's side towards its back, clear of the crowd that waits for
+/// its food off the window.
 std::vector<Spot> ServeTableWaitSpots() {
     return {Outside(0, 0),
-            Outside(0.9f, 0.9f, 200),
-            Outside(-0.1f, 1.4f),
-            Outside(1.8f, 1.3f, 215),
-            Outside(0.8f, 2.0f, 190),
-            Outside(-0.1f, 2.6f),
-            Outside(1.8f, 2.6f, 205),
-            Outside(0.8f, 3.2f, 190)};
+            Outside(1.6f, 0.7f, 210),
+            Outside(1.9f, 1.5f, 205),
+            Outside(1.9f, 2.3f, 200),
+            Outside(1.9f, 3.1f, 200),
+            Outside(1.9f, 3.9f, 195)};
 }
 
 std::vector<Spot> CrewReadySpots(int level) {

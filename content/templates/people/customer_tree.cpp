@@ -26,6 +26,12 @@ constexpr float kChairReach = 2;
 constexpr float kThanking = 0.8f;
 constexpr float kSettling = 0.4f;
 
+/// Where a newcomer would join the queue at the customer's counter now; none when it is full.
+Node* EndOfCounterLineOf(const Customer& customer) {
+    KQCustomerWaitLine* line = CounterLineOf(customer);
+    return line ? line->PeekPoint() : nullptr;
+}
+
 KQCustomerWaitLine* PickUpLineOf(const Customer& customer) {
     const KQPfMenuServeTable* table = ServeTableOf(customer);
     return table ? table->WaitLine() : nullptr;
@@ -89,11 +95,13 @@ private:
 
     // At the counter.
 
+    /// On the way they make for wherever the queue ends by then, so that they never walk into one
+    /// who has taken the place that they were making for.
     TaskPtr Queue() const {
         TaskPtr join = Sequence(
             Leaf<KQBTCustomerFindTargetCounter>(),
             Leaf<KQBTSetTargetDestinationOfTargetCounter>([&](auto& t) { t.storeResult = _goal; }),
-            WalkPast(_goal), Leaf<KQBTNPCCounterOccupy>([&](auto& t) {
+            WalkPast(_endOfCounterLine, true), Leaf<KQBTNPCCounterOccupy>([&](auto& t) {
                 t.CurrentWaitLine = _counterLine;
                 t.SetMoveDestinationAfterOccupy = true;
                 t.MoveDestination = _goal;
@@ -215,12 +223,13 @@ private:
         return Leaf<KQBTMoveToTransform>([&](auto& t) { t.TargetDestination = _goal; });
     }
 
-    static TaskPtr WalkPast(const SharedTransform& point) {
+    static TaskPtr WalkPast(const SharedTransform& point, bool followsPoint = false) {
         return Leaf<KQBTMoveToTransform>([&](auto& t) {
             t.TargetDestination = point;
             t.LookForwardOnArrival = false;
             t.OverrideStopDistance = true;
             t.StopDistance = kPassingDistance;
+            t.FollowsTarget = followsPoint;
         });
     }
 
@@ -268,6 +277,7 @@ private:
     KQSharedWaitLine _counterLine = KQSharedWaitLine::Bind(_customer, &Customer::CurrentWaitLine,
                                                            &Customer::SetCurrentWaitLine);
     KQSharedWaitLine _pickUpLine = KQSharedWaitLine::Bind(_customer, PickUpLineOf);
+    SharedTransform _endOfCounterLine = SharedTransform::Bind(_customer, EndOfCounterLineOf);
     KQSharedTable _table = KQSharedTable::Bind(_customer, &Customer::CurrentTableToEat,
                                                &Customer::SetCurrentTableToEat);
     SharedInt _chair = SharedInt::Bind(_customer, &Customer::CurrentTableChairIndex,

@@ -21,6 +21,7 @@ void BuildCustomer(Node& root, KQCustomerType type) {
     // who is only passing, as long as it takes.
     agent.goalPatience = 2;
     agent.waitsOutBystanders = true;
+    agent.givesBerths = true;
 
     auto& customer = root.Add<KQPfNPCCustomer>();
     customer._pivot = root;

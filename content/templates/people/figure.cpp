@@ -6,9 +6,10 @@
 
 namespace {
 
-/// Metres across the ground from a person within which the player's eye sees nothing of them:
-/// squeezed up against somebody, as in a queue, their head would fill half the view.
-constexpr float kHiddenNearerThan = 0.45f;
+/// Metres from the player's eye to the middle of a head within which nothing of its person is
+/// drawn: nearer, the head with its hair and hat would stand taller than three quarters of a
+/// landscape view, and right up against it the nearest plane of the view would cut into it.
+constexpr float kHiddenNearerThan = 0.85f;
 
 /// Steps of the golden ratio spread any number of people evenly over a clip.
 struct StaggerSequence {
@@ -24,7 +25,6 @@ SkinnedMeshRenderer& AddSkin(Node& root, const PersonLook& look, Animator& anima
     skin.midMesh = models::Person(look, loft::Detail::Mid);
     skin.SetBones(animator.Bones());
     skin.onPose = {&animator, &Animator::PoseBones};
-    skin.hiddenNearerThan = kHiddenNearerThan;
     return skin;
 }
 
@@ -41,6 +41,9 @@ Figure AddFigure(Node& root, const PersonLook& look, AnimationGraphPtr graph) {
     bodyPoints._rightHand = &animator.AddSocket(rig::GripR, "RightHandPoint", belowFist);
     bodyPoints._waist = &animator.AddSocket(rig::Carry, "CarryAnchor");
     const Pose crown{.position = {0, skin.mesh->bounds.max.y - rig::kNeck.y, 0}};
+    skin.hiddenAround =
+        animator.AddSocket(rig::Head, "HeadCentre", {.position = rig::kHeadCentre - rig::kNeck});
+    skin.hiddenNearerThan = kHiddenNearerThan;
     return {.animator = animator,
             .renderer = skin,
             .bodyPoints = bodyPoints,

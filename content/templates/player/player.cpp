@@ -23,6 +23,9 @@ constexpr float kHeight = 1.75f;
 constexpr float kEyeHeight = 1.55f;
 constexpr float kWaistHeight = 0.9f;
 constexpr float kLookDistance = 10;
+/// Metres from the eye that passers-by and customers on their way keep to where they have room:
+/// nearer, a head takes up more than half the view.
+constexpr float kBerth = 1.2f;
 
 void AddHead(KQPfCharacterPlayer& player) {
     Node& head = player.GetNode().AddChild("Head", {.position = {0, kEyeHeight, 0}});
@@ -59,7 +62,9 @@ void BuildPlayer(Node& root) {
     root.SetTag(TagName::TagPlayer);
     root.SetLayer(Physics::kIgnoreRaycastLayer);
     root.Add<CharacterController>(kRadius, kHeight);
-    root.Add<NavMeshBystander>().radius = kRadius;
+    auto& bystander = root.Add<NavMeshBystander>();
+    bystander.radius = kRadius;
+    bystander.berth = kBerth;
 
     auto& player = root.Add<KQPfCharacterPlayer>();
     AddHead(player);

@@ -21,12 +21,22 @@ bool IsSeen(const Bounds& box, const View& view) {
            Length(box.Size()) * view.PixelsPerMetre(box.Center()) >= kSmallestSeen;
 }
 
-/// Whether the eye has come so near that it sees nothing of it.
+/// Whether the eye has come so near that it sees nothing of it. Only one whose bounds are that near
+/// needs posing to tell.
 bool IsTooNear(const Renderer& renderer, const View& view) {
-    if (renderer.hiddenNearerThan <= 0 || view.forShadows)
+    const float nearest = renderer.hiddenNearerThan;
+    if (nearest <= 0 || view.forShadows)
         return false;
-    const Vec3 apart = view.eye - renderer.GetNode().Position();
-    return Length(Vec2{apart.x, apart.z}) < renderer.hiddenNearerThan;
+    const Node* around = renderer.hiddenAround.Get();
+    if (!around) {
+        const Vec3 apart = view.eye - renderer.GetNode().Position();
+        return Length(Vec2{apart.x, apart.z}) < nearest;
+    }
+    const Bounds box = renderer.WorldBounds();
+    if (LengthSquared(view.eye - glm::clamp(view.eye, box.min, box.max)) >= nearest * nearest)
+        return false;
+    renderer.Pose();
+    return Distance(view.eye, around->Position()) < nearest;
 }
 
 bool CanMerge(const Renderer& renderer, const Material& material) {

@@ -96,6 +96,13 @@ Node* KQBTSetTargetDestinationOfStoreMenuWait::_SpareSpotBeside(KQPfNPCCustomer&
     for (const KQPfNPCCustomer* other : GameManager().Customer().GetAllCustomers())
         if (other != &customer && other->TargetDestination())
             taken.push_back(other->TargetDestination()->Position());
+    // Nor on the way of the queue at the counter or of those who pick up their orders.
+    for (const KQPfInteractableObjectBase* facility :
+         {static_cast<const KQPfInteractableObjectBase*>(customer.TargetCounter()),
+          static_cast<const KQPfInteractableObjectBase*>(ServeTableOf(customer))})
+        if (const KQCustomerWaitLine* line = facility ? facility->WaitLine() : nullptr)
+            for (int i = 0; i < line->GetWaitPointCount(); ++i)
+                taken.push_back(line->GetWaitPointAt(i)->Position());
     Vec3 centre{};
     for (const Node* point : points)
         centre += point->Position() / float(points.size());

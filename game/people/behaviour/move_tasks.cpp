@@ -61,7 +61,7 @@ TaskStatus KQBTMoveToTransform::OnTick() {
         return _AdvanceFinalMove() ? _Arrive(DisableNavAgentOnArrival.Value())
                                    : TaskStatus::Running;
     const Node* target = TargetDestination.Value();
-    if (!_isDestinationSet) {
+    if (!_isDestinationSet || (FollowsTarget && target && target != _setOutFor)) {
         if (target)
             _TryToSetOut(false);
         return TaskStatus::Running;
@@ -81,7 +81,8 @@ float KQBTMoveToTransform::_StopDistance() const {
 }
 
 void KQBTMoveToTransform::_TryToSetOut(bool atOwnHeight) {
-    const Vec3 target = TargetDestination.Value()->Position();
+    _setOutFor = TargetDestination.Value();
+    const Vec3 target = _setOutFor->Position();
     const Vec3 destination = atOwnHeight ? AtHeightOf(GetNode(), target) : target;
     const bool isThere = Distance(GetNode().Position(), destination) <= _StopDistance();
     _agent->SetEnabled(true);

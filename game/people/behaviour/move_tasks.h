@@ -51,6 +51,9 @@ public:
     SharedBool PlaceInExactPosition = false;  ///< Glides the rest, at the agent's speed.
     bool PlayerInExactPositionIgnoreY = false;
     SharedBool DisableNavAgentOnArrival = true;
+    /// Sets out anew whenever the target becomes another node on the way, as the end of a queue
+    /// does while others join it.
+    bool FollowsTarget = false;
 
 private:
     void OnStart() override;
@@ -61,6 +64,7 @@ private:
     void _BeginSettling(const Node& target);
 
     bool _isDestinationSet = false;
+    const Node* _setOutFor = nullptr;
 };
 
 /// Walks to a position, which may change on the way, and then turns smoothly.

@@ -2,7 +2,9 @@
 
 #include "content/models/people/people.h"
 #include "content/models/people/rig.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/render/sprite.h"
+#include "game/catalog/pool_id_list.h"
 #include "tests/support/game_test.h"
 
 namespace {
@@ -70,6 +72,42 @@ TEST_F(FigureTest, ADinerRestsOnTheSeatAndTheFloorAndBringsFoodToTheMouth) {
     EXPECT_TRUE(
         RunUntil([&] { return Distance(food.Position(), Posed(rig::Grin).Position()) < 0.11f; }));
     EXPECT_LT(Angle(food.Up(), axis::kUp), 10);
+}
+
+/// Degrees from the top to the bottom of a head with its hair and hat, seen level from `distance`
+/// metres off its middle, from whichever side makes it tallest.
+float HeadHeightSeenFrom(const PersonLook& look, float distance) {
+    float tallest = 0;
+    for (const float side : {0.0f, 90.0f, 180.0f, 270.0f}) {
+        const Vec3 toEye = Yaw(side) * axis::kForward;
+        float top = -90, bottom = 90;
+        for (const Vertex& vertex : models::Person(look, loft::Detail::Near)->vertices) {
+            if (vertex.bone < rig::Head || vertex.bone > rig::Frown)
+                continue;
+            const Vec3 offset = vertex.position - rig::kHeadCentre;
+            const float angle =
+                std::atan2(offset.y, distance - glm::dot(offset, toEye)) * kRadToDeg;
+            top = std::max(top, angle);
+            bottom = std::min(bottom, angle);
+        }
+        tallest = std::max(tallest, top - bottom);
+    }
+    return tallest;
+}
+
+// Nobody's head, with the hair and hat, is ever drawn taller than three quarters of the player's
+// view on a landscape screen: nearer than that, nothing of them is drawn.
+TEST_F(FigureTest, NoHeadIsDrawnSoNearThatItFillsThePlayersView) {
+    Node& player = *Instantiate(PathOf(PoolId::KQPfMainCharacter1));
+    const float view = player.GetInChildren<VirtualCamera>()->lens.FieldOfViewAt(16.0f / 9);
+    const Renderer& skin = figure.renderer;
+    ASSERT_TRUE(skin.hiddenAround);
+    const auto check = [&](auto type) {
+        const float height = HeadHeightSeenFrom(LookOf(type), skin.hiddenNearerThan);
+        EXPECT_LE(height, view * 0.75f) << EnumName(type);
+    };
+    std::ranges::for_each(GetAllCustomerTypes(), check);
+    std::ranges::for_each(GetAllStaffTypes(), check);
 }
 
 }  // namespace

@@ -286,6 +286,41 @@ TEST_F(NavigationTest, WalkersGoRoundABystanderAndWaitForOneWhoStandsOnTheirGoal
     EXPECT_TRUE(IsNear(At(late), {0, 0, 4}, 0.02f));
 }
 
+// One who gives berths passes a bystander at their berth where there is room, yet still walks up to
+// a goal within it; one who gives none passes at arm's length.
+TEST_F(NavigationTest, AWalkerWhoGivesBerthsPassesABystanderAtTheBerthYetReachesAGoalInIt) {
+    Node& bystander = CreateNode("Bystander");
+    bystander.SetPosition({0, 0, 4});
+    auto& standing = bystander.Add<NavMeshBystander>();
+    standing.radius = 0.3f;
+    standing.berth = 1;
+    const struct {
+        bool givesBerths;
+        float nearest, farthest;  ///< Between which it passes, in metres.
+    } cases[] = {{true, 0.95f, 1.5f}, {false, 0.5f, 0.9f}};
+    for (const auto& [givesBerths, nearest, farthest] : cases) {
+        NavMeshAgent& walker = Agent({0.05f, 0, 0});
+        walker.givesBerths = givesBerths;
+        ASSERT_TRUE(walker.SetDestination({0.05f, 0, 8}));
+        float passed = kInfinity;
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                passed = std::min(passed, Length(Flat(At(walker) - bystander.Position())));
+                return !walker.HasPath();
+            },
+            10));
+        EXPECT_GT(passed, nearest) << givesBerths;
+        EXPECT_LT(passed, farthest) << givesBerths;
+        walker.GetNode().SetActive(false);
+    }
+
+    NavMeshAgent& customer = Agent({3, 0, 1});
+    customer.givesBerths = true;
+    ASSERT_TRUE(customer.SetDestination({0.7f, 0, 4}));
+    ASSERT_TRUE(RunUntil([&] { return !customer.HasPath(); }, 10));
+    EXPECT_TRUE(IsNear(At(customer), {0.7f, 0, 4}, 0.05f));
+}
+
 // In an aisle too narrow to pass, a walker waits for as long as the bystander stays, never
 // pushing into them, and goes on once they step aside.
 TEST_F(NavigationTest, AWalkerWithNoWayPastABystanderWaitsOutsideThemAndGoesOn) {

@@ -216,6 +216,29 @@ TEST_F(PictureTest, WhatIsHiddenNearTheEyeShowsOnlyFromFartherOff) {
     }
 }
 
+// Measured from a point that the pose moves, such as the middle of a head, it is the straight
+// distance from the eye to that point that counts, wherever the node stands.
+TEST_F(PictureTest, WhatIsHiddenAroundAPointShowsOnlyFromFartherOffThatPoint) {
+    Sun::Main()->castsShadows = false;
+    auto& person = Place<SkinnedMeshRenderer>(Cube(kBlue), {0, 0, 0}, Unlit());
+    person.hiddenNearerThan = 1.5f;
+    Node& head = person.GetNode().AddChild("Head");
+    person.hiddenAround = head;
+    const struct {
+        Vec3 node, head;  ///< The head in the node's space.
+        bool shown;
+    } cases[] = {
+        {{1, 8, 0}, {1, 0, 0}, true},        // The node is near, its head is not.
+        {{2, 9, 0}, {-1, 0.5f, 0}, false},   // The node is far, its head is near.
+        {{2.5f, 8.5f, 0}, {0, 0, 0}, true},  // Both are far.
+    };
+    for (const auto& [at, offset, shown] : cases) {
+        person.GetNode().SetPosition(at);
+        head.SetLocalPosition(offset);
+        EXPECT_EQ(PixelAt(at.x, 0) == Pack(kBlue), shown) << at.x << " m off, head at " << offset.x;
+    }
+}
+
 TEST_F(PictureTest, AMirroredMeshShowsItsOutside) {
     for (const bool isStatic : {false, true}) {
         const Shape cube =

@@ -1,4 +1,5 @@
 #include "content/models/store/truck_plan.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/catalog/menu_type_list.h"
 #include "game/people/customer.h"
@@ -8,6 +9,7 @@
 #include "game/store/points/wait_line.h"
 #include "game/tables/static_data.h"
 #include "tests/game/people/people_test.h"
+#include "tests/support/drawn_people.h"
 #include "tests/support/store_test.h"
 #include "tools/robot/prepared_saves.h"
 
@@ -58,34 +60,46 @@ std::vector<Body> Bodies(const Among& among) {
     return bodies;
 }
 
+/// Metres by which two drawn people may reach into each other, as where a hand brushes a sleeve.
+constexpr float kSkinDeep = 0.02f;
+
 /// Times each pair of people for as long as their bodies overlap, and keeps the longest of the
 /// overlaps in kitchens and elsewhere.
 class OverlapWatch {
 public:
-    /// Only those whom `among` names, when it is given.
+    /// Their bodies as circles round their middles, of only those whom `among` names when it is
+    /// given.
     void See(double now, const Among& among = {}) {
         const std::vector<Body> bodies = Bodies(among);
-        std::map<std::pair<const void*, const void*>, Touch> still;
+        std::vector<Touching> touching;
         for (size_t i = 0; i < bodies.size(); ++i)
             for (size_t j = 0; j < i; ++j) {
                 const Body& a = bodies[i];
                 const Body& b = bodies[j];
-                if (Length(Flat(a.position - b.position)) >= a.radius + b.radius)
-                    continue;
-                const auto key = std::minmax<const void*>(a.person, b.person);
-                const auto known = _touching.find(key);
-                Touch touch =
-                    known != _touching.end()
-                        ? known->second
-                        : Touch{.since = now, .isInKitchen = a.isInKitchen, .who = Describe(a, b)};
-                touch.until = now;
-                touch.isInKitchen &= a.isInKitchen && b.isInKitchen;
-                still[key] = touch;
+                if (Length(Flat(a.position - b.position)) < a.radius + b.radius)
+                    touching.push_back(
+                        {a.person, b.person, a.isInKitchen && b.isInKitchen, Describe(a, b)});
             }
-        for (const auto& [key, touch] : _touching)
-            if (!still.contains(key))
-                _End(touch);
-        _touching = std::move(still);
+        _Track(now, std::move(touching));
+    }
+
+    /// Their figures as they are drawn, heads, hair and hats included.
+    void See(double now, const std::vector<DrawnFigure>& figures) {
+        std::vector<Touching> touching;
+        for (size_t i = 0; i < figures.size(); ++i)
+            for (size_t j = 0; j < i; ++j) {
+                const DrawnFigure& a = figures[i];
+                const DrawnFigure& b = figures[j];
+                if (Length(Flat(a.Root().Position() - b.Root().Position())) > kNeverTouch)
+                    continue;
+                const DrawnFigure::Overlap overlap = DrawnFigure::Between(a, b);
+                if (overlap.heads > kSkinDeep || overlap.bodies > kSkinDeep)
+                    touching.push_back(
+                        {&a.Root(), &b.Root(), false,
+                         fmt::format("{} and {}, heads {:.2f} m into each other and bodies {:.2f}",
+                                     ::Describe(a), ::Describe(b), overlap.heads, overlap.bodies)});
+            }
+        _Track(now, std::move(touching));
     }
 
     void Finish() {
@@ -102,7 +116,16 @@ public:
     Longest outside;
     Longest inKitchens;
 
+    /// Metres between two people's middles beyond which no pose brings them into each other.
+    static constexpr float kNeverTouch = 1.4f;
+
 private:
+    struct Touching {
+        const void* a;
+        const void* b;
+        bool isInKitchen;
+        std::string who;
+    };
     struct Touch {
         double since = 0;
         double until = 0;
@@ -113,6 +136,25 @@ private:
     static std::string Describe(const Body& a, const Body& b) {
         return fmt::format("{} and {} at ({:.1f}, {:.1f})", a.person->GetNode().Name(),
                            b.person->GetNode().Name(), a.position.x, a.position.z);
+    }
+
+    void _Track(double now, std::vector<Touching> touching) {
+        std::map<std::pair<const void*, const void*>, Touch> still;
+        for (Touching& pair : touching) {
+            const auto key = std::minmax(pair.a, pair.b);
+            const auto known = _touching.find(key);
+            Touch touch = known != _touching.end() ? known->second
+                                                   : Touch{.since = now,
+                                                           .isInKitchen = pair.isInKitchen,
+                                                           .who = std::move(pair.who)};
+            touch.until = now;
+            touch.isInKitchen &= pair.isInKitchen;
+            still[key] = std::move(touch);
+        }
+        for (const auto& [key, touch] : _touching)
+            if (!still.contains(key))
+                _End(touch);
+        _touching = std::move(still);
     }
 
     void _End(const Touch& touch) {
@@ -298,12 +340,13 @@ protected:
     using Status = KQPfNPCCustomer::KQCustomerStatus;
     static constexpr float kCooking = 8;  // Seconds from payment to the pick-up window.
 
-    BusyCounterTest() {
+    /// With that many of each ingredient in the storage.
+    explicit BusyCounterTest(int units = 400) {
         platform.step = 1.0f / 15;
         KQStaticDataStoreOption& option = KQStaticData::Instance()->StoreOption;
         option.CustomerSpawningPeriodRange = {5, 5};
         option.CustomerMinimumSpawningPeriod = 1;
-        Stock(400);
+        Stock(units);
         Open();
     }
 
@@ -398,54 +441,123 @@ TEST_F(BusyCounterTest, TheNextInLineWaitsForTheOneWhoHasPaidToStepAside) {
     EXPECT_EQ(touches, 0) << first;
 }
 
-// Those who queue at the counter, from the one at the till back, never stand inside one another,
-// nor their heads, for longer than it takes to move up a place.
-TEST_F(BusyCounterTest, NobodyInTheQueueStandsInsideAnother) {
-    constexpr double kRun = 600;  // Seconds.
-    constexpr float kHeadRadius = 0.16f;
-    // A slow till and customers coming fast, so that the queue fills.
-    payingSeconds = 20;
-    KQStaticData::Instance()->StoreOption.CustomerSpawningPeriodRange = {2, 2};
-    // Whoever stands where the queue does, in it or on the way to it.
-    const KQCustomerWaitLine& line = *Counter().WaitLine();
-    const auto inTheQueue = [&](const KQPfNPCBase& person) {
-        for (int i = 0; i < line.GetWaitPointCount(); ++i)
-            if (Length(Flat(person.Position() - line.GetWaitPointAt(i)->Position())) < 0.5f)
-                return true;
-        return false;
-    };
-    const auto headOf = [](const KQPfNPCBase& person) {
-        return person.GetNode().FindDescendant("HeadAnchor")->Position();
-    };
-    OverlapWatch bodies;
-    int mostInTheQueue = 0;
-    double headsTouching = 0;
-    std::string heads;
-    const double end = Time::Now() + kRun;
-    while (Time::Now() < end) {
-        RunAFrame();
-        bodies.See(Time::Now(), inTheQueue);
-        std::vector<const KQPfNPCBase*> queue;
-        for (const KQPfNPCBase* person : GetScenes().FindAll<KQPfNPCBase>())
-            if (person->GetNode().Find("Skin") && inTheQueue(*person))
-                queue.push_back(person);
-        mostInTheQueue = std::max(mostInTheQueue, CountOf(queue));
-        for (size_t i = 0; i < queue.size(); ++i)
-            for (size_t j = 0; j < i; ++j)
-                if (Distance(headOf(*queue[i]), headOf(*queue[j])) < 2 * kHeadRadius) {
-                    if (heads.empty())
-                        heads = fmt::format("{} and {}", queue[i]->GetNode().Name(),
-                                            queue[j]->GetNode().Name());
-                    headsTouching += Time::Delta();
-                }
+/// Watches the queue at the counter and the crowd that waits for its food beside it, as they are
+/// drawn, through a day at a slow till: joining the queue, moving up, paying, stepping aside and
+/// going to wait, all while more come.
+class CounterCrowdWatch {
+public:
+    explicit CounterCrowdWatch(const KQPfCounterBase& counter) : _line(*counter.WaitLine()) {}
+
+    void See() {
+        _drawn.See(Time::Now(), _FiguresAround());
+        _SeePlaces();
     }
-    bodies.Finish();
-    fmt::print("at most {} in the queue; the longest overlap {:.2f} s: {}\n", mostInTheQueue,
-               bodies.outside.seconds, bodies.outside.who);
-    EXPECT_GE(mostInTheQueue, 4);
-    EXPECT_LE(bodies.outside.seconds, kLongestTouch + kClockSlack) << bodies.outside.who;
-    EXPECT_LT(headsTouching, kLongestTouch) << heads;
-}
+
+    void Finish() { _drawn.Finish(); }
+
+    /// Of those who have stood still in the queue for a moment, the farthest off their place.
+    struct OffPlace {
+        float metres = 0;
+        std::string who;
+    };
+
+    const OverlapWatch::Longest& LongestOverlap() const { return _drawn.outside; }
+    const OffPlace& FarthestOffPlace() const { return _offPlace; }
+    int MostInTheQueue() const { return _mostInTheQueue; }
+
+private:
+    /// Seconds for which one who has come to stand in the queue may still be shuffling into place.
+    static constexpr double kSettling = 1;
+    /// Metres round the queue's places and the crowd's spots, from the middle of the queue.
+    static constexpr float kAround = 4.5f;
+
+    /// Posing and cutting up a figure is dear, so only those with somebody beside them.
+    std::vector<DrawnFigure> _FiguresAround() const {
+        const Vec3 middle = _line.GetWaitPointAt(_line.GetWaitPointCount() / 2)->Position();
+        std::vector<const KQPfNPCBase*> around;
+        for (const KQPfNPCBase* person : GetScenes().FindAll<KQPfNPCBase>())
+            if (Length(Flat(person->Position() - middle)) < kAround &&
+                !IsInKitchen(person->Position()))
+                around.push_back(person);
+        std::vector<DrawnFigure> figures;
+        for (const KQPfNPCBase* person : around)
+            if (std::ranges::any_of(around, [&](const KQPfNPCBase* other) {
+                    return other != person && Length(Flat(other->Position() - person->Position())) <
+                                                  OverlapWatch::kNeverTouch;
+                }))
+                if (std::optional<DrawnFigure> figure = DrawnFigure::Of(person->GetNode()))
+                    figures.push_back(std::move(*figure));
+        return figures;
+    }
+
+    void _SeePlaces() {
+        using Status = KQPfNPCCustomer::KQCustomerStatus;
+        int inTheQueue = 0;
+        std::map<const void*, double> standing;
+        for (const KQPfNPCCustomer* customer : GameManager().Customer().GetAllCustomers()) {
+            const int place = _line.GetOccupyedPointIndex(customer);
+            const Status status = customer->CurrentStatus();
+            if (place < 0 || status == Status::WaitingMenu || status == Status::GoExit)
+                continue;
+            ++inTheQueue;
+            if (customer->GetNode().Get<NavMeshAgent>()->HasPath())
+                continue;
+            const auto since = _standingSince.find(customer);
+            const double from = since != _standingSince.end() ? since->second : Time::Now();
+            standing[customer] = from;
+            const Vec3 spot = _line.GetWaitPointAt(place)->Position();
+            const float off = Length(Flat(customer->Position() - spot));
+            if (Time::Now() - from > kSettling && off > _offPlace.metres)
+                _offPlace = {off, fmt::format("{} at place {} after {:.0f} s",
+                                              customer->GetNode().Name(), place, Time::Now())};
+        }
+        _standingSince = std::move(standing);
+        _mostInTheQueue = std::max(_mostInTheQueue, inTheQueue);
+    }
+
+    const KQCustomerWaitLine& _line;
+    OverlapWatch _drawn;
+    std::map<const void*, double> _standingSince;
+    OffPlace _offPlace;
+    int _mostInTheQueue = 0;
+};
+
+/// A slow till and customers coming fast, so that the queue fills, watched for a while.
+class CounterCrowdTest : public BusyCounterTest {
+protected:
+    static constexpr double kRun = 600;            // Seconds.
+    static constexpr float kOnTheirPlace = 0.15f;  // Metres.
+
+    CounterCrowdTest() {
+        payingSeconds = 20;
+        KQStaticData::Instance()->StoreOption.CustomerSpawningPeriodRange = {2, 2};
+    }
+
+    void ExpectNobodyInsideAnother() {
+        CounterCrowdWatch watch(Counter());
+        const double end = Time::Now() + kRun;
+        while (Time::Now() < end) {
+            RunAFrame();
+            watch.See();
+        }
+        watch.Finish();
+        const OverlapWatch::Longest& overlap = watch.LongestOverlap();
+        fmt::print(
+            "at most {} in the queue, {:.2f} m off a place: {}; {} overlaps over half a "
+            "second, the longest {:.2f} s: {}\n",
+            watch.MostInTheQueue(), watch.FarthestOffPlace().metres, watch.FarthestOffPlace().who,
+            overlap.overHalfASecond, overlap.seconds, overlap.who);
+        EXPECT_GE(watch.MostInTheQueue(), 5);
+        EXPECT_LE(overlap.seconds, kLongestTouch + kClockSlack) << overlap.who;
+        EXPECT_LT(watch.FarthestOffPlace().metres, kOnTheirPlace) << watch.FarthestOffPlace().who;
+    }
+};
+
+// Those who queue at the counter, join it, move up, pay and step aside, and those who wait beside
+// it for their food, are never drawn inside one another, heads, hair and hats included, for longer
+// than it takes to brush past; and whoever stands in the queue stands on their place in it, which
+// a queue too tight for the people in it would push them off.
+TEST_F(CounterCrowdTest, NobodyInTheQueueStandsInsideAnother) { ExpectNobodyInsideAnother(); }
 
 // Those who leave the pick-up window, along the truck's side, go round the queue at the counter
 // rather than through the one at its front, who stands with the truck at their back: they may brush
@@ -483,6 +595,73 @@ TEST_F(BusyCounterTest, LeaversGoRoundTheQueueRatherThanThroughIt) {
     fmt::print("{} leavers, {:.2f} s in touch with the queue\n", leavers.size(), inTouch);
     EXPECT_GT(CountOf(leavers), 60);
     EXPECT_LT(inTouch, kBrushing) << first;
+}
+
+/// One truck with customers coming fast and passers-by five times as many as ever, and the player
+/// standing in their way.
+class PlayersViewTest : public BusyCounterTest {
+protected:
+    /// Seconds at each spot.
+    static constexpr double kStanding = 120;
+
+    PlayersViewTest() {
+        KQStaticData::Instance()->StoreOption.CitizenSpawningPeriodRange = kPassersBy;
+        KQStaticData::Instance()->StoreOption.CustomerSpawningPeriodRange = {3, 3};
+    }
+
+    /// The nearest that the head of anybody on their way elsewhere comes to the player's eye.
+    struct Nearest {
+        float metres = kInfinity;
+        std::string who;
+    };
+    Nearest WatchFrom(Vec3 spot) {
+        // Farther from the player than anybody's reach in a pose, so that those who are going to a
+        // spot beside the player are left out.
+        constexpr float kGoingElsewhere = 1.5f;
+        Player().SetPosition(spot);
+        Nearest nearest;
+        const double end = Time::Now() + kStanding;
+        while (Time::Now() < end) {
+            RunAFrame();
+            const Vec3 eye = Player().GetBodyEyePoint().Position();
+            for (const KQPfNPCCustomer* person : GetScenes().FindAll<KQPfNPCCustomer>()) {
+                const Node* goal = person->TargetDestination();
+                if (Length(Flat(person->Position() - eye)) > kGoingElsewhere ||
+                    !person->GetNode().Get<NavMeshAgent>()->HasPath() ||
+                    (goal && Length(Flat(goal->Position() - eye)) < kGoingElsewhere))
+                    continue;
+                const std::optional<DrawnFigure> figure = DrawnFigure::Of(person->GetNode());
+                if (figure && Distance(figure->HeadCentre(), eye) < nearest.metres)
+                    nearest = {Distance(figure->HeadCentre(), eye),
+                               fmt::format("{} after {:.0f} s", Describe(*figure), Time::Now())};
+            }
+        }
+        return nearest;
+    }
+};
+
+// Passers-by and customers on their way keep their heads well away from the player's eye where they
+// have room, in the queue's way, beside it and among those who wait: they neither fill the view
+// nor vanish from it as they pass.
+TEST_F(PlayersViewTest, PassersByKeepTheirHeadsOutOfThePlayersView) {
+    constexpr float kClearOfTheEye = 0.85f;  // Metres.
+    const KQCustomerWaitLine& line = *Counter().WaitLine();
+    const Vec3 queue = line.GetWaitPointAt(2)->Position();
+    const Vec3 side = line.GetWaitPointAt(2)->Right();
+    const struct {
+        std::string_view where;
+        Vec3 spot;
+    } spots[] = {
+        {"beside the queue", queue + side * 1.2f},
+        {"behind the queue", line.GetWaitPointAt(line.GetWaitPointCount() - 1)->Position() +
+                                 line.GetWaitPointAt(0)->Forward() * -1.5f},
+        {"where the player starts", Player().Position()},
+    };
+    for (const auto& [where, spot] : spots) {
+        const Nearest nearest = WatchFrom(spot);
+        fmt::print("{}: {:.2f} m, {}\n", where, nearest.metres, nearest.who);
+        EXPECT_GT(nearest.metres, kClearOfTheEye) << where << ": " << nearest.who;
+    }
 }
 
 }  // namespace
