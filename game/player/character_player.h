@@ -247,7 +247,8 @@ private:
     /// seconds, and keeps the aim's hints back meanwhile.
     void _SayTheViewTurns(float degrees, float seconds);
     void _UpdateForTheViewTurns();
-    /// For a player that goes with its store: the banner stays on into the garage.
+    /// For a player that goes with its store, whose banner would stay on into the garage, and for
+    /// one that takes what the banner names into the hands, where its label names it.
     void _ForgetAimHint();
     void _UpdateForAimingStaff();
     void _UpdateForAimingInteractable();

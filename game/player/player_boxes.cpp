@@ -72,7 +72,9 @@ bool KQPfCharacterPlayer::_HandleInteractableActionPickUp() {
     if (_currentHoldingInteractable || !object || !object->CanPickUp())
         return false;
 
+    // What the reticle was on is in the hands now: its label names it there.
     _ClearContentsBadges();
+    _ForgetAimHint();
     Hub().Audio->PlaySfxPickupBox();
     object->SetObjectParent(_parentHand);
     object->SetInteractable(false);

@@ -493,8 +493,8 @@ TEST_F(BoxesAndTables, AVideoTurnsTheGiftIntoAFullBox) {
 
 // A player who walks up to a box and stands over it can bend the look down onto it, from any side.
 // Emptied, a box has no contents to show: the reticle's label names it, so that the hand over it
-// says what it would pick up.
-TEST_F(BoxesAndTables, AnEmptyBoxOnTheGroundIsNamed) {
+// says what it would pick up. Taken, it is named once, by the label of what is in the hands.
+TEST_F(BoxesAndTables, AnEmptyBoxIsNamedOnTheGroundAndOnceInTheHands) {
     const uint64_t id = SaveBox(TableType(), kDelivery);
     EnterStore();
     jobs::PickUp(robot, Box(id));
@@ -508,6 +508,13 @@ TEST_F(BoxesAndTables, AnEmptyBoxOnTheGroundIsNamed) {
     robot.GoTo(Box(id));
     ASSERT_EQ(Player().AimedInteractable(), &Box(id));
     EXPECT_TRUE(Shows(terms::TextNoItemInBox));
+
+    robot.Press(CommonPickUp);
+    robot.Wait(0.5f);
+    robot.Shot("empty_box_in_the_hands");
+    EXPECT_EQ(std::ranges::count(sight::Texts(), Localized(terms::TextNoItemInBox),
+                                 &sight::VisibleText::text),
+              1);
 }
 
 TEST_F(BoxesAndTables, ABoxAtThePlayersFeetCanBeAimedAt) {

@@ -2,6 +2,8 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/core/asset_managers.h"
+#include "game/core/managers.h"
 #include "game/core/money.h"
 #include "game/tables/locale_handler.h"
 #include "game/tables/static_data.h"
@@ -15,12 +17,15 @@ std::string VolumeOf(int units) {
     return FormatText("{0:0.##} L", float(units) * kLitresInDrinkUnit);
 }
 
-/// Hides the image for what has no icon.
-void ShowIconOf(KQType type, Image* image) {
-    const auto* item = Tables().InventoryItemInfo().InventoryInfoItemOf(type);
-    SpritePtr icon = item ? item->InventoryIconOf(KQCookingStatus::None) : nullptr;
+/// Hides the image without an icon.
+void ShowIcon(SpritePtr icon, Image* image) {
     SetActive(image, icon != nullptr);
     SetSprite(image, std::move(icon));
+}
+
+SpritePtr IconOf(KQType type) {
+    const auto* item = Tables().InventoryItemInfo().InventoryInfoItemOf(type);
+    return item ? item->InventoryIconOf(KQCookingStatus::None) : nullptr;
 }
 
 std::string QuantityLine(KQType type, int count) {
@@ -43,13 +48,16 @@ std::string ContentsLine(KQType type, int count) {
 }  // namespace
 
 void KQPfUIContainerBoxContents::SetItemContents(KQType itemType, int itemCount) {
-    ShowIconOf(itemCount > 0 ? itemType : KQType::None, _imgItem);
+    ShowIcon(itemCount > 0 ? IconOf(itemType) : nullptr, _imgItem);
     SetText(_textItemName, KQLocaleHandler::NameOf(itemType));
     SetText(_textItemCount, QuantityLine(itemType, itemCount));
 }
 
 void KQPfUIContainerBoxItemCount::SetContentCount(KQType type, int count) {
-    ShowIconOf(type, _imgIcon);
+    // An emptied box shows itself: the picture of what it held would say that it holds it still.
+    const Managers* hub = Managers::Instance();
+    const SpriteManager* sprites = hub ? hub->Sprites.Get() : nullptr;
+    ShowIcon(count > 0 || !sprites ? IconOf(type) : sprites->IconEmptyContainerBox, _imgIcon);
     SetText(_textContents, ContentsLine(type, count));
 }
 

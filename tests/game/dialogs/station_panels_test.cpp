@@ -1,5 +1,7 @@
 #include "game/catalog/menu_type_list.h"
 #include "game/catalog/pool_id_list.h"
+#include "game/core/asset_managers.h"
+#include "game/core/managers.h"
 #include "game/core/object_pool.h"
 #include "game/dialogs/kitchen/box_labels.h"
 #include "game/dialogs/kitchen/cooking_panels.h"
@@ -112,6 +114,9 @@ TEST_F(StationPanels, BoxLabelsCountUnitsAndMeasureDrinks) {
     EXPECT_EQ(held._textContents->Text(), "Bun: 3 left");
     held.SetContentCount(KQType::Ingredient_HotDog_Bun, 0);
     EXPECT_EQ(held._textContents->Text(), "Empty box");
+    // The box's own picture: the bun's would say that a bun is left.
+    EXPECT_EQ(held._imgIcon->GetSprite(), Hub().Sprites->IconEmptyContainerBox);
+    EXPECT_TRUE(held._imgIcon->GetNode().IsActiveSelf());
 }
 
 }  // namespace
