@@ -5,6 +5,7 @@
 #include "game/kitchen/boxes/container_box.h"
 #include "game/kitchen/front/menu_tag.h"
 #include "game/kitchen/front/tip_box.h"
+#include "game/kitchen/machines/machine.h"
 #include "game/kitchen/storage/ingredient_storage.h"
 #include "game/people/ad_base.h"
 #include "game/player/character_player.h"
@@ -83,6 +84,33 @@ std::string HintPastTheBox(const KQPfContainerBox& box, const KQPfInteractableOb
     return Localized(
         isPantry ? terms::WhatToDoPantryTakesNoBoxFormat : terms::WhatToDoBoxGoesToFormat,
         KQLocaleHandler::NameOf(item), KQLocaleHandler::NameOf(station));
+}
+
+constexpr std::string_view kPutBackInThePantry = "WhatToDoPutBackInThePantryFormat";
+constexpr std::string_view kStationFullPutBack = "WhatToDoStationFullPutBackFormat";
+
+/// What a tap there does with the ingredients on the carry tray, taken from `truck`'s pantry, where
+/// the place's own name would not tell: at the pantry, whichever crate the aim is on, they go back
+/// into their own; another truck, or a station that has no tray for them or no room left, refuses
+/// them. Empty where the name tells.
+std::string HintForCarried(const KQPfInteractableObjectBase& place, KQType carried,
+                           KQFoodTruckType truck) {
+    const bool isPantry = IsInteractableTypeIngredientStorage(place.InteractableType());
+    const auto* machine = As<const KQPfMachineBase>(&place);
+    if (!isPantry && !machine)
+        return {};
+    if (place.FoodTruck_GetParentFoodTruckType() != truck)
+        return Localized("MessageIngredientsOfOtherTruckFormat",
+                         KQLocaleHandler::NameOfFoodTruck(truck));
+    const std::string item = KQLocaleHandler::NameOf(carried);
+    if (isPantry)
+        return Localized(kPutBackInThePantry, item);
+    const std::string station = KQLocaleHandler::NameOf(place.InteractableType());
+    if (!machine->PrepTray_IsAcceptableIngredient(KQCookingStatus::Raw, carried))
+        return Localized(terms::MessageInvalidTargetPrepTrayFormat2, item, station);
+    if (!machine->PrepTray_GetAvailableTrayToPush(KQCookingStatus::Raw, carried))
+        return Localized(kStationFullPutBack, item, station);
+    return {};
 }
 
 /// Of a pantry's crates, the one whose middle lies nearest the line of sight.
@@ -255,7 +283,13 @@ void KQPfCharacterPlayer::_OnEnterInteractable(KQPfInteractableObjectBase& objec
     // Only an empty box is for the bin: one that still holds something would lose it there.
     const bool throwsBox =
         _IsHoldingEmptyBox() && IsInteractableKindTrashCan(object.InteractableType());
-    _aimHint = throwsBox ? Localized(terms::WhatToDoTapToThrowAwayBox) : HintFor(object);
+    const std::string forCarried =
+        _IsCarryingIngredients()
+            ? HintForCarried(object, TrayToMove_GetCurrentIngredientType(), _trayTruck)
+            : std::string();
+    _aimHint = throwsBox             ? Localized(terms::WhatToDoTapToThrowAwayBox)
+               : !forCarried.empty() ? forCarried
+                                     : HintFor(object);
     _ShowHint(_aimHint);
     if (CanInstallInteractableTypeAtPlace(object.InteractableType()))
         _inputSimulator->StartMonitoringHold();

@@ -136,6 +136,8 @@ bool KQPfCharacterPlayer::_HandleInteractableActionIngredientStoragePlace() {
     truck->IngredientsStorage().RemoveMovingIngredientInStorage(storage->InteractableType(), type,
                                                                 count, true);
     TrayToMove_Show(false, true, StaggerOf(count));
+    // With nothing left to put back, the pantry is itself again.
+    _LookAgainAtTarget();
     return true;
 }
 
@@ -172,6 +174,10 @@ bool KQPfCharacterPlayer::_HandleInteractableActionPrepTrayPlace() {
     _ReportTask(KQTask::Task_Ingredient_PlaceOnMachine, type);
     if (Archives().Tutorial().GetTutorialCountForPlaceIngredient(type) <= 0)
         Archives().Tutorial().AddTutorialCountForPlaceIngredient(type, 1, true);
+    // The station is full with some still carried: the reticle now says where they go.
+    if (!TrayToMove_IsEmpty() &&
+        !machine->PrepTray_GetAvailableTrayToPush(KQCookingStatus::Raw, type))
+        _LookAgainAtTarget();
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "content/models/store/branch_plan.h"
+#include "engine/physics/collider.h"
 #include "game/catalog/menu_type_list.h"
 #include "game/dialogs/kitchen/cooking_panels.h"
 #include "game/dialogs/kitchen/order_board.h"
@@ -15,6 +16,7 @@
 #include "game/kitchen/storage/ingredient_storage.h"
 #include "game/kitchen/storage/storage_rack.h"
 #include "game/people/staff_hand_prop.h"
+#include "game/tables/locale_handler.h"
 #include "game/tables/static_data.h"
 #include "game/tables/terms.h"
 #include "game/ui/kit/buttons/simple_button.h"
@@ -43,6 +45,10 @@ protected:
                                                                                    true);
     }
     static KQPfMenuServeTable& ServeTable() { return *Truck()._menuServeTableFront; }
+    /// Waits a moment for these words to show.
+    bool ShowsText(const std::string& text) {
+        return robot.TryWaitUntil([&] { return sight::FindText(text).has_value(); }, 1);
+    }
 
     void TapFirstOrder() {
         jobs::WorkAt(robot, ServeTable());
@@ -109,6 +115,35 @@ TEST_F(KitchenWork, IngredientsGoToTheStationAndWhatDoesNotFitGoesBack) {
     Relaunch();
     EXPECT_EQ(InStorage(kBun), 6);
     EXPECT_EQ(InStation(kBun), 8);
+}
+
+// What is left on the carry tray once the station is full goes back into the pantry: the station
+// says so, and so does every crate of the pantry, since a tap on any of them puts it back.
+TEST_F(KitchenWork, WhatTheStationHasNoRoomForIsSaidToGoBackToThePantry) {
+    Records().IngredientsStorage().AddIngredientInStorage(kStorage, kBun, 6, true);
+    EnterStore();
+    jobs::FetchIngredient(robot, Truck(), kBun);
+    const std::string bun = KQLocaleHandler::NameOf(kBun);
+    EXPECT_TRUE(ShowsText(Localized("WhatToDoPutBackInThePantryFormat", bun)));
+
+    jobs::FillMachine(robot, Station());
+    ASSERT_FALSE(Player().TrayToMove_IsEmpty());
+    EXPECT_TRUE(ShowsText(Localized("WhatToDoStationFullPutBackFormat", bun,
+                                    KQLocaleHandler::NameOf(Station().InteractableType()))));
+    robot.Shot("station_full");
+
+    const KQPfStorageIngredients& pantry = *Truck().IngredientStorage_Get(kStorage);
+    const KQPfStorageIngredientsStorage& sausages = *pantry.GetStorageOf(kSausage);
+    robot.WalkTo(pantry.GetStaffVisitingPoint().Position());
+    robot.LookAt(sausages.GetInteractableCollider()->WorldBounds().Center());
+    EXPECT_TRUE(ShowsText(Localized("WhatToDoPutBackInThePantryFormat", bun)));
+    EXPECT_FALSE(ShowsText(KQLocaleHandler::NameOf(kStorage)));
+    robot.Shot("other_crate");
+    robot.Press(KQInteractionType::IngredientStorage_Place);
+    robot.WaitUntil("the carry tray to go", [&] { return !Player().TrayToMove_IsHolding(); });
+    robot.Wait(0.5f);
+    EXPECT_EQ(Player().AimedInteractable(), &sausages);
+    EXPECT_FALSE(ShowsText(Localized("WhatToDoPutBackInThePantryFormat", bun)));
 }
 
 TEST_F(KitchenWork, AnotherTruckTakesNothingFromTheCarryTray) {
