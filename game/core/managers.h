@@ -51,6 +51,8 @@ public:
 
     /// Shows nothing for an empty text.
     void UtilShowInformMessage(const std::string& message);
+    /// Held still for that many seconds, before it rises and goes.
+    void UtilShowInformMessage(const std::string& message, float showingDuration);
     void ShowMessageNotEnough(const std::string& message);
     void UtilShowInformMessageWithLocalizedKey(std::string_view key, float showingDuration);
     void UtilShowNotEnoughMoney();

@@ -41,8 +41,12 @@ void SetGrayScale(const Node* parent, bool gray) {
 }  // namespace
 
 void Managers::UtilShowInformMessage(const std::string& message) {
+    UtilShowInformMessage(message, kUsualShowingDuration);
+}
+
+void Managers::UtilShowInformMessage(const std::string& message, float showingDuration) {
     if (!message.empty())
-        Inform(message);
+        Inform(message, showingDuration);
 }
 
 void Managers::ShowMessageNotEnough(const std::string& message) { Inform(message); }

@@ -107,9 +107,14 @@ bool CookingStation::_CheckSpaceForMenu(KQMenuType menu, bool byPlayer) const {
     if (HasSpaceToStoreCompletedMenu(menu))
         return true;
     if (byPlayer)
-        Hub().UtilShowInformMessage(
-            Localized("MessageNoStorageSpaceFormat", KQLocaleHandler::NameOf(MenuKindOf(menu))));
+        _SayThereIsNoRoomFor(menu);
     return false;
+}
+
+void CookingStation::_SayThereIsNoRoomFor(KQMenuType menu) const {
+    Hub().UtilShowInformMessage(
+        Localized("MessageNoStorageSpaceFormat", KQLocaleHandler::NameOf(MenuKindOf(menu))),
+        kNoRoomReadingTime);
 }
 
 KQPfStorageBase& CookingStation::_FindStorageFor(KQMenuType menu) const {

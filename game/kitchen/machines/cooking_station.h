@@ -9,6 +9,10 @@ struct GrillItem;
 /// trays, and from there, as a menu, to a rack. Nothing moves unless the record can follow.
 class CookingStation : public KQPfMachineBase {
 public:
+    /// Seconds that the message of full racks holds still: it says what to do about them, which
+    /// takes longer to read than a plain refusal.
+    static constexpr float kNoRoomReadingTime = 3;
+
     void Cleanup() override;
     bool Simulate_TapObject(KQType tapObjectType, Value param1 = {}, Value param2 = {}) override;
     /// False unless somebody works here, and the part is its own.
@@ -36,6 +40,8 @@ protected:
 
     /// Tells the player when there is none.
     bool _CheckSpaceForMenu(KQMenuType menu, bool byPlayer) const;
+    /// Why the menu is refused, and what to do about it: serve what is on the racks.
+    virtual void _SayThereIsNoRoomFor(KQMenuType menu) const;
     /// Its own rack, then the truck's; with all full, its own last storage.
     KQPfStorageBase& _FindStorageFor(KQMenuType menu) const;
     /// Saves the menu where it lies, with the debits made for it, and announces it.

@@ -42,6 +42,9 @@ protected:
     void _OnUnoccupyingByStaff(KQPfNPCStaffBase& staff) override;
     void _OnCheckIngredientCooked() override;
     void _OnTryToShowTutorialHand(bool byPlayer) override;
+    /// With the racks full, only a menu that a waiting order lacks is taken: where one of the
+    /// station's is, the player is told to make that.
+    void _SayThereIsNoRoomFor(KQMenuType menu) const override;
     bool _ProcessTapPreparationTray(KQPfPrepTrayBase& tray, bool byPlayer) override;
     bool _ProcessTapGrill(KQPfMachineGrillBase& grill, bool byPlayer) override;
     bool _ProcessTapFoodWrapper(KQPfFoodWrapper& wrapper) override;
@@ -60,6 +63,9 @@ private:
     void _ClearSelectedMenu();
     Routine _CoroutineDismissWrapper(Lease<KQPfFoodWrapper> wrapper);
     bool _ProcessTapPreparationTrayForMakeFood(KQPfPrepTrayBase& prepTray, bool byPlayer);
+    /// A unit goes into a chosen menu: the player is told to choose one, or, when some would be
+    /// refused for want of room on the racks, that they are full.
+    void _SayWhatToChooseFirst() const;
     bool _CheckIfUserTappedTheRightTrayToMakeFood(const KQPfPrepTrayBase& prepTray) const;
     void _ReturnLastIngredient(bool withEffect, bool animateSpread);
     bool _CheckAnswer() const;
@@ -68,6 +74,8 @@ private:
     /// It slides in as the player comes to the station. Once they work at it, it comes back in its
     /// place at once, since a finger may already be on its way to one of its rows.
     void _TryToShowChooseMenuToCookUI(bool byPlayer, bool slideIn);
+    /// The truck's menus that this station makes, in the picker's order.
+    std::vector<KQMenuType> _MenusToChoose() const;
     void _TryToShowCookingMenuRecipeUI();
     void _TryToShowUIMenuInMachine();
     void _RefreshPanels();

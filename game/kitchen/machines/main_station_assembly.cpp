@@ -20,6 +20,8 @@ constexpr float kRefusalDuration = 1;
 constexpr float kPauseAfterClosing = 0.1f;
 /// Two ends and something between them.
 constexpr size_t kShortestUnorderedAnswer = 3;
+/// The racks are full, but an order waits for a menu that the station makes.
+constexpr std::string_view kNoRoomButForOrders = "MessageNoStorageSpaceButForOrdersFormat";
 
 }  // namespace
 
@@ -113,10 +115,8 @@ int KQPfCookingMachineMainBase::WorkingDesk_GetPendingIngredientCount(KQType ing
 bool KQPfCookingMachineMainBase::_ProcessTapPreparationTrayForMakeFood(KQPfPrepTrayBase& prepTray,
                                                                        bool byPlayer) {
     if (!_workingDesk->PeekFoodWrapper()) {
-        const KQMenuKind kind = GetMenuKindCookableInMachine(InteractableType());
         if (byPlayer)
-            Hub().UtilShowInformMessage(
-                Localized("MessageTapFoodWrapperFirstFormat", KQLocaleHandler::NameOf(kind)));
+            _SayWhatToChooseFirst();
         return false;
     }
     if (_remainedTimeForCheckAnswerComplete ||
@@ -136,6 +136,27 @@ bool KQPfCookingMachineMainBase::_ProcessTapPreparationTrayForMakeFood(KQPfPrepT
     _RefreshPanels();
     _OnTryToShowTutorialHand(byPlayer);
     return true;
+}
+
+void KQPfCookingMachineMainBase::_SayWhatToChooseFirst() const {
+    const std::vector<KQMenuType> menus = _MenusToChoose();
+    const auto lacksRoom = [this](KQMenuType menu) { return !HasSpaceToStoreCompletedMenu(menu); };
+    if (const auto refused = std::ranges::find_if(menus, lacksRoom); refused != menus.end()) {
+        _SayThereIsNoRoomFor(*refused);
+        return;
+    }
+    const KQMenuKind kind = GetMenuKindCookableInMachine(InteractableType());
+    Hub().UtilShowInformMessage(
+        Localized("MessageTapFoodWrapperFirstFormat", KQLocaleHandler::NameOf(kind)));
+}
+
+void KQPfCookingMachineMainBase::_SayThereIsNoRoomFor(KQMenuType menu) const {
+    const auto hasRoom = [this](KQMenuType other) { return HasSpaceToStoreCompletedMenu(other); };
+    if (std::ranges::none_of(_MenusToChoose(), hasRoom))
+        return CookingStation::_SayThereIsNoRoomFor(menu);
+    Hub().UtilShowInformMessage(
+        Localized(kNoRoomButForOrders, KQLocaleHandler::NameOf(MenuKindOf(menu))),
+        kNoRoomReadingTime);
 }
 
 bool KQPfCookingMachineMainBase::_CheckIfUserTappedTheRightTrayToMakeFood(

@@ -19,9 +19,7 @@ void KQPfCookingMachineMainBase::_TryToShowChooseMenuToCookUI(bool byPlayer, boo
     ReturnToPool(_uiChooseMenuToCook);
     if (!byPlayer || !ParentFoodTruckRef())
         return;
-    const std::vector<KQMenuType> menus = GetPossibleMenusInMachine(
-        InteractableType(),
-        Archives().Util_GetAllAcquiredMenus(FoodTruck_GetParentFoodTruckType()));
+    const std::vector<KQMenuType> menus = _MenusToChoose();
     if (menus.empty())
         return;
     _uiChooseMenuToCook =
@@ -32,6 +30,11 @@ void KQPfCookingMachineMainBase::_TryToShowChooseMenuToCookUI(bool byPlayer, boo
     _uiChooseMenuToCook->OnButtonClickMenuToCook = {
         this, [this](KQMenuType menu) { _ProcessClickFoodToChooseMenu(menu, true); }};
     _uiChooseMenuToCook->ShowDialogBox(slideIn);
+}
+
+std::vector<KQMenuType> KQPfCookingMachineMainBase::_MenusToChoose() const {
+    return GetPossibleMenusInMachine(InteractableType(), Archives().Util_GetAllAcquiredMenus(
+                                                             FoodTruck_GetParentFoodTruckType()));
 }
 
 void KQPfCookingMachineMainBase::_TryToShowCookingMenuRecipeUI() {

@@ -397,6 +397,52 @@ TEST_F(CookingTest, FullRacksRefuseAllButWhatAnOrderWaitsFor) {
     ExpectSceneMatchesRecords();
 }
 
+// With the racks full, neither the list of dishes nor a tray starts one, and both say why, long
+// enough to be read: the tray had asked for a dish to be chosen, which would be refused in turn.
+// Once an order waits for a dish, they say to make that one, which is taken.
+TEST_F(CookingTest, FullRacksSayWhyNoDishCanBeStarted) {
+    WorkOn(Menu::HotDog_Classic);
+    while (station->HasSpaceToStoreCompletedMenu(Menu::HotDog_Classic)) {
+        StockPrepared(Menu::HotDog_Classic);
+        Assemble(Menu::HotDog_Classic);
+    }
+    const std::string full = Localized("MessageNoStorageSpaceFormat",
+                                       KQLocaleHandler::NameOf(MenuKindOf(Menu::HotDog_Classic)));
+    const auto* picker = GetScenes().Find<KQPfUIChooseMenuToCook>();
+    ASSERT_TRUE(picker);
+    ExpectRefusal(
+        [&] {
+            picker->OnButtonClickMenuToCook(Menu::HotDog_Classic);
+            return WrapperOnDesk() != nullptr;
+        },
+        full);
+    RunFor(2.8f);
+    EXPECT_TRUE(IsOnScreen(full)) << "read in passing";
+
+    RunFor(3);
+    StockPrepared(Menu::HotDog_Classic);
+    ExpectRefusal([&] { return TapTray(kBun); }, full);
+    const std::string kind = KQLocaleHandler::NameOf(MenuKindOf(Menu::HotDog_Classic));
+    EXPECT_FALSE(IsOnScreen(Localized("MessageTapFoodWrapperFirstFormat", kind)));
+
+    truck->DoorOrderWindow_Open(false);
+    Records().CustomerWaitingMenu().AddCustomerWaitingMenu(
+        MenuServeTable_Front, 1, 1, KQCustomerType::Customer1, 1, 0, 0, truck->FoodTruckType(),
+        {Menu::HotDog_Cheese}, true);
+    const std::string forTheOrder = Localized("MessageNoStorageSpaceButForOrdersFormat", kind);
+    for (const auto& tap : std::vector<std::function<bool()>>{[&] {
+                                                                  picker->OnButtonClickMenuToCook(
+                                                                      Menu::HotDog_Classic);
+                                                                  return WrapperOnDesk() != nullptr;
+                                                              },
+                                                              [&] { return TapTray(kBun); }}) {
+        RunFor(5);
+        ExpectRefusal(tap, forTheOrder);
+    }
+    picker->OnButtonClickMenuToCook(Menu::HotDog_Cheese);
+    EXPECT_TRUE(WrapperOnDesk());
+}
+
 TEST_F(CookingTest, ASideThatIsServedWhileItIsMadeComesBackWhole) {
     WorkOn(Menu::HotDogSide_CornDog);
     MakeSide();
