@@ -6,6 +6,7 @@
 #include "engine/core/text_format.h"
 #include "engine/core/time.h"
 #include "engine/platform/platform.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_tweens.h"
@@ -13,7 +14,9 @@
 #include "game/core/my_helper.h"
 #include "game/core/object_pool.h"
 #include "game/ui/kit/money_counter.h"
+#include "game/ui/kit/title_band.h"
 #include "game/ui/tutorial/hand_fit.h"
+#include "game/ui/tutorial/marker_band.h"
 
 namespace {
 
@@ -71,9 +74,64 @@ bool Overlaps(const Rect& a, const Rect& b) {
     return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
 }
 
+Rect Union(const Rect& a, const Rect& b) {
+    return Rect::FromCorners(glm::min(a.min, b.min), glm::max(a.Max(), b.Max()));
+}
+
+/// A counter with all of its parts, such as the icon and the button that stand out of its ends.
+Rect WholeOnScreen(const KQPfUIMoney& counter) {
+    Rect whole = ScreenRectOf(counter.GetNode());
+    for (const RectTransform* part : counter.GetNode().GetAllInChildren<RectTransform>())
+        whole = Union(whole, ScreenRectOf(part->GetNode()));
+    return whole;
+}
+
+/// The place for a figure that drifts `drift` down from `at`, and is `size` large.
+struct Sweep {
+    Vec2 size;
+    float drift = 0;
+
+    Rect At(Vec2 at) const { return {at - size * 0.5f - Vec2{0, drift}, size + Vec2{0, drift}}; }
+};
+
+/// On the counter's row, beside the counters that stand on it, to the left or the right, wherever
+/// is nearer and clear of `taken`: where all under the counter is taken, as by a phone's app that
+/// stands right under the counters.
+std::optional<Vec2> BesideTheRow(const KQPfUIMoney& counter, const Sweep& sweep,
+                                 const std::vector<Rect>& taken) {
+    const Rect own = WholeOnScreen(counter);
+    Rect row = own;
+    for (const KQPfUIMoney* other : GetScenes().FindAll<KQPfUIMoney>())
+        if (const Rect whole = WholeOnScreen(*other);
+            other->GetNode().GetInParent<Canvas>() == counter.GetNode().GetInParent<Canvas>() &&
+            whole.min.y < own.Max().y && own.min.y < whole.Max().y)
+            row = Union(row, whole);
+    const Rect screen{{0, 0}, Vec2(GetPlatform().ScreenSize())};
+    const float y = counter.GetMoneyTextPosition().y + sweep.drift * 0.5f;
+    const float step = kEarningStep * Canvas::ScaleFactor();
+    const float gap = kEarningGap * Canvas::ScaleFactor() + sweep.size.x * 0.5f;
+    const auto isClear = [&](Vec2 at) {
+        const Rect swept = sweep.At(at);
+        return screen.Contains(swept.min) && screen.Contains(swept.Max()) &&
+               std::ranges::none_of(taken, [&](const Rect& rect) { return Overlaps(rect, swept); });
+    };
+    std::optional<Vec2> best;
+    const Vec2 figure{counter.GetMoneyTextPosition()};
+    for (const float way : {-1.0f, 1.0f})
+        for (float x = way < 0 ? row.min.x - gap : row.Max().x + gap; x > 0 && x < screen.size.x;
+             x += way * step)
+            if (isClear({x, y})) {
+                if (!best || Distance({x, y}, figure) < Distance(*best, figure))
+                    best = Vec2{x, y};
+                break;
+            }
+    return best;
+}
+
 /// Under the counter's figure, clear of its box, so that the new figure can be read at once; where
-/// a button or a text stands right under the counter, at the nearest place clear of them. A gain
-/// rises to there from below, and a loss sinks from there. In screen pixels.
+/// a button, a text or a panel's title band stands right under the counter, at the nearest place
+/// clear of them, and where all under it is taken, beside the counters' row. A gain rises to there
+/// from below, and a loss sinks from there. In screen pixels.
 Vec3 EarningStart(const KQPfUIMoney& counter, const KQPfUIEffectMoneyEarningText& effect,
                   bool isLoss) {
     const Vec3 figure = counter.GetMoneyTextPosition();
@@ -82,29 +140,35 @@ Vec3 EarningStart(const KQPfUIMoney& counter, const KQPfUIEffectMoneyEarningText
         for (const Vec3& corner : box->WorldCorners())
             bottom = std::min(bottom, corner.y);
     const float scale = Canvas::ScaleFactor();
-    const float drift = std::abs(effect._moveOffsetRatio.y) * float(GetPlatform().ScreenSize().y);
-    const Vec2 size = effect._text->RenderedSize() * scale;
-    const Vec2 ideal{figure.x, bottom - kEarningGap * scale - size.y * 0.5f};
+    const Sweep sweep{effect._text->RenderedSize() * scale,
+                      std::abs(effect._moveOffsetRatio.y) * float(GetPlatform().ScreenSize().y)};
+    const Vec2 ideal{figure.x, bottom - kEarningGap * scale - sweep.size.y * 0.5f};
     const Rect nowhere{Vec2{-kInfinity}, Vec2{0}};
     // A dialog over the HUD now may be gone by the time that the change shows.
-    const std::vector<Rect> controls = ControlsOnScreen(nowhere, true);
-    const std::vector<Rect> texts = TextsOnScreen(false);
+    std::vector<Rect> taken = ControlsOnScreen(nowhere, true);
+    std::ranges::copy(TextsOnScreen(false), std::back_inserter(taken));
+    std::ranges::copy(TitleBandsOnScreen(), std::back_inserter(taken));
     const Rect screen{{0, 0}, Vec2(GetPlatform().ScreenSize())};
-    Vec2 best = ideal;
+    std::optional<Vec2> best;
     float nearest = kInfinity;
     for (int down = 0; down <= kEarningSteps; ++down)
         for (int aside = -kEarningSteps; aside <= kEarningSteps; ++aside) {
             const Vec2 at = ideal + Vec2{float(aside), -float(down)} * kEarningStep * scale;
-            const Rect swept{at - size * 0.5f - Vec2{0, drift}, size + Vec2{0, drift}};
+            const Rect swept = sweep.At(at);
             const auto hit = [&](const Rect& rect) { return Overlaps(rect, swept); };
             const float distance = Distance(at, ideal);
             if (distance < nearest && screen.Contains(swept.min) && screen.Contains(swept.Max()) &&
-                std::ranges::none_of(controls, hit) && std::ranges::none_of(texts, hit)) {
+                std::ranges::none_of(taken, hit)) {
                 best = at;
                 nearest = distance;
             }
         }
-    return {best - Vec2{0, isLoss ? 0 : drift}, 0};
+    if (!best) {
+        // Beside the row, the cards on it, as the day's clock, are in the way too.
+        std::ranges::copy(marker_band::Cards(), std::back_inserter(taken));
+        best = BesideTheRow(counter, sweep, taken);
+    }
+    return {best.value_or(ideal) - Vec2{0, isLoss ? 0 : sweep.drift}, 0};
 }
 
 void ShowEarningText(const KQPfUIMoney& counter, std::string_view text, bool isLoss) {

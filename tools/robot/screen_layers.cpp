@@ -14,6 +14,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/people/chat_dialog.h"
 #include "game/ui/hud/game_tip.h"
+#include "game/ui/kit/title_band.h"
 #include "game/ui/tutorial/hand_fit.h"
 #include "game/ui/tutorial/hint_queue.h"
 #include "game/ui/tutorial/marker_band.h"
@@ -218,7 +219,10 @@ private:
             graphic && share >= kBackdropShare && graphic->Alpha() * alpha > kBackdropAlpha)
             return _CoverAllBut(std::nullopt);
         if (const auto* image = dynamic_cast<const Image*>(&element);
-            image && share < kWidestControl && marker_band::IsCard(*image) && !_IsInACard(node))
+            image && node.Get<TitleBand>())
+            _Add(Kind::TitleBand, node, {CornersOf(node, local)}, clip, node.Name());
+        else if (image && share < kWidestControl && marker_band::IsCard(*image) &&
+                 !_IsInACard(node))
             _Add(Kind::Card, node, {CornersOf(node, local)}, clip, node.Name());
         if (dynamic_cast<const Control*>(&element) && share < kWidestControl && Draws(node)) {
             if (Piece* piece =
@@ -380,10 +384,22 @@ bool HidesFromTheWorld(const Piece& a, const Piece& b) {
     return other.kind == Kind::Control && OverlapArea(shown, other) > kHidden * Area(shown.bounds);
 }
 
+/// A text over a title band is of the panel that the band heads, as its title or a caption of a
+/// button on it; any other, such as a figure that floats by, covers the title or reads as part of
+/// it.
+bool IsOwnWordsOf(const Piece& band, const Piece& text) {
+    const Node* panel = band.node->Parent();
+    return text.node->IsInside(panel ? *panel : *band.node);
+}
+
 /// Of `a`, drawn first, and `b`, drawn over it.
 bool IsMeant(const Piece& a, const Piece& b, const std::vector<Piece>& pieces) {
     if (MustShow(a) || MustShow(b))
         return !HidesFromTheWorld(a, b);
+    if (a.kind == Kind::TitleBand && b.kind == Kind::Text)
+        return IsOwnWordsOf(a, b);
+    if (a.kind == Kind::TitleBand || b.kind == Kind::TitleBand)
+        return !(a.kind == Kind::Marker && b.kind == Kind::TitleBand);
     // A card is drawn under its words and counters, and a marker may lie over one; one that lies
     // over a marker hides where the marker points.
     if (a.kind == Kind::Card || b.kind == Kind::Card)
@@ -429,7 +445,7 @@ namespace {
 
 constexpr std::string_view kKinds[] = {"control",       "text", "world text",
                                        "marker",        "hand", "arrow in the world",
-                                       "speech bubble", "card"};
+                                       "speech bubble", "card", "title band"};
 
 std::string Name(const Piece& piece) {
     return fmt::format("the {} \"{}\" ({})", kKinds[int(piece.kind)], piece.name,

@@ -22,6 +22,9 @@ enum class Kind : int32_t {
     /// A card that words or counters are drawn on and that is not tapped, as the day's clock: what
     /// a speech bubble or a marker keeps from under, as it does from under a control.
     Card,
+    /// The strip along a panel's top that its title is written on: a card that holds only its own
+    /// words and the captions of its buttons, which any other text would hide or join.
+    TitleBand,
 };
 
 /// One thing that shows, in screen pixels from the bottom left.
@@ -53,7 +56,8 @@ std::vector<Piece> Pieces();
 /// face and the captions of one button, of a hand and the control that it points at (but not any
 /// other, nor any text), of world texts with anything but a hand that points into the world, of
 /// the arrow in the world or a speech bubble with anything but a control (or, for a bubble, a card)
-/// that hides much of it, and of a card with anything but a marker drawn under it.
+/// that hides much of it, and of a card with anything but a marker drawn under it or, for a title
+/// band, a text that is neither its own nor a button's drawn over it.
 std::vector<Overlap> UnmeantOverlaps();
 
 struct Fault {

@@ -2,6 +2,7 @@
 
 #include "engine/core/localization.h"
 #include "game/ui/kit/layout/safe_area.h"
+#include "game/ui/kit/title_band.h"
 
 namespace kit {
 namespace {
@@ -124,6 +125,7 @@ Image& AddPanel(Parent parent, const Placement& placement) {
 
 Label& AddTitleBand(Parent panel, std::string_view title, const Tone& tone, float height) {
     Image& band = AddBox(panel, at::TopStrip(height, -1, -1), tone.face);
+    band.GetNode().Add<TitleBand>();
     band.box = {.radius = kPanelRadius, .bottomRadius = 0};
     band.bottomTint = {1, 0.94f, 0.9f};
     AddBox(band, at::BottomStrip(8, -7, 0.5f), tone.lip);

@@ -1,6 +1,7 @@
 #include "content/screens/kit/frames.h"
 
 #include "content/screens/kit/buttons.h"
+#include "game/ui/kit/title_band.h"
 
 namespace kit {
 namespace {
@@ -101,6 +102,7 @@ PhoneFrame AddPhone(Parent parent, const Tone& tone, const Placement& placement)
     Image& screen = AddBox(body, at::Fill({46, 22, 38, 22}), color::kPanel, kScreenRadius);
     Node& page = AddGroup(screen, "Page", at::Fill({28, 28, 28, kBarHeight + 28}));
     Image& bar = AddBox(screen, at::TopStrip(kBarHeight, -1, -1), tone.face);
+    bar.GetNode().Add<TitleBand>();
     bar.box = {.radius = kScreenRadius, .bottomRadius = 0};
     bar.bottomTint = Color::White().Shaded(0.92f);
     AddBox(bar, at::BottomStrip(6, -5, 0.5f), tone.lip);

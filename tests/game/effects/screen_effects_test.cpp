@@ -10,6 +10,7 @@
 #include "game/effects/reward_popups.h"
 #include "game/effects/typewriter.h"
 #include "game/effects/ui_bursts.h"
+#include "game/ui/kit/title_band.h"
 #include "game/ui/tutorial/hand_fit.h"
 #include "tests/game/ui/kit_test.h"
 
@@ -124,6 +125,42 @@ TEST_F(ScreenEffectsTest, AGainRisesAndALossSinksUnderTheCounterAlsoOnAReusedTex
         RunFor(0.7f);
         EXPECT_FALSE(effect);
     }
+}
+
+// As in the garage, where the phone's app stands right under the counters: its title band, and the
+// tabs under that, take all the room below, and the figure shows beside the counter instead.
+TEST_F(ScreenEffectsTest, AFigureKeepsOffAPanelsTitleBandUnderItsCounter) {
+    constexpr float kTop = 26;
+    const KQPfUIMoney& counter = Show([](Node& root) -> auto& {
+        return AddCounter(root, at::TopRight(kCounterSize, {40, kTop}), emoji::kMoney);
+    });
+    Show([](Node& root) -> auto& {
+        Image& panel = AddPanel(root, at::TopRight({1200, 800}, {24, kTop + kCounterSize.y + 20}));
+        AddTitleBand(panel, "Garage");
+        AddButton(panel, at::Top({1100, 300}, {0, 130}), {.title = "Stock Up"});
+        return panel;
+    });
+    const Rect band = ScreenRectOf(GetScenes().Find<TitleBand>()->GetNode());
+    const Rect box = ScreenRectOf(counter.GetNode());
+    ShowMoneyEarningText(counter, -85.2f);
+    const Lease effect = GetScenes().Find<KQPfUIEffectMoneyEarningText>();
+    int shown = 0;
+    for (int frame = 0; frame < 80 && effect; ++frame, RunFrames()) {
+        const Label& label = *effect->_text;
+        const auto ink = TextInk(label);
+        if (!label.GetNode().IsActiveInHierarchy() || !ink || label.Alpha() <= 0)
+            continue;
+        const Vec2 a(label.GetNode().TransformPoint({ink->min, 0}));
+        const Vec2 b(label.GetNode().TransformPoint({ink->Max(), 0}));
+        const Rect at = Rect::FromCorners(glm::min(a, b), glm::max(a, b));
+        ++shown;
+        EXPECT_FALSE(at.min.x < band.Max().x && band.min.x < at.Max().x &&
+                     at.min.y < band.Max().y && band.min.y < at.Max().y)
+            << "over the title band at frame " << frame;
+        EXPECT_LT(at.Max().x, box.min.x) << "beside the counter";
+        EXPECT_GT(at.Center().y, band.Max().y) << "level with the counter";
+    }
+    EXPECT_GT(shown, 10);
 }
 
 /// A sale and a reward at one moment: each shows in full, and never over the other.

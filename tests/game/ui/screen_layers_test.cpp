@@ -7,6 +7,7 @@
 #include "game/core/object_pool.h"
 #include "game/people/chat_dialog.h"
 #include "game/ui/hud/game_tip.h"
+#include "game/ui/kit/title_band.h"
 #include "game/ui/tutorial/hand_click.h"
 #include "game/ui/tutorial/hand_fit.h"
 #include "game/ui/tutorial/target_indicators.h"
@@ -239,6 +240,34 @@ TEST_F(ScreenLayersTest, AMarkerUnderACardIsAFault) {
         card.Destroy();
         RunFrames();
     }
+}
+
+// The words on a panel's title band are its title and its buttons' captions; a figure that floats
+// onto it, as a money figure sinking from its counter, covers the title or reads as part of it.
+TEST_F(ScreenLayersTest, AnotherTextOverATitleBandIsAFault) {
+    Label* figure = nullptr;
+    Show([&](Node& root) -> auto& {
+        Image& panel = kit::AddPanel(root, kit::at::Bottom({900, 400}, {0, 20}));
+        kit::AddTitleBand(panel, "Garage");
+        kit::AddButton(panel, kit::at::TopRight(kit::kButtonSize, {10, 10}), {.title = "OK"});
+        figure = &kit::AddLabel(root, kit::at::Center({200, 60}), kit::style::kHud, "-$85.2");
+        return panel;
+    });
+    hand->SetPosition({-1000, -1000, 0});
+    const Rect band = ScreenRectOf(GetScenes().Find<TitleBand>()->GetNode());
+    const struct {
+        const char* where;
+        Vec2 at;
+        bool fault;
+    } cases[] = {{"beside the title", {band.min.x + band.size.x * 0.2f, band.Center().y}, true},
+                 {"under the band", {band.Center().x, band.min.y - 100}, false}};
+    for (const auto& c : cases) {
+        figure->GetNode().SetPosition({c.at, 0});
+        RunFrames();
+        EXPECT_EQ(Finds("\"-$85.2\"", "the title band"), c.fault) << c.where;
+    }
+    EXPECT_FALSE(Finds("\"Garage\"")) << "its own title";
+    EXPECT_FALSE(Finds("\"OK\"")) << "a button's caption";
 }
 
 TEST_F(ScreenLayersTest, AControlThatTheScreensEdgeCutsIsAFault) {
