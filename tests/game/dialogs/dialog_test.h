@@ -8,6 +8,8 @@
 #include "game/tables/static_data.h"
 #include "tests/game/ui/kit_test.h"
 
+#include <stdexcept>
+
 /// For dialogs that are opened outside a store day. Their answers, and what the energy counters
 /// hear, go into `log`.
 class DialogTest : public KitTest {
@@ -21,9 +23,14 @@ protected:
                         [this](int change) { log += fmt::format("change {};", change); });
     }
 
+    /// Throws, which fails the test with the template's path, where there is no such dialog, so
+    /// that the tests after it still run.
     template <class Dialog>
     static Dialog& Pop(PoolId id) {
-        return *Pool().PopupObject<Dialog>(id);
+        Dialog* dialog = Pool().PopupObject<Dialog>(id);
+        if (!dialog)
+            throw std::runtime_error(fmt::format("no dialog of that kind at {}", PathOf(id)));
+        return *dialog;
     }
     static KQStaticData& EditTables() { return *KQStaticData::Instance(); }
     static int Energy() { return Archives().Items().Energy(); }

@@ -40,6 +40,13 @@ TEST_F(NoticeTest, TheCloseQuestionAnswersOnceByEveryWayOut) {
     EXPECT_FALSE(GetScenes().Find<Query>());
 }
 
+TEST_F(NoticeTest, ADialogWithoutATemplateFailsItsTestByName) {
+    EXPECT_THAT(
+        [] { Pop<DialogBase>(PoolId::KQPfUIDialogDailyQuest); },
+        testing::ThrowsMessage<std::runtime_error>(HasSubstr("Prefabs/UI/KQPfUIDialogDailyQuest")));
+    Faults().Take();
+}
+
 TEST_F(NoticeTest, TheRefundKeepsItsCentsInATranslationThatHasNoPlaceForIt) {
     auto& question = *Pool().CreateObject<KQPfUIDialogConfirmCloseStoreWithRefund>(
         PoolId::KQPfUIDialogConfirmCloseStoreWithRefund);
