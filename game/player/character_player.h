@@ -134,6 +134,9 @@ public:
     /// While a piece is being placed, the floor that the way to it leads to: of those with room
     /// left for it, the nearest to where placing began, or else the nearest that takes it.
     KQPfFurnitureInstallableArea* FloorForThePiece() const { return _floorForThePiece; }
+    /// On that floor, the spot that the way leads to, where the piece is put down as it is turned:
+    /// the roomiest for it, or the floor's middle when it has no room. Null when not placing.
+    Node* SpotForThePiece() const { return _floorForThePiece ? _spotForThePiece.Get() : nullptr; }
     KQPfMachineBase* OccupyingMachine() const { return _currentMachine; }
     bool IsOccupyingCashierDesk() const { return _currentCounter; }
     bool IsOccupyingMenuServeTable() const { return _currentMenuServeTable; }
@@ -398,8 +401,12 @@ private:
     void _PackFurnitureAgain();
     void _BeginPlacing(KQPfInteractableObjectBase& piece);
     void _EndPlacing();
-    /// Off every floor for the piece, the banner says which way the nearest lies.
-    void _ShowWayToTheFloor();
+    /// Finds the floor and the spot on it that the way leads to, turning the piece a quarter when
+    /// it may and only that makes room for it.
+    void _LeadToASpotForThePiece(bool mayTurnIt);
+    /// Off every floor for the piece, the banner says which way the spot lies; on a floor, what is
+    /// in the way, when something is.
+    void _ShowPlacingHint();
     bool _HandleInteractableActionRotateFurniture(bool inverse);
     bool _HandleInteractableActionPlaceFurniture();
     /// Says why the piece cannot stand where it is; always false.
@@ -436,9 +443,10 @@ private:
     KQFoodTruckType _trayTruck = KQFoodTruckType::None;  ///< Whose stock the carry tray holds.
     Lease<KQPfInteractableObjectBase> _currentInstallableFurniture;
     Ref<KQPfFurnitureInstallableArea> _currentFurnitureInstallableArea;
-    PackedPlace _packedPlace;        ///< Without a parent for a piece that has been lifted.
-    std::string _wayToTheFloorHint;  ///< What the banner says of it while the piece is off it.
+    PackedPlace _packedPlace;  ///< Without a parent for a piece that has been lifted.
+    std::string _placingHint;  ///< What the banner says while the piece is being placed.
     Ref<KQPfFurnitureInstallableArea> _floorForThePiece;
+    Ref<Node> _spotForThePiece;  ///< Under the floor that the way leads to.
 
     KQPlayerCheckoutStatus _playerCheckoutStatus = KQPlayerCheckoutStatus::None;
     /// Whose payment was asked for and is not yet in their raised hand.

@@ -14,6 +14,23 @@ constexpr float kEdgeReach = 0.1f;
 constexpr float kInsideTheEdge = 0.02f;
 /// Metres between the points of a floor at which a piece is tried.
 constexpr float kTryingStep = 0.4f;
+/// Trying steps to each side of a spot within which a piece that is put down there should fit too.
+constexpr int kRoomSteps = 2;
+
+/// Puts a node back where it stood when this goes.
+class KeptPose {
+public:
+    explicit KeptPose(Node& node)
+        : _node(node), _position(node.Position()), _rotation(node.Rotation()) {}
+    ~KeptPose() { _node.SetPositionAndRotation(_position, _rotation); }
+    KeptPose(const KeptPose&) = delete;
+    KeptPose& operator=(const KeptPose&) = delete;
+
+private:
+    Node& _node;
+    Vec3 _position;
+    Quat _rotation;
+};
 
 template <class T>
 const T* ComponentOf(const Collider& collider) {
@@ -53,41 +70,104 @@ std::optional<float> ShiftInside(float low, float high, float from, float to) {
 
 }  // namespace
 
-FurnitureFit FitOfFurniture(const KQPfInteractableObjectBase& piece) {
+std::optional<FurnitureObstacle> ObstacleTo(const KQPfInteractableObjectBase& piece) {
     const auto isForeign = [&](const Component* other) {
         return other && !other->GetNode().IsInside(piece.GetNode());
     };
     const Bounds bounds = piece.GetInstallAreaBounds();
-    const bool isBlocked = std::ranges::any_of(
-        Physics::OverlapBox(bounds.Center(), bounds.Extents()), [&](const Collider* collider) {
-            return isForeign(ComponentOf<KQPfUnInstallableArea>(*collider)) ||
-                   isForeign(ComponentOf<KQPfInteractableObjectBase>(*collider));
-        });
+    const std::vector<Collider*> met = Physics::OverlapBox(bounds.Center(), bounds.Extents());
+    // An object itself is named before the room beside it, which it overlaps as well.
+    for (const Collider* collider : met)
+        if (const auto* object = ComponentOf<KQPfInteractableObjectBase>(*collider);
+            isForeign(object))
+            return FurnitureObstacle{.object = object};
+    for (const Collider* collider : met)
+        if (const auto* room = ComponentOf<KQPfUnInstallableArea>(*collider); isForeign(room))
+            return FurnitureObstacle{
+                .object = room->GetNode().GetInParent<KQPfInteractableObjectBase>(),
+                .isItsRoom = true};
+    return std::nullopt;
+}
+
+FurnitureFit FitOfFurniture(const KQPfInteractableObjectBase& piece) {
     // First, since another piece's free room also hides the floor from the corners' rays.
-    if (isBlocked)
+    if (ObstacleTo(piece))
         return FurnitureFit::Blocked;
     return IsFurnitureInAttachArea(piece) ? FurnitureFit::Fits : FurnitureFit::OffItsFloor;
 }
 
-bool FitsSomewhereOn(KQPfInteractableObjectBase& piece, const KQPfFurnitureInstallableArea& area) {
+void StandOn(KQPfInteractableObjectBase& piece, const KQPfFurnitureInstallableArea& area,
+             Vec3 point, KQRotationType turn) {
+    piece.GetNode().SetPositionAndRotation(point, area.GetInstallableRotationWith(turn));
+    if (const auto move = MoveOntoArea(piece, area))
+        piece.GetNode().SetPosition(piece.Position() + *move);
+}
+
+bool FitsAt(KQPfInteractableObjectBase& piece, const KQPfFurnitureInstallableArea& area, Vec3 point,
+            KQRotationType turn) {
+    const KeptPose kept(piece.GetNode());
+    StandOn(piece, area, point, turn);
+    return IsFurnitureInstallable(piece);
+}
+
+std::optional<Vec3> RoomiestSpotOn(KQPfInteractableObjectBase& piece,
+                                   const KQPfFurnitureInstallableArea& area, KQRotationType turn) {
     const auto* box = area.GetNode().Get<BoxCollider>();
     if (!box)
-        return false;
-    Node& node = piece.GetNode();
-    const Vec3 keptPosition = node.Position();
-    const Quat keptRotation = node.Rotation();
-    const Vec3 from = box->Center() - box->Size() / 2.0f;
-    const Vec3 to = box->Center() + box->Size() / 2.0f;
-    bool fits = false;
-    for (const KQRotationType turn : {KQRotationType::Rotation0, KQRotationType::Rotation90})
-        for (float x = from.x + kTryingStep / 2; x < to.x && !fits; x += kTryingStep)
-            for (float z = from.z + kTryingStep / 2; z < to.z && !fits; z += kTryingStep) {
-                node.SetPositionAndRotation(area.LocalPositionToWorld({x, 0, z}),
-                                            area.GetInstallableRotationWith(turn));
-                fits = IsFurnitureInstallable(piece);
+        return std::nullopt;
+    const IVec2 count = glm::max(IVec2(Vec2{box->Size().x, box->Size().z} / kTryingStep), 1);
+    const auto pointAt = [&](IVec2 at) {
+        const Vec2 offset = (Vec2(at) - Vec2(count - 1) / 2.0f) * kTryingStep;
+        return area.LocalPositionToWorld(
+            {box->Center().x + offset.x, 0, box->Center().z + offset.y});
+    };
+
+    struct Try {
+        Vec3 stood;
+        bool fits;
+    };
+    std::vector<Try> tries;
+    tries.reserve(size_t(count.x * count.y));
+    {
+        const KeptPose kept(piece.GetNode());
+        for (int x = 0; x < count.x; ++x)
+            for (int z = 0; z < count.y; ++z) {
+                StandOn(piece, area, pointAt({x, z}), turn);
+                tries.push_back({piece.Position(), IsFurnitureInstallable(piece)});
             }
-    node.SetPositionAndRotation(keptPosition, keptRotation);
-    return fits;
+    }
+    // A crosshair past the area's edge puts the piece where one at the edge does.
+    const auto fitsAt = [&](IVec2 at) {
+        at = glm::clamp(at, IVec2{0}, count - 1);
+        return tries[size_t(at.x * count.y + at.y)].fits;
+    };
+    const auto roomAt = [&](IVec2 at) {
+        int room = 0;
+        while (room < kRoomSteps && fitsAt(at + IVec2{room + 1, 0}) &&
+               fitsAt(at - IVec2{room + 1, 0}) && fitsAt(at + IVec2{0, room + 1}) &&
+               fitsAt(at - IVec2{0, room + 1}))
+            ++room;
+        return room;
+    };
+
+    const Vec3 middle = area.LocalPositionToWorld({box->Center().x, 0, box->Center().z});
+    std::optional<Vec3> best;
+    int bestRoom = -1;
+    float bestDistance = kInfinity;
+    for (int x = 0; x < count.x; ++x)
+        for (int z = 0; z < count.y; ++z) {
+            const Try& here = tries[size_t(x * count.y + z)];
+            if (!here.fits)
+                continue;
+            const int room = roomAt({x, z});
+            const float distance = Distance(Flat(here.stood), Flat(middle));
+            if (room > bestRoom || (room == bestRoom && distance < bestDistance)) {
+                best = here.stood;
+                bestRoom = room;
+                bestDistance = distance;
+            }
+        }
+    return best;
 }
 
 std::optional<Vec3> MoveOntoArea(const KQPfInteractableObjectBase& piece,

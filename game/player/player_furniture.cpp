@@ -10,7 +10,6 @@
 #include "game/player/furniture_fit.h"
 #include "game/store/city/install_areas.h"
 #include "game/store/game_manager.h"
-#include "game/store/points/nearest.h"
 #include "game/tables/locale_handler.h"
 #include "game/tables/terms.h"
 #include "game/ui/hud/aim.h"
@@ -79,19 +78,21 @@ void Install(KQPfInteractableObjectBase& piece) {
 constexpr float kAheadHalfAngle = 25;
 constexpr float kBehindHalfAngle = 45;
 constexpr float kHintFadeOut = 0.2f;
+/// Metres across the ground within which the spot is at the player's feet, to be looked down at.
+constexpr float kUnderfootReach = 2;
 
-/// Which way the floor lies from where the player stands and faces: under them, or the way to
-/// turn to see it.
-std::string_view WayTo(const KQPfFurnitureInstallableArea& floor,
+/// Which way the spot on the floor lies from where the player stands and faces: on the floor at
+/// their feet, or the way to turn to see it.
+std::string_view WayTo(const KQPfFurnitureInstallableArea& floor, Vec3 spot,
                        const KQPfCharacterPlayer& player) {
     const Vec3 at = player.Position();
+    const Vec3 way = Flat(spot - at);
     if (const Collider* collider = floor.GetNode().Get<Collider>()) {
         const Bounds bounds = collider->WorldBounds();
         if (at.x >= bounds.min.x && at.x <= bounds.max.x && at.z >= bounds.min.z &&
-            at.z <= bounds.max.z)
+            at.z <= bounds.max.z && Length(way) < kUnderfootReach)
             return terms::TextMarkedGroundUnderfoot;
     }
-    const Vec3 way = Flat(floor.GetNode().Position() - at);
     const Vec3 forward = Flat(player.GetNode().Forward());
     const float angle =
         glm::degrees(std::atan2(forward.z * way.x - forward.x * way.z, glm::dot(forward, way)));
@@ -109,22 +110,40 @@ void HideHint(const std::string& hint) {
         banner->HideWhatToDo(kHintFadeOut);
 }
 
-KQPfFurnitureInstallableArea* FloorWithRoomFor(KQPfInteractableObjectBase& piece, Vec3 from) {
+struct SpotForAPiece {
+    KQPfFurnitureInstallableArea* floor = nullptr;
+    Vec3 spot{0};
+    KQRotationType turn = KQRotationType::None;
+};
+
+/// On the nearest floor that has room for the piece, the roomiest spot for it as it is turned, or
+/// else turned a quarter, where that may be; none when no floor has room for it.
+std::optional<SpotForAPiece> SpotFor(KQPfInteractableObjectBase& piece, Vec3 from, bool mayTurnIt) {
     std::vector<KQPfFurnitureInstallableArea*> floors =
         GameManager().Stock().InstallAreasFor(piece.InteractableType());
-    std::vector<KQPfFurnitureInstallableArea*> withRoom;
-    std::ranges::copy_if(floors, std::back_inserter(withRoom),
-                         [&](const auto* floor) { return FitsSomewhereOn(piece, *floor); });
-    return NearestOf(withRoom.empty() ? floors : withRoom, from);
+    std::ranges::stable_sort(
+        floors, {}, [&](const auto* floor) { return Distance(floor->GetNode().Position(), from); });
+    for (KQPfFurnitureInstallableArea* floor : floors) {
+        const KQRotationType fixed = floor->FixRotationTypeTo();
+        std::vector<KQRotationType> turns{fixed != KQRotationType::None ? fixed
+                                                                        : piece.RotationType()};
+        if (mayTurnIt && fixed == KQRotationType::None)
+            turns.push_back(RotateTypeRotate(piece.RotationType()));
+        for (const KQRotationType turn : turns)
+            if (const auto spot = RoomiestSpotOn(piece, *floor, turn))
+                return SpotForAPiece{floor, *spot, turn};
+    }
+    return std::nullopt;
 }
 
-void StandOnArea(KQPfInteractableObjectBase& piece, const KQPfFurnitureInstallableArea& area) {
-    piece.GetNode().SetPositionAndRotation(area.GetInstallablePointInWorld(),
-                                           area.GetInstallableRotationWith(piece.RotationType()));
-    // A piece over the edge of its floor slides onto it, so that where the player sees it stand
-    // on the floor, it can be put down.
-    if (const auto move = MoveOntoArea(piece, area))
-        piece.GetNode().SetPosition(piece.Position() + *move);
+/// What the player is told of the thing that keeps the piece from standing where it is.
+std::string SayingOf(const FurnitureObstacle& obstacle) {
+    const KQPfInteractableObjectBase* object = obstacle.object;
+    if (!object || !IsInteractableKindInventoryTable(object->InteractableType()))
+        return Localized(terms::MessageCantPlaceFurnitureBlocked);
+    return Localized(obstacle.isItsRoom ? terms::MessageCantPlaceFurnitureBesideFormat
+                                        : terms::MessageCantPlaceFurnitureOnFormat,
+                     KQLocaleHandler::NameOf(object->InteractableType()));
 }
 
 }  // namespace
@@ -175,7 +194,7 @@ void KQPfCharacterPlayer::_BeginPlacing(KQPfInteractableObjectBase& piece) {
     piece.ShowAllStorages(false);
     piece.SetIsRelocating(true);
     GameManager().Stock().InstallArea_ShowFor(piece.InteractableType());
-    _floorForThePiece = FloorWithRoomFor(piece, Position());
+    _LeadToASpotForThePiece(true);
     if (_parentTask)
         _parentTask->NotifyFurniturePlacing(piece.InteractableType());
     _RefreshInteractableActions();
@@ -187,19 +206,44 @@ void KQPfCharacterPlayer::_EndPlacing() {
     _packedPlace = {};
     _floorForThePiece = nullptr;
     GameManager().Stock().InstallArea_Hide();
-    HideHint(std::exchange(_wayToTheFloorHint, {}));
+    HideHint(std::exchange(_placingHint, {}));
     if (_parentTask)
         _parentTask->NotifyFurniturePlacing(KQType::None);
 }
 
-void KQPfCharacterPlayer::_ShowWayToTheFloor() {
-    const KQPfInteractableObjectBase* piece = _currentInstallableFurniture;
-    const KQPfFurnitureInstallableArea* floor =
-        piece && !_currentFurnitureInstallableArea ? _floorForThePiece.Get() : nullptr;
-    const std::string hint = floor ? Localized(WayTo(*floor, *this)) : std::string();
-    if (hint == _wayToTheFloorHint)
+void KQPfCharacterPlayer::_LeadToASpotForThePiece(bool mayTurnIt) {
+    KQPfInteractableObjectBase& piece = *_currentInstallableFurniture;
+    const auto found = SpotFor(piece, Position(), mayTurnIt);
+    // Turned to where it fits nowhere, it is still led to where it fitted before.
+    if (!found && _floorForThePiece && _spotForThePiece)
         return;
-    HideHint(std::exchange(_wayToTheFloorHint, hint));
+    if (found)
+        piece.SetRotationType(found->turn);
+    _floorForThePiece = found ? found->floor
+                              : GameManager().Stock().InstallAreaGetNearestFor(
+                                    piece.InteractableType(), Position());
+    if (!_floorForThePiece)
+        return;
+    // With no room left anywhere, the way leads to the floor, where the ghost says what is in it.
+    Node& floor = _floorForThePiece->GetNode();
+    if (!_spotForThePiece)
+        _spotForThePiece = floor.AddChild("SpotForThePiece");
+    _spotForThePiece->SetParent(&floor);
+    _spotForThePiece->SetPosition(found ? found->spot : floor.Position());
+}
+
+void KQPfCharacterPlayer::_ShowPlacingHint() {
+    const KQPfInteractableObjectBase* piece = _currentInstallableFurniture;
+    std::string hint;
+    if (piece && _currentFurnitureInstallableArea) {
+        if (const auto obstacle = ObstacleTo(*piece))
+            hint = SayingOf(*obstacle);
+    } else if (piece && _floorForThePiece && _spotForThePiece) {
+        hint = Localized(WayTo(*_floorForThePiece, _spotForThePiece->Position(), *this));
+    }
+    if (hint == _placingHint)
+        return;
+    HideHint(std::exchange(_placingHint, hint));
     if (!hint.empty())
         KQPfUIWhatToDo::Instance()->ShowWhatToDoUntilHidden(hint);
 }
@@ -221,13 +265,13 @@ void KQPfCharacterPlayer::_UpdateForPositionOfInstallableItem() {
     if (!piece)
         return;
     if (const KQPfFurnitureInstallableArea* area = _currentFurnitureInstallableArea)
-        StandOnArea(*piece, *area);
+        StandOn(*piece, *area, area->GetInstallablePointInWorld(), piece->RotationType());
     else
         piece->GetNode().SetPositionAndRotation(
             _FreePreviewPosition(*piece),
             RotationOf(LookRotation(-GetNode().Forward()), piece->RotationType()));
 
-    _ShowWayToTheFloor();
+    _ShowPlacingHint();
     const bool fits = CanPlaceFurniture();
     if (fits)
         piece->SetRendererMaterialInstallable();
@@ -257,10 +301,19 @@ Vec3 KQPfCharacterPlayer::_FreePreviewPosition(const KQPfInteractableObjectBase&
 }
 
 bool KQPfCharacterPlayer::_HandleInteractableActionRotateFurniture(bool inverse) {
-    if (_currentInstallableFurniture && inverse)
-        _currentInstallableFurniture->RotateRotateInverseType();
-    else if (_currentInstallableFurniture)
-        _currentInstallableFurniture->RotateRotateType();
+    KQPfInteractableObjectBase* piece = _currentInstallableFurniture;
+    if (!piece)
+        return false;
+    if (inverse)
+        piece->RotateRotateInverseType();
+    else
+        piece->RotateRotateType();
+    // The way leads on to where it fits as it is turned now, unless it fits where it led.
+    const bool fitsThere =
+        _floorForThePiece && _spotForThePiece &&
+        FitsAt(*piece, *_floorForThePiece, _spotForThePiece->Position(), piece->RotationType());
+    if (!fitsThere)
+        _LeadToASpotForThePiece(false);
     return false;
 }
 
@@ -290,9 +343,15 @@ bool KQPfCharacterPlayer::_HandleInteractableActionPlaceFurniture() {
 
 bool KQPfCharacterPlayer::_RefusePlacing() {
     const KQPfInteractableObjectBase* piece = _currentInstallableFurniture;
-    const bool isBlocked = piece && FitOfFurniture(*piece) == FurnitureFit::Blocked;
-    return _Refuse(isBlocked ? terms::MessageCantPlaceFurnitureBlocked
-                             : terms::MessageCantPlaceFurnitureOffItsFloor);
+    const auto obstacle = piece ? ObstacleTo(*piece) : std::nullopt;
+    if (!obstacle)
+        return _Refuse(terms::MessageCantPlaceFurnitureOffItsFloor);
+    // The banner says it already, as long as the ghost stands there.
+    const std::string saying = SayingOf(*obstacle);
+    const KQPfUIWhatToDo* banner = KQPfUIWhatToDo::Instance();
+    if (!banner || !banner->IsShowing(saying))
+        Hub().UtilShowInformMessage(saying, 1);
+    return false;
 }
 
 bool KQPfCharacterPlayer::_HandleInteractableActionRepackFurniture() {

@@ -23,6 +23,7 @@
     TERM(TextTIMETOPROMOTE) TERM(TextINVESTMENTOFFER) TERM(MessageNoStockInBox) \
     TERM(MessageProductOrdered) TERM(MessageCantRepackMachine) \
     TERM(MessageCantPlaceFurnitureOffItsFloor) TERM(MessageCantPlaceFurnitureBlocked) \
+    TERM(MessageCantPlaceFurnitureOnFormat) TERM(MessageCantPlaceFurnitureBesideFormat) \
     TERM(MessageCantReplaceTableDueToCustomer) TERM(MessageCantReplaceTableDueToBusser) \
     TERM(MessageCantReplaceBeverageMachine) TERM(MessageNoAvailableMachine) \
     TERM(MessageCloseCafeAndReview) TERM(MessageNoStockInCafe) TERM(MessageObtainedCashFormat) \

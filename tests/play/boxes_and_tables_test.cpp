@@ -331,14 +331,24 @@ TEST_F(BoxesAndTables, ATableStandsNeitherOnAnotherNorOverTheFloorsEdge) {
     jobs::Lift(robot, *Stock().Table_Get(moved));
 
     robot.WalkTo({-5, 0, -6.5f});
-    const std::pair<Vec3, std::string_view> refusals[] = {
-        {kOtherPlace + Vec3{0.7f, 0, 0}, terms::MessageCantPlaceFurnitureBlocked},
-        {Vec3{-3, 0, -5.4f}, terms::MessageCantPlaceFurnitureOffItsFloor}};
+    const std::string other = KQLocaleHandler::NameOf(TableType());
+    const std::pair<Vec3, std::string> refusals[] = {
+        {kOtherPlace + Vec3{0.7f, 0, 0},
+         Localized(terms::MessageCantPlaceFurnitureOnFormat, other)},
+        {kOtherPlace + Vec3{1.5f, 0, 0},
+         Localized(terms::MessageCantPlaceFurnitureBesideFormat, other)},
+        {Vec3{-3, 0, -5.4f}, Localized(terms::MessageCantPlaceFurnitureOffItsFloor)}};
+    const auto shows = [&](const std::string& text) {
+        return robot.TryWaitUntil([&] { return sight::FindText(text).has_value(); }, 1);
+    };
     for (const auto& [place, reason] : refusals) {
         robot.LookAt(place);
+        // The ghost says what is in its way before PLACE is tapped.
+        const bool isInTheWay = reason != Localized(terms::MessageCantPlaceFurnitureOffItsFloor);
+        EXPECT_EQ(shows(reason), isInTheWay) << reason;
         robot.Press(PlaceFurniture_Place);
         EXPECT_TRUE(Player().FurnitureBeingPlaced());
-        EXPECT_TRUE(Shows(reason)) << reason;
+        EXPECT_TRUE(shows(reason)) << reason;
         robot.Shot("refused");
         robot.Wait(1);
     }

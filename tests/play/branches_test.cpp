@@ -12,14 +12,7 @@ class EveryBranch : public PlayTest, public testing::WithParamInterface<KQCityTy
 protected:
     EveryBranch() {
         SkipGuidance();
-        ArchiveGlobalItems& owned = Archives().GlobalItems();
-        const KQCityType park = owned.CurrentBranch();
-        if (GetParam() == park)
-            return;
-        owned.UnassignFoodTruck(park, 0, true);
-        owned.AddRetainedBranch(GetParam(), true);
-        owned.AssignFoodTruck(GetParam(), 0, kTruck, true);
-        owned.SetCurrentBranch(GetParam(), true);
+        SaveBranch(GetParam());
     }
 
     static const branch_plan::Plan& Plan() { return branch_plan::PlanOf(GetParam()); }

@@ -50,6 +50,17 @@ void PlayTest::SaveTruck(KQFoodTruckType type) {
     Records(type).Util_TryToOpenDefaultFacility(true);
 }
 
+void PlayTest::SaveBranch(DescriptorElement::KQCityType city) {
+    ArchiveGlobalItems& owned = Archives().GlobalItems();
+    const DescriptorElement::KQCityType park = owned.CurrentBranch();
+    if (city == park)
+        return;
+    owned.UnassignFoodTruck(park, 0, true);
+    owned.AddRetainedBranch(city, true);
+    owned.AssignFoodTruck(city, 0, kTruck, true);
+    owned.SetCurrentBranch(city, true);
+}
+
 void PlayTest::Relaunch() {
     robot.Relaunch();
     EnterStore();

@@ -25,6 +25,8 @@ protected:
     static uint64_t SaveTable(Vec3 position);
     /// A second truck, at the branch's second site.
     static void SaveTruck(KQFoodTruckType type);
+    /// The first truck moves there from the park, which it is then played in.
+    static void SaveBranch(DescriptorElement::KQCityType city);
 
     void EnterStore() { jobs::EnterStore(robot); }
     void Relaunch();

@@ -158,11 +158,13 @@ void KQTaskMyGameMain::_ShowArrows(const GuidanceTarget& target) {
         _uiTargetIndicator->SetAimedAtTarget([this, point = Ref<Node>(target.point)] {
             if (!_mainCharacter)
                 return false;
-            if (const KQPfFurnitureInstallableArea* floor = _mainCharacter->AimedInstallableArea())
-                return &floor->GetNode() == point.Get();
-            const KQPfInteractableObjectBase* aimed = _mainCharacter->AimedInteractable();
+            const KQPfFurnitureInstallableArea* floor = _mainCharacter->AimedInstallableArea();
+            const KQPfInteractableObjectBase* interactable = _mainCharacter->AimedInteractable();
+            const Node* aimed = floor          ? &floor->GetNode()
+                                : interactable ? &interactable->GetNode()
+                                               : nullptr;
             for (const Node* node = point.Get(); aimed && node; node = node->Parent())
-                if (node == &aimed->GetNode())
+                if (node == aimed)
                     return true;
             return false;
         });

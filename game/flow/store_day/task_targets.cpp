@@ -210,8 +210,9 @@ GuidanceTarget ArrowTargetOf(const Task& task, const KQPfCharacterPlayer& player
 }
 
 GuidanceTarget FloorTargetOf(KQType piece, const KQPfCharacterPlayer& player) {
-    if (KQPfFurnitureInstallableArea* floor =
-            player.FurnitureBeingPlaced() ? player.FloorForThePiece() : FloorFor(piece, player))
+    if (player.FurnitureBeingPlaced())
+        return {player.SpotForThePiece(), KQDirection::Down, kAboveFloor};
+    if (KQPfFurnitureInstallableArea* floor = FloorFor(piece, player))
         return {&floor->GetNode(), KQDirection::Down, kAboveFloor};
     return {};
 }

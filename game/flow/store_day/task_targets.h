@@ -19,7 +19,7 @@ struct GuidanceTarget {
 /// What the arrows point at.
 GuidanceTarget ArrowTargetOf(const KQStaticTaskInfoData& task, const KQPfCharacterPlayer& player);
 /// The floor that takes that piece of furniture, marked from just above it: while it is being
-/// placed the one that the player was led to, else the nearest.
+/// placed the spot on it that the player is led to, else the nearest floor's middle.
 GuidanceTarget FloorTargetOf(KQType piece, const KQPfCharacterPlayer& player);
 /// Where the line on the ground leads, which may depend on what the player holds; null for nowhere.
 Node* PathTargetOf(const KQStaticTaskInfoData& task, const KQPfCharacterPlayer& player);
