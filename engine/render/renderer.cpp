@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include "engine/scene/node.h"
+
 namespace {
 
 struct SharedFlatMaterial {
@@ -23,6 +25,22 @@ Material& Renderer::OwnMaterial() {
         _ownMaterial = materials.front();
     }
     return *materials.front();
+}
+
+bool Renderer::IsHiddenFrom(Vec3 eye) const {
+    const float nearest = hiddenNearerThan;
+    if (nearest <= 0)
+        return false;
+    const Node* around = hiddenAround.Get();
+    if (!around) {
+        const Vec3 apart = eye - GetNode().Position();
+        return Length(Vec2{apart.x, apart.z}) < nearest;
+    }
+    const Bounds box = WorldBounds();
+    if (LengthSquared(eye - glm::clamp(eye, box.min, box.max)) >= nearest * nearest)
+        return false;
+    Pose();
+    return Distance(eye, around->Position()) < nearest;
 }
 
 void Renderer::AppendQuad(Mesh& out, Vec3 center, Vec3 right, Vec3 up, Color color, Rect uv) {

@@ -43,6 +43,9 @@ public:
     virtual const MeshPtr* RigidMesh() const { return nullptr; }
     /// Brings whatever its pose moves up to date, as before its triangles are read.
     virtual void Pose() const {}
+    /// Whether an eye there sees nothing of it, by `hiddenNearerThan`. Only one whose bounds come
+    /// that near is posed to tell.
+    bool IsHiddenFrom(Vec3 eye) const;
     /// A texture that takes the place of the material's.
     virtual TexturePtr OwnTexture() const { return nullptr; }
     /// Whether it may be merged with others; see MeshRenderer.

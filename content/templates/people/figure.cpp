@@ -7,9 +7,10 @@
 namespace {
 
 /// Metres from the player's eye to the middle of a head within which nothing of its person is
-/// drawn: nearer, the head with its hair and hat would stand taller than three quarters of a
-/// landscape view, and right up against it the nearest plane of the view would cut into it.
-constexpr float kHiddenNearerThan = 0.85f;
+/// drawn: nearer, the player stands inside them, and the nearest plane of the view would soon cut
+/// into the head. Farther, anybody whom the player stands against, the crew beside the player in a
+/// kitchen's aisle and a diner beside the player at their table are drawn whole.
+constexpr float kHiddenNearerThan = 0.5f;
 
 /// Steps of the golden ratio spread any number of people evenly over a clip.
 struct StaggerSequence {

@@ -21,24 +21,6 @@ bool IsSeen(const Bounds& box, const View& view) {
            Length(box.Size()) * view.PixelsPerMetre(box.Center()) >= kSmallestSeen;
 }
 
-/// Whether the eye has come so near that it sees nothing of it. Only one whose bounds are that near
-/// needs posing to tell.
-bool IsTooNear(const Renderer& renderer, const View& view) {
-    const float nearest = renderer.hiddenNearerThan;
-    if (nearest <= 0 || view.forShadows)
-        return false;
-    const Node* around = renderer.hiddenAround.Get();
-    if (!around) {
-        const Vec3 apart = view.eye - renderer.GetNode().Position();
-        return Length(Vec2{apart.x, apart.z}) < nearest;
-    }
-    const Bounds box = renderer.WorldBounds();
-    if (LengthSquared(view.eye - glm::clamp(view.eye, box.min, box.max)) >= nearest * nearest)
-        return false;
-    renderer.Pose();
-    return Distance(view.eye, around->Position()) < nearest;
-}
-
 bool CanMerge(const Renderer& renderer, const Material& material) {
     return renderer.IsStatic() && *renderer.RigidMesh() && material.blending == Blending::Opaque &&
            (material.shading == Shading::Lit || material.shading == Shading::Unlit);
@@ -62,7 +44,7 @@ void FramePlan::Make(const View& view, const Daylight& light, const ShadowReach*
 
 void FramePlan::_Add(const Renderer& renderer, const View& view, const Daylight& light,
                      const Walls& walls) {
-    if (IsTooNear(renderer, view))
+    if (!view.forShadows && renderer.IsHiddenFrom(view.eye))
         return;
     for (const MaterialPtr& material : renderer.materials) {
         if (!material)
