@@ -264,6 +264,10 @@ private:
     void _OnExitInteractable(KQPfInteractableObjectBase* object);
     /// What the reticle is on has changed: its prompt, contents and buttons are found again.
     void _LookAgainAtTarget();
+    /// What the banner says for that target, with what is in the hands.
+    std::string _AimHintFor(const KQPfInteractableObjectBase& object) const;
+    /// The hands have changed what a tap on the target does: the banner says so.
+    void _RetellAimHint();
     void _OnEnterStaff(KQPfNPCStaffBase& staff);
     void _ShowContentsOf(KQPfInteractableObjectBase& object);
 

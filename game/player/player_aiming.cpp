@@ -1,6 +1,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "game/archive/archive_manager.h"
+#include "game/flow/store_day/store_day.h"
 #include "game/kitchen/boxes/ad_container_box.h"
 #include "game/kitchen/boxes/container_box.h"
 #include "game/kitchen/front/menu_tag.h"
@@ -128,6 +129,30 @@ KQPfStorageIngredientsStorage* CrateNearest(const KQPfStorageIngredients& pantry
             (!nearest || offSight(crate) < offSight(nearest)))
             nearest = crate;
     return nearest;
+}
+
+constexpr std::string_view kOpenTheBoxFor = "WhatToDoOpenTheBoxForFormat";
+constexpr std::string_view kThrowAwayFullBox = "WhatToDoTapToThrowAwayFullBoxFormat";
+constexpr std::string_view kOnlyEmptyBoxesInTheTrash = "WhatToDoOnlyAnEmptyBoxInTheTrash";
+
+/// What a tap there does with the box in the hands, where the place's own name would not tell: a
+/// station that takes what a closed box holds waits for the box to be opened, and a can takes what
+/// is still in a box along with it, once the player can order more. Empty where the name tells.
+std::string HintForBox(const KQPfContainerBox& box, const KQPfInteractableObjectBase& place,
+                       bool trashTakesIt) {
+    const KQType item = box.GetCurrentContainingItemType();
+    const int count = box.IsEmptyBox() ? 0 : box.ContainerBoxSpace()->GetCurrentOccupyCount();
+    if (IsInteractableKindTrashCan(place.InteractableType())) {
+        if (count == 0)
+            return Localized(terms::WhatToDoTapToThrowAwayBox);
+        return trashTakesIt ? Localized(kThrowAwayFullBox, KQLocaleHandler::NameOf(item), count)
+                            : Localized(kOnlyEmptyBoxesInTheTrash);
+    }
+    if (count > 0 && !box.IsBoxOpened() && As<const KQPfMachineBase>(&place) &&
+        Tables().InventoryItemInfo().CanPlaceInStorage(item, place.InteractableType()))
+        return Localized(kOpenTheBoxFor, KQLocaleHandler::NameOf(item),
+                         KQLocaleHandler::NameOf(place.InteractableType()));
+    return {};
 }
 
 std::string HintFor(const KQPfInteractableObjectBase& object) {
@@ -280,16 +305,9 @@ void KQPfCharacterPlayer::_OnEnterInteractable(KQPfInteractableObjectBase& objec
 
     object.OnEnterRaycastTarget();
     object.ShowOutline(true, false);
-    // Only an empty box is for the bin: one that still holds something would lose it there.
     const bool throwsBox =
         _IsHoldingEmptyBox() && IsInteractableKindTrashCan(object.InteractableType());
-    const std::string forCarried =
-        _IsCarryingIngredients()
-            ? HintForCarried(object, TrayToMove_GetCurrentIngredientType(), _trayTruck)
-            : std::string();
-    _aimHint = throwsBox             ? Localized(terms::WhatToDoTapToThrowAwayBox)
-               : !forCarried.empty() ? forCarried
-                                     : HintFor(object);
+    _aimHint = _AimHintFor(object);
     _ShowHint(_aimHint);
     if (CanInstallInteractableTypeAtPlace(object.InteractableType()))
         _inputSimulator->StartMonitoringHold();
@@ -298,6 +316,25 @@ void KQPfCharacterPlayer::_OnEnterInteractable(KQPfInteractableObjectBase& objec
     // A box that has no place left to go goes here, which nothing else tells.
     if (throwsBox && TryToCountTutorial(TutorialID::TapTryTrash))
         TryToShowTutorialForActionMenu(KQInteractionType::BoxThrowAway);
+}
+
+std::string KQPfCharacterPlayer::_AimHintFor(const KQPfInteractableObjectBase& object) const {
+    std::string hint;
+    if (const KQPfContainerBox* box = GetHoldingContainerBox())
+        hint = HintForBox(*box, object, !_parentTask || _parentTask->TrashTakesBox(*box));
+    else if (_IsCarryingIngredients())
+        hint = HintForCarried(object, TrayToMove_GetCurrentIngredientType(), _trayTruck);
+    return hint.empty() ? HintFor(object) : hint;
+}
+
+void KQPfCharacterPlayer::_RetellAimHint() {
+    if (!_currentTargetInteractable)
+        return;
+    std::string hint = _AimHintFor(*_currentTargetInteractable);
+    if (hint == _aimHint)
+        return;
+    HideHint(std::exchange(_aimHint, std::move(hint)));
+    _ShowHint(_aimHint);
 }
 
 void KQPfCharacterPlayer::_ShowContentsOf(KQPfInteractableObjectBase& object) {

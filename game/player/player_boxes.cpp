@@ -33,6 +33,8 @@ constexpr float kShortestThrow = 0.3f;
 /// Metres that a thrown box rises over its way for each metre of it.
 constexpr float kThrowLift = 0.15f;
 
+constexpr std::string_view kOnlyEmptyBoxesInTheTrash = "WhatToDoOnlyAnEmptyBoxInTheTrash";
+
 ArchiveBranchWrapper& Branch() { return *Archives().CurrentBranchData(); }
 
 bool HasWallIn(Vec3 center, Vec3 halfExtents, Quat rotation) {
@@ -186,6 +188,7 @@ bool KQPfCharacterPlayer::_HandleInteractableActionBoxOpen() {
     Branch().StockContainerBox().SetIsOpened(box->ID(), true, true);
     _ReportTask(KQTask::Task_OpenContainerBox);
     _TryToCreateUIContainerBoxItemCountFor(*box);
+    _RetellAimHint();
     return true;
 }
 
@@ -196,6 +199,7 @@ bool KQPfCharacterPlayer::_HandleInteractableActionBoxClose() {
     _PackFurnitureAgain();
     CloseAndSave(*box);
     _ClearHeldBoxBadge();
+    _RetellAimHint();
     return true;
 }
 
@@ -238,6 +242,11 @@ bool KQPfCharacterPlayer::_HandleInteractableActionBoxThrowAway() {
     auto* can = As<KQPfTrashCanBase>(_currentTargetInteractable);
     if (!box || !can)
         return false;
+    // A can that would not take the box leaves it in the hands, where it is not lost by the can.
+    if (_parentTask && !_parentTask->TrashTakesBox(*box)) {
+        KQPfUIWhatToDo::Instance()->ShowWhatToDo(Localized(kOnlyEmptyBoxesInTheTrash));
+        return false;
+    }
     KQPfInteractableObjectBase* thrown = _TryToRelease();
     can->SetAcceptableObject(thrown ? box : nullptr);
     if (thrown)

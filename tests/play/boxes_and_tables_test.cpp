@@ -5,6 +5,7 @@
 #include "game/catalog/pool_id_list.h"
 #include "game/core/tag_name.h"
 #include "game/dialogs/queries.h"
+#include "game/flow/store_level.h"
 #include "game/kitchen/boxes/ad_container_box.h"
 #include "game/kitchen/boxes/box_shelf.h"
 #include "game/kitchen/boxes/container_box.h"
@@ -48,6 +49,9 @@ protected:
     }
     static KQType TableType() { return KQInteractableType::GetAllInventoryTables().front(); }
     static ArchiveBranchStockContainerBox& SavedBoxes() { return Branch().StockContainerBox(); }
+    bool ShowsText(const std::string& text) {
+        return robot.TryWaitUntil([&] { return sight::FindText(text).has_value(); }, 1);
+    }
 };
 
 TEST_F(BoxesAndTables, ABoxIsEmptiedIntoAStationDroppedAndThrownAway) {
@@ -126,6 +130,49 @@ TEST_F(BoxesAndTables, ACanIsOfferedOnlyForAnEmptyBox) {
     EXPECT_EQ(Player().AimedInteractable(), nullptr) << "a full box is not thrown from afar";
     aimAtTheCanFrom(2);
     EXPECT_FALSE(Shows(terms::WhatToDoTapToThrowAwayBox));
+    // Near, the hand throws it away with what is still in it, which the banner says first.
+    const int left = SavedBoxes().GetStockCount(buns);
+    EXPECT_TRUE(ShowsText(
+        Localized("WhatToDoTapToThrowAwayFullBoxFormat", KQLocaleHandler::NameOf(kBun), left)));
+    robot.Press(BoxThrowAway);
+    robot.WaitUntil("the can to take the box", [&] { return !SavedBoxes().HasBoxItem(buns); }, 5);
+}
+
+// Before the phone can order more, a can takes no box that still holds something: the box stays
+// in the hands, where it had been thrown onto the can and left there, and the banner says why.
+TEST_F(BoxesAndTables, BeforeThePhoneAFullBoxStaysInTheHandsAtACan) {
+    const uint64_t id = SaveBox(kBun, kDelivery);
+    EnterStore();
+    sight::Find<KQLevelMapMyGame>()->UIOrderButton_Show(false);
+    jobs::PickUp(robot, Box(id));
+    robot.GoTo(*Stock().FindNearestTrashCan(Player().Position(), true, false));
+    EXPECT_TRUE(Shows("WhatToDoOnlyAnEmptyBoxInTheTrash"));
+    robot.Press(BoxThrowAway);
+    robot.Wait(2);
+    EXPECT_EQ(Player().GetHoldingContainerBox(), &Box(id));
+    EXPECT_TRUE(SavedBoxes().HasBoxItem(id));
+}
+
+// A closed box held up to the station that takes what it holds says that it is opened first; once
+// open, the hand puts its stock on the station's trays.
+TEST_F(BoxesAndTables, AClosedBoxAtItsStationSaysToOpenItFirst) {
+    const uint64_t id = SaveBox(kBun, kDelivery);
+    const int packed = SavedBoxes().GetStockCount(id);
+    EnterStore();
+    jobs::PickUp(robot, Box(id));
+    robot.GoTo(Station());
+    const std::string station = KQLocaleHandler::NameOf(Station().InteractableType());
+    const std::string openFirst =
+        Localized("WhatToDoOpenTheBoxForFormat", KQLocaleHandler::NameOf(kBun), station);
+    EXPECT_TRUE(ShowsText(openFirst));
+    robot.Shot("closed_box_at_the_station");
+    EXPECT_FALSE(robot.IsOffered(BoxPlaceItem));
+
+    robot.Press(BoxOpen);
+    EXPECT_TRUE(ShowsText(station));
+    EXPECT_FALSE(sight::FindText(openFirst).has_value());
+    robot.Press(BoxPlaceItem);
+    EXPECT_EQ(SavedBoxes().GetStockCount(id), packed - 1);
 }
 
 // A box's stock goes only onto a station's trays: held up to the pantry's empty crate, or to a

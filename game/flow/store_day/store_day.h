@@ -13,6 +13,7 @@ class ControllerGame;
 class KQLevelMapMyGame;
 class KQPfCharacterPlayer;
 class KQPfCity;
+class KQPfContainerBox;
 class KQPfGuideLineToTarget;
 class KQPfInteractableObjectBase;
 class KQPfNPCADBase;
@@ -104,6 +105,9 @@ public:
     void TryToRemoveIndicatorForTask(KQTask targetTask, KQType type);
     void NotifyInteractableObjectPickedUp(KQPfInteractableObjectBase& object);
     void NotifyInteractableObjectDropped(KQPfInteractableObjectBase& object);
+    /// Whether a trash can takes that box: one that still holds something only once the player has
+    /// a way to order more.
+    bool TrashTakesBox(const KQPfContainerBox& box) const;
     /// While a piece of furniture is being placed, the arrows and the line lead to the nearest
     /// floor that takes it, in place of the task's; None when placing ends.
     void NotifyFurniturePlacing(KQType piece);

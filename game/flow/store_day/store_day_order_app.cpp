@@ -194,14 +194,18 @@ void KQTaskMyGameMain::_OnHandleOrder(const KQDataTypeOrderInfo& order, int maxD
     Hub().Audio->PlaySfxOrderDelivered();
 }
 
+bool KQTaskMyGameMain::TrashTakesBox(const KQPfContainerBox& box) const {
+    // Nothing may be lost before the player has a way to order more.
+    return box.IsEmptyBox() || !_parentLevel || _parentLevel->UIOrderButton_IsVisible();
+}
+
 void KQTaskMyGameMain::_OnHandleTrashThrowAway(KQPfTrashCanBase* trashCan,
                                                KQPfInteractableObjectBase* trash) {
     auto* box = As<KQPfContainerBox>(trash);
     ArchiveBranchWrapper* branch = Archives().CurrentBranchData();
     if (!trashCan || !box || !branch)
         return;
-    // Nothing may be lost before the player has a way to order more.
-    if (!box->IsEmptyBox() && !_parentLevel->UIOrderButton_IsVisible())
+    if (!TrashTakesBox(*box))
         return;
     if (!branch->StockContainerBox().RemoveBox(box->ID(), true))
         return;
