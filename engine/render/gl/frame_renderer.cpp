@@ -75,7 +75,8 @@ FrameRenderer::FrameRenderer()
 
 void FrameRenderer::Draw(GLuint framebuffer, const std::function<void()>& beforeSending) {
     // Under a screen that hides it, the world is drawn as if there were no camera.
-    const Camera* camera = _overlay.HidesTheWorld() ? nullptr : Camera::Main();
+    const Camera* eye = Camera::Main();
+    const Camera* camera = _overlay.HidesTheWorld() ? nullptr : eye;
     const View view = camera ? camera->GetView() : View{.size = ScreenSize()};
     _stats = {};
     Frame frame{view, _textures, _stats};
@@ -94,6 +95,10 @@ void FrameRenderer::Draw(GLuint framebuffer, const std::function<void()>& before
     {
         const frame_costs::Timed timed("the screen's UI painted");
         _overlay.PaintScreen();
+    }
+    if (eye && !camera) {
+        const frame_costs::Timed timed("the hidden world's canvases laid out");
+        _overlay.LayOutHiddenWorld(eye->GetView());
     }
 
     if (!camera) {

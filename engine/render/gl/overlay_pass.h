@@ -35,6 +35,10 @@ public:
     virtual bool HidesTheWorld() const = 0;
     /// Prepares what the screen will show, before anything of the frame is drawn.
     virtual void PaintScreen() = 0;
+    /// After `PaintScreen`, when the world is hidden: lays out what the world's canvases in the
+    /// view would show, as `QueueInWorld` would, and draws nothing, so that the screen's pictures
+    /// take the places on the UI's sheet that they would take over the world.
+    virtual void LayOutHiddenWorld(const View& view) = 0;
     /// Marks in the depth buffer, just cleared, what the screen will hide, so that the world is
     /// not shaded there. Colour, blending and the depth test are left as they were.
     virtual void CoverWorld(Frame& frame) = 0;

@@ -93,6 +93,13 @@ Bitmap Halved(const Bitmap& large) {
     return small;
 }
 
+UiDrawList& Cleared(UiDrawList& list) {
+    list.vertices.clear();
+    list.indices.clear();
+    list.opaqueIndices.clear();
+    return list;
+}
+
 /// A shape that was painted later is nearer. Turns run up to the number of vertices.
 Mat4 ScreenToClip(Vec2 screenSize, size_t vertexCount) {
     const Vec3 scale{2.0f / screenSize, -1 / static_cast<float>(vertexCount + 1)};
@@ -105,6 +112,18 @@ bool IsInView(const Canvas& canvas, const Frustum& frustum) {
     const Vec3 center = canvas.GetRect().WorldCenter();
     const float reach = Distance(center, canvas.GetRect().WorldCorners()[0]) + kMargin;
     return frustum.Sees(Bounds::FromCenter(center, Vec3{2 * reach}));
+}
+
+/// The world's canvases that the view may show, in the order in which they are painted and drawn:
+/// neighbours lie side by side, and those over the world come after all the others.
+std::vector<Canvas*> WorldCanvasesInOrder(const View& view) {
+    std::vector<Canvas*> canvases = GetUi().Canvases(Canvas::Space::World);
+    std::erase_if(canvases, [&](const Canvas* canvas) { return !IsInView(*canvas, view.frustum); });
+    std::ranges::stable_sort(canvases, {}, [&](const Canvas* canvas) {
+        return std::tuple{canvas->drawnOverWorld, canvas->SortOrder(),
+                          -Distance(view.eye, canvas->GetNode().Position())};
+    });
+    return canvases;
 }
 
 }  // namespace
@@ -122,14 +141,20 @@ bool UiPass::HidesTheWorld() const {
 }
 
 void UiPass::PaintScreen() {
-    std::vector<Canvas*> canvases = GetUi().Canvases(Canvas::Space::Screen);
-    // What the front one of those that hide what is under them covers is not painted.
+    const std::vector<Canvas*> canvases = GetUi().Canvases(Canvas::Space::Screen);
+    // What the front one of those that hide what is under them covers is only laid out.
     const auto front =
         std::ranges::find_if(canvases.rbegin(), canvases.rend(), &Canvas::hidesWhatIsUnder);
-    if (front != canvases.rend())
-        canvases.erase(canvases.begin(), std::prev(front.base()));
-    _screenEnd = _Prepare(_screen, canvases, &_screenRuns).back();
+    const size_t hidden = front == canvases.rend()
+                              ? 0
+                              : static_cast<size_t>(std::prev(front.base()) - canvases.begin());
+    _screenEnd = _Prepare(_screen, canvases, hidden, &_screenRuns).back();
     _screenPaintedAt = _atlasLayouts;
+}
+
+void UiPass::LayOutHiddenWorld(const View& view) {
+    const std::vector<Canvas*> canvases = WorldCanvasesInOrder(view);
+    _Prepare(_world, canvases, canvases.size());
 }
 
 void UiPass::CoverWorld(Frame& frame) {
@@ -147,16 +172,8 @@ void UiPass::CoverWorld(Frame& frame) {
 }
 
 void UiPass::QueueInWorld(Frame& frame, std::vector<BlendedDraw>& queue) {
-    std::vector<Canvas*> canvases = GetUi().Canvases(Canvas::Space::World);
-    std::erase_if(canvases,
-                  [&](const Canvas* canvas) { return !IsInView(*canvas, frame.view.frustum); });
-    // Painted in the order in which they are drawn, so that neighbours lie side by side, and
-    // those over the world after all the others.
-    std::ranges::stable_sort(canvases, {}, [&](const Canvas* canvas) {
-        return std::tuple{canvas->drawnOverWorld, canvas->SortOrder(),
-                          -Distance(frame.view.eye, canvas->GetNode().Position())};
-    });
-    const std::vector<size_t> starts = _Prepare(_world, canvases);
+    const std::vector<Canvas*> canvases = WorldCanvasesInOrder(frame.view);
+    const std::vector<size_t> starts = _Prepare(_world, canvases, 0);
     const size_t amidWorld = static_cast<size_t>(
         std::ranges::find_if(canvases, &Canvas::drawnOverWorld) - canvases.begin());
     _pending = {};
@@ -207,7 +224,7 @@ void UiPass::DrawOnScreen(Frame& frame) {
 }
 
 std::vector<size_t> UiPass::_Prepare(Layer& layer, const std::vector<Canvas*>& canvases,
-                                     std::vector<ShapeRun>* runs) {
+                                     size_t hidden, std::vector<ShapeRun>* runs) {
     UiDrawList& list = layer.list;
     if (const std::string& scene = GetScenes().CurrentName(); scene != _scene) {
         // A scene starts with a low sheet, which holds most of them, and it grows as it fills.
@@ -215,13 +232,13 @@ std::vector<size_t> UiPass::_Prepare(Layer& layer, const std::vector<Canvas*>& c
         _atlas.Clear(UiAtlas::kLowest);
         ++_atlasLayouts;
     }
-    std::vector<size_t> starts = _Paint(list, canvases);
+    std::vector<size_t> starts = _Paint(list, canvases, hidden);
     // Painting only lays the cells out; their pixels are copied once the layout fits.
     while (_atlas.IsFull()) {
         const bool highest = _atlas.Size().y == UiAtlas::kSide;
         _atlas.Grow();
         ++_atlasLayouts;
-        starts = _Paint(list, canvases);
+        starts = _Paint(list, canvases, hidden);
         if (highest)
             break;
     }
@@ -239,14 +256,18 @@ std::vector<size_t> UiPass::_Prepare(Layer& layer, const std::vector<Canvas*>& c
     return starts;
 }
 
-std::vector<size_t> UiPass::_Paint(UiDrawList& list, const std::vector<Canvas*>& canvases) {
-    list.vertices.clear();
-    list.indices.clear();
-    list.opaqueIndices.clear();
-    UiPainter painter(_atlas, list);
+std::vector<size_t> UiPass::_Paint(UiDrawList& list, const std::vector<Canvas*>& canvases,
+                                   size_t hidden) {
+    // The hidden take their cells first all the same, so that every picture that shows lies
+    // where it would lie over them, and is read at the same texels: the sheet's height and a
+    // cell's place change how a soft edge rounds. Their own pictures are painted once they show.
+    UiPainter layingOut(_atlas, Cleared(_laidOutOnly), false);
+    for (size_t i = 0; i < hidden; ++i)
+        DrawCanvas(*canvases[i], layingOut);
+    UiPainter painter(_atlas, Cleared(list));
     std::vector<size_t> starts{0};
-    for (const Canvas* canvas : canvases) {
-        DrawCanvas(*canvas, painter);
+    for (size_t i = hidden; i < canvases.size(); ++i) {
+        DrawCanvas(*canvases[i], painter);
         starts.push_back(list.indices.size());
     }
     return starts;

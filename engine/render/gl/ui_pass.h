@@ -21,6 +21,7 @@ public:
 
     bool HidesTheWorld() const override;
     void PaintScreen() override;
+    void LayOutHiddenWorld(const View& view) override;
     void CoverWorld(Frame& frame) override;
     void QueueInWorld(Frame& frame, std::vector<BlendedDraw>& queue) override;
     void FlushInWorld(Frame& frame) override;
@@ -36,12 +37,14 @@ private:
         Buffer indices{GL_ELEMENT_ARRAY_BUFFER};
     };
 
-    /// Fills the layer's buffers and the atlas. Returns where each canvas's indices start, and
-    /// their end; the opaque ones follow. With `runs`, the shapes are first gathered into runs by
-    /// whether they read the atlas, which mixes the canvases' indices.
-    std::vector<size_t> _Prepare(Layer& layer, const std::vector<Canvas*>& canvases,
+    /// Fills the layer's buffers and the atlas. The first `hidden` canvases are only laid out on
+    /// the atlas. Returns where each of the others' indices start, and their end; the opaque ones
+    /// follow. With `runs`, the shapes are first gathered into runs by whether they read the
+    /// atlas, which mixes the canvases' indices.
+    std::vector<size_t> _Prepare(Layer& layer, const std::vector<Canvas*>& canvases, size_t hidden,
                                  std::vector<ShapeRun>* runs = nullptr);
-    std::vector<size_t> _Paint(UiDrawList& list, const std::vector<Canvas*>& canvases);
+    std::vector<size_t> _Paint(UiDrawList& list, const std::vector<Canvas*>& canvases,
+                               size_t hidden);
     /// Makes the sheet the atlas's size.
     void _ResizeSheet();
     void _Upload(const UiAtlas::Cell& cell) const;
@@ -61,6 +64,7 @@ private:
     Run _overWorld;  ///< The world's canvases that are drawn over it, which are painted last.
     Layer _world;
     Layer _screen;
+    UiDrawList _laidOutOnly;  ///< What hidden canvases would draw, which is thrown away.
     std::vector<ShapeRun> _screenRuns;
     size_t _screenEnd = 0;      ///< Where the screen's opaque middles start.
     int _screenPaintedAt = -1;  ///< `_atlasLayouts` then, or -1 before it is painted in a frame.

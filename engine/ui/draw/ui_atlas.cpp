@@ -28,7 +28,7 @@ Bitmap UiAtlas::Cell::Pixels() const {
     return cell;
 }
 
-std::optional<Rect> UiAtlas::Place(const TexturePtr& texture) {
+std::optional<Rect> UiAtlas::Place(const TexturePtr& texture, bool shows) {
     auto found = _cells.find(texture.get());
     if (found == _cells.end()) {
         const IVec2 pictureSize = glm::min(texture->Size(), kLargestPicture);
@@ -39,11 +39,12 @@ std::optional<Rect> UiAtlas::Place(const TexturePtr& texture) {
         }
         const Cell cell{texture, texture->Revision(), *origin, pictureSize, _now};
         found = _cells.emplace(texture.get(), cell).first;
-        _changes.push_back(cell);
     }
     Cell& cell = found->second;
     cell.placed = _now;
     if (std::exchange(cell.revision, texture->Revision()) != texture->Revision())
+        cell.copied = false;
+    if (shows && !std::exchange(cell.copied, true))
         _changes.push_back(cell);
     const Vec2 size(Size());
     return Rect{Vec2(cell.origin + kPadding) / size, Vec2(cell.pictureSize) / size};

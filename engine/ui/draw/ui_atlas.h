@@ -26,13 +26,16 @@ public:
         IVec2 origin{0, 0};       ///< In texels, padding included.
         IVec2 pictureSize{0, 0};  ///< The texture's, or less for a very large one.
         double placed = 0;        ///< When it was last placed.
+        bool copied = false;      ///< Whether `TakeChanges` has given it since it last changed.
 
         /// Premultiplied, with the picture's edge drawn out into the padding.
         Bitmap Pixels() const;
     };
 
     /// Where the texture lies on the sheet, in uv. Empty, and `IsFull`, when there is no room.
-    std::optional<Rect> Place(const TexturePtr& texture);
+    /// One placed for what is hidden gets its cell as if it showed, so that what comes after it
+    /// lies where it would, but is not copied to the sheet until it is placed to show.
+    std::optional<Rect> Place(const TexturePtr& texture, bool shows = true);
     bool IsFull() const { return _full; }
     IVec2 Size() const { return {kSide, _height}; }
     /// Forgets every cell; the sheet is `height` texels high from now on.
@@ -45,7 +48,8 @@ public:
     /// One whose texture anything else still holds keeps its cell, unless it is large.
     void LetGoOfUnused(double seconds);
 
-    /// The cells that are new or whose texture has changed since the last call.
+    /// The cells placed to show that are new or whose texture has changed since they were last
+    /// given.
     std::vector<Cell> TakeChanges() { return std::exchange(_changes, {}); }
 
 private:

@@ -136,7 +136,7 @@ void UiPainter::DrawPicture(const Rect& rect, const TexturePtr& texture, const R
         return;
     UiVertex common = Unshaped();
     common.mode.picture = kOn;
-    if (const auto cell = _atlas.Place(texture))
+    if (const auto cell = _atlas.Place(texture, _shows))
         _AddQuad(rect, {cell->min + uv.min * cell->size, uv.size * cell->size}, paint, common,
                  _list.indices);
 }
@@ -153,7 +153,7 @@ void UiPainter::DrawSprite(const Rect& rect, const Sprite& sprite, const Paint& 
 }
 
 void UiPainter::_DrawField(const Rect& rect, const TexturePtr& texture, const Paint& paint) {
-    const auto cell = _atlas.Place(texture);
+    const auto cell = _atlas.Place(texture, _shows);
     if (!cell)
         return;
     const Vec2 texel = rect.size / Vec2(texture->Size() - 2 * kFieldSpread);

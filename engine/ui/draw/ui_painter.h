@@ -64,7 +64,10 @@ public:
         size_t _clipCount;
     };
 
-    UiPainter(UiAtlas& atlas, UiDrawList& list) : _atlas(atlas), _list(list) {}
+    /// One that paints what is hidden only lays its pictures out on the atlas: see
+    /// `UiAtlas::Place`.
+    UiPainter(UiAtlas& atlas, UiDrawList& list, bool paintsWhatShows = true)
+        : _atlas(atlas), _list(list), _shows(paintsWhatShows) {}
 
     /// On the screen, depth is dropped.
     void SetOnScreen(bool onScreen) { _onScreen = onScreen; }
@@ -101,6 +104,7 @@ private:
 
     UiAtlas& _atlas;
     UiDrawList& _list;
+    bool _shows;
     bool _onScreen = true;
     bool _flattened = false;
     Vec3 _origin{0};

@@ -485,6 +485,59 @@ TEST_F(PictureTest, AScreenThatHidesWhatIsUnderItDrawsNeitherTheWorldNorTheCanva
     EXPECT_GE(LastRenderStats().triangles - coveredTriangles, int(ball.mesh->indices.size() / 3));
 }
 
+// Under the cover, the HUD's and the world's canvases still take their cells on the UI's sheet,
+// unpainted, so that the cover's pictures lie where they would over them: a picture read at
+// another place on a sheet of another height rounds otherwise here and there.
+TEST_F(PictureTest, AScreenThatHidesWhatIsUnderItLooksAsItWouldOverIt) {
+    int paints = 0;
+    const auto lazy = [&paints](IVec2 size) {
+        return Sprite::Make(Texture::MakeLazy(size, [&paints, size] {
+            ++paints;
+            return Bitmap(size, kGreen);
+        }));
+    };
+    // A chequer, drawn smaller than it is and at no whole pixel, as a loading screen's logo is.
+    const TexturePtr chequer = Texture::Make(Bitmap::Paint({1024, 1024}, [](Vec2 uv) {
+        const IVec2 texel(uv * 1024.0f);
+        return (texel.x + texel.y) % 2 ? Color::White() : kBlue;
+    }));
+    const auto build = [&](bool hides) {
+        platform.screenSize = {640, 640};
+        Node& hud = CreateNode("Hud");
+        hud.Add<Canvas>();
+        AddRect(hud, "Badge").GetNode().Add<Image>().SetSprite(lazy({1024, 240}));
+        // Laid out after the screen, it grows the sheet.
+        Node& sign = CreateNode("Sign");
+        sign.SetLocalPose({{0, 1, 0}, Euler(90, 0, 0), Vec3{0.01f}});
+        sign.Add<Canvas>(Canvas::Space::World).GetRect().SetSize({100, 100});
+        AddRect(sign, "Face").GetNode().Add<Image>().SetSprite(lazy({1024, 300}));
+
+        Node& cover = CreateNode("Cover");
+        auto& canvas = cover.Add<Canvas>();
+        canvas.SetSortOrder(1);
+        canvas.hidesWhatIsUnder = hides;
+        auto& ground = AddRect(cover, "Ground").GetNode().Add<Image>();
+        ground.box = Box{};
+        ground.SetColor(kBlue);
+        const Placement middle{.anchorMin = anchor::kCenter,
+                               .anchorMax = anchor::kCenter,
+                               .position = {3.3f, -7.1f},
+                               .sizeDelta = {1720, 1720}};
+        AddRect(cover, "Logo", middle).GetNode().Add<Image>().SetSprite(Sprite::Make(chequer));
+    };
+
+    build(false);
+    RunFrames();
+    const Bitmap over = TakeScreenshot();
+    ReplaceEngine();
+    SetUp();
+    paints = 0;
+    build(true);
+    RunFrames();
+    EXPECT_TRUE(TakeScreenshot().pixels == over.pixels);
+    EXPECT_EQ(paints, 0) << "what is hidden is laid out, not painted";
+}
+
 TEST_F(PictureTest, ANewEngineDrawsTheSamePicture) {
     const Bitmap first = TakeScreenshot();
     ReplaceEngine();

@@ -38,6 +38,29 @@ TEST(UiAtlasTest, AFullSheetGrowsWithItsCellsInPlaceUntilItIsAsHighAsItCanBe) {
     EXPECT_EQ(atlas.TakeChanges().size(), 1) << "a sheet as high as it can be starts anew";
 }
 
+// What a cover hides takes its cells, so that the cover's lie where they would over it, but its
+// pictures are copied only once they show, and then once each, whatever changed in between.
+TEST(UiAtlasTest, APicturePlacedForWhatIsHiddenIsCopiedOnlyOnceItShows) {
+    UiAtlas atlas;
+    const TexturePtr hidden = Picture(100);
+    const Rect cell = *atlas.Place(hidden, false);
+    const Rect next = *atlas.Place(Picture(100));
+    EXPECT_GT(next.min.x, cell.min.x) << "after the hidden one's cell";
+    EXPECT_EQ(atlas.TakeChanges().size(), 1);
+
+    hidden->Edit();
+    EXPECT_EQ(*atlas.Place(hidden, false), cell);
+    EXPECT_TRUE(atlas.TakeChanges().empty());
+    EXPECT_EQ(*atlas.Place(hidden), cell);
+    EXPECT_EQ(*atlas.Place(hidden), cell);
+    const std::vector<UiAtlas::Cell> changes = atlas.TakeChanges();
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(changes[0].texture, hidden);
+    EXPECT_EQ(changes[0].revision, hidden->Revision());
+    atlas.Place(hidden, false);
+    EXPECT_TRUE(atlas.TakeChanges().empty()) << "once copied, it stays";
+}
+
 // A long scene's sheet holds what it shows now: a picture that has not been placed for a while lets
 // its cell go, and the next pictures take its room before the sheet grows.
 TEST(UiAtlasTest, ACellLongUnusedIsLetGoAndItsRoomTakenByTheNext) {
