@@ -104,22 +104,38 @@ public:
                 {{0, kEmojiMiddle - size.y / 2}, size}};
     }
 
+    /// The field's size and place are those of the rendered bitmap with the spread about it; the
+    /// field itself, which costs far more, is made when its pixels are first read, so that text
+    /// that is only laid out, as under a loading screen, makes none.
     Glyph::Picture RenderField(uint32_t index) const {
-        // From a rendered bitmap, which is faster than from the outline and sound at overlaps.
         FT_GlyphSlot slot = _face->glyph;
-        if (FT_Load_Glyph(_face, index, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0 ||
-            slot->bitmap.width == 0 || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0)
+        if (!_RenderBitmap(index) || slot->bitmap.width == 0)
             return {};
-        Bitmap field = ToBitmap(slot->bitmap);
-        const Vec2 corner =
-            IVec2(slot->bitmap_left, slot->bitmap_top - field.size.y) + kFieldSpread;
-        const Vec2 size = field.size - 2 * kFieldSpread;
-        return {Sprite::Make(Texture::Make(std::move(field), {.distanceField = true})),
-                {corner / float(kFieldEm), size / float(kFieldEm)}};
+        const IVec2 size = IVec2(slot->bitmap.width, slot->bitmap.rows);
+        const Vec2 corner{slot->bitmap_left, slot->bitmap_top - int(slot->bitmap.rows)};
+        const IVec2 fieldSize = size + 2 * kFieldSpread;
+        auto paint = [this, index, fieldSize] {
+            const frame_costs::Timed timed("glyphs made");
+            FT_GlyphSlot made = _face->glyph;
+            if (_RenderBitmap(index) && FT_Render_Glyph(made, FT_RENDER_MODE_SDF) == 0) {
+                Bitmap field = ToBitmap(made->bitmap);
+                if (field.size == fieldSize)
+                    return field;
+            }
+            ReportFault("the distance field of glyph {} is not of its size", index);
+            return Bitmap(fieldSize);
+        };
+        return {Sprite::Make(Texture::MakeLazy(fieldSize, paint, {.distanceField = true})),
+                {corner / float(kFieldEm), Vec2(size) / float(kFieldEm)}};
     }
 
 private:
     float _ToFontSizes(FT_Pos units) const { return float(units) / float(_face->units_per_EM); }
+    /// Into the glyph slot. A field is made from the bitmap, which is faster than from the outline
+    /// and sound at overlaps.
+    bool _RenderBitmap(uint32_t index) const {
+        return FT_Load_Glyph(_face, index, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) == 0;
+    }
 
     FT_Face _face = nullptr;
     std::unordered_map<char32_t, Glyph> _glyphs;

@@ -1,3 +1,4 @@
+#include "engine/ui/draw/distance_field.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text/font.h"
 #include "engine/ui/text/markup.h"
@@ -62,6 +63,35 @@ TEST_F(TextTest, FallsBackToOtherFontsAndReportsWhatNoneHas) {
     EXPECT_TRUE(layout.glyphs[1].glyph->IsEmoji());
     EXPECT_EQ(fonts::EmojiSprite("a"), nullptr);
     EXPECT_EQ(Faults().Take().size(), 2u);
+}
+
+// A glyph's distance field is made when it is first read, at the size that it was given before:
+// one of another size is a content fault. The figure's inside reaches the edges of the bitmap that
+// the field was made from, and the spread lies about it.
+TEST_F(TextTest, AGlyphsFieldIsMadeOnFirstReadAtTheSizeThatItWasGiven) {
+    for (const char32_t code : std::u32string_view(U"AgQj.,|~%@W\u0416\u00e9\u20ac")) {
+        const Glyph* glyph = fonts::FindGlyph(code);
+        ASSERT_TRUE(glyph) << int(code);
+        const Glyph::Picture& picture = glyph->GetPicture();
+        ASSERT_TRUE(picture.sprite) << int(code);
+        const Bitmap& field = picture.sprite->texture->Pixels();
+        IVec2 low = field.size;
+        IVec2 high{-1};
+        for (int y = 0; y < field.size.y; ++y)
+            for (int x = 0; x < field.size.x; ++x)
+                if (field.At(x, y).a >= 128) {
+                    low = glm::min(low, IVec2{x, y});
+                    high = glm::max(high, IVec2{x, y});
+                }
+        // Its edge is found to within a texel or two of the bitmap's.
+        const auto near = [](IVec2 a, IVec2 b) {
+            return glm::all(glm::lessThanEqual(glm::abs(a - b), IVec2{2}));
+        };
+        EXPECT_TRUE(near(low, IVec2{kFieldSpread})) << int(code) << " " << low.x << "," << low.y;
+        EXPECT_TRUE(near(high, field.size - kFieldSpread - 1))
+            << int(code) << " " << high.x << "," << high.y << " of " << field.size.x << ","
+            << field.size.y;
+    }
 }
 
 }  // namespace
