@@ -120,6 +120,10 @@ std::string Describe(const DrawnFigure& figure) {
         const KQCustomerWaitLine* line = customer->CurrentWaitLine();
         text += fmt::format(", status {}, place {}", int(customer->CurrentStatus()),
                             line ? line->GetOccupyedPointIndex(customer) : -1);
+        if (const Node* goal = customer->TargetDestination())
+            text += fmt::format(", bound for {}/{} at ({:.2f}, {:.2f})",
+                                goal->Parent() ? goal->Parent()->Name() : "", goal->Name(),
+                                goal->Position().x, goal->Position().z);
     }
     return text;
 }

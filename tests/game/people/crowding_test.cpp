@@ -96,8 +96,10 @@ public:
                 if (overlap.heads > kSkinDeep || overlap.bodies > kSkinDeep)
                     touching.push_back(
                         {&a.Root(), &b.Root(), false,
-                         fmt::format("{} and {}, heads {:.2f} m into each other and bodies {:.2f}",
-                                     ::Describe(a), ::Describe(b), overlap.heads, overlap.bodies)});
+                         fmt::format("{} and {}, heads {:.2f} m into each other and bodies {:.2f} "
+                                     "after {:.1f} s",
+                                     ::Describe(a), ::Describe(b), overlap.heads, overlap.bodies,
+                                     now)});
             }
         _Track(now, std::move(touching));
     }
@@ -351,6 +353,9 @@ protected:
     }
 
     float payingSeconds = 2;  ///< At the till.
+    /// Orders that the kitchen hands out together, once that many are ready, as a crew that cooks
+    /// a round at a time.
+    int round = 1;
 
     /// One frame of the day, with the till and the kitchen kept going.
     void RunAFrame() {
@@ -389,11 +394,14 @@ private:
     }
 
     void _HandOutFood() {
+        std::erase_if(_orders, [](const Order& order) { return !order.customer; });
+        const auto isReady = [](const Order& order) { return Time::Now() >= order.ready; };
+        if (std::ranges::count_if(_orders, isReady) < round)
+            return;
         std::erase_if(_orders, [&](const Order& order) {
-            if (order.customer && Time::Now() < order.ready)
+            if (!isReady(order) || ServeTable().Tray_IsFull())
                 return false;
-            if (order.customer)
-                HandOutFoodOf(*order.customer);
+            HandOutFoodOf(*order.customer);
             return true;
         });
     }
@@ -441,6 +449,24 @@ TEST_F(BusyCounterTest, TheNextInLineWaitsForTheOneWhoHasPaidToStepAside) {
     EXPECT_EQ(touches, 0) << first;
 }
 
+/// The figures of those outside the kitchens within `reach` of `middle` who have somebody else
+/// beside them: posing and cutting up a figure is dear.
+std::vector<DrawnFigure> FiguresBesideOthers(Vec3 middle, float reach) {
+    std::vector<const KQPfNPCBase*> around;
+    for (const KQPfNPCBase* person : GetScenes().FindAll<KQPfNPCBase>())
+        if (Length(Flat(person->Position() - middle)) < reach && !IsInKitchen(person->Position()))
+            around.push_back(person);
+    std::vector<DrawnFigure> figures;
+    for (const KQPfNPCBase* person : around)
+        if (std::ranges::any_of(around, [&](const KQPfNPCBase* other) {
+                return other != person && Length(Flat(other->Position() - person->Position())) <
+                                              OverlapWatch::kNeverTouch;
+            }))
+            if (std::optional<DrawnFigure> figure = DrawnFigure::Of(person->GetNode()))
+                figures.push_back(std::move(*figure));
+    return figures;
+}
+
 /// Watches the queue at the counter and the crowd that waits for its food beside it, as they are
 /// drawn, through a day at a slow till: joining the queue, moving up, paying, stepping aside and
 /// going to wait, all while more come.
@@ -471,23 +497,9 @@ private:
     /// Metres round the queue's places and the crowd's spots, from the middle of the queue.
     static constexpr float kAround = 4.5f;
 
-    /// Posing and cutting up a figure is dear, so only those with somebody beside them.
     std::vector<DrawnFigure> _FiguresAround() const {
-        const Vec3 middle = _line.GetWaitPointAt(_line.GetWaitPointCount() / 2)->Position();
-        std::vector<const KQPfNPCBase*> around;
-        for (const KQPfNPCBase* person : GetScenes().FindAll<KQPfNPCBase>())
-            if (Length(Flat(person->Position() - middle)) < kAround &&
-                !IsInKitchen(person->Position()))
-                around.push_back(person);
-        std::vector<DrawnFigure> figures;
-        for (const KQPfNPCBase* person : around)
-            if (std::ranges::any_of(around, [&](const KQPfNPCBase* other) {
-                    return other != person && Length(Flat(other->Position() - person->Position())) <
-                                                  OverlapWatch::kNeverTouch;
-                }))
-                if (std::optional<DrawnFigure> figure = DrawnFigure::Of(person->GetNode()))
-                    figures.push_back(std::move(*figure));
-        return figures;
+        return FiguresBesideOthers(_line.GetWaitPointAt(_line.GetWaitPointCount() / 2)->Position(),
+                                   kAround);
     }
 
     void _SeePlaces() {
@@ -558,6 +570,140 @@ protected:
 // than it takes to brush past; and whoever stands in the queue stands on their place in it, which
 // a queue too tight for the people in it would push them off.
 TEST_F(CounterCrowdTest, NobodyInTheQueueStandsInsideAnother) { ExpectNobodyInsideAnother(); }
+
+/// Watches those who go for their food at the pick-up window, from the moment it is put out there
+/// until they take it, and everybody round the window and the queue at the counter, as drawn.
+class PickUpWatch {
+public:
+    PickUpWatch(const KQPfMenuServeTable& window, const KQPfCounterBase& counter)
+        : _window(window), _queue(*counter.WaitLine()) {}
+
+    void See() {
+        const KQCustomerWaitLine& line = *_window.WaitLine();
+        _drawn.See(Time::Now(), FiguresBesideOthers(line.GetWaitPointAt(0)->Position(), kAround));
+        for (const KQPfNPCCustomer* customer : GameManager().Customer().GetAllCustomers()) {
+            _SeeTheirFood(*customer);
+            _SeeWhereTheyWait(*customer);
+        }
+    }
+
+    void Finish() {
+        _drawn.Finish();
+        for (const auto& [customer, since] : _foodOut)
+            _Waited(Time::Now() - since,
+                    fmt::format("one whose food was out since {:.0f} s", since));
+    }
+
+    struct Worst {
+        float amount = 0;
+        std::string who;
+    };
+
+    const OverlapWatch::Longest& LongestOverlap() const { return _drawn.outside; }
+    int PickedUp() const { return _pickedUp; }
+    /// Metres between the window's place and those who took their food there.
+    const Worst& FarthestFromTheWindow() const { return _farthest; }
+    /// Seconds from their food being put out to their taking it.
+    const Worst& LongestWait() const { return _longestWait; }
+    /// Metres into the room of a place in the queue at the counter, of one who waits for food.
+    const Worst& DeepestOnTheQueue() const { return _onTheQueue; }
+
+private:
+    /// Metres round the window within which everybody is watched.
+    static constexpr float kAround = 5;
+
+    void _SeeTheirFood(const KQPfNPCCustomer& customer) {
+        const bool isOut =
+            customer.CurrentStatus() == KQPfNPCCustomer::KQCustomerStatus::WaitingMenu &&
+            _window.Tray_PeekTrayFor(customer.CurrentCustomerOrderID());
+        const auto known = _foodOut.find(&customer);
+        if (isOut && known == _foodOut.end())
+            _foodOut[&customer] = Time::Now();
+        if (isOut || known == _foodOut.end())
+            return;
+        ++_pickedUp;
+        const std::string who =
+            fmt::format("{} after {:.0f} s", customer.GetNode().Name(), Time::Now());
+        _Waited(Time::Now() - known->second, who);
+        const float off =
+            Length(Flat(customer.Position() - _window.WaitLine()->GetWaitPointAt(0)->Position()));
+        if (off > _farthest.amount)
+            _farthest = {off, who};
+        _foodOut.erase(known);
+    }
+
+    /// Those who wait for their food and stand still, away from the counter, keep off every place
+    /// of its queue, taken or not: the queue may grow onto it at any moment.
+    void _SeeWhereTheyWait(const KQPfNPCCustomer& customer) {
+        if (customer.CurrentStatus() != KQPfNPCCustomer::KQCustomerStatus::WaitingMenu ||
+            _queue.GetOccupyedPointIndex(&customer) >= 0 ||
+            customer.GetNode().Get<NavMeshAgent>()->HasPath())
+            return;
+        const float room = 2 * RadiusOf(customer);
+        for (int i = 0; i < _queue.GetWaitPointCount(); ++i) {
+            const float into =
+                room - Length(Flat(customer.Position() - _queue.GetWaitPointAt(i)->Position()));
+            if (into > _onTheQueue.amount)
+                _onTheQueue = {into, fmt::format("{} by place {} of the queue after {:.0f} s",
+                                                 customer.GetNode().Name(), i, Time::Now())};
+        }
+    }
+
+    void _Waited(double seconds, const std::string& who) {
+        if (seconds > _longestWait.amount)
+            _longestWait = {float(seconds), who};
+    }
+
+    const KQPfMenuServeTable& _window;
+    const KQCustomerWaitLine& _queue;
+    OverlapWatch _drawn;
+    std::map<const KQPfNPCCustomer*, double> _foodOut;
+    int _pickedUp = 0;
+    Worst _farthest;
+    Worst _longestWait;
+    Worst _onTheQueue;
+};
+
+/// A quick till and a kitchen that hands out its orders four at a time, so that several who wait go
+/// for their food at once while the queue at the counter is long.
+class PickUpRoundTest : public BusyCounterTest {
+protected:
+    static constexpr double kRun = 600;  // Seconds.
+
+    PickUpRoundTest() {
+        payingSeconds = 1;
+        round = 4;
+        KQStaticData::Instance()->StoreOption.CustomerSpawningPeriodRange = {2, 2};
+    }
+};
+
+// Several whose orders are out at once go to the pick-up window's line along the truck's side and
+// take their food there in turn: each reaches the window, and none waits long. How near those who
+// go for their food come to others, and to the places of the queue at the counter, is printed.
+TEST_F(PickUpRoundTest, SeveralWhoseFoodIsOutTakeItAtTheWindowInTurn) {
+    constexpr float kAtTheWindow = 0.15f;  // Metres.
+    // Seconds for a round of four: each walks up and takes about four seconds to pick up.
+    constexpr float kLongestWait = 40;
+    PickUpWatch watch(ServeTable(), Counter());
+    const double end = Time::Now() + kRun;
+    while (Time::Now() < end) {
+        RunAFrame();
+        watch.See();
+    }
+    watch.Finish();
+    const OverlapWatch::Longest& overlap = watch.LongestOverlap();
+    fmt::print(
+        "{} picked up, the farthest {:.2f} m off the window: {}; the longest wait {:.1f} s: "
+        "{}; {:.2f} m on the queue: {}; {} overlaps over half a second, the longest {:.2f} "
+        "s: {}\n",
+        watch.PickedUp(), watch.FarthestFromTheWindow().amount, watch.FarthestFromTheWindow().who,
+        watch.LongestWait().amount, watch.LongestWait().who, watch.DeepestOnTheQueue().amount,
+        watch.DeepestOnTheQueue().who, overlap.overHalfASecond, overlap.seconds, overlap.who);
+    EXPECT_GT(watch.PickedUp(), 60);
+    EXPECT_LT(watch.FarthestFromTheWindow().amount, kAtTheWindow)
+        << watch.FarthestFromTheWindow().who;
+    EXPECT_LT(watch.LongestWait().amount, kLongestWait) << watch.LongestWait().who;
+}
 
 // Those who leave the pick-up window, along the truck's side, go round the queue at the counter
 // rather than through the one at its front, who stands with the truck at their back: they may brush
