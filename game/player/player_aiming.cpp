@@ -57,8 +57,9 @@ const std::vector<KQType>& PlacesPastTheBox() {
     return types;
 }
 
-/// The station of the place's truck that takes what the box holds, or none.
-KQType StationFor(KQType item, const KQPfInteractableObjectBase& place) {
+/// The station of the place's truck that takes what the box holds, or none; with `bought`, only
+/// one that the truck has bought.
+KQType StationFor(KQType item, const KQPfInteractableObjectBase& place, bool bought = true) {
     const auto* crate = As<const KQPfStorageIngredientsStorage>(&place);
     const KQPfInteractableObjectBase& furniture =
         crate && crate->ParentIngredientsStorageRef ? *crate->ParentIngredientsStorageRef : place;
@@ -66,10 +67,13 @@ KQType StationFor(KQType item, const KQPfInteractableObjectBase& place) {
     if (item == KQType::None || !truck)
         return KQType::None;
     for (const KQType machine : Tables().InventoryItemInfo().GetAllMachineTypesToPlace(item))
-        if (truck->Machine_Get(machine))
+        if (const KQPfMachineBase* station = truck->Machine_Get(machine);
+            station && (!bought || station->IsFacilityOpened()))
             return machine;
     return KQType::None;
 }
+
+constexpr std::string_view kStationNotBought = "WhatToDoBoxStationNotBoughtFormat";
 
 /// Where the box goes instead: a box's stock goes only onto a station's trays, never into the
 /// pantry, which is stocked in the garage.
@@ -79,6 +83,13 @@ std::string HintPastTheBox(const KQPfContainerBox& box, const KQPfInteractableOb
                           IsInteractableTypeIngredientStorageStorage(type);
     const KQType item = box.GetCurrentContainingItemType();
     const KQType station = box.IsEmptyBox() ? KQType::None : StationFor(item, place);
+    // A gift may hold what goes on a station that the truck has still to buy.
+    if (const KQType unbought = box.IsEmptyBox() || station != KQType::None
+                                    ? KQType::None
+                                    : StationFor(item, place, false);
+        unbought != KQType::None)
+        return Localized(kStationNotBought, KQLocaleHandler::NameOf(item),
+                         KQLocaleHandler::NameOf(unbought));
     if (station == KQType::None)
         return Localized(isPantry ? terms::WhatToDoPantryIsStockedInTheGarage
                                   : terms::WhatToDoPutTheBoxDownFirst);

@@ -199,6 +199,23 @@ TEST_F(BoxesAndTables, ABoxAimedWhereItCannotGoSaysWhereItCan) {
     EXPECT_FALSE(robot.IsOffered(BoxPlaceItem));
 }
 
+// A gift may hold what goes on a station that the truck has still to buy: held up to the station
+// that it has, the box says which one to buy, where it had named one that was nowhere.
+TEST_F(BoxesAndTables, ABoxForAStationNotYetBoughtSaysWhichToBuy) {
+    constexpr KQType kFries = KQType::Ingredient_HotDog_CheeseFries;
+    const uint64_t id = SaveBox(kFries, kDelivery);
+    EnterStore();
+    const KQType fryer = Tables().InventoryItemInfo().GetAllMachineTypesToPlace(kFries).front();
+    ASSERT_TRUE(Truck().Machine_Get(fryer));
+    ASSERT_FALSE(Truck().Machine_Get(fryer)->IsFacilityOpened());
+    jobs::PickUp(robot, Box(id));
+    robot.WalkTo(Station().GetStaffWorkingPoint().Position());
+    robot.LookAt(Station().GetInteractableCollider()->WorldBounds().Center());
+    EXPECT_TRUE(
+        ShowsText(Localized("WhatToDoBoxStationNotBoughtFormat", KQLocaleHandler::NameOf(kFries),
+                            KQLocaleHandler::NameOf(fryer))));
+}
+
 TEST_F(BoxesAndTables, ABoxIsNotDroppedIntoAWall) {
     const uint64_t id = SaveBox(kBun, kDelivery);
     EnterStore();
