@@ -52,8 +52,12 @@ void KQTaskMyGameMain::_ShowCurrentTaskGuide(int taskIndex) {
     _TryToShowCurrentTaskPathToDestination(taskIndex);
     const KQStaticTaskInfoData* task = TaskOf(taskIndex);
     const bool follow = task && (HasTargetThatMovesOn(*task) || task->TotalCount > 1);
-    if (follow && !_followingTheTask)
-        _followingTheTask = StartRoutine(_CoroutineFollowTheTask(taskIndex));
+    if (!follow)
+        return;
+    // The one that follows the task before may still be between two looks, and would end at its
+    // next without following this one.
+    _followingTheTask.Stop();
+    _followingTheTask = StartRoutine(_CoroutineFollowTheTask(taskIndex));
 }
 
 Routine KQTaskMyGameMain::_CoroutineFollowTheTask(int taskIndex) {

@@ -490,6 +490,35 @@ TEST_F(GuidanceTest, FromInsideTheArrowsLeadOutThroughTheDoorwayToATargetInTheSq
     EXPECT_TRUE(ArrowIsOn(ObjectOf(Expected::NearestCan))) << "in the square";
 }
 
+// Clearing a table comes right after serving, whose guide follows the orders too: its own follows
+// the branch from the start, and moves to the guest who sits down, where it had stayed on the
+// counter all evening and into the closing hour.
+TEST_F(GuidanceTest, TheTableTaskAfterServingFollowsOnToTheSeatedGuest) {
+    std::vector<KQStaticTaskInfoData>& tasks = KQStaticData::Instance()->TaskInfo._tasks;
+    tasks.resize(Archives().PlayerTask().Play_GetCurrentWorkingTaskIndex());
+    for (const KQTask kind : {Task_ServeCustomer, Task_CleanTable})
+        tasks.push_back({.TaskType = kind, .TotalCount = 1, .ShowPathToDestination = true});
+    SaveTable(false);
+    StartDay();
+    const Vec3 inTheSquare = Player().GetPosition();
+    StandBeside(*ObjectOf(Expected::Counter));
+    RunFor(0.5f);
+    Day().UserTask_ProcessComplete(Task_ServeCustomer, {});
+    ASSERT_EQ(KQStaticData::Instance()
+                  ->TaskInfo.TaskOf(Archives().PlayerTask().Play_GetCurrentWorkingTaskIndex())
+                  ->TaskType,
+              Task_CleanTable);
+    RunFor(0.5f);
+    ASSERT_TRUE(ArrowIsOn(ObjectOf(Expected::Counter)));
+    Player().SetPosition(inTheSquare);
+
+    KQPfTableBase* table = GameManager().Stock().Table_GetAll().front();
+    ASSERT_GE(table->TryOccupyTableForCustomer(&CreateNode("Guest").Add<KQPfNPCCustomerDummy>()),
+              0);
+    RunFor(1);
+    EXPECT_TRUE(ArrowIsOn(table));
+}
+
 // Before anyone has eaten, the way to a table to clear is through serving a guest; then the guide
 // waits at the table where they sit.
 TEST_F(GuidanceTest, WithNoTableToClearTheGuideLeadsToServingAndThenToTheSeatedGuest) {
