@@ -94,44 +94,74 @@ struct Sweep {
     Rect At(Vec2 at) const { return {at - size * 0.5f - Vec2{0, drift}, size + Vec2{0, drift}}; }
 };
 
-/// On the counter's row, beside the counters that stand on it, to the left or the right, wherever
-/// is nearer and clear of `taken`: where all under the counter is taken, as by a phone's app that
-/// stands right under the counters.
-std::optional<Vec2> BesideTheRow(const KQPfUIMoney& counter, const Sweep& sweep,
-                                 const std::vector<Rect>& taken) {
+/// On the counter's row, right beside it, to its left or else to its right, clear of `taken`, and
+/// short of the next counter on the row, beside which it would read as that one's change: a row
+/// laid out for it, as the garage's, leaves room for a figure beside each counter.
+std::optional<Vec2> BesideTheCounter(const KQPfUIMoney& counter, const Sweep& sweep,
+                                     const std::vector<Rect>& taken) {
     const Rect own = WholeOnScreen(counter);
-    Rect row = own;
+    std::vector<Rect> others;
     for (const KQPfUIMoney* other : GetScenes().FindAll<KQPfUIMoney>())
-        if (const Rect whole = WholeOnScreen(*other);
-            other->GetNode().GetInParent<Canvas>() == counter.GetNode().GetInParent<Canvas>() &&
-            whole.min.y < own.Max().y && own.min.y < whole.Max().y)
-            row = Union(row, whole);
+        if (other != &counter &&
+            other->GetNode().GetInParent<Canvas>() == counter.GetNode().GetInParent<Canvas>())
+            others.push_back(WholeOnScreen(*other));
     const Rect screen{{0, 0}, Vec2(GetPlatform().ScreenSize())};
     const float y = counter.GetMoneyTextPosition().y + sweep.drift * 0.5f;
     const float step = kEarningStep * Canvas::ScaleFactor();
     const float gap = kEarningGap * Canvas::ScaleFactor() + sweep.size.x * 0.5f;
-    const auto isClear = [&](Vec2 at) {
-        const Rect swept = sweep.At(at);
-        return screen.Contains(swept.min) && screen.Contains(swept.Max()) &&
-               std::ranges::none_of(taken, [&](const Rect& rect) { return Overlaps(rect, swept); });
-    };
-    std::optional<Vec2> best;
-    const Vec2 figure{counter.GetMoneyTextPosition()};
     for (const float way : {-1.0f, 1.0f})
-        for (float x = way < 0 ? row.min.x - gap : row.Max().x + gap; x > 0 && x < screen.size.x;
-             x += way * step)
-            if (isClear({x, y})) {
-                if (!best || Distance({x, y}, figure) < Distance(*best, figure))
-                    best = Vec2{x, y};
+        for (int steps = 0; steps <= kEarningSteps; ++steps) {
+            const float x = (way < 0 ? own.min.x - gap : own.Max().x + gap) + way * step * steps;
+            const Rect swept = sweep.At({x, y});
+            const auto hit = [&](const Rect& rect) { return Overlaps(rect, swept); };
+            if (std::ranges::any_of(others, hit) || !screen.Contains(swept.min) ||
+                !screen.Contains(swept.Max()))
                 break;
+            if (std::ranges::none_of(taken, hit))
+                return Vec2{x, y};
+        }
+    return std::nullopt;
+}
+
+/// What a figure keeps clear of: buttons, texts, title bands and cards, such as the phone's pages,
+/// over which it would read as part of them. With `evenUnderDims`, also the buttons that a dialog's
+/// dim covers, since the dialog may be gone by the time that the change shows.
+std::vector<Rect> TakenPlaces(bool evenUnderDims) {
+    const Rect nowhere{Vec2{-kInfinity}, Vec2{0}};
+    std::vector<Rect> taken = ControlsOnScreen(nowhere, evenUnderDims);
+    std::ranges::copy(TextsOnScreen(false), std::back_inserter(taken));
+    std::ranges::copy(TitleBandsOnScreen(), std::back_inserter(taken));
+    std::ranges::copy(marker_band::Cards(), std::back_inserter(taken));
+    return taken;
+}
+
+/// The place nearest `ideal`, a few steps down or aside at most, where the figure covers none of
+/// `taken`.
+std::optional<Vec2> NearestClear(Vec2 ideal, const Sweep& sweep, const std::vector<Rect>& taken) {
+    const Rect screen{{0, 0}, Vec2(GetPlatform().ScreenSize())};
+    const float step = kEarningStep * Canvas::ScaleFactor();
+    std::optional<Vec2> best;
+    float nearest = kInfinity;
+    for (int down = 0; down <= kEarningSteps; ++down)
+        for (int aside = -kEarningSteps; aside <= kEarningSteps; ++aside) {
+            const Vec2 at = ideal + Vec2{float(aside), -float(down)} * step;
+            const Rect swept = sweep.At(at);
+            const auto hit = [&](const Rect& rect) { return Overlaps(rect, swept); };
+            const float distance = Distance(at, ideal);
+            if (distance < nearest && screen.Contains(swept.min) && screen.Contains(swept.Max()) &&
+                std::ranges::none_of(taken, hit)) {
+                best = at;
+                nearest = distance;
             }
+        }
     return best;
 }
 
 /// Under the counter's figure, clear of its box, so that the new figure can be read at once; where
 /// a button, a text or a panel's title band stands right under the counter, at the nearest place
-/// clear of them, and where all under it is taken, beside the counters' row. A gain rises to there
-/// from below, and a loss sinks from there. In screen pixels.
+/// clear of them; where all under it is taken, as by a phone's app right under the counters, beside
+/// the counter; and where a dialog holds the screen, as the daily report does, over the buttons
+/// under its dim. A gain rises to there from below, and a loss sinks from there. In screen pixels.
 Vec3 EarningStart(const KQPfUIMoney& counter, const KQPfUIEffectMoneyEarningText& effect,
                   bool isLoss) {
     const Vec3 figure = counter.GetMoneyTextPosition();
@@ -143,31 +173,12 @@ Vec3 EarningStart(const KQPfUIMoney& counter, const KQPfUIEffectMoneyEarningText
     const Sweep sweep{effect._text->RenderedSize() * scale,
                       std::abs(effect._moveOffsetRatio.y) * float(GetPlatform().ScreenSize().y)};
     const Vec2 ideal{figure.x, bottom - kEarningGap * scale - sweep.size.y * 0.5f};
-    const Rect nowhere{Vec2{-kInfinity}, Vec2{0}};
-    // A dialog over the HUD now may be gone by the time that the change shows.
-    std::vector<Rect> taken = ControlsOnScreen(nowhere, true);
-    std::ranges::copy(TextsOnScreen(false), std::back_inserter(taken));
-    std::ranges::copy(TitleBandsOnScreen(), std::back_inserter(taken));
-    const Rect screen{{0, 0}, Vec2(GetPlatform().ScreenSize())};
-    std::optional<Vec2> best;
-    float nearest = kInfinity;
-    for (int down = 0; down <= kEarningSteps; ++down)
-        for (int aside = -kEarningSteps; aside <= kEarningSteps; ++aside) {
-            const Vec2 at = ideal + Vec2{float(aside), -float(down)} * kEarningStep * scale;
-            const Rect swept = sweep.At(at);
-            const auto hit = [&](const Rect& rect) { return Overlaps(rect, swept); };
-            const float distance = Distance(at, ideal);
-            if (distance < nearest && screen.Contains(swept.min) && screen.Contains(swept.Max()) &&
-                std::ranges::none_of(taken, hit)) {
-                best = at;
-                nearest = distance;
-            }
-        }
-    if (!best) {
-        // Beside the row, the cards on it, as the day's clock, are in the way too.
-        std::ranges::copy(marker_band::Cards(), std::back_inserter(taken));
-        best = BesideTheRow(counter, sweep, taken);
-    }
+    const std::vector<Rect> taken = TakenPlaces(true);
+    std::optional<Vec2> best = NearestClear(ideal, sweep, taken);
+    if (!best)
+        best = BesideTheCounter(counter, sweep, taken);
+    if (!best)
+        best = NearestClear(ideal, sweep, TakenPlaces(false));
     return {best.value_or(ideal) - Vec2{0, isLoss ? 0 : sweep.drift}, 0};
 }
 
@@ -177,17 +188,30 @@ void ShowEarningText(const KQPfUIMoney& counter, std::string_view text, bool isL
     if (!effect)
         return;
     effect->_text->SetText(text);
+    const float wait = WaitAt(counter, effect->_durationMove + effect->_durationFadeOut);
+    // Placed once it is due: placed now, it would keep clear of the figure that it waits for.
+    const Lease<KQPfUIEffectMoneyEarningText> showing = effect;
     effect->StartEffect(text, isLoss ? kLossColor : kGainColor,
-                        EarningStart(counter, *effect, isLoss), isLoss,
-                        WaitAt(counter, effect->_durationMove + effect->_durationFadeOut));
+                        {&counter,
+                         [&counter, showing, isLoss] {
+                             return showing ? EarningStart(counter, *showing, isLoss) : Vec3{0};
+                         }},
+                        EarningStart(counter, *effect, isLoss), isLoss, wait);
 }
 
 }  // namespace
 
 void KQPfUIEffectMoneyEarningText::StartEffect(std::string_view strText, Color textColor,
                                                Vec3 posInUGUI, bool moveDown, float delay) {
+    StartEffect(strText, textColor, nullptr, posInUGUI, moveDown, delay);
+}
+
+void KQPfUIEffectMoneyEarningText::StartEffect(std::string_view strText, Color textColor,
+                                               Callback<Vec3()> place, Vec3 posInUGUI,
+                                               bool moveDown, float delay) {
     _text->SetText(strText);
     _text->SetColor(textColor);
+    _place = std::move(place);
     StartRoutine(_CoroutineShow(posInUGUI, moveDown, delay));
 }
 
@@ -198,6 +222,7 @@ void KQPfUIEffectMoneyEarningText::StopEffect() {
 
 void KQPfUIEffectMoneyEarningText::CleanupObjectPool() {
     StopEffect();
+    _place = nullptr;
     _text->SetText({});
 }
 
@@ -206,6 +231,9 @@ Routine KQPfUIEffectMoneyEarningText::_CoroutineShow(Vec3 posInUGUI, bool moveDo
     StopEffect();
     if (delay > 0)
         co_await Seconds(delay);
+    if (_place)
+        posInUGUI = _place.Take()();
+    _place = nullptr;
     const Vec3 sink{_moveOffsetRatio * Vec2(GetPlatform().ScreenSize()), 0};
     Drift(*_pivotMove, posInUGUI, moveDown ? sink : -sink, _durationMove);
     if (_durationFadeOut > 0)

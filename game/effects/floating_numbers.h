@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/callback.h"
 #include "engine/core/color.h"
 #include "game/core/objects/pool_item.h"
 
@@ -21,6 +22,11 @@ public:
     /// Shows after `delay` seconds, hidden until then.
     void StartEffect(std::string_view strText, Color textColor, Vec3 posInUGUI, bool moveDown,
                      float delay = 0);
+    /// The same, at the place that `place` gives once it is due: what stands on the screen now,
+    /// such as the figure that it waits for, may be gone by then. Where `place` has lost its owner,
+    /// at `posInUGUI`.
+    void StartEffect(std::string_view strText, Color textColor, Callback<Vec3()> place,
+                     Vec3 posInUGUI, bool moveDown, float delay);
     void StopEffect();
 
     void InitializeObjectPool() override { StopEffect(); }
@@ -28,6 +34,8 @@ public:
 
 private:
     Routine _CoroutineShow(Vec3 posInUGUI, bool moveDown, float delay);
+
+    Callback<Vec3()> _place;
 };
 
 /// What the earning events show at a counter: a gain rises in green and a loss sinks in red. Those

@@ -154,10 +154,16 @@ void CloseBranch(Robot& robot, const std::function<void()>& onReport) {
         return sight::Find<KQPfUIDailyReport>() ||
                sight::Find<KQPfUIDialogConfirmCloseStoreWithRefund>();
     });
-    if (const auto* refund = sight::Find<KQPfUIDialogConfirmCloseStoreWithRefund>()) {
+    // A yes that comes just as the crew changes what the question names only shows the new figures.
+    for (int taps = 0; taps < kMostTaps; ++taps) {
+        const auto* refund = sight::Find<KQPfUIDialogConfirmCloseStoreWithRefund>();
+        if (!refund)
+            break;
         robot.Wait(1);
         robot.Shot("refund");
         robot.TapOn(*refund->_btnYes);
+        robot.TryWaitUntil([] { return sight::Find<KQPfUIDailyReport>() != nullptr; },
+                           kAnswerSeconds);
     }
 
     const auto& report = robot.WaitFor<KQPfUIDailyReport>("the daily report");

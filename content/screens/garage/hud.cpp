@@ -10,7 +10,8 @@ using namespace kit;
 
 void BuildGarageHud(Node& root) {
     auto& hud = hud::AddHud<KQPfUIMenuGarageMain>(root);
-    const hud::Wallets wallets = hud::AddWallets(hud._layoutTop->GetNode(), hud::kWalletsTop);
+    const hud::Wallets wallets =
+        hud::AddWallets(hud._layoutTop->GetNode(), hud::kWalletsTop, garage_hud::kRoomForAFigure);
     hud._uiMoney = wallets.money;
     hud._uiEnergy = wallets.energy;
     // The phone takes the right of the screen, so the task waits under the buttons.

@@ -51,7 +51,7 @@ KQPfUIMoney& AddWallet(Parent parent, const Placement& placement, const Icon& ic
     return counter;
 }
 
-Wallets AddWallets(Parent parent, float top) {
+Wallets AddWallets(Parent parent, float top, float room) {
     constexpr Vec2 kMoneySize{320, 68};
     constexpr Vec2 kEnergySize{236, 68};
     // Each counter's icon and add button stand out of its ends; this keeps them apart.
@@ -59,9 +59,9 @@ Wallets AddWallets(Parent parent, float top) {
     const float moneyInset = kMargin + 8;
     KQPfUIMoney& money =
         AddWallet(parent, at::TopRight(kMoneySize, {moneyInset, top}), emoji::kMoney);
-    KQPfUIMoney& energy =
-        AddWallet(parent, at::TopRight(kEnergySize, {moneyInset + kMoneySize.x + kBetween, top}),
-                  emoji::kEnergy);
+    KQPfUIMoney& energy = AddWallet(
+        parent, at::TopRight(kEnergySize, {moneyInset + kMoneySize.x + kBetween + room, top}),
+        emoji::kEnergy);
     return {money, energy};
 }
 

@@ -48,8 +48,9 @@ struct Wallets {
     KQPfUIMoney& money;
     KQPfUIMoney& energy;
 };
-/// Money in the top right corner and energy to its left, `top` below the top of the screen.
-Wallets AddWallets(kit::Parent parent, float top);
+/// Money in the top right corner and energy to its left, `top` below the top of the screen, with
+/// `room` more between them, in canvas units, where a change of the money is to show beside it.
+Wallets AddWallets(kit::Parent parent, float top, float room = 0);
 
 /// The safe area's four groups of a HUD, and in the top one the settings and achievement buttons
 /// and the clock, which the store's HUD and the garage's share.

@@ -1,10 +1,15 @@
 #include "tests/game/garage/garage_scene_test.h"
+#include "engine/ui/canvas.h"
+#include "game/core/events.h"
 #include "game/dialogs/achievements.h"
 #include "game/dialogs/garage/buy_dialogs.h"
 #include "game/dialogs/introductions.h"
+#include "game/effects/floating_numbers.h"
 #include "game/effects/ui_bursts.h"
 #include "game/ui/hud/day_and_time.h"
 #include "game/ui/kit/buttons/check_button.h"
+#include "game/ui/kit/title_band.h"
+#include "tests/support/screen_rects.h"
 
 #include "game/ui/tutorial/hand_click.h"
 #include "game/ui/tutorial/overlays.h"
@@ -361,6 +366,50 @@ TEST_F(GarageSceneTest, TheHudSlidesOffTheScreenOutwardsAndBackIntoPlace) {
     RunFor(kSettle);
     for (size_t i = 0; i < std::size(groups); ++i)
         EXPECT_NEAR(glm::distance(groups[i].first->AnchoredPosition(), places[i]), 0, 0.01f) << i;
+}
+
+// The phone's app stands right under the counters at a laptop's shape. What a purchase costs, and
+// what a price change or a hire takes of the energy, shows right beside its own counter, off the
+// app's title band, and clear of the other counter, at each shape.
+TEST_F(GarageSceneTest, APurchasesFigureShowsBesideItsOwnCounterOffTheAppsTitle) {
+    for (const IVec2& screen : {IVec2{1366, 768}, IVec2{1280, 720}, IVec2{900, 1000}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        platform.screenSize = screen;
+        Enter();
+        const KQPfUIMenuGarageMain& hud = *Garage().UI()->MenuMain();
+        const Rect money = WholeCounter(*hud.UIMoney());
+        const Rect energy = WholeCounter(*hud.UIEnergy());
+        const std::vector<Rect> bands = TitleBandsOnScreen();
+        ASSERT_FALSE(bands.empty());
+        const float near = 40 * Canvas::ScaleFactor();
+        for (const bool ofMoney : {true, false}) {
+            if (ofMoney)
+                Events().Broadcast(events::kMoneyEarningEffect, -215.23f);
+            else
+                Events().Broadcast(events::kEnergyEarningEffect, -21);
+            const Rect& own = ofMoney ? money : energy;
+            const Rect& other = ofMoney ? energy : money;
+            ASSERT_TRUE(RunUntil(
+                [] { return GetScenes().Find<KQPfUIEffectMoneyEarningText>() != nullptr; }, 1));
+            const Lease effect = GetScenes().Find<KQPfUIEffectMoneyEarningText>();
+            int shown = 0;
+            for (int frame = 0; frame < 200 && effect; ++frame, RunFrames()) {
+                const Label& label = *effect->_text;
+                const std::optional<Rect> ink = InkOnScreen(label);
+                if (!ink)
+                    continue;
+                const Rect& at = *ink;
+                if (shown++ == 0) {
+                    EXPECT_LT(Apart(at, own), near) << label.Text() << " beside its counter";
+                    EXPECT_LT(Apart(at, own), Apart(at, other)) << label.Text();
+                }
+                EXPECT_GT(Apart(at, other), 0) << label.Text() << " over the other counter";
+                for (const Rect& band : bands)
+                    EXPECT_GT(Apart(at, band), 0) << label.Text() << " over a title band";
+            }
+            EXPECT_GT(shown, 10);
+        }
+    }
 }
 
 TEST_F(GarageSceneTest, TooLittleMoneyOrEnergyOffersTheBank) {

@@ -1,12 +1,25 @@
 #include "engine/core/random.h"
 #include "engine/navigation/navigation.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "game/core/money.h"
+#include "game/core/wallet.h"
 #include "game/dialogs/close_branch.h"
+#include "game/dialogs/daily_report.h"
+#include "game/dialogs/dialog_helpers.h"
+#include "game/dialogs/store_level_upgraded.h"
+#include "game/effects/floating_numbers.h"
 #include "game/flow/store_day/store_day.h"
 #include "game/kitchen/machines/prep_tray.h"
 #include "game/store/managers/staff_manager.h"
 #include "game/store/points/staff_ready_points.h"
+#include "game/ui/hud/menu_garage_main.h"
 #include "game/ui/kit/buttons/simple_button.h"
+#include "game/ui/kit/money_counter.h"
 #include "tests/game/people/people_test.h"
+#include "tests/support/screen_rects.h"
+
+#include <regex>
 
 namespace {
 
@@ -194,6 +207,130 @@ TEST_F(StaffedDayTest, ClosingEarlyRefundsWhatWasNotPickedUpAndStopsTheStaff) {
     RunFor(60);
     EXPECT_GT(pickedUp, 0);
     ExpectBooksToBalance(refunded);
+}
+
+/// What the refund question's line on the screen says closing pays back, in cents.
+std::optional<int> RefundCentsOnScreen(const KQPfUIDialogConfirmCloseStoreWithRefund& question) {
+    static const std::regex kAmount{R"(\$([0-9,]+)(?:\.([0-9]{1,2}))?)"};
+    const std::string line = question._textDescription2->Text();
+    std::smatch amount;
+    if (!std::regex_search(line, amount, kAmount))
+        return std::nullopt;
+    std::string dollars = amount[1];
+    std::erase(dollars, ',');
+    std::string cents = amount[2];
+    cents.resize(2, '0');
+    return std::stoi(dollars) * 100 + std::stoi(cents);
+}
+
+// The crew takes payments and hands out food behind the refund question, and now and then that
+// comes after the question has drawn its figures for the frame. A yes lifted just then shows the
+// new figures and waits for another tap; a yes lifted as the question shows what closing takes
+// closes for that, to the cent. The garage's counter shows what the store's was left at.
+TEST_F(StaffedDayTest, ClosingAsTheCrewServesTakesTheRefundOnTheScreenAtTheTap) {
+    Rng() = Random(5);
+    platform.screenSize = {1366, 768};
+    // No tables, so that nobody's tip is left to count.
+    OwnTruck(kFirstTruck, 3);
+    Stock(60);
+    const auto& crewTypes = DescriptorElement::Staff_GetAllFoodTruckCrewTypes();
+    for (int i = 0; i < Archives().MaxCrewCountOf(truck); ++i)
+        Hire(crewTypes[i]);
+    KeepBooks();
+    std::vector<float> figures;
+    Events().Listen(events::kMoneyEarningEffect, Owner::Forever(),
+                    [&](float change) { figures.push_back(change); });
+    Open();
+    ASSERT_TRUE(RunUntil([&] { return Time::Now() > 400 && WaitingCount() >= 4; }, 900))
+        << Situation();
+    Hud().OnButtonCloseBranch();
+    AnswerYes<KQPfUIDialogQueryCloseBranch>();
+    const Lease question = GetScenes().Find<KQPfUIDialogConfirmCloseStoreWithRefund>();
+    ASSERT_TRUE(question);
+    RunFor(1);
+    const auto owed = [this] {
+        float paid = 0;
+        for (const auto& order :
+             Records().CustomerWaitingMenu().GetAllCustomerWaitingMenuForAll(false))
+            paid += order.PaidMoneyAmount;
+        return RoundToInt(paid * 100);
+    };
+    const auto drawn = [&] { return RoundToInt(question->Shown().money * 100); };
+    const Vec2 yes(question->_btnYes->GetCenterPosition());
+    constexpr int kFinger = 3;
+
+    platform.Press(kFinger, yes);
+    ASSERT_TRUE(RunUntil([&] { return owed() != drawn(); }, 300)) << Situation();
+    const std::optional<int> stale = RefundCentsOnScreen(*question);
+    EXPECT_EQ(stale, drawn());
+    figures.clear();
+    platform.Release(kFinger, yes);
+    RunFrames(2);
+    ASSERT_TRUE(question && question->IsShown()) << "closed for what the screen did not show";
+    EXPECT_TRUE(std::ranges::none_of(figures, [](float change) { return change < 0; }));
+    EXPECT_EQ(RefundCentsOnScreen(*question), owed());
+
+    // Now as a figure that the crew has just changed is drawn.
+    platform.Press(kFinger, yes);
+    int before = owed();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const int now = owed();
+            return std::exchange(before, now) != now && now == drawn();
+        },
+        300))
+        << Situation();
+    const std::optional<int> onScreen = RefundCentsOnScreen(*question);
+    ASSERT_TRUE(onScreen) << question->_textDescription2->Text();
+    const auto refunded = Records().CustomerWaitingMenu().GetAllCustomerWaitingMenuForAll(false);
+    const float beforeClosing = Archives().Items().Money();
+    figures.clear();
+    platform.Release(kFinger, yes);
+    RunFrames(2);
+    Events().Unlisten(events::kMoneyEarningEffect, Owner::Forever());
+    ASSERT_FALSE(question && question->IsShown());
+    EXPECT_GT(*onScreen, 0);
+    EXPECT_EQ(RoundToInt((beforeClosing - Archives().Items().Money()) * 100), *onScreen);
+    EXPECT_EQ(figures, std::vector<float>{-float(*onScreen) / 100});
+    // A level that the crew reached behind the question keeps its reward for its news.
+    EXPECT_EQ(Hud().UIMoney().Money(), MoneyOnScreen());
+    // Its figure floats at the money counter over the report, once the sales' figures before it
+    // have gone, where it reads as the money's change.
+    const Rect money = WholeCounter(Hud().UIMoney());
+    const Rect energy = WholeCounter(Hud().UIEnergy());
+    const std::string refund = dialogs::PriceText(-float(*onScreen) / 100);
+    std::optional<Rect> shown;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (const auto* figure : GetScenes().FindAll<KQPfUIEffectMoneyEarningText>())
+                if (figure->_text->Text() == refund)
+                    shown = InkOnScreen(*figure->_text);
+            return shown.has_value();
+        },
+        5))
+        << refund;
+    EXPECT_TRUE(GetScenes().Find<KQPfUIDailyReport>());
+    EXPECT_LT(Apart(*shown, money), 40 * Canvas::ScaleFactor());
+    EXPECT_LT(Apart(*shown, money), Apart(*shown, energy));
+    RunFor(60);
+    ExpectBooksToBalance(refunded);
+
+    const float closed = Archives().Items().Money();
+    auto* report = GetScenes().Find<KQPfUIDailyReport>();
+    ASSERT_TRUE(report);
+    report->_btnStartNextDay->OnButtonClicked(*report->_btnStartNextDay);
+    ASSERT_TRUE(RunUntil(
+        [] {
+            if (auto* news = GetScenes().Find<KQPfUIStoreLevelUpgraded>(); news && news->IsShown())
+                news->_btnOK->OnButtonClicked(*news->_btnOK);
+            return GetScenes().CurrentName() == KQSceneManager::kGarage;
+        },
+        60));
+    RunFor(2);
+    const auto* garageHud = GetScenes().Find<KQPfUIMenuGarageMain>();
+    ASSERT_TRUE(garageHud);
+    EXPECT_EQ(Archives().Items().Money(), closed);
+    EXPECT_EQ(garageHud->UIMoney()->Money(), closed);
 }
 
 TEST_F(StaffedDayTest, WorkGoesOnWheneverThePlayerTakesAFacilityOver) {
