@@ -1,7 +1,9 @@
 // What comes up unasked waits for the player's hands to be free.
 #include "engine/core/time.h"
 #include "engine/platform/input.h"
+#include "engine/scene/scenes.h"
 #include "game/core/game_state.h"
+#include "game/effects/floating_numbers.h"
 #include "game/flow/store_day/store_day.h"
 #include "game/order_app/order_app.h"
 #include "game/player/character_player.h"
@@ -27,6 +29,11 @@ public:
 private:
     double _lastChange = Time::UnscaledNow();
 };
+
+/// Longer than a money or energy figure takes to float and fade.
+constexpr float kLongestFigureSeconds = 3;
+
+bool AFigureFloats() { return !GetScenes().FindAll<KQPfUIEffectMoneyEarningText>().empty(); }
 
 }  // namespace
 
@@ -80,5 +87,9 @@ Routine KQTaskMyGameMain::_CoroutineShowWhatWaitsThen(Action then) {
         co_await NextFrame();
         co_await Until(isClear);
     }
+    // What their news handed over floats at the store's counters; the next scene, as the garage,
+    // would take the screen from under its figures, and they would float over its phone.
+    const double latest = Time::UnscaledNow() + kLongestFigureSeconds;
+    co_await Until([latest] { return !AFigureFloats() || Time::UnscaledNow() >= latest; });
     then();
 }

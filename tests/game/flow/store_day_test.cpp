@@ -14,6 +14,7 @@
 #include "game/dialogs/daily_report.h"
 #include "game/dialogs/kitchen/video_offers.h"
 #include "game/dialogs/store_level_upgraded.h"
+#include "game/effects/floating_numbers.h"
 #include "game/flow/store_day/restoration.h"
 #include "game/garage/controller_garage.h"
 #include "game/garage/garage_menu_app.h"
@@ -554,7 +555,17 @@ TEST_F(StoreDayTest, ALevelUpThatWaitsAtClosingIsReadBeforeTheGarage) {
     ASSERT_TRUE(RunUntil(levelUpShows, 5));
     EXPECT_NE(GetScenes().CurrentName(), KQSceneManager::kGarage);
     Press(*GetScenes().Find<KQPfUIStoreLevelUpgraded>()->_btnOK);
-    EXPECT_TRUE(RunUntil([] { return GetScenes().CurrentName() == KQSceneManager::kGarage; }));
+    // Its reward floats at the store's counters before the garage takes the screen: over the
+    // garage it would float where the store's counters were, on the phone.
+    bool floatedInTheStore = false;
+    EXPECT_TRUE(RunUntil([&] {
+        const bool inGarage = GetScenes().CurrentName() == KQSceneManager::kGarage;
+        const bool floats = GetScenes().Find<KQPfUIEffectMoneyEarningText>() != nullptr;
+        floatedInTheStore |= floats && !inGarage;
+        EXPECT_FALSE(floats && inGarage) << "a figure of the store over the garage";
+        return inGarage;
+    }));
+    EXPECT_TRUE(floatedInTheStore);
 }
 
 // Whoever the hire offer shows is whom it would hire: one hired from the phone while it is up is no
