@@ -14,6 +14,7 @@
 #include "game/core/my_helper.h"
 #include "game/core/object_pool.h"
 #include "game/ui/kit/money_counter.h"
+#include "game/ui/kit/popups/dialog_base.h"
 #include "game/ui/kit/title_band.h"
 #include "game/ui/tutorial/hand_fit.h"
 #include "game/ui/tutorial/marker_band.h"
@@ -31,6 +32,8 @@ constexpr float kEarningStep = 30;
 constexpr int kEarningSteps = 6;
 /// Seconds, longer than any queue of earnings at one counter waits.
 constexpr float kLongestWait = 10;
+/// Seconds, longer than a dialog takes to pop up.
+constexpr float kLongestPopIn = 0.8f;
 
 constexpr float kCountPopDuration = 0.25f;
 constexpr float kCountBobDepth = 32;
@@ -123,6 +126,16 @@ std::optional<Vec2> BesideTheCounter(const KQPfUIMoney& counter, const Sweep& sw
     return std::nullopt;
 }
 
+/// Whether a dialog is growing to its size, as the daily report does as it pops up at closing: a
+/// figure placed meanwhile could end up over it.
+bool ADialogPopsIn() {
+    constexpr float kFullSize = 0.999f;
+    return std::ranges::any_of(GetScenes().FindAll<DialogBase>(), [](const DialogBase* dialog) {
+        return dialog->IsShown() && dialog->_rootScale &&
+               dialog->_rootScale->LocalScale().x < kFullSize;
+    });
+}
+
 /// What a figure keeps clear of: buttons, texts, title bands and cards, such as the phone's pages,
 /// over which it would read as part of them. With `evenUnderDims`, also the buttons that a dialog's
 /// dim covers, since the dialog may be gone by the time that the change shows.
@@ -160,8 +173,8 @@ std::optional<Vec2> NearestClear(Vec2 ideal, const Sweep& sweep, const std::vect
 /// Under the counter's figure, clear of its box, so that the new figure can be read at once; where
 /// a button, a text or a panel's title band stands right under the counter, at the nearest place
 /// clear of them; where all under it is taken, as by a phone's app right under the counters, beside
-/// the counter; and where a dialog holds the screen, as the daily report does, over the buttons
-/// under its dim. A gain rises to there from below, and a loss sinks from there. In screen pixels.
+/// the counter; and where a dialog's dim covers the buttons under it, over them. A gain rises to
+/// there from below, and a loss sinks from there. In screen pixels.
 Vec3 EarningStart(const KQPfUIMoney& counter, const KQPfUIEffectMoneyEarningText& effect,
                   bool isLoss) {
     const Vec3 figure = counter.GetMoneyTextPosition();
@@ -231,8 +244,11 @@ Routine KQPfUIEffectMoneyEarningText::_CoroutineShow(Vec3 posInUGUI, bool moveDo
     StopEffect();
     if (delay > 0)
         co_await Seconds(delay);
-    if (_place)
+    if (_place) {
+        const double latest = Time::UnscaledNow() + kLongestPopIn;
+        co_await Until([latest] { return !ADialogPopsIn() || Time::UnscaledNow() >= latest; });
         posInUGUI = _place.Take()();
+    }
     _place = nullptr;
     const Vec3 sink{_moveOffsetRatio * Vec2(GetPlatform().ScreenSize()), 0};
     Drift(*_pivotMove, posInUGUI, moveDown ? sink : -sink, _durationMove);

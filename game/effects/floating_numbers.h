@@ -22,9 +22,9 @@ public:
     /// Shows after `delay` seconds, hidden until then.
     void StartEffect(std::string_view strText, Color textColor, Vec3 posInUGUI, bool moveDown,
                      float delay = 0);
-    /// The same, at the place that `place` gives once it is due: what stands on the screen now,
-    /// such as the figure that it waits for, may be gone by then. Where `place` has lost its owner,
-    /// at `posInUGUI`.
+    /// The same, at the place that `place` gives once it is due and no dialog is popping up: what
+    /// stands on the screen now, such as the figure that it waits for, may be gone by then, and a
+    /// dialog that grows may come under it. Where `place` has lost its owner, at `posInUGUI`.
     void StartEffect(std::string_view strText, Color textColor, Callback<Vec3()> place,
                      Vec3 posInUGUI, bool moveDown, float delay);
     void StopEffect();

@@ -16,6 +16,7 @@
 #include "game/ui/hud/menu_garage_main.h"
 #include "game/ui/kit/buttons/simple_button.h"
 #include "game/ui/kit/money_counter.h"
+#include "game/ui/kit/title_band.h"
 #include "tests/game/people/people_test.h"
 #include "tests/support/screen_rects.h"
 
@@ -270,14 +271,11 @@ TEST_F(StaffedDayTest, ClosingAsTheCrewServesTakesTheRefundOnTheScreenAtTheTap) 
     EXPECT_TRUE(std::ranges::none_of(figures, [](float change) { return change < 0; }));
     EXPECT_EQ(RefundCentsOnScreen(*question), owed());
 
-    // Now as a figure that the crew has just changed is drawn.
+    // Now as the question shows what closing takes, with no sale's figure floating that the
+    // refund's would wait for.
     platform.Press(kFinger, yes);
-    int before = owed();
     ASSERT_TRUE(RunUntil(
-        [&] {
-            const int now = owed();
-            return std::exchange(before, now) != now && now == drawn();
-        },
+        [&] { return owed() == drawn() && !GetScenes().Find<KQPfUIEffectMoneyEarningText>(); },
         300))
         << Situation();
     const std::optional<int> onScreen = RefundCentsOnScreen(*question);
@@ -294,24 +292,24 @@ TEST_F(StaffedDayTest, ClosingAsTheCrewServesTakesTheRefundOnTheScreenAtTheTap) 
     EXPECT_EQ(figures, std::vector<float>{-float(*onScreen) / 100});
     // A level that the crew reached behind the question keeps its reward for its news.
     EXPECT_EQ(Hud().UIMoney().Money(), MoneyOnScreen());
-    // Its figure floats at the money counter over the report, once the sales' figures before it
-    // have gone, where it reads as the money's change.
+    // Its figure floats at the money counter as the report pops up under it, where it reads as
+    // the money's change, and off the report's title.
     const Rect money = WholeCounter(Hud().UIMoney());
     const Rect energy = WholeCounter(Hud().UIEnergy());
     const std::string refund = dialogs::PriceText(-float(*onScreen) / 100);
-    std::optional<Rect> shown;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            for (const auto* figure : GetScenes().FindAll<KQPfUIEffectMoneyEarningText>())
-                if (figure->_text->Text() == refund)
-                    shown = InkOnScreen(*figure->_text);
-            return shown.has_value();
-        },
-        5))
-        << refund;
+    int shown = 0;
+    for (int frame = 0; frame < 60; ++frame, RunFrames())
+        for (const auto* figure : GetScenes().FindAll<KQPfUIEffectMoneyEarningText>())
+            if (const std::optional<Rect> at = InkOnScreen(*figure->_text);
+                at && figure->_text->Text() == refund) {
+                ++shown;
+                EXPECT_LT(Apart(*at, money), 40 * Canvas::ScaleFactor()) << "frame " << frame;
+                EXPECT_LT(Apart(*at, money), Apart(*at, energy)) << "frame " << frame;
+                for (const Rect& band : TitleBandsOnScreen())
+                    EXPECT_GT(Apart(*at, band), 0) << "over a title band at frame " << frame;
+            }
+    EXPECT_GT(shown, 10) << refund;
     EXPECT_TRUE(GetScenes().Find<KQPfUIDailyReport>());
-    EXPECT_LT(Apart(*shown, money), 40 * Canvas::ScaleFactor());
-    EXPECT_LT(Apart(*shown, money), Apart(*shown, energy));
     RunFor(60);
     ExpectBooksToBalance(refunded);
 
